@@ -1,0 +1,52 @@
+#include "AppearanceHelpers.h"
+
+#include <Orvanta/Log.h>
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace OrvantaEditor
+{
+
+QSize main_window_size(const QSize &available)
+{
+	return QSize(int(0.75 * available.width()), int(0.75 * available.height()));
+}
+
+bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set)
+{
+	for (const char *name :
+		{"QT_DEVICE_PIXEL_RATIO", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+	{
+		if (is_set(name))
+			return false;
+	}
+	return true;
+}
+
+int engine_log_level(QtMsgType type)
+{
+	switch (type)
+	{
+	case QtDebugMsg:
+	case QtInfoMsg: return Orvanta::Log::LEVEL_MESSAGE;
+	case QtWarningMsg: return Orvanta::Log::LEVEL_WARNING;
+	case QtCriticalMsg: return Orvanta::Log::LEVEL_ERROR;
+	case QtFatalMsg: return Orvanta::Log::LEVEL_FATAL;
+	}
+	return -1;
+}
+
+std::unique_ptr<QTranslator> load_qt_base_translator(const QString &language)
+{
+	auto translator = std::make_unique<QTranslator>();
+	const QLocale locale(language);
+	if (translator->load(locale, QStringLiteral("qtbase_"), QString(),
+			QLibraryInfo::location(QLibraryInfo::TranslationsPath))
+		|| translator->load(locale, QStringLiteral("qtbase_")))
+		return translator;
+	return nullptr;
+}
+
+} // namespace OrvantaEditor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class QTranslator;
+class QString;
+
+namespace OrvantaEditor
+{
+
+// The main window opens at three quarters of the available desktop, each side truncated.
+QSize main_window_size(const QSize &available);
+
+// Qt's automatic high-DPI scaling is switched on unless the user set one of Qt's own scaling
+// variables.
+bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set);
+
+// Engine log level for a Qt message type; -1 when the type is not forwarded.
+int engine_log_level(QtMsgType type);
+
+// Qt's own strings for the language: from Qt's translations folder, else from the working folder.
+std::unique_ptr<QTranslator> load_qt_base_translator(const QString &language);
+
+} // namespace OrvantaEditor

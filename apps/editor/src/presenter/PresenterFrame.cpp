@@ -1,0 +1,191 @@
+#include "Presenter.h"
+
+#include "FrameDecision.h"
+#include "LoadingScreenText.h"
+#include "ProfilerMarker.h"
+#include "splash/SplashWidget.h"
+
+#include <Orvanta/BakeLighting.h>
+#include <Orvanta/Console.h>
+#include <Orvanta/Engine.h>
+#include <Orvanta/LoadingScreen.h>
+
+#include <zedaraveri/ConsoleWidget.h>
+#include <zedaraveri/SystemProxyQt.h>
+#include <zedaraveri/core/Timer.h>
+#include <zedaraveri/engine/LoopState.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace OrvantaEditor
+{
+
+namespace
+{
+
+// Keeps the iteration depth right on every way out of a frame.
+class DepthGuard
+{
+public:
+	explicit DepthGuard(int &depth) : depth_(depth) { ++depth_; }
+	~DepthGuard() { --depth_; }
+
+private:
+	int &depth_;
+};
+
+} // namespace
+
+bool Presenter::is_application_active() const
+{
+	if (is_application_active_)
+		return is_application_active_();
+	return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void Presenter::engine_loop_iteration_from_timer()
+{
+	ProfilerMarker marker("OrvantaEditor::Presenter::engine_loop_iteration_from_timer");
+
+	const int state = engine::LoopState::getState();
+	const bool baking = is_baking_ ? is_baking_() : Orvanta::BakeLighting::isBaking();
+	const FrameDecision decision = decide_frame(is_application_active(), state, baking);
+	if (decision.action == FrameAction::Skip)
+	{
+		// Nothing to do until updates are released: a 0 ms timer left running would keep a core busy.
+		if (loop_timer_)
+			loop_timer_->cancel();
+		return;
+	}
+
+	DepthGuard depth(loop_iteration_depth_);
+	if (decision.action == FrameAction::PauseInactive)
+	{
+		system_proxy_->focusLost();
+		loop_timer_->cancel();
+		return;
+	}
+	if (decision.focus_gained)
+		system_proxy_->focusGained();
+
+	{
+		ProfilerMarker components("Presenter::update_components");
+		if (console_)
+			console_->update();
+	}
+	if (frame_observer_)
+		frame_observer_();
+	main_loop();
+}
+
+void Presenter::main_loop()
+{
+	ProfilerMarker marker("Presenter::main_loop");
+	if (Orvanta::Console::getInt("auto_quit") != 0)
+	{
+		qWarning("%s", qPrintable(tr("Please, don't modify \"auto_quit\" variable. Editor is responsible for "
+									 "shutting down the Engine.")));
+		Orvanta::Console::setInt("auto_quit", 0);
+	}
+	if (engine_)
+		engine_->iterate();
+}
+
+// The frame cancels the timer while updates are stopped; it resumes when they are released and the
+// engine would run again.
+void Presenter::resume_after_released_updates()
+{
+	if (loop_timer_ && (is_application_active() || engine::LoopState::getState() == 1))
+		loop_timer_->callEach(0);
+}
+
+void Presenter::applicationStateChanged(Qt::ApplicationState state)
+{
+	if (state != Qt::ApplicationActive || !loop_timer_)
+		return;
+	if (background_update_claimed_)
+	{
+		background_update_claimed_ = false;
+		engine::LoopState::disclaimUpdateInBackground();
+		if (engine::LoopState::getState() != 1)
+			loop_timer_->cancel();
+	}
+	loop_timer_->callEach(0);
+	if (system_proxy_ && system_proxy_->isFocus())
+	{
+		system_proxy_->focusLost();
+		system_proxy_->focusGained();
+	}
+}
+
+bool Presenter::eventFilter(QObject *watched, QEvent *event)
+{
+	if (event->type() == QEvent::ToolTip)
+		return handle_tool_tip(watched, event);
+	if (!loop_timer_ || is_application_active())
+		return false;
+
+	switch (event->type())
+	{
+	case QEvent::Enter:
+	{
+		QWidget *top = QApplication::topLevelAt(QCursor::pos());
+		if (top && top->isWindow())
+			claim_background_update();
+		break;
+	}
+	case QEvent::Leave:
+	{
+		QWidget *top = QApplication::topLevelAt(QCursor::pos());
+		if (!(top && top->isWindow()))
+			disclaim_background_update();
+		break;
+	}
+	case QEvent::DragEnter: claim_background_update(); break;
+	case QEvent::DragLeave: disclaim_background_update(); break;
+	default: break;
+	}
+	return false;
+}
+
+void Presenter::claim_background_update()
+{
+	if (background_update_claimed_)
+		return;
+	background_update_claimed_ = true;
+	engine::LoopState::claimUpdateInBackground();
+	loop_timer_->callEach(0);
+}
+
+void Presenter::disclaim_background_update()
+{
+	if (!background_update_claimed_)
+		return;
+	background_update_claimed_ = false;
+	engine::LoopState::disclaimUpdateInBackground();
+	if (engine::LoopState::getState() != 1 && loop_timer_)
+		loop_timer_->cancel();
+}
+
+bool Presenter::is_engine_idle() const
+{
+	return loop_iteration_depth_ == 0 && engine::LoopState::getState() == 0;
+}
+
+void Presenter::on_loading_screen_render()
+{
+	const SplashText text =
+		loading_screen_splash_text(Orvanta::LoadingScreen::getMessage(), Orvanta::LoadingScreen::getProgress());
+	if (SplashWidget *splash = splash_screen)
+	{
+		splash->setDetails(text.details);
+		splash->setTitle(text.title);
+		splash->repaint();
+	}
+}
+
+} // namespace OrvantaEditor

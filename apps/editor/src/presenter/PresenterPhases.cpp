@@ -1,0 +1,54 @@
+#include "Presenter.h"
+
+#include "PhaseLog.h"
+#include "splash/SplashWidget.h"
+
+#include <Orvanta/OGUID.h>
+
+namespace OrvantaEditor
+{
+
+// The start-up phases after the engine. Each logs its banner and its time; the asset, auxiliary,
+// GUI and plug-in services join them as they are built.
+
+void Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
+{
+	{
+		PhaseLog phase("Asset Manager");
+	}
+	{
+		PhaseLog phase("Material Editor");
+	}
+}
+
+void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
+{
+	PhaseLog phase("Auxiliary Systems");
+}
+
+void Presenter::init_gui()
+{
+	PhaseLog phase("GUI Components");
+	update_title(true);
+}
+
+void Presenter::init_plugins()
+{
+	PhaseLog phase("Plugins");
+}
+
+void Presenter::post_init()
+{
+}
+
+bool Presenter::handle_tool_tip(QObject *watched, QEvent *event)
+{
+	return false;
+}
+
+bool Presenter::is_world_dirty() const
+{
+	return false;
+}
+
+} // namespace OrvantaEditor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <Orvanta/Profiler.h>
+
+namespace OrvantaEditor
+{
+
+// A profiler marker open for the scope; closed on every way out, and only while the profiler
+// still runs.
+class ProfilerMarker
+{
+public:
+	explicit ProfilerMarker(const char *name)
+		: id_(Orvanta::Profiler::isInitialized() ? Orvanta::Profiler::beginMicro(name, false) : -1)
+	{}
+	~ProfilerMarker()
+	{
+		if (id_ != -1 && Orvanta::Profiler::isInitialized())
+			Orvanta::Profiler::endMicro(id_);
+	}
+	ProfilerMarker(const ProfilerMarker &) = delete;
+	ProfilerMarker &operator=(const ProfilerMarker &) = delete;
+
+private:
+	int id_;
+};
+
+} // namespace OrvantaEditor

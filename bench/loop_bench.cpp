@@ -1,0 +1,95 @@
+// Iterations per second of the editor's engine loop with no world, beside a bare QTimer(0) loop
+// in the same process. Prints one line per run and the overhead of the editor's loop.
+#include "presenter/Presenter.h"
+
+#include <Orvanta/Engine.h>
+
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/View.h>
+#include <zedaraveri/core/Timer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+double bare_timer_rate(int ms)
+{
+	long long ticks = 0;
+	QTimer timer;
+	QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+	QElapsedTimer clock;
+	clock.start();
+	timer.start(0);
+	QEventLoop loop;
+	QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+	loop.exec();
+	timer.stop();
+	return ticks * 1000.0 / clock.elapsed();
+}
+
+double editor_loop_rate(OrvantaEditor::Presenter &presenter, int ms)
+{
+	const long long start = presenter.engine()->getFrame();
+	QElapsedTimer clock;
+	clock.start();
+	QEventLoop loop;
+	QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+	loop.exec();
+	return (presenter.engine()->getFrame() - start) * 1000.0 / clock.elapsed();
+}
+
+double median(std::vector<double> v)
+{
+	std::sort(v.begin(), v.end());
+	return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	QApplication app(argc, argv);
+	QTemporaryDir project;
+	QDir().mkpath(project.filePath(QStringLiteral("data/configs")));
+	QFile boot(project.filePath(QStringLiteral("data/configs/editor.boot")));
+	boot.open(QIODevice::WriteOnly);
+	boot.write("video_app=auto\n");
+	boot.close();
+
+	EditorSettings settings(project.filePath(QStringLiteral("Editor.ini")));
+	View window;
+	OrvantaEditor::Presenter presenter(&app, &window, &settings);
+	presenter.set_activity_queries([] { return true; }, [] { return false; });
+	std::string data = project.filePath(QStringLiteral("data")).toStdString();
+	std::string log = project.filePath(QStringLiteral("editor_log.txt")).toStdString();
+	std::vector<char *> engine_argv = {argv[0], const_cast<char *>("-data_path"), &data[0],
+		const_cast<char *>("-engine_log"), &log[0]};
+	if (!presenter.init(static_cast<int>(engine_argv.size()), engine_argv.data()))
+		return 1;
+
+	const int runs = 5;
+	const int ms = 1000;
+	std::vector<double> bare, editor;
+	for (int i = 0; i < runs; ++i)
+	{
+		presenter.loop_timer()->cancel();
+		bare.push_back(bare_timer_rate(ms));
+		presenter.loop_timer()->callEach(0);
+		editor.push_back(editor_loop_rate(presenter, ms));
+		std::printf("run %d: bare QTimer(0) %.0f/s, editor loop %.0f/s\n", i + 1, bare.back(), editor.back());
+	}
+	const double b = median(bare), e = median(editor);
+	std::printf("median: bare %.0f/s, editor %.0f/s, editor loop overhead %.1f%%\n", b, e, (b / e - 1.0) * 100.0);
+	presenter.shutdown();
+	return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Orvanta
+{
+
+class BakeLighting
+{
+public:
+	static bool isBaking();
+};
+
+} // namespace Orvanta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <functional>
+
+namespace Orvanta
+{
+
+// Console commands and variables, addressed by name. Variables are created on first set.
+class Console
+{
+public:
+	// argv[0] is the command name.
+	using Command = std::function<void(int argc, const char **argv)>;
+
+	static void addCommand(const char *name, const char *description, Command command);
+	static bool removeCommand(const char *name);
+	static bool isCommand(const char *name);
+
+	static bool isVariable(const char *name);
+	static int getInt(const char *name); // 0 for an unknown or non-numeric variable
+	static void setInt(const char *name, int value);
+	static String getString(const char *name);
+	static void setString(const char *name, const char *value);
+
+	// Runs one console line: "command args..." or "variable value" (sets) or "variable" (logs its value).
+	// An unknown name logs an error and returns false.
+	static bool run(const char *line);
+
+	static Vector<String> getCommandNames();
+	static Vector<String> getVariableNames();
+
+	// Forgets every command and variable (engine shutdown).
+	static void clear();
+};
+
+} // namespace Orvanta

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+namespace Orvanta
+{
+
+// Lets the host application answer the engine's questions about the window system.
+class CustomSystemProxy
+{
+public:
+	virtual ~CustomSystemProxy() = default;
+	virtual void focusLost() { focus_ = false; }
+	virtual void focusGained() { focus_ = true; }
+	virtual bool isFocus() const { return focus_; }
+
+private:
+	bool focus_ = true;
+};
+
+// The editor's hooks into the engine frame.
+class EditorLogic
+{
+public:
+	virtual ~EditorLogic() = default;
+	virtual int init() { return 1; }
+	virtual int update() { return 1; }
+	virtual int postUpdate() { return 1; }
+	virtual int shutdown() { return 1; }
+};
+
+class Engine
+{
+public:
+	static Engine *get(); // null when not running
+	static bool isInitialized();
+	// Ends the engine: editor logics get shutdown(), console and state are cleared. Safe to call twice.
+	static void shutdown();
+	// Why the last Engine_internal_init returned null ("" when it did not).
+	static const char *getInitError();
+
+	// Runs exactly one frame.
+	void iterate();
+	long long getFrame() const;
+	// Set when the console variable "auto_quit" was non-zero at the end of a frame.
+	bool isDone() const;
+
+	void addEditorLogic(EditorLogic *logic);
+	void removeEditorLogic(EditorLogic *logic);
+
+	const Vector<String> &getArguments() const;
+	CustomSystemProxy *getSystemProxy() const;
+
+private:
+	Engine() = default;
+	friend Engine *Engine_internal_init(int, CustomSystemProxy *, const char *, const char *, const char *,
+		const char *, const char *, const char *, int, char **);
+	struct State;
+};
+
+// Starts the engine with its own command line (options are read only from argv). Options honoured:
+// -engine_log, -boot_config, -system_script, -auto_quit, -data_path; the editor's other options are
+// accepted and ignored. Returns null on failure (see Engine::getInitError).
+Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *reserved0, const char *reserved1,
+	const char *reserved2, const char *reserved3, const char *reserved4, const char *reserved5, int argc, char **argv);
+
+} // namespace Orvanta

@@ -1,0 +1,292 @@
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+using Values = std::map<std::string, std::string>;
+
+const char *const default_path = "configs/default.boot";
+
+Values defaults()
+{
+	return Values{
+		{"video_app", "auto"},
+		{"video_width", "1600"},
+		{"video_height", "900"},
+		{"video_fullscreen", "0"},
+		{"sound_app", "auto"},
+		{"materials_loading_mode", "0"},
+		{"world", ""},
+	};
+}
+
+struct BootConfigState
+{
+	std::mutex mutex;
+	std::string path = default_path;
+	Values values = defaults();
+};
+
+BootConfigState &state()
+{
+	static BootConfigState instance;
+	return instance;
+}
+
+bool isBlank(char c)
+{
+	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string trimmed(const std::string &text)
+{
+	size_t begin = 0;
+	size_t end = text.size();
+	while (begin < end && isBlank(text[begin]))
+		++begin;
+	while (end > begin && isBlank(text[end - 1]))
+		--end;
+	return text.substr(begin, end - begin);
+}
+
+bool hasLineBreak(const std::string &text)
+{
+	return text.find_first_of("\r\n") != std::string::npos;
+}
+
+String currentFilePath()
+{
+	std::string path;
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		path = state().path;
+	}
+	return FileSystem::getAbsolutePath(path.c_str());
+}
+
+bool writeAll(int fd, const std::string &text)
+{
+	size_t done = 0;
+	while (done < text.size())
+	{
+		const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+		if (written < 0)
+		{
+			if (errno == EINTR)
+				continue;
+			return false;
+		}
+		done += static_cast<size_t>(written);
+	}
+	return true;
+}
+
+// Writes beside the target, flushes it to disk and renames over it, so a crash or a full disk
+// never leaves a half-written configuration.
+bool writeAtomically(const std::string &path, const std::string &text, std::string &reason)
+{
+	std::error_code error;
+	const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+	if (!folder.empty())
+	{
+		std::filesystem::create_directories(folder, error);
+		if (error)
+		{
+			reason = error.message();
+			return false;
+		}
+	}
+	const std::string temporary = path + ".tmp";
+	const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+	if (fd < 0)
+	{
+		reason = std::strerror(errno);
+		return false;
+	}
+	const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+	const int write_errno = errno;
+	const bool closed = ::close(fd) == 0;
+	if (!written || !closed)
+	{
+		reason = std::strerror(written ? errno : write_errno);
+		::unlink(temporary.c_str());
+		return false;
+	}
+	if (::rename(temporary.c_str(), path.c_str()) != 0)
+	{
+		reason = std::strerror(errno);
+		::unlink(temporary.c_str());
+		return false;
+	}
+	// Makes the rename itself durable; a failure here does not undo the save.
+	const int dir_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (dir_fd >= 0)
+	{
+		::fsync(dir_fd);
+		::close(dir_fd);
+	}
+	return true;
+}
+
+} // namespace
+
+String BootConfig::getPath()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return String(state().path);
+}
+
+void BootConfig::setPath(const char *path)
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().path = path ? path : "";
+}
+
+bool BootConfig::load()
+{
+	const String path = currentFilePath();
+	std::ifstream file;
+	if (path.startsWith("/"))
+		file.open(path.get(), std::ios::in | std::ios::binary);
+	if (!file.is_open())
+	{
+		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
+		return false;
+	}
+
+	// The file replaces the configuration: the engine's defaults, then every key the file sets.
+	Values values = defaults();
+	std::string line;
+	int number = 0;
+	while (std::getline(file, line))
+	{
+		++number;
+		const std::string text = trimmed(line);
+		if (text.empty() || text[0] == '#')
+			continue;
+		const size_t equals = text.find('=');
+		const std::string key = equals == std::string::npos ? std::string() : trimmed(text.substr(0, equals));
+		if (key.empty())
+		{
+			Log::warning("BootConfig::load(): skipping damaged line %d of \"%s\"\n", number, path.get());
+			continue;
+		}
+		values[key] = trimmed(text.substr(equals + 1));
+	}
+	if (file.bad())
+	{
+		Log::warning("BootConfig::load(): can't read \"%s\"\n", path.get());
+		return false;
+	}
+
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().values = std::move(values);
+	return true;
+}
+
+bool BootConfig::save()
+{
+	const String path = currentFilePath();
+	if (!path.startsWith("/"))
+	{
+		Log::error("BootConfig::save(): can't write \"%s\": the engine has no data folder\n", path.get());
+		return false;
+	}
+	std::ostringstream text;
+	text << "# Orvanta boot configuration\n";
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		for (const auto &item : state().values)
+			text << item.first << '=' << item.second << '\n';
+	}
+	std::string reason;
+	if (!writeAtomically(path.str(), text.str(), reason))
+	{
+		Log::error("BootConfig::save(): can't write \"%s\": %s\n", path.get(), reason.c_str());
+		return false;
+	}
+	return true;
+}
+
+void BootConfig::reset()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().values = defaults();
+}
+
+bool BootConfig::contains(const char *key)
+{
+	if (!key)
+		return false;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return state().values.count(trimmed(key)) != 0;
+}
+
+String BootConfig::getString(const char *key, const char *fallback)
+{
+	if (key)
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		auto it = state().values.find(trimmed(key));
+		if (it != state().values.end())
+			return String(it->second);
+	}
+	return String(fallback);
+}
+
+void BootConfig::setString(const char *key, const char *value)
+{
+	// Keys and values are stored as the file would give them back, and nothing that would break
+	// the line format is accepted.
+	const std::string name = trimmed(key ? key : "");
+	const std::string text = trimmed(value ? value : "");
+	if (name.empty() || name[0] == '#' || name.find('=') != std::string::npos || hasLineBreak(name) ||
+		hasLineBreak(text))
+	{
+		Log::warning("BootConfig::setString(): invalid key or value for \"%s\", ignored\n", key ? key : "");
+		return;
+	}
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().values[name] = text;
+}
+
+int BootConfig::getInt(const char *key, int fallback)
+{
+	if (!contains(key))
+		return fallback;
+	const std::string text = getString(key).str();
+	errno = 0;
+	char *end = nullptr;
+	const long value = std::strtol(text.c_str(), &end, 10);
+	if (text.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+		return fallback;
+	return static_cast<int>(value);
+}
+
+void BootConfig::setInt(const char *key, int value)
+{
+	setString(key, std::to_string(value).c_str());
+}
+
+} // namespace Orvanta

@@ -1,0 +1,214 @@
+#include <Orvanta/Console.h>
+#include <Orvanta/Log.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+struct CommandEntry
+{
+	std::string description;
+	Console::Command command;
+};
+
+struct ConsoleState
+{
+	std::mutex mutex;
+	// Ordered maps, so the name lists come out sorted.
+	std::map<std::string, CommandEntry> commands;
+	std::map<std::string, std::string> variables;
+};
+
+ConsoleState &state()
+{
+	static ConsoleState instance;
+	return instance;
+}
+
+bool isBlank(char c)
+{
+	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string trimmed(const std::string &text)
+{
+	size_t begin = 0;
+	size_t end = text.size();
+	while (begin < end && isBlank(text[begin]))
+		++begin;
+	while (end > begin && isBlank(text[end - 1]))
+		--end;
+	return text.substr(begin, end - begin);
+}
+
+int toInt(const std::string &text)
+{
+	errno = 0;
+	char *end = nullptr;
+	const long value = std::strtol(text.c_str(), &end, 10);
+	if (end == text.c_str())
+		return 0;
+	if (errno == ERANGE || value > INT_MAX)
+		return value < 0 ? INT_MIN : INT_MAX;
+	if (value < INT_MIN)
+		return INT_MIN;
+	return static_cast<int>(value);
+}
+
+} // namespace
+
+void Console::addCommand(const char *name, const char *description, Command command)
+{
+	if (!name || !*name || !command)
+		return;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().commands[name] = CommandEntry{description ? description : "", std::move(command)};
+}
+
+bool Console::removeCommand(const char *name)
+{
+	if (!name)
+		return false;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return state().commands.erase(name) != 0;
+}
+
+bool Console::isCommand(const char *name)
+{
+	if (!name)
+		return false;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return state().commands.count(name) != 0;
+}
+
+bool Console::isVariable(const char *name)
+{
+	if (!name)
+		return false;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return state().variables.count(name) != 0;
+}
+
+int Console::getInt(const char *name)
+{
+	return toInt(getString(name).str());
+}
+
+void Console::setInt(const char *name, int value)
+{
+	setString(name, std::to_string(value).c_str());
+}
+
+String Console::getString(const char *name)
+{
+	if (!name)
+		return String();
+	std::lock_guard<std::mutex> lock(state().mutex);
+	auto it = state().variables.find(name);
+	return it == state().variables.end() ? String() : String(it->second);
+}
+
+void Console::setString(const char *name, const char *value)
+{
+	if (!name || !*name)
+		return;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().variables[name] = value ? value : "";
+}
+
+bool Console::run(const char *line)
+{
+	const std::string text = trimmed(line ? line : "");
+	if (text.empty() || text[0] == '#')
+		return true;
+
+	std::vector<std::string> words;
+	size_t pos = 0;
+	while (pos < text.size())
+	{
+		while (pos < text.size() && isBlank(text[pos]))
+			++pos;
+		const size_t start = pos;
+		while (pos < text.size() && !isBlank(text[pos]))
+			++pos;
+		if (pos > start)
+			words.push_back(text.substr(start, pos - start));
+	}
+	const std::string &name = words[0];
+
+	Command command;
+	bool variable = false;
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		auto it = state().commands.find(name);
+		if (it != state().commands.end())
+			command = it->second.command;
+		else
+			variable = state().variables.count(name) != 0;
+	}
+
+	if (command)
+	{
+		// Called without the lock: a command may well use the console itself.
+		std::vector<const char *> argv;
+		for (const std::string &word : words)
+			argv.push_back(word.c_str());
+		argv.push_back(nullptr);
+		command(static_cast<int>(words.size()), argv.data());
+		return true;
+	}
+	if (!variable)
+	{
+		Log::error("Unknown console command or variable \"%s\"\n", name.c_str());
+		return false;
+	}
+	if (words.size() == 1)
+	{
+		Log::message("%s = %s\n", name.c_str(), getString(name.c_str()).get());
+		return true;
+	}
+	// The value is the rest of the line, so a text value may hold blanks.
+	setString(name.c_str(), trimmed(text.substr(name.size())).c_str());
+	return true;
+}
+
+Vector<String> Console::getCommandNames()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	Vector<String> names;
+	for (const auto &item : state().commands)
+		names.append(String(item.first));
+	return names;
+}
+
+Vector<String> Console::getVariableNames()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	Vector<String> names;
+	for (const auto &item : state().variables)
+		names.append(String(item.first));
+	return names;
+}
+
+void Console::clear()
+{
+	std::map<std::string, CommandEntry> commands;
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		std::swap(commands, state().commands);
+		state().variables.clear();
+	}
+	// Destroyed outside the lock: a command's captured state may log or use the console.
+}
+
+} // namespace Orvanta

@@ -1,0 +1,128 @@
+#include "EngineState.h"
+
+#include <Orvanta/Console.h>
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
+#include <Orvanta/Trace.h>
+#include <Orvanta/Visualizer.h>
+#include <Orvanta/World.h>
+
+#include <algorithm>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+bool isRegistered(const std::vector<EditorLogic *> &logics, EditorLogic *logic)
+{
+	return std::find(logics.begin(), logics.end(), logic) != logics.end();
+}
+
+} // namespace
+
+Engine::State &Engine::State::instance()
+{
+	static State state;
+	return state;
+}
+
+Engine *Engine::get()
+{
+	State &state = State::instance();
+	return state.running ? &state.engine : nullptr;
+}
+
+bool Engine::isInitialized()
+{
+	return State::instance().running;
+}
+
+void Engine::shutdown()
+{
+	State &state = State::instance();
+	// A logic's shutdown() may itself ask the engine to shut down.
+	if (!state.running || state.stopping)
+		return;
+	state.stopping = true;
+	const std::vector<EditorLogic *> logics = state.logics;
+	for (EditorLogic *logic : logics)
+		if (isRegistered(state.logics, logic))
+			logic->shutdown();
+	state.logics.clear();
+
+	Trace::record("engine shutdown");
+	Log::message("Engine: shutdown\n");
+	Console::clear();
+	FileSystem::setDataPath("");
+	World::reset();
+	Visualizer::reset();
+	state.arguments.clear();
+	state.proxy = nullptr;
+	state.frame = 0;
+	state.done = false;
+	// The log stays open: the editor goes on logging after its engine has ended.
+	state.running = false;
+	state.stopping = false;
+}
+
+const char *Engine::getInitError()
+{
+	return State::instance().init_error.c_str();
+}
+
+void Engine::iterate()
+{
+	State &state = State::instance();
+	if (!state.running)
+		return;
+	++state.frame;
+	// A logic may unregister itself or another one during the frame: each call checks first.
+	const std::vector<EditorLogic *> logics = state.logics;
+	for (EditorLogic *logic : logics)
+		if (isRegistered(state.logics, logic))
+			logic->update();
+	for (EditorLogic *logic : logics)
+		if (isRegistered(state.logics, logic))
+			logic->postUpdate();
+	if (state.running && Console::getInt("auto_quit") != 0)
+		state.done = true;
+}
+
+long long Engine::getFrame() const
+{
+	return State::instance().frame;
+}
+
+bool Engine::isDone() const
+{
+	return State::instance().done;
+}
+
+void Engine::addEditorLogic(EditorLogic *logic)
+{
+	State &state = State::instance();
+	if (!logic || isRegistered(state.logics, logic))
+		return;
+	state.logics.push_back(logic);
+	logic->init();
+}
+
+void Engine::removeEditorLogic(EditorLogic *logic)
+{
+	State &state = State::instance();
+	state.logics.erase(std::remove(state.logics.begin(), state.logics.end(), logic), state.logics.end());
+}
+
+const Vector<String> &Engine::getArguments() const
+{
+	return State::instance().arguments;
+}
+
+CustomSystemProxy *Engine::getSystemProxy() const
+{
+	return State::instance().proxy;
+}
+
+} // namespace Orvanta

@@ -1,0 +1,195 @@
+#include "EngineOptions.h"
+#include "EngineState.h"
+
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/Console.h>
+#include <Orvanta/Editor.h>
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/LoadingScreen.h>
+#include <Orvanta/Log.h>
+#include <Orvanta/Trace.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+const char *const engine_version = "3.4.1";
+const char *const default_boot_config = "configs/default.boot";
+
+bool isAbsolute(const std::string &path)
+{
+	return !path.empty() && path[0] == '/';
+}
+
+String currentFolder()
+{
+	std::error_code error;
+	return String(std::filesystem::current_path(error).string());
+}
+
+// The folder of the running executable, ending with '/': the engine's binaries folder.
+String binariesFolder()
+{
+	char buffer[PATH_MAX];
+	const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+	if (length <= 0)
+	{
+		Log::warning("Engine: can't find the executable's folder, using the working folder\n");
+		return String::normalizePath(currentFolder() + "/");
+	}
+	return String::pathname(String(buffer, static_cast<size_t>(length)));
+}
+
+// Absolute, normalised, with a trailing '/'; a relative folder is taken from the working folder.
+String absoluteFolder(const std::string &path)
+{
+	String folder = isAbsolute(path) ? String(path) : String::joinPaths(currentFolder(), String(path));
+	folder = String::normalizePath(folder);
+	if (!folder.endsWith("/"))
+		folder += '/';
+	return folder;
+}
+
+String stateFolder()
+{
+	const char *state_home = std::getenv("XDG_STATE_HOME");
+	if (state_home && state_home[0] == '/')
+		return String::joinPaths(String(state_home), "Orvanta/");
+	const char *home = std::getenv("HOME");
+	if (home && home[0] == '/')
+		return String::joinPaths(String(home), ".local/state/Orvanta/");
+	return String();
+}
+
+// A relative log file is placed beside the binaries; when that folder is not writable (an
+// installed engine) the log goes to the user's state folder instead.
+void openLogFile(const std::string &file, const String &binaries)
+{
+	const String primary = String::normalizePath(
+		isAbsolute(file) ? String(file) : String::joinPaths(binaries, String(file)));
+	if (Log::open(primary.get()))
+		return;
+
+	const String folder = stateFolder();
+	if (!folder.empty())
+	{
+		const String fallback = String::joinPaths(folder, String::basename(String(file)));
+		std::error_code error;
+		std::filesystem::create_directories(folder.get(), error);
+		if (Log::open(fallback.get()))
+		{
+			Log::warning("Engine: can't open the log file \"%s\", logging to \"%s\"\n", primary.get(), fallback.get());
+			return;
+		}
+	}
+	Log::warning("Engine: can't open the log file \"%s\"\n", primary.get());
+}
+
+bool parseInt(const std::string &text, int &value)
+{
+	errno = 0;
+	char *end = nullptr;
+	const long parsed = std::strtol(text.c_str(), &end, 10);
+	if (text.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+		return false;
+	value = static_cast<int>(parsed);
+	return true;
+}
+
+void registerConsole(const EngineOptions &options)
+{
+	// These belong to the stand-alone engine; inside the editor they only say so.
+	for (const char *name : {"quit", "editor_quit", "editor_load", "editor_reload"})
+	{
+		Console::addCommand(name, "not available in this engine", [](int, const char **argv) {
+			Log::warning("Console: \"%s\" is not available here\n", argv[0]);
+		});
+	}
+	Console::addCommand("engine_version_info", "prints the engine version", [](int, const char **) {
+		Log::message("Orvanta engine %s\n", engine_version);
+	});
+
+	Console::setInt("show_visualizer", 0);
+	Console::setInt("visualizer_fix_flicker", 0);
+	int auto_quit = 0;
+	if (options.auto_quit && !parseInt(*options.auto_quit, auto_quit))
+		Log::warning("Engine: option \"-auto_quit\" needs a number, not \"%s\"; using 0\n", options.auto_quit->c_str());
+	Console::setInt("auto_quit", auto_quit);
+}
+
+Engine *fail(std::string &init_error, const std::string &reason)
+{
+	init_error = reason;
+	Log::error("%s\n", reason.c_str());
+	return nullptr;
+}
+
+} // namespace
+
+Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *reserved0, const char *reserved1,
+	const char *reserved2, const char *reserved3, const char *reserved4, const char *reserved5, int argc, char **argv)
+{
+	Engine::State &state = Engine::State::instance();
+	if (argc < 0 || !argv)
+		argc = 0;
+	if (state.running)
+		return fail(state.init_error, "Engine is already running");
+	state.init_error.clear();
+
+	const EngineOptions options = EngineOptions::parse(argc, argv);
+	const String binaries = binariesFolder();
+	// Opened first, so that a failed start is in the log file too.
+	if (options.engine_log)
+		openLogFile(*options.engine_log, binaries);
+
+	const String data_path =
+		options.data_path ? absoluteFolder(*options.data_path) : absoluteFolder(binaries.str() + "../data/");
+	std::error_code error;
+	if (!std::filesystem::is_directory(data_path.get(), error))
+		return fail(state.init_error, "Data folder \"" + data_path.str() + "\" does not exist");
+	FileSystem::setDataPath(data_path.get());
+
+	String command_line = "Engine: command line:";
+	for (int i = 1; i < argc; ++i)
+		command_line += String(" ") + (argv[i] ? argv[i] : "");
+	Log::message("%s\n", command_line.get());
+	Log::message("Engine: data path: %s\n", data_path.get());
+
+	LoadingScreen::setMessage("<b>Engine</b> starting LOADING_PROGRESS%");
+	LoadingScreen::setProgress(0);
+	LoadingScreen::render();
+
+	registerConsole(options);
+	BootConfig::reset();
+	BootConfig::setPath(options.boot_config ? options.boot_config->c_str() : default_boot_config);
+	BootConfig::load();
+	if (options.system_script)
+		Editor::load(options.system_script->c_str());
+
+	LoadingScreen::setProgress(100);
+	LoadingScreen::render();
+
+	state.proxy = proxy;
+	state.arguments.clear();
+	for (int i = 0; i < argc; ++i)
+		state.arguments.append(String(argv[i]));
+	state.logics.clear();
+	state.frame = 0;
+	state.done = false;
+	state.running = true;
+	Trace::record("engine started");
+	return &state.engine;
+}
+
+} // namespace Orvanta

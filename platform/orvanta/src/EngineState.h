@@ -1,0 +1,29 @@
+#pragma once
+
+#include <Orvanta/Engine.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace Orvanta
+{
+
+// Everything the one engine of the process holds while it runs. Touched on the GUI thread only,
+// except the running flag, which the profiler may read from anywhere.
+struct Engine::State
+{
+	static State &instance();
+
+	Engine engine;
+	std::atomic<bool> running{false};
+	bool stopping = false;
+	long long frame = 0;
+	bool done = false;
+	std::vector<EditorLogic *> logics;
+	Vector<String> arguments;
+	CustomSystemProxy *proxy = nullptr;
+	std::string init_error;
+};
+
+} // namespace Orvanta

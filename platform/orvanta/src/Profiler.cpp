@@ -1,0 +1,54 @@
+#include <Orvanta/Engine.h>
+#include <Orvanta/Profiler.h>
+
+#include <climits>
+#include <mutex>
+#include <set>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+struct ProfilerState
+{
+	std::mutex mutex;
+	int next_id = 0;
+	std::set<int> open_markers;
+};
+
+ProfilerState &state()
+{
+	static ProfilerState instance;
+	return instance;
+}
+
+} // namespace
+
+// The profiler runs exactly as long as the engine does.
+bool Profiler::isInitialized()
+{
+	return Engine::isInitialized();
+}
+
+int Profiler::beginMicro(const char *name, bool gpu)
+{
+	if (!isInitialized())
+		return -1;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	const int id = state().next_id;
+	// Ids stay non-negative: after the largest one the count starts again at 0.
+	state().next_id = id == INT_MAX ? 0 : id + 1;
+	state().open_markers.insert(id);
+	return id;
+}
+
+void Profiler::endMicro(int id)
+{
+	// An id that is not open (already closed, -1, or from before a restart) is ignored.
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().open_markers.erase(id);
+}
+
+} // namespace Orvanta

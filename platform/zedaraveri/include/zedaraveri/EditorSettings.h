@@ -1,0 +1,48 @@
+#pragma once
+
+#include <zedaraveri/ConfigFile.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class EditorSection;
+class WindowsSection;
+
+// The user's editor settings, one INI file. Setters change memory; sync() (and the destructor)
+// write the file beside and rename it, so a failed write keeps the old file. Values of the wrong
+// type read as the getter's default.
+class EditorSettings
+{
+public:
+	// The per-user file <config folder>/Orvanta/Editor.ini.
+	EditorSettings();
+	explicit EditorSettings(const QString &iniPath);
+	~EditorSettings();
+
+	EditorSettings(const EditorSettings &) = delete;
+	EditorSettings &operator=(const EditorSettings &) = delete;
+
+	static QString defaultPath();
+
+	EditorSection *editor();
+	WindowsSection *windows();
+
+	// The saved state of one tool window's form, by the window's own key; invalid when none.
+	// An empty key is refused with a logged error.
+	void saveForm(const QString &key, const QVariant &form);
+	QVariant loadForm(const QString &key) const;
+
+	// Writes pending changes; false with errorString() (also logged) when the file cannot be written.
+	bool sync();
+	// Why the last sync failed, or why the file could not be read; "" when all went well.
+	QString errorString() const;
+	QString path() const;
+
+private:
+	ConfigFile file_;
+	std::unique_ptr<EditorSection> editor_;
+	std::unique_ptr<WindowsSection> windows_;
+	QString error_;
+};

@@ -1,0 +1,169 @@
+#include <zedaraveri/ConfigFile.h>
+
+#include <zedaraveri/core/Assert.h>
+
+#include "SettingsValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// The form QSettings stores keys in, so that memory and the file agree: '\' is '/', and empty
+// group names (leading, trailing or doubled '/') are dropped.
+QString normalizedKey(const QString &key)
+{
+	QString text = key;
+	text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+	return text.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+} // namespace
+
+ConfigFile::ConfigFile(const QString &path)
+	: path_(path)
+{
+	if (!QFileInfo::exists(path_))
+		return;
+	QSettings reader(path_, QSettings::IniFormat);
+	for (const QString &key : reader.allKeys())
+	{
+		// A damaged file can yield keys without a name, and entries Qt cannot decode read as
+		// invalid: both are dropped, so the getters give their default.
+		const QString name = normalizedKey(key);
+		if (name.isEmpty())
+			continue;
+		const QVariant value = reader.value(key);
+		if (value.isValid())
+			values_.insert(name, value);
+	}
+	if (reader.status() == QSettings::FormatError)
+		error_ = QStringLiteral("File %1 is damaged: the entries that could not be read are ignored.").arg(path_);
+	else if (reader.status() == QSettings::AccessError || !QFileInfo(path_).isReadable())
+		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+}
+
+int ConfigFile::getInt(const QString &key, int def) const
+{
+	return settings_values::toInt(values_.value(normalizedKey(key)), def);
+}
+
+bool ConfigFile::getBool(const QString &key, bool def) const
+{
+	return settings_values::toBool(values_.value(normalizedKey(key)), def);
+}
+
+double ConfigFile::getDouble(const QString &key, double def) const
+{
+	return settings_values::toDouble(values_.value(normalizedKey(key)), def);
+}
+
+QString ConfigFile::getString(const QString &key, const QString &def) const
+{
+	return settings_values::toString(values_.value(normalizedKey(key)), def);
+}
+
+QVariant ConfigFile::getVariant(const QString &key, const QVariant &def) const
+{
+	return values_.value(normalizedKey(key), def);
+}
+
+bool ConfigFile::contains(const QString &key) const
+{
+	return values_.contains(normalizedKey(key));
+}
+
+QStringList ConfigFile::keys() const
+{
+	return values_.keys();
+}
+
+void ConfigFile::set(const QString &key, const QVariant &value)
+{
+	const QString name = normalizedKey(key);
+	ZV_SOFT_ASSERT(!name.isEmpty(), return);
+	values_.insert(name, value);
+	modified_ = true;
+}
+
+void ConfigFile::remove(const QString &key)
+{
+	if (values_.remove(normalizedKey(key)) > 0)
+		modified_ = true;
+}
+
+bool ConfigFile::save()
+{
+	error_.clear();
+	QByteArray bytes;
+	if (!encode(&bytes))
+		return false;
+
+	const QString folder = QFileInfo(path_).absolutePath();
+	if (!QDir().mkpath(folder))
+	{
+		error_ = QStringLiteral("Cannot write file %1: cannot create folder %2.").arg(path_, folder);
+		return false;
+	}
+	QSaveFile file(path_);
+	if (!file.open(QIODevice::WriteOnly))
+	{
+		error_ = QStringLiteral("Cannot write file %1: %2").arg(path_, file.errorString());
+		return false;
+	}
+	// flush() first: QSaveFile::commit() in Qt 5 misses a failure of the final buffered write.
+	if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+	{
+		error_ = QStringLiteral("Cannot write file %1. Disk full?").arg(path_);
+		return false;
+	}
+	modified_ = false;
+	return true;
+}
+
+// Qt's INI encoding is reached only through QSettings writing a file, so the values are written to
+// a private temporary file first and its bytes are what save() writes beside the real file.
+bool ConfigFile::encode(QByteArray *bytes)
+{
+	QTemporaryDir folder;
+	if (!folder.isValid())
+	{
+		error_ = QStringLiteral("Cannot write file %1: no temporary folder for its new contents.").arg(path_);
+		return false;
+	}
+	const QString encodedPath = folder.filePath(QStringLiteral("encoded.ini"));
+	bool written = false;
+	{
+		QSettings writer(encodedPath, QSettings::IniFormat);
+		for (auto it = values_.cbegin(); it != values_.cend(); ++it)
+			writer.setValue(it.key(), it.value());
+		writer.sync();
+		written = writer.status() == QSettings::NoError;
+	}
+	QFile encoded(encodedPath);
+	*bytes = encoded.open(QIODevice::ReadOnly) ? encoded.readAll() : QByteArray();
+	if (!written || !isComplete(*bytes, encodedPath))
+	{
+		error_ = QStringLiteral("Cannot write file %1. Disk full?").arg(path_);
+		return false;
+	}
+	return true;
+}
+
+// Qt 5 reports success when the last buffered write of a settings file fails (a full disk), leaving
+// the file cut short. A whole encoding ends with a line break and reads back with every key.
+bool ConfigFile::isComplete(const QByteArray &bytes, const QString &encodedPath) const
+{
+	if (values_.isEmpty())
+		return true;
+	if (!bytes.endsWith('\n'))
+		return false;
+	QStringList readKeys = QSettings(encodedPath, QSettings::IniFormat).allKeys();
+	readKeys.sort();
+	return readKeys == values_.keys();
+}

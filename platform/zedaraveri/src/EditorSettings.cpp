@@ -1,0 +1,87 @@
+#include <zedaraveri/EditorSettings.h>
+
+#include <zedaraveri/EditorSection.h>
+#include <zedaraveri/WindowsSection.h>
+#include <zedaraveri/core/Assert.h>
+
+#include <Orvanta/Log.h>
+
+#include <QStandardPaths>
+
+namespace
+{
+const QString formsGroup = QStringLiteral("Forms/");
+}
+
+EditorSettings::EditorSettings()
+	: EditorSettings(defaultPath())
+{
+}
+
+EditorSettings::EditorSettings(const QString &iniPath)
+	: file_(iniPath)
+	, editor_(std::make_unique<EditorSection>(&file_))
+	, windows_(std::make_unique<WindowsSection>(&file_))
+	, error_(file_.errorString())
+{
+	if (!error_.isEmpty())
+		Orvanta::Log::warning("%s\n", error_.toUtf8().constData());
+}
+
+EditorSettings::~EditorSettings()
+{
+	sync();
+}
+
+QString EditorSettings::defaultPath()
+{
+	return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+		QStringLiteral("/Orvanta/Editor.ini");
+}
+
+EditorSection *EditorSettings::editor()
+{
+	return editor_.get();
+}
+
+WindowsSection *EditorSettings::windows()
+{
+	return windows_.get();
+}
+
+void EditorSettings::saveForm(const QString &key, const QVariant &form)
+{
+	ZV_SOFT_ASSERT(!key.isEmpty(), return);
+	file_.set(formsGroup + key, form);
+}
+
+QVariant EditorSettings::loadForm(const QString &key) const
+{
+	if (key.isEmpty())
+		return QVariant();
+	return file_.getVariant(formsGroup + key);
+}
+
+bool EditorSettings::sync()
+{
+	if (!file_.isModified())
+		return true;
+	if (!file_.save())
+	{
+		error_ = file_.errorString();
+		Orvanta::Log::error("%s\n", error_.toUtf8().constData());
+		return false;
+	}
+	error_.clear();
+	return true;
+}
+
+QString EditorSettings::errorString() const
+{
+	return error_;
+}
+
+QString EditorSettings::path() const
+{
+	return file_.path();
+}

@@ -1,0 +1,8 @@
+#include <zedaraveri/core/TimerInterface.h>
+
+namespace core
+{
+
+TimerInterface::~TimerInterface() = default;
+
+} // namespace core

@@ -1,0 +1,69 @@
+#include "application/AppearanceHelpers.h"
+#include "application/Application.h"
+
+#include <Orvanta/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace OrvantaEditor;
+
+TEST(MainWindowSize, ThreeQuartersTruncated)
+{
+	EXPECT_EQ(main_window_size(QSize(1920, 1040)), QSize(1440, 780));
+	EXPECT_EQ(main_window_size(QSize(1366, 705)), QSize(1024, 528));
+	EXPECT_EQ(main_window_size(QSize(0, 0)), QSize(0, 0));
+}
+
+TEST(HighDpiScaling, OffWhenAnyScalingVariableIsSet)
+{
+	const char *variables[] = {
+		"QT_DEVICE_PIXEL_RATIO", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"};
+	EXPECT_TRUE(high_dpi_scaling_wanted([](const char *) { return false; }));
+	for (const char *variable : variables)
+	{
+		const std::string set = variable;
+		EXPECT_FALSE(high_dpi_scaling_wanted([&set](const char *name) { return set == name; })) << variable;
+	}
+	EXPECT_TRUE(high_dpi_scaling_wanted([](const char *name) { return std::string(name) == "QT_QPA_PLATFORM"; }));
+}
+
+TEST(MessageHandler, ForwardsEachTypeToItsLogLevel)
+{
+	struct Row
+	{
+		QtMsgType type;
+		int level;
+	};
+	const Row rows[] = {
+		{QtDebugMsg, Orvanta::Log::LEVEL_MESSAGE},
+		{QtInfoMsg, Orvanta::Log::LEVEL_MESSAGE},
+		{QtWarningMsg, Orvanta::Log::LEVEL_WARNING},
+		{QtCriticalMsg, Orvanta::Log::LEVEL_ERROR},
+	};
+	qSetMessagePattern(QStringLiteral("%{message}"));
+	for (const Row &row : rows)
+	{
+		std::vector<std::pair<int, std::string>> seen;
+		const int id = Orvanta::Log::addListener(
+			[&seen](Orvanta::Log::Level level, const char *text) { seen.emplace_back(level, text); });
+		Application::message_handler(row.type, QMessageLogContext(), QString::fromUtf8("h\xc3\xa9llo"));
+		Orvanta::Log::removeListener(id);
+
+		ASSERT_EQ(seen.size(), 1u) << row.type;
+		EXPECT_EQ(seen[0].first, row.level);
+		EXPECT_EQ(seen[0].second, std::string("h\xc3\xa9llo\n"));
+	}
+	EXPECT_EQ(engine_log_level(QtFatalMsg), Orvanta::Log::LEVEL_FATAL);
+	EXPECT_EQ(engine_log_level(static_cast<QtMsgType>(42)), -1);
+
+	std::vector<std::string> seen;
+	const int id = Orvanta::Log::addListener([&seen](Orvanta::Log::Level, const char *text) { seen.push_back(text); });
+	Application::message_handler(static_cast<QtMsgType>(42), QMessageLogContext(), QStringLiteral("x"));
+	Orvanta::Log::removeListener(id);
+	EXPECT_TRUE(seen.empty());
+	qSetMessagePattern(QString());
+}

@@ -1,0 +1,66 @@
+#include "PresenterFixture.h"
+
+#include "application/Application.h"
+
+#include <Orvanta/Log.h>
+
+#include <QApplication>
+
+void PresenterFixture::SetUp()
+{
+	data_path = folder.file(QStringLiteral("project/data"));
+	log_path = folder.file(QStringLiteral("editor_log.txt"));
+	write_project();
+	qInstallMessageHandler(&OrvantaEditor::Application::message_handler);
+	listener_ = Orvanta::Log::addListener([this](Orvanta::Log::Level, const char *text) { lines.push_back(text); });
+	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("config/Editor.ini")));
+	window = std::make_unique<View>(nullptr);
+	window->setWindowTitle(QStringLiteral("OrvantaEditor"));
+	window->resize(800, 600);
+	presenter = std::make_unique<OrvantaEditor::Presenter>(qApp, window.get(), settings.get());
+	presenter->set_error_reporter(
+		[this](const QString &title, const QString &text) { reported_errors.push_back(title + "\n" + text); });
+}
+
+void PresenterFixture::TearDown()
+{
+	stop();
+	Orvanta::Log::removeListener(listener_);
+	qInstallMessageHandler(nullptr);
+}
+
+void PresenterFixture::write_project()
+{
+	folder.write(QStringLiteral("project/data/configs/editor.boot"), "video_app=auto\nworld=meadow.world\n");
+	folder.write(QStringLiteral("project/data/core/orvanta.osc"), "# system script\nengine_version_info\n");
+	folder.write(QStringLiteral("project/data/editor2/editor.osc"), "# editor script\n");
+}
+
+bool PresenterFixture::start(std::vector<std::string> extra_arguments)
+{
+	argument_storage_ = {"OrvantaEditor", "-data_path", data_path.toStdString(), "-engine_log", log_path.toStdString()};
+	argument_storage_.insert(argument_storage_.end(), extra_arguments.begin(), extra_arguments.end());
+	std::vector<char *> argv;
+	for (std::string &s : argument_storage_)
+		argv.push_back(&s[0]);
+	return presenter->init(static_cast<int>(argv.size()), argv.data());
+}
+
+void PresenterFixture::stop()
+{
+	if (presenter)
+		presenter->shutdown();
+	presenter.reset();
+	window.reset();
+	settings.reset();
+}
+
+int PresenterFixture::line_index(const std::string &text, int from) const
+{
+	for (int i = from; i < static_cast<int>(lines.size()); ++i)
+	{
+		if (lines[i].find(text) != std::string::npos)
+			return i;
+	}
+	return -1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TempFolder.h"
+#include "presenter/Presenter.h"
+
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/View.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A started editor on a small project in a temporary folder: main window, settings, presenter,
+// with every engine log line captured.
+class PresenterFixture : public ::testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// Writes the project's data folder (boot configuration, system and editor scripts).
+	void write_project();
+	bool start(std::vector<std::string> extra_arguments = {});
+	void stop();
+
+	// Index of the first captured line containing `text` at or after `from`, or -1.
+	int line_index(const std::string &text, int from = 0) const;
+
+	TempFolder folder;
+	std::unique_ptr<EditorSettings> settings;
+	std::unique_ptr<View> window;
+	std::unique_ptr<OrvantaEditor::Presenter> presenter;
+	std::vector<std::string> lines;
+	std::vector<QString> reported_errors;
+	QString data_path;
+	QString log_path;
+
+private:
+	int listener_ = 0;
+	std::vector<std::string> argument_storage_;
+};

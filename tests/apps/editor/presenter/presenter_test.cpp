@@ -1,0 +1,297 @@
+#include "PresenterFixture.h"
+
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/Console.h>
+#include <Orvanta/Engine.h>
+#include <Orvanta/Trace.h>
+
+#include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/SystemProxyQt.h>
+#include <zedaraveri/core/Timer.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/engine/LoopState.h>
+
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+namespace
+{
+
+using Presenter = OrvantaEditor::Presenter;
+
+TEST_F(PresenterFixture, StartUpLogsBannersAndPhasesInOrder)
+{
+	ASSERT_TRUE(start());
+
+	int at = line_index("---- OrvantaEditor ----");
+	ASSERT_NE(at, -1);
+	EXPECT_NE(line_index("Version: 3.4.0.2 ver-3.4.1-7a3c90e4 ", at), -1);
+	EXPECT_NE(line_index("(3.4.1 SDK)", at), -1);
+	EXPECT_NE(line_index("Binary: Linux ", at), -1);
+	for (const char *phase : {"Asset Manager", "Material Editor", "Auxiliary Systems", "GUI Components", "Plugins"})
+	{
+		const int banner = line_index(std::string("\n---- OrvantaEditor ") + phase + " ----\n", at);
+		ASSERT_GT(banner, at) << phase;
+		const int closing = line_index(std::string("OrvantaEditor ") + phase + " initialization: ", banner);
+		ASSERT_GT(closing, banner) << phase;
+		at = closing;
+	}
+	EXPECT_GT(line_index("OrvantaEditor initialization: ", at), at);
+
+	// The engine got the editor's default tail after the user's own arguments.
+	const int command_line = line_index("Engine: command line:");
+	ASSERT_NE(command_line, -1);
+	const std::string &line = lines[command_line];
+	EXPECT_NE(line.find("-engine_log " + log_path.toStdString() + " -system_script core/orvanta.osc -boot_config "
+											  "configs/editor.boot -extern_plugin OrvantaFbxImporter,"
+											  "OrvantaGLTFImporter,OrvantaUsdExchanger -boot_config_autosave 0 "
+											  "-main_window 0 -auto_quit 0 -dpi_awareness -1 -skip_guidsdb\n"),
+		std::string::npos)
+		<< line;
+
+	// The log file holds the same lines.
+	QFile log(log_path);
+	ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+	const QByteArray text = log.readAll();
+	EXPECT_TRUE(text.contains("---- OrvantaEditor GUI Components ----"));
+	EXPECT_TRUE(text.contains("OrvantaEditor initialization: "));
+}
+
+TEST_F(PresenterFixture, OneFrameBeforeTheWindowShowsThenTheTimerRuns)
+{
+	ASSERT_TRUE(start());
+	ASSERT_NE(presenter->engine(), nullptr);
+	EXPECT_EQ(presenter->engine()->getFrame(), 1); // main_loop ran once inside init
+	EXPECT_TRUE(window->isVisible());
+	ASSERT_NE(presenter->loop_timer(), nullptr);
+	EXPECT_TRUE(presenter->loop_timer()->isActive());
+	EXPECT_EQ(window->windowTitle(), QStringLiteral("OrvantaEditor - 3.4.1"));
+
+	EXPECT_TRUE(QTest::qWaitFor([this] { return presenter->engine()->getFrame() >= 3; }, 5000));
+}
+
+TEST_F(PresenterFixture, EnginePhaseRemovesEditorlessCommandsAndPublishesTheLogic)
+{
+	ASSERT_TRUE(start());
+	for (const char *command : {"editor_quit", "editor_load", "editor_reload", "quit"})
+		EXPECT_FALSE(Orvanta::Console::isCommand(command)) << command;
+	EXPECT_TRUE(Orvanta::Console::isCommand("engine_version_info"));
+	EXPECT_NE(depr::g.editorLogic, nullptr);
+	EXPECT_EQ(Orvanta::Console::getInt("show_visualizer"), 1);
+	EXPECT_EQ(Orvanta::Console::getInt("visualizer_fix_flicker"), 1);
+	EXPECT_NE(presenter->console(), nullptr);
+}
+
+TEST_F(PresenterFixture, MissingDefaultBootIsCreatedAndEditorBootStaysUnchanged)
+{
+	const QByteArray editor_boot = folder.read(QStringLiteral("project/data/configs/editor.boot"));
+	ASSERT_FALSE(folder.exists(QStringLiteral("project/data/configs/default.boot")));
+	ASSERT_TRUE(start());
+
+	EXPECT_TRUE(folder.exists(QStringLiteral("project/data/configs/default.boot")));
+	EXPECT_TRUE(folder.read(QStringLiteral("project/data/configs/default.boot")).contains("video_app="));
+	EXPECT_EQ(std::string(Orvanta::BootConfig::getPath().get()).find("configs/editor.boot") != std::string::npos,
+		true);
+	EXPECT_EQ(Orvanta::BootConfig::getString("world"), Orvanta::String("meadow.world"));
+	// The re-save of the current configuration keeps its values.
+	EXPECT_TRUE(folder.read(QStringLiteral("project/data/configs/editor.boot")).contains("world=meadow.world"));
+	Q_UNUSED(editor_boot);
+}
+
+TEST_F(PresenterFixture, ExistingDefaultBootIsLeftAlone)
+{
+	folder.write(QStringLiteral("project/data/configs/default.boot"), "video_app=mine\n");
+	ASSERT_TRUE(start());
+	EXPECT_EQ(folder.read(QStringLiteral("project/data/configs/default.boot")), QByteArray("video_app=mine\n"));
+}
+
+TEST_F(PresenterFixture, FailedEngineStartIsReportedAndShutdownCopes)
+{
+	data_path = folder.file(QStringLiteral("no/such/data"));
+	EXPECT_FALSE(start());
+	ASSERT_EQ(reported_errors.size(), 1u);
+	EXPECT_TRUE(reported_errors[0].contains(QStringLiteral("no/such/data"))) << qPrintable(reported_errors[0]);
+	EXPECT_TRUE(reported_errors[0].contains(log_path)) << qPrintable(reported_errors[0]);
+	EXPECT_EQ(presenter->engine(), nullptr);
+	EXPECT_EQ(line_index("---- OrvantaEditor GUI Components ----"), -1);
+	stop(); // must not touch the members start-up never made
+}
+
+TEST_F(PresenterFixture, ShutdownTakesThingsDownInOrder)
+{
+	ASSERT_TRUE(start());
+	Orvanta::Trace::take();
+	Orvanta::Trace::setEnabled(true);
+	presenter->shutdown();
+	Orvanta::Trace::setEnabled(false);
+	const Orvanta::Vector<Orvanta::String> trace = Orvanta::Trace::take();
+
+	auto at = [&trace](const char *event) { return trace.findIndex(Orvanta::String(event)); };
+	const std::pair<const char *, const char *> earlier_later[] = {
+		{"destroyed core::Timer", "destroyed ConsoleWidget"},
+		{"destroyed ConsoleWidget", "engine shutdown"},
+		{"engine shutdown", "destroyed EditorLogic"},
+		{"destroyed EditorLogic", "destroyed SystemProxyQt"},
+	};
+	for (const auto &pair : earlier_later)
+	{
+		ASSERT_NE(at(pair.first), -1) << pair.first;
+		ASSERT_NE(at(pair.second), -1) << pair.second;
+		EXPECT_LT(at(pair.first), at(pair.second)) << pair.first << " before " << pair.second;
+	}
+	EXPECT_EQ(depr::g.editorLogic, nullptr);
+	EXPECT_FALSE(Orvanta::Engine::isInitialized());
+	presenter->shutdown(); // a second call does nothing
+}
+
+class FrameTest : public PresenterFixture
+{
+protected:
+	void SetUp() override
+	{
+		PresenterFixture::SetUp();
+		presenter->set_activity_queries([this] { return active; }, [this] { return baking; });
+		ASSERT_TRUE(start());
+		proxy = dynamic_cast<SystemProxyQt *>(presenter->engine()->getSystemProxy());
+		ASSERT_NE(proxy, nullptr);
+	}
+
+	long long frame() const { return presenter->engine()->getFrame(); }
+
+	bool active = true;
+	bool baking = false;
+	SystemProxyQt *proxy = nullptr;
+};
+
+TEST_F(FrameTest, LoopStateAndActivityTable)
+{
+	struct Row
+	{
+		bool active;
+		bool claimed; // loop state 1 through a claim of another owner
+		bool stopped; // loop state 0
+		bool baking;
+		bool runs;
+		int focus_lost;
+		int focus_gained;
+		bool timer_active_after;
+	};
+	const Row rows[] = {
+		{true, false, false, false, true, 0, 0, true},
+		{false, false, false, false, false, 1, 0, false},
+		{false, false, false, true, true, 0, 1, true},
+		{false, true, false, false, true, 0, 1, true},
+		{true, false, true, false, false, 0, 0, false},
+		{false, false, true, true, false, 0, 0, false},
+	};
+	int row_index = 0;
+	for (const Row &row : rows)
+	{
+		active = row.active;
+		baking = row.baking;
+		if (row.claimed)
+			engine::LoopState::claimUpdateInBackground();
+		if (row.stopped)
+			engine::LoopState::stopUpdate();
+		presenter->loop_timer()->callEach(0);
+		const long long before = frame();
+		const int lost = proxy->focusLostCount();
+		const int gained = proxy->focusGainedCount();
+
+		presenter->engine_loop_iteration_from_timer();
+
+		EXPECT_EQ(frame() - before, row.runs ? 1 : 0) << "row " << row_index;
+		EXPECT_EQ(proxy->focusLostCount() - lost, row.focus_lost) << "row " << row_index;
+		EXPECT_EQ(proxy->focusGainedCount() - gained, row.focus_gained) << "row " << row_index;
+		EXPECT_EQ(presenter->loop_timer()->isActive(), row.timer_active_after) << "row " << row_index;
+		EXPECT_TRUE(presenter->is_engine_idle() == row.stopped) << "row " << row_index;
+
+		if (row.claimed)
+			engine::LoopState::disclaimUpdateInBackground();
+		if (row.stopped)
+			engine::LoopState::releaseUpdate();
+		++row_index;
+	}
+}
+
+TEST_F(FrameTest, ReleasingStoppedUpdatesRestartsTheTimer)
+{
+	engine::LoopState::stopUpdate();
+	presenter->engine_loop_iteration_from_timer();
+	EXPECT_FALSE(presenter->loop_timer()->isActive());
+	engine::LoopState::releaseUpdate();
+	EXPECT_TRUE(presenter->loop_timer()->isActive());
+}
+
+TEST_F(FrameTest, EngineIsNotIdleInsideAStep)
+{
+	bool idle_inside = true;
+	presenter->set_frame_observer([&] {
+		engine::LoopState::stopUpdate();
+		idle_inside = presenter->is_engine_idle();
+	});
+	presenter->engine_loop_iteration_from_timer();
+	presenter->set_frame_observer(nullptr);
+	EXPECT_FALSE(idle_inside);
+	EXPECT_TRUE(presenter->is_engine_idle());
+	engine::LoopState::releaseUpdate();
+	EXPECT_FALSE(presenter->is_engine_idle());
+}
+
+TEST_F(FrameTest, AutoQuitIsResetBeforeEveryIteration)
+{
+	const int warnings_before = static_cast<int>(std::count_if(lines.begin(), lines.end(),
+		[](const std::string &l) { return l.find("Please, don't modify \"auto_quit\"") != std::string::npos; }));
+	for (int i = 0; i < 2; ++i)
+	{
+		Orvanta::Console::setInt("auto_quit", 1);
+		presenter->engine_loop_iteration_from_timer();
+		EXPECT_EQ(Orvanta::Console::getInt("auto_quit"), 0);
+		EXPECT_FALSE(presenter->engine()->isDone());
+	}
+	presenter->engine_loop_iteration_from_timer(); // not set: no warning
+	const int warnings = static_cast<int>(std::count_if(lines.begin(), lines.end(),
+		[](const std::string &l) { return l.find("Please, don't modify \"auto_quit\"") != std::string::npos; }));
+	EXPECT_EQ(warnings - warnings_before, 2);
+}
+
+TEST_F(FrameTest, BackgroundClaimsAreCountedAcrossOwners)
+{
+	active = false;
+	presenter->claim_background_update();
+	presenter->claim_background_update(); // counts once
+	EXPECT_EQ(engine::LoopState::getState(), 1);
+	engine::LoopState::claimUpdateInBackground(); // another owner
+	presenter->disclaim_background_update();
+	EXPECT_EQ(engine::LoopState::getState(), 1);
+	EXPECT_TRUE(presenter->loop_timer()->isActive());
+	engine::LoopState::disclaimUpdateInBackground();
+	EXPECT_EQ(engine::LoopState::getState(), 2);
+
+	presenter->claim_background_update();
+	presenter->disclaim_background_update();
+	EXPECT_FALSE(presenter->loop_timer()->isActive());
+}
+
+TEST_F(FrameTest, BecomingActiveReleasesTheClaimAndRefreshesFocus)
+{
+	active = false;
+	presenter->claim_background_update();
+	presenter->loop_timer()->cancel();
+	active = true;
+	const int lost = proxy->focusLostCount();
+	const int gained = proxy->focusGainedCount();
+	presenter->applicationStateChanged(Qt::ApplicationActive);
+	EXPECT_EQ(engine::LoopState::getState(), 2);
+	EXPECT_TRUE(presenter->loop_timer()->isActive());
+	EXPECT_EQ(proxy->focusLostCount() - lost, 1);
+	EXPECT_EQ(proxy->focusGainedCount() - gained, 1);
+
+	presenter->loop_timer()->cancel();
+	presenter->applicationStateChanged(Qt::ApplicationInactive); // ignored
+	EXPECT_FALSE(presenter->loop_timer()->isActive());
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImage>
+#include <QRegularExpression>
+#include <QResource>
+#include <QTranslator>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+// Collects Qt's warnings while it lives.
+class WarningCollector
+{
+public:
+	WarningCollector()
+	{
+		warnings().clear();
+		previous_ = qInstallMessageHandler(&WarningCollector::handle);
+	}
+	~WarningCollector() { qInstallMessageHandler(previous_); }
+
+	static QStringList &warnings()
+	{
+		static QStringList list;
+		return list;
+	}
+
+private:
+	static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+	{
+		if (type != QtDebugMsg && type != QtInfoMsg)
+			warnings() << message;
+	}
+
+	QtMessageHandler previous_;
+};
+
+QStringList placeholders(const QString &text)
+{
+	QStringList found;
+	auto it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+	while (it.hasNext())
+		found << it.next().captured();
+	found.sort();
+	return found;
+}
+
+} // namespace
+
+TEST(EditorResources, PicturesHaveTheirSizesAndADarkTextArea)
+{
+	struct Row
+	{
+		const char *path;
+		QSize size;
+		std::vector<QPoint> dark_points;
+	};
+	const Row rows[] = {
+		{":/images/editor_icon.png", QSize(256, 256), {QPoint(30, 128)}},
+		// Where the version, title, details and notice are drawn.
+		{":/images/splashscreen_editor.png", QSize(960, 540),
+			{QPoint(700, 285), QPoint(200, 420), QPoint(600, 445), QPoint(400, 495), QPoint(880, 500)}},
+	};
+	for (const Row &r : rows)
+	{
+		SCOPED_TRACE(r.path);
+		const QImage image(QString::fromLatin1(r.path));
+		ASSERT_FALSE(image.isNull());
+		EXPECT_EQ(image.size(), r.size);
+		for (const QPoint &p : r.dark_points)
+			EXPECT_LT(QColor(image.pixel(p)).lightness(), 70) << p.x() << "," << p.y();
+		// Something is drawn: the picture is not one flat colour.
+		EXPECT_NE(image.pixel(0, image.height() - 1), image.pixel(image.width() / 2, image.height() / 2));
+	}
+}
+
+TEST(EditorResources, StyleSheetIsCompressedAndParses)
+{
+	QResource resource(QStringLiteral(":/qdarkstyle/style.qss"));
+	ASSERT_TRUE(resource.isValid());
+	EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression);
+
+	QFile file(QStringLiteral(":/qdarkstyle/style.qss"));
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QByteArray bytes = file.readAll();
+	ASSERT_FALSE(bytes.isEmpty());
+	EXPECT_FALSE(bytes.contains('\0'));
+	const QString sheet = QString::fromUtf8(bytes);
+	for (const char *selector : {"QMainWindow", "QDockWidget", "QMenuBar", "QMenu", "QToolBar", "QPushButton",
+			 "QLineEdit", "QComboBox", "QTreeView", "QTableView", "QHeaderView", "QTabBar", "QScrollBar",
+			 "QProgressBar", "QToolTip", "QMessageBox"})
+		EXPECT_TRUE(sheet.contains(QString::fromLatin1(selector))) << selector;
+
+	// Qt drops a sheet it cannot parse with nothing but a warning.
+	WarningCollector collector;
+	QWidget widget;
+	widget.setStyleSheet(sheet);
+	widget.ensurePolished();
+	EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << qPrintable(WarningCollector::warnings().join('\n'));
+}
+
+TEST(EditorResources, FontsLoadWhenTheMachineHasThem)
+{
+	for (const char *name : {"Roboto-Regular.ttf", "Roboto-Light.ttf"})
+	{
+		SCOPED_TRACE(name);
+		const QString bundled = QStringLiteral(":/fonts/") + QString::fromLatin1(name);
+		const QString system = QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/")
+			+ QString::fromLatin1(name);
+		if (!QFileInfo::exists(system))
+		{
+			EXPECT_FALSE(QFileInfo::exists(bundled));
+			continue;
+		}
+		ASSERT_TRUE(QFileInfo::exists(bundled));
+		const int id = QFontDatabase::addApplicationFont(bundled);
+		ASSERT_GE(id, 0);
+		EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Roboto")));
+		QFontDatabase::removeApplicationFont(id);
+	}
+}
+
+TEST(EditorResources, EachLanguageTranslatesIntoItsOwnText)
+{
+	struct Row
+	{
+		const char *file;
+		const char *initializing;
+		const char *version;
+	};
+	const Row rows[] = {
+		{":/translations/de.qm", "Engine wird initialisiert...", "Version %1"},
+		{":/translations/ru.qm", "Инициализация движка...", "Версия %1"},
+		{":/translations/zh.qm", "正在初始化引擎...", "版本 %1"},
+	};
+	for (const Row &r : rows)
+	{
+		SCOPED_TRACE(r.file);
+		QTranslator translator;
+		ASSERT_TRUE(translator.load(QString::fromLatin1(r.file)));
+		const QString initializing = translator.translate("OrvantaEditor::Presenter", "Initializing engine...");
+		EXPECT_NE(initializing, QStringLiteral("Initializing engine..."));
+		EXPECT_EQ(initializing, QString::fromUtf8(r.initializing));
+		EXPECT_EQ(translator.translate("OrvantaEditor::Presenter", "Version %1"), QString::fromUtf8(r.version));
+	}
+}
+
+TEST(EditorResources, EveryTextIsTranslatedAndKeepsItsPlaceholders)
+{
+	struct Text
+	{
+		const char *context;
+		const char *source;
+	};
+	const Text texts[] = {
+		{"OrvantaEditor", "OrvantaEditor Crash"},
+		{"OrvantaEditor",
+			"Unfortunately, OrvantaEditor has crashed, we are sorry for the inconvenience caused.\nA crash dump has "
+			"been saved to:\n%1\n\nDo you want to open the crash dump folder?"},
+		{"OrvantaEditor::Presenter", "Initializing engine..."},
+		{"OrvantaEditor::Presenter", "Shaders Compilation... %1%"},
+		{"OrvantaEditor::Presenter",
+			"If it's too slow, open data/configs/default.boot and change materials_loading_mode to 1."},
+		{"OrvantaEditor::Presenter",
+			"Please, don't modify \"auto_quit\" variable. Editor is responsible for shutting down the Engine."},
+		{"OrvantaEditor::Presenter", "Version %1"},
+		{"OrvantaEditor::Presenter", "%1 2019-2026 Orvanta Technologies. All rights reserved."},
+		{"OrvantaEditor::Presenter", "Engine Start Failed"},
+		{"OrvantaEditor::Presenter", "The engine could not be started:\n%1\n\nSee the log for details:\n%2"},
+	};
+	for (const char *file : {":/translations/de.qm", ":/translations/ru.qm", ":/translations/zh.qm"})
+	{
+		QTranslator translator;
+		ASSERT_TRUE(translator.load(QString::fromLatin1(file))) << file;
+		for (const Text &t : texts)
+		{
+			SCOPED_TRACE(std::string(file) + ": " + t.source);
+			const QString translated = translator.translate(t.context, t.source);
+			// An empty result means the source text in the file does not match the code's text.
+			ASSERT_FALSE(translated.isEmpty());
+			EXPECT_EQ(placeholders(translated), placeholders(QString::fromUtf8(t.source)));
+		}
+	}
+}

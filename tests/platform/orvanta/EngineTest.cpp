@@ -1,0 +1,383 @@
+#include "LogCapture.h"
+#include "TempFolder.h"
+
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/Console.h>
+#include <Orvanta/Engine.h>
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/LoadingScreen.h>
+#include <Orvanta/Profiler.h>
+#include <Orvanta/Trace.h>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Orvanta;
+
+namespace
+{
+
+// An argument array as the editor hands it over: argv[0] is the program path.
+class Arguments
+{
+public:
+	explicit Arguments(std::vector<std::string> entries) : entries_(std::move(entries))
+	{
+		entries_.insert(entries_.begin(), "/opt/project/bin/OrvantaEditor");
+		for (std::string &entry : entries_)
+			pointers_.push_back(&entry[0]);
+		pointers_.push_back(nullptr);
+	}
+	int argc() const { return static_cast<int>(entries_.size()); }
+	char **argv() { return pointers_.data(); }
+
+private:
+	std::vector<std::string> entries_;
+	std::vector<char *> pointers_;
+};
+
+Engine *start(std::vector<std::string> entries, CustomSystemProxy *proxy = nullptr)
+{
+	Arguments arguments(std::move(entries));
+	return Engine_internal_init(1, proxy, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, arguments.argc(),
+		arguments.argv());
+}
+
+std::string binariesFolder()
+{
+	char buffer[PATH_MAX];
+	const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+	const std::string exe(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+	return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// Records the calls the engine makes on an editor logic, in one list shared by several logics.
+class RecordingLogic : public EditorLogic
+{
+public:
+	RecordingLogic(std::string name, std::vector<std::string> &calls) : name_(std::move(name)), calls_(calls) {}
+	int init() override { return record("init"); }
+	int update() override { return record("update"); }
+	int postUpdate() override { return record("postUpdate"); }
+	int shutdown() override { return record("shutdown"); }
+
+private:
+	int record(const char *what)
+	{
+		calls_.push_back(name_ + "." + what);
+		return 1;
+	}
+	std::string name_;
+	std::vector<std::string> &calls_;
+};
+
+// Every test gets its own data folder and leaves no engine running and no log file open.
+class EngineTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { QDir().mkpath(folder.file("data")); }
+	void TearDown() override
+	{
+		Engine::shutdown();
+		Log::close();
+		BootConfig::setPath("configs/default.boot");
+		BootConfig::reset();
+	}
+	std::string dataPath() const { return folder.file("data").toStdString(); }
+	std::string logPath() const { return folder.file("engine.log").toStdString(); }
+
+	TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(EngineTest, MissingDataFolderFailsWithTheExactReason)
+{
+	LogCapture capture;
+	const std::string missing = folder.file("nowhere").toStdString();
+	EXPECT_EQ(start({"-data_path", missing}), nullptr);
+
+	const std::string reason = "Data folder \"" + missing + "/\" does not exist";
+	EXPECT_EQ(std::string(Engine::getInitError()), reason);
+	EXPECT_TRUE(capture.contains(Log::LEVEL_ERROR, reason + "\n"));
+	EXPECT_EQ(Engine::get(), nullptr);
+	// Nothing of a running engine was set up.
+	EXPECT_FALSE(Console::isCommand("engine_version_info"));
+	EXPECT_EQ(FileSystem::getDataPath().str(), "");
+}
+
+TEST_F(EngineTest, DefaultDataFolderIsBesideTheBinaries)
+{
+	const std::string expected = binariesFolder() + "../data/";
+	const std::string normalized = String::normalizePath(String(expected.c_str())).str();
+	if (QDir(QString::fromStdString(normalized)).exists())
+		GTEST_SKIP() << "a data folder exists beside the test binary";
+	EXPECT_EQ(start({}), nullptr);
+	EXPECT_EQ(std::string(Engine::getInitError()), "Data folder \"" + normalized + "\" does not exist");
+}
+
+TEST_F(EngineTest, LogFileReceivesTheCommandLineAndDataPath)
+{
+	Engine *engine = start({"-engine_log", logPath(), "-data_path", dataPath(), "-extern_plugin", "A,B",
+		"-dpi_awareness", "-1", "-skip_guidsdb"});
+	ASSERT_NE(engine, nullptr) << Engine::getInitError();
+	EXPECT_EQ(std::string(Engine::getInitError()), "");
+
+	const QByteArray log = folder.read("engine.log");
+	const std::string command_line = "Engine: command line: -engine_log " + logPath() + " -data_path " + dataPath() +
+		" -extern_plugin A,B -dpi_awareness -1 -skip_guidsdb\n";
+	EXPECT_TRUE(log.contains(QByteArray::fromStdString(command_line))) << log.toStdString();
+	EXPECT_TRUE(log.contains(QByteArray::fromStdString("Engine: data path: " + dataPath() + "/\n")));
+	EXPECT_EQ(FileSystem::getDataPath().str(), dataPath() + "/");
+	EXPECT_EQ(engine->getArguments().size(), 10);
+
+	// The log outlives the engine: the editor goes on logging after shutdown.
+	Engine::shutdown();
+	Log::message("after the engine\n");
+	EXPECT_TRUE(folder.read("engine.log").endsWith("Engine: shutdown\nafter the engine\n"));
+}
+
+TEST_F(EngineTest, UnwritableLogFolderFallsBackToTheStateFolder)
+{
+	const char *old_state = std::getenv("XDG_STATE_HOME");
+	const std::string saved = old_state ? old_state : "";
+	::setenv("XDG_STATE_HOME", folder.file("state").toUtf8().constData(), 1);
+
+	// Relative to the binaries folder, inside a folder that does not exist there.
+	LogCapture capture;
+	Engine *engine = start({"-engine_log", "no_such_folder_here/engine_fallback.log", "-data_path", dataPath()});
+	if (old_state)
+		::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+	else
+		::unsetenv("XDG_STATE_HOME");
+
+	ASSERT_NE(engine, nullptr);
+	const std::string fallback = folder.file("state/Orvanta/engine_fallback.log").toStdString();
+	EXPECT_EQ(std::string(Log::getPath()), fallback);
+	const std::string warning = "Engine: can't open the log file \"" + binariesFolder() +
+		"no_such_folder_here/engine_fallback.log\", logging to \"" + fallback + "\"\n";
+	EXPECT_TRUE(capture.contains(Log::LEVEL_WARNING, warning));
+	EXPECT_TRUE(folder.read("state/Orvanta/engine_fallback.log").contains("Engine: command line:"));
+}
+
+TEST_F(EngineTest, OptionsAreMatchedAsTheEditorWritesThem)
+{
+	const struct
+	{
+		const char *what;
+		std::vector<std::string> options;
+		int auto_quit;
+		int warnings;
+	} cases[] = {
+		{"none", {}, 0, 0},
+		{"one dash", {"-auto_quit", "1"}, 1, 0},
+		{"two dashes", {"--auto_quit", "1"}, 1, 0},
+		{"later wins", {"-auto_quit", "1", "-auto_quit", "0"}, 0, 0},
+		{"last without value", {"-auto_quit"}, 0, 1},
+		{"next option is no value", {"-auto_quit", "-dpi_awareness", "-1"}, 0, 1},
+		{"case-sensitive", {"-Auto_quit", "1"}, 0, 0},
+		{"no dash", {"auto_quit", "1"}, 0, 0},
+		{"not a number", {"-auto_quit", "yes"}, 0, 1},
+		{"editor options ignored",
+			{"-extern_plugin", "A", "-boot_config_autosave", "0", "-main_window", "0", "-video_offscreen", "1",
+				"-vr_app", "null", "-skip_guidsdb", "-auto_quit", "1"},
+			1, 0},
+	};
+	for (const auto &c : cases)
+	{
+		std::vector<std::string> options = c.options;
+		options.insert(options.begin(), {"-data_path", dataPath()});
+		LogCapture capture;
+		Engine *engine = start(options);
+
+		ASSERT_NE(engine, nullptr) << c.what << ": " << Engine::getInitError();
+		EXPECT_EQ(Console::getInt("auto_quit"), c.auto_quit) << c.what;
+		EXPECT_EQ(capture.count(Log::LEVEL_WARNING, "Engine: option"), c.warnings) << c.what;
+		Engine::shutdown();
+	}
+}
+
+TEST_F(EngineTest, AutoQuitEndsTheEngineAfterOneFrame)
+{
+	Engine *engine = start({"-data_path", dataPath(), "-auto_quit", "1"});
+	ASSERT_NE(engine, nullptr);
+	EXPECT_EQ(Console::getInt("auto_quit"), 1);
+	EXPECT_FALSE(engine->isDone());
+	engine->iterate();
+	EXPECT_TRUE(engine->isDone());
+	EXPECT_EQ(engine->getFrame(), 1);
+}
+
+TEST_F(EngineTest, WithoutAutoQuitTheEngineKeepsRunning)
+{
+	Engine *engine = start({"-data_path", dataPath()});
+	ASSERT_NE(engine, nullptr);
+	for (int i = 0; i < 3; ++i)
+		engine->iterate();
+	EXPECT_FALSE(engine->isDone());
+	EXPECT_EQ(engine->getFrame(), 3);
+}
+
+TEST_F(EngineTest, EditorLogicsRunOncePerFrameInRegistrationOrder)
+{
+	std::vector<std::string> calls;
+	RecordingLogic first("first", calls);
+	RecordingLogic second("second", calls);
+	Engine *engine = start({"-data_path", dataPath()});
+	ASSERT_NE(engine, nullptr);
+	engine->addEditorLogic(&first);
+	engine->addEditorLogic(&second);
+	engine->addEditorLogic(&first); // already there
+	engine->iterate();
+	EXPECT_EQ(calls, (std::vector<std::string>{"first.init", "second.init", "first.update", "second.update",
+						 "first.postUpdate", "second.postUpdate"}));
+
+	calls.clear();
+	engine->removeEditorLogic(&first);
+	engine->iterate();
+	EXPECT_EQ(calls, (std::vector<std::string>{"second.update", "second.postUpdate"}));
+
+	calls.clear();
+	Engine::shutdown();
+	EXPECT_EQ(calls, (std::vector<std::string>{"second.shutdown"}));
+	Engine::shutdown(); // safe when no longer running
+	EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EngineTest, LogicRemovedDuringAFrameIsNotCalledAgain)
+{
+	class Remover : public EditorLogic
+	{
+	public:
+		EditorLogic *victim = nullptr;
+		int update() override
+		{
+			Engine::get()->removeEditorLogic(victim);
+			delete victim; // the editor may destroy what it unregisters
+			return 1;
+		}
+	};
+	std::vector<std::string> calls;
+	Remover remover;
+	remover.victim = new RecordingLogic("victim", calls);
+	Engine *engine = start({"-data_path", dataPath()});
+	ASSERT_NE(engine, nullptr);
+	engine->addEditorLogic(&remover);
+	engine->addEditorLogic(remover.victim);
+	engine->iterate(); // ASan reports a call into the deleted logic
+	EXPECT_EQ(calls, (std::vector<std::string>{"victim.init"}));
+	Engine::shutdown(); // before the remover goes out of scope
+}
+
+TEST_F(EngineTest, LoadingScreenIsRenderedWhileTheEngineStarts)
+{
+	std::vector<std::pair<std::string, int>> renders;
+	const int id = LoadingScreen::getEventRenderBegin().connect([&renders] {
+		const char *message = LoadingScreen::getMessage();
+		renders.emplace_back(message ? message : "(null)", LoadingScreen::getProgress());
+	});
+	Engine *engine = start({"-data_path", dataPath()});
+	LoadingScreen::getEventRenderBegin().disconnect(id);
+	ASSERT_NE(engine, nullptr);
+	const std::string message = "<b>Engine</b> starting LOADING_PROGRESS%";
+	EXPECT_EQ(renders, (std::vector<std::pair<std::string, int>>{{message, 0}, {message, 100}}));
+}
+
+TEST_F(EngineTest, RestartsAfterShutdownAndRefusesASecondEngine)
+{
+	Trace::setEnabled(true);
+	Trace::take();
+	for (int round = 0; round < 3; ++round)
+	{
+		Engine *engine = start({"-data_path", dataPath()});
+		ASSERT_NE(engine, nullptr) << "round " << round;
+		EXPECT_EQ(Engine::get(), engine);
+		EXPECT_TRUE(Console::isCommand("engine_version_info"));
+		EXPECT_TRUE(Profiler::isInitialized());
+
+		LogCapture capture;
+		EXPECT_EQ(start({"-data_path", dataPath()}), nullptr);
+		EXPECT_EQ(std::string(Engine::getInitError()), "Engine is already running");
+		EXPECT_TRUE(capture.contains(Log::LEVEL_ERROR, "Engine is already running\n"));
+		EXPECT_EQ(Engine::get(), engine);
+
+		Engine::shutdown();
+		EXPECT_EQ(Engine::get(), nullptr);
+		EXPECT_FALSE(Profiler::isInitialized());
+		EXPECT_TRUE(Console::getCommandNames().empty());
+		EXPECT_EQ(FileSystem::getDataPath().str(), "");
+	}
+	Trace::setEnabled(false);
+	const Vector<String> expected = {"engine started", "engine shutdown", "engine started", "engine shutdown",
+		"engine started", "engine shutdown"};
+	EXPECT_EQ(Trace::take(), expected);
+}
+
+TEST_F(EngineTest, ConsoleHoldsTheEngineCommandsAndVariables)
+{
+	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	EXPECT_EQ(Console::getCommandNames(), (Vector<String>{"editor_load", "editor_quit", "editor_reload",
+											  "engine_version_info", "quit"}));
+	EXPECT_EQ(Console::getVariableNames(), (Vector<String>{"auto_quit", "show_visualizer", "visualizer_fix_flicker"}));
+
+	LogCapture capture;
+	EXPECT_TRUE(Console::run("engine_version_info"));
+	EXPECT_TRUE(Console::run("quit"));
+	ASSERT_EQ(capture.lines().size(), 2u);
+	EXPECT_EQ(capture.lines()[0], LogCapture::Line(Log::LEVEL_MESSAGE, "Orvanta engine 3.4.1\n"));
+	EXPECT_EQ(capture.lines()[1].first, Log::LEVEL_WARNING);
+}
+
+TEST_F(EngineTest, BootConfigAndSystemScriptComeFromTheDataFolder)
+{
+	folder.write("data/configs/editor.boot", "video_width=800\n");
+	folder.write("data/core/orvanta.osc", "show_visualizer 1\n");
+	ASSERT_NE(start({"-data_path", dataPath(), "-boot_config", "configs/editor.boot", "-system_script",
+				  "core/orvanta.osc"}),
+		nullptr);
+	EXPECT_EQ(BootConfig::getPath().str(), "configs/editor.boot");
+	EXPECT_EQ(BootConfig::getInt("video_width"), 800);
+	EXPECT_EQ(BootConfig::getInt("video_height"), 900);
+	EXPECT_EQ(Console::getInt("show_visualizer"), 1);
+}
+
+TEST_F(EngineTest, MissingBootConfigAndScriptOnlyWarn)
+{
+	BootConfig::setInt("video_width", 5);
+	LogCapture capture;
+	ASSERT_NE(start({"-data_path", dataPath(), "-system_script", "core/missing.osc"}), nullptr);
+	EXPECT_EQ(BootConfig::getPath().str(), "configs/default.boot");
+	EXPECT_EQ(BootConfig::getInt("video_width"), 1600); // the engine's defaults
+	EXPECT_TRUE(capture.contains(Log::LEVEL_WARNING, "Editor::load(): can't open \"core/missing.osc\"\n"));
+	EXPECT_EQ(capture.count(Log::LEVEL_WARNING), 2);
+}
+
+TEST_F(EngineTest, ProfilerMarkersOnlyWhileRunning)
+{
+	EXPECT_EQ(Profiler::beginMicro("before", false), -1);
+	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	const int first = Profiler::beginMicro("a", false);
+	const int second = Profiler::beginMicro("b", false);
+	EXPECT_GE(first, 0);
+	EXPECT_GT(second, first);
+	Profiler::endMicro(second);
+	Profiler::endMicro(first);
+	Profiler::endMicro(first); // closing twice is harmless
+}
+
+TEST_F(EngineTest, KeepsTheSystemProxy)
+{
+	CustomSystemProxy proxy;
+	Engine *engine = start({"-data_path", dataPath()}, &proxy);
+	ASSERT_NE(engine, nullptr);
+	EXPECT_EQ(engine->getSystemProxy(), &proxy);
+}

@@ -1,0 +1,203 @@
+#include <zedaraveri/ConfigFile.h>
+
+#include "FileSizeLimit.h"
+#include "LogLines.h"
+#include "TempFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using Read = std::function<QVariant(const ConfigFile &)>;
+
+struct RoundTripCase
+{
+	const char *name;
+	QString key;
+	QVariant value;
+	Read read;
+	QVariant expected;
+};
+
+TEST(ConfigFile, ValuesRoundTripThroughTheFile)
+{
+	const QVariantHash renamerParams{{"prefix", "Rock_"}, {"start", 3}, {"keepCase", true}};
+	const QByteArray bytes("\x00\x01\xff=\n[", 6);
+	const RoundTripCase cases[] = {
+		{"int", "count", 42, [](const ConfigFile &f) { return f.getInt("count", -1); }, 42},
+		{"negative int", "offset", -7, [](const ConfigFile &f) { return f.getInt("offset", 0); }, -7},
+		{"true", "enabled", true, [](const ConfigFile &f) { return f.getBool("enabled", false); }, true},
+		{"false", "hidden", false, [](const ConfigFile &f) { return f.getBool("hidden", true); }, false},
+		{"double", "ratio", 0.125, [](const ConfigFile &f) { return f.getDouble("ratio", -1.0); }, 0.125},
+		{"string with INI syntax", "title", QString::fromUtf8("Grüße, \"a\" = [b]; c"),
+			[](const ConfigFile &f) { return f.getString("title", "default"); },
+			QString::fromUtf8("Grüße, \"a\" = [b]; c")},
+		{"empty string", "blank", QString(""), [](const ConfigFile &f) { return f.getString("blank", "default"); },
+			QString("")},
+		{"grouped key", "Editor/last_world", "worlds/main.world",
+			[](const ConfigFile &f) { return f.getString("Editor/last_world", ""); }, "worlds/main.world"},
+		{"variant hash", "renamer", renamerParams, [](const ConfigFile &f) { return f.getVariant("renamer"); },
+			renamerParams},
+		{"bytes", "blob", bytes, [](const ConfigFile &f) { return f.getVariant("blob"); }, bytes},
+	};
+
+	TempFolder folder;
+	const QString path = folder.file("nested/folder/settings.ini");
+	ConfigFile written(path);
+	EXPECT_FALSE(written.isModified());
+	for (const RoundTripCase &c : cases)
+		written.set(c.key, c.value);
+	EXPECT_TRUE(written.isModified());
+	ASSERT_TRUE(written.save()) << written.errorString().toStdString();
+	EXPECT_FALSE(written.isModified());
+	EXPECT_TRUE(written.errorString().isEmpty());
+
+	const ConfigFile read(path);
+	EXPECT_TRUE(read.errorString().isEmpty()) << read.errorString().toStdString();
+	for (const RoundTripCase &c : cases)
+	{
+		EXPECT_EQ(c.read(written), c.expected) << c.name << " (in memory)";
+		EXPECT_EQ(c.read(read), c.expected) << c.name << " (read back)";
+	}
+}
+
+struct JunkCase
+{
+	const char *name;
+	QByteArray fileText;
+	Read read;
+	QVariant expected;
+};
+
+TEST(ConfigFile, JunkValuesReadAsTheDefault)
+{
+	const JunkCase cases[] = {
+		{"int with trailing text", "[General]\ncount=12abc\n", [](const ConfigFile &f) { return f.getInt("count", 7); },
+			7},
+		{"int from a fraction", "[General]\ncount=1.5\n", [](const ConfigFile &f) { return f.getInt("count", 7); }, 7},
+		{"int overflow", "[General]\ncount=99999999999\n", [](const ConfigFile &f) { return f.getInt("count", 7); },
+			7},
+		{"int from a list", "[General]\ncount=1, 2\n", [](const ConfigFile &f) { return f.getInt("count", 7); }, 7},
+		{"bool word, default true", "[General]\nflag=maybe\n",
+			[](const ConfigFile &f) { return f.getBool("flag", true); }, true},
+		{"bool word, default false", "[General]\nflag=maybe\n",
+			[](const ConfigFile &f) { return f.getBool("flag", false); }, false},
+		{"bool empty", "[General]\nflag=\n", [](const ConfigFile &f) { return f.getBool("flag", true); }, true},
+		{"double nan", "[General]\nratio=nan\n", [](const ConfigFile &f) { return f.getDouble("ratio", 2.5); }, 2.5},
+		{"double inf", "[General]\nratio=inf\n", [](const ConfigFile &f) { return f.getDouble("ratio", 2.5); }, 2.5},
+		{"double with a decimal comma", "[General]\nratio=1,5\n",
+			[](const ConfigFile &f) { return f.getDouble("ratio", 2.5); }, 2.5},
+		{"string from a list", "[General]\nname=a, b\n",
+			[](const ConfigFile &f) { return f.getString("name", "default"); }, "default"},
+		{"string from bytes", "[General]\nname=@ByteArray(abc)\n",
+			[](const ConfigFile &f) { return f.getString("name", "default"); }, "default"},
+		{"undecodable variant", "[General]\nblob=@Variant(garbage)\n",
+			[](const ConfigFile &f) { return f.getVariant("blob", "default"); }, "default"},
+		{"missing key", "[General]\nother=1\n", [](const ConfigFile &f) { return f.getInt("count", 7); }, 7},
+	};
+	for (const JunkCase &c : cases)
+	{
+		TempFolder folder;
+		const ConfigFile file(folder.write("junk.ini", c.fileText));
+		EXPECT_EQ(c.read(file), c.expected) << c.name;
+	}
+}
+
+TEST(ConfigFile, DamagedFileKeepsTheReadableEntriesAndSaysWhy)
+{
+	TempFolder folder;
+	const QString path = folder.write("damaged.ini", "[Good]\nkey=1\n[Broken\n=x\n");
+	const ConfigFile file(path);
+	EXPECT_EQ(file.getInt("Good/key", 0), 1);
+	EXPECT_EQ(file.errorString(),
+		QString("File %1 is damaged: the entries that could not be read are ignored.").arg(path));
+}
+
+TEST(ConfigFile, RemoveDropsTheKeyFromTheFile)
+{
+	TempFolder folder;
+	const QString path = folder.file("settings.ini");
+	{
+		ConfigFile file(path);
+		file.set("keep", 1);
+		file.set("drop", 2);
+		ASSERT_TRUE(file.save());
+	}
+	ConfigFile file(path);
+	file.remove("missing");
+	EXPECT_FALSE(file.isModified());
+	file.remove("drop");
+	EXPECT_TRUE(file.isModified());
+	ASSERT_TRUE(file.save());
+
+	const ConfigFile read(path);
+	EXPECT_FALSE(read.contains("drop"));
+	EXPECT_EQ(read.getInt("keep", 0), 1);
+	EXPECT_FALSE(folder.read("settings.ini").contains("drop"));
+}
+
+TEST(ConfigFile, KeysAreStoredInTheFormTheFileUses)
+{
+	TempFolder folder;
+	ConfigFile file(folder.file("settings.ini"));
+	file.set("/Editor//language/", "de");
+	file.set("Windows\\layout", 3);
+	EXPECT_EQ(file.getString("Editor/language", ""), "de");
+	EXPECT_EQ(file.getInt("Windows/layout", 0), 3);
+	EXPECT_EQ(file.keys(), (QStringList{"Editor/language", "Windows/layout"}));
+}
+
+TEST(ConfigFile, EmptyKeyIsRefused)
+{
+	LogLines errors(Orvanta::Log::LEVEL_ERROR);
+	TempFolder folder;
+	ConfigFile file(folder.file("settings.ini"));
+	for (const QString &key : {QString(), QString("/"), QString("//")})
+	{
+		file.set(key, 1);
+		EXPECT_TRUE(file.keys().isEmpty()) << key.toStdString();
+	}
+	EXPECT_FALSE(file.isModified());
+	EXPECT_EQ(errors.countStartingWith("SOFT ASSERT: \"!name.isEmpty()\""), 3);
+}
+
+TEST(ConfigFile, SaveIntoAFolderThatCannotBeCreatedFails)
+{
+	TempFolder folder;
+	folder.write("blocker", "a file where the folder should be");
+	const QString path = folder.file("blocker/settings.ini");
+	ConfigFile file(path);
+	file.set("key", 1);
+	EXPECT_FALSE(file.save());
+	EXPECT_EQ(file.errorString(),
+		QString("Cannot write file %1: cannot create folder %2.").arg(path, folder.file("blocker")));
+	EXPECT_TRUE(file.isModified());
+}
+
+TEST(ConfigFile, FailedSaveLeavesTheOldFileAndCanBeRetried)
+{
+	TempFolder folder;
+	const QByteArray old = "[General]\nold=1\n";
+	const QString path = folder.write("settings.ini", old);
+	ConfigFile file(path);
+	file.set("big", QString(4096, QLatin1Char('x')));
+	{
+		FileSizeLimit diskFull(512);
+		EXPECT_FALSE(file.save());
+	}
+	EXPECT_EQ(file.errorString(), QString("Cannot write file %1. Disk full?").arg(path));
+	EXPECT_EQ(folder.read("settings.ini"), old);
+	EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+
+	ASSERT_TRUE(file.save());
+	EXPECT_TRUE(file.errorString().isEmpty());
+	EXPECT_EQ(ConfigFile(path).getString("big", "").size(), 4096);
+	EXPECT_EQ(ConfigFile(path).getInt("old", 0), 1);
+}
+
+} // namespace
