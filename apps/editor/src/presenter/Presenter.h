@@ -101,6 +101,7 @@ private:
 	bool is_application_active() const;
 	bool is_world_dirty() const;
 	void resume_after_released_updates();
+	void start_loop_timer();
 
 	void shutdown_gui();
 	void shutdown_auxiliary_systems();
@@ -118,6 +119,7 @@ private:
 	QMetaObject::Connection application_state_connection_;
 	QMetaObject::Connection loop_released_connection_;
 	bool background_update_claimed_ = false;
+	bool loop_started_ = false;
 
 	int loading_screen_subscription_ = 0;
 	bool shut_down_ = false;

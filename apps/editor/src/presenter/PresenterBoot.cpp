@@ -100,7 +100,8 @@ bool Presenter::init(int argc, char **argv)
 	post_init();
 	main_window_->show();
 	close_splash_screen();
-	loop_timer_->callEach(0);
+	loop_started_ = true;
+	start_loop_timer();
 
 	Orvanta::Log::message("OrvantaEditor initialization: %dms\n\n",
 		static_cast<int>((Orvanta::Time::get() - t0) / 1000));

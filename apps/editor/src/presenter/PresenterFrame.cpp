@@ -95,17 +95,25 @@ void Presenter::main_loop()
 		engine_->iterate();
 }
 
+// Start-up starts the timer as its last step; activation, claims and released updates only restart
+// it after that, so no engine frame runs while the splash waits for the main window.
+void Presenter::start_loop_timer()
+{
+	if (loop_timer_ && loop_started_)
+		loop_timer_->callEach(0);
+}
+
 // The frame cancels the timer while updates are stopped; it resumes when they are released and the
 // engine would run again.
 void Presenter::resume_after_released_updates()
 {
-	if (loop_timer_ && (is_application_active() || engine::LoopState::getState() == 1))
-		loop_timer_->callEach(0);
+	if (is_application_active() || engine::LoopState::getState() == 1)
+		start_loop_timer();
 }
 
 void Presenter::applicationStateChanged(Qt::ApplicationState state)
 {
-	if (state != Qt::ApplicationActive || !loop_timer_)
+	if (state != Qt::ApplicationActive || !loop_started_)
 		return;
 	if (background_update_claimed_)
 	{
@@ -114,7 +122,7 @@ void Presenter::applicationStateChanged(Qt::ApplicationState state)
 		if (engine::LoopState::getState() != 1)
 			loop_timer_->cancel();
 	}
-	loop_timer_->callEach(0);
+	start_loop_timer();
 	if (system_proxy_ && system_proxy_->isFocus())
 	{
 		system_proxy_->focusLost();
@@ -158,7 +166,7 @@ void Presenter::claim_background_update()
 		return;
 	background_update_claimed_ = true;
 	engine::LoopState::claimUpdateInBackground();
-	loop_timer_->callEach(0);
+	start_loop_timer();
 }
 
 void Presenter::disclaim_background_update()

@@ -3,6 +3,8 @@
 #include "PhaseLog.h"
 #include "splash/SplashWidget.h"
 
+#include <zedaraveri/View.h>
+
 #include <Orvanta/OGUID.h>
 
 namespace OrvantaEditor
@@ -29,6 +31,9 @@ void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_v
 void Presenter::init_gui()
 {
 	PhaseLog phase("GUI Components");
+	// The console shows the engine log and takes console commands.
+	if (console_)
+		main_window_->setCentralWidget(console_);
 	update_title(true);
 }
 
