@@ -2,6 +2,8 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
+#include "TextHelpers.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -54,21 +56,8 @@ BootConfigState &state()
 	return instance;
 }
 
-bool isBlank(char c)
-{
-	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string trimmed(const std::string &text)
-{
-	size_t begin = 0;
-	size_t end = text.size();
-	while (begin < end && isBlank(text[begin]))
-		++begin;
-	while (end > begin && isBlank(text[end - 1]))
-		--end;
-	return text.substr(begin, end - begin);
-}
+using text::isBlank;
+using text::trimmed;
 
 bool hasLineBreak(const std::string &text)
 {

@@ -87,6 +87,24 @@ const ArgumentList &importer_plugin_names()
 	return names;
 }
 
+EngineArgumentSettings editor_engine_argument_settings()
+{
+	EngineArgumentSettings settings;
+	settings.log_file = "editor_log.txt";
+	settings.system_script = "core/orvanta.osc";
+	settings.boot_config = "configs/editor.boot";
+	settings.extern_plugins = importer_plugin_names();
+	settings.boot_config_autosave = 0;
+	settings.microprofile_enabled = 2;
+	settings.main_window = 0;
+	settings.auto_quit = 0;
+	settings.video_app_null = false;
+	settings.sound_app_null = false;
+	settings.dpi_awareness = -1;
+	settings.skip_guidsdb = true;
+	return settings;
+}
+
 ArgumentList make_engine_arguments(int argc, char **argv, EngineArgumentSettings settings)
 {
 	ArgumentList arguments;

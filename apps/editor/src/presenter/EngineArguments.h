@@ -41,6 +41,8 @@ void add_argument_if_absent(ArgumentList &arguments, const char *name, const Orv
 void add_switch_argument(ArgumentList &arguments, const char *name, uint8_t tri_state);
 Orvanta::String join_strings(const ArgumentList &list, const char *separator);
 const ArgumentList &importer_plugin_names();
+// The record the editor boots its engine with.
+EngineArgumentSettings editor_engine_argument_settings();
 
 // The editor's own corrections: offscreen rendering and the VR modes it cannot host.
 void correct_unsupported_engine_options(ArgumentList &arguments);

@@ -192,21 +192,7 @@ bool Presenter::init_engine(int argc, char **argv)
 
 void Presenter::boot_engine(int argc, char **argv, Orvanta::Vector<char *> &out)
 {
-	EngineArgumentSettings settings;
-	settings.log_file = "editor_log.txt";
-	settings.system_script = "core/orvanta.osc";
-	settings.boot_config = "configs/editor.boot";
-	settings.extern_plugins = importer_plugin_names();
-	settings.boot_config_autosave = 0;
-	settings.microprofile_enabled = 2;
-	settings.main_window = 0;
-	settings.auto_quit = 0;
-	settings.video_app_null = false;
-	settings.sound_app_null = false;
-	settings.dpi_awareness = -1;
-	settings.skip_guidsdb = true;
-
-	engine_arguments_ = make_engine_arguments(argc, argv, settings);
+	engine_arguments_ = make_engine_arguments(argc, argv, editor_engine_argument_settings());
 	correct_unsupported_engine_options(engine_arguments_);
 
 	// The strings stay owned by the presenter for the life of the engine.

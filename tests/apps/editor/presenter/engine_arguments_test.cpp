@@ -28,23 +28,7 @@ ArgumentList to_list(const std::vector<std::string> &items)
 	return list;
 }
 
-EngineArgumentSettings editor_settings()
-{
-	EngineArgumentSettings s;
-	s.log_file = "editor_log.txt";
-	s.system_script = "core/orvanta.osc";
-	s.boot_config = "configs/editor.boot";
-	s.extern_plugins = importer_plugin_names();
-	s.boot_config_autosave = 0;
-	s.microprofile_enabled = 2;
-	s.main_window = 0;
-	s.auto_quit = 0;
-	s.dpi_awareness = -1;
-	s.skip_guidsdb = true;
-	return s;
-}
-
-ArgumentList run(std::vector<std::string> user, EngineArgumentSettings settings = editor_settings())
+ArgumentList run(std::vector<std::string> user, EngineArgumentSettings settings = editor_engine_argument_settings())
 {
 	user.insert(user.begin(), "/opt/editor/bin/OrvantaEditor");
 	std::vector<char *> argv;
@@ -135,7 +119,7 @@ TEST(MakeEngineArguments, EmptyRecordFieldsAddNothing)
 {
 	EngineArgumentSettings settings; // a new record: every field empty or "leave alone"
 	EXPECT_EQ(joined(run({}, settings)), "-dpi_awareness -1");
-	settings = editor_settings();
+	settings = editor_engine_argument_settings();
 	settings.boot_config = "";
 	EXPECT_EQ(joined(run({}, settings)).find("-boot_config "), std::string::npos);
 }
