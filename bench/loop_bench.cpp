@@ -37,6 +37,20 @@ double bare_timer_rate(int ms)
 	return ticks * 1000.0 / clock.elapsed();
 }
 
+double empty_core_timer_rate(int ms)
+{
+	long long ticks = 0;
+	core::Timer timer([&ticks] { ++ticks; }, nullptr);
+	QElapsedTimer clock;
+	clock.start();
+	timer.callEach(0);
+	QEventLoop loop;
+	QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+	loop.exec();
+	timer.cancel();
+	return ticks * 1000.0 / clock.elapsed();
+}
+
 double editor_loop_rate(OrvantaEditor::Presenter &presenter, int ms)
 {
 	const long long start = presenter.engine()->getFrame();
@@ -77,19 +91,35 @@ int main(int argc, char **argv)
 	if (!presenter.init(static_cast<int>(engine_argv.size()), engine_argv.data()))
 		return 1;
 
-	const int runs = 5;
+	const int runs = 9;
 	const int ms = 1000;
-	std::vector<double> bare, editor;
+	std::vector<double> bare, empty, editor;
 	for (int i = 0; i < runs; ++i)
 	{
 		presenter.loop_timer()->cancel();
 		bare.push_back(bare_timer_rate(ms));
+		empty.push_back(empty_core_timer_rate(ms));
 		presenter.loop_timer()->callEach(0);
 		editor.push_back(editor_loop_rate(presenter, ms));
-		std::printf("run %d: bare QTimer(0) %.0f/s, editor loop %.0f/s\n", i + 1, bare.back(), editor.back());
+		std::printf("run %d: bare QTimer(0) %.0f/s, empty editor timer %.0f/s, editor loop %.0f/s\n", i + 1,
+			bare.back(), empty.back(), editor.back());
 	}
 	const double b = median(bare), e = median(editor);
-	std::printf("median: bare %.0f/s, editor %.0f/s, editor loop overhead %.1f%%\n", b, e, (b / e - 1.0) * 100.0);
+	std::printf("median: bare %.0f/s, empty editor timer %.0f/s, editor %.0f/s, editor loop overhead %.1f%%\n", b,
+		median(empty), e, (b / e - 1.0) * 100.0);
+
+	// The frame's own code, without the event loop around it: what one editor iteration adds to
+	// an event-loop turn.
+	presenter.loop_timer()->cancel();
+	const int calls = 2000000;
+	QElapsedTimer clock;
+	clock.start();
+	for (int i = 0; i < calls; ++i)
+		presenter.engine_loop_iteration_from_timer();
+	const double frame_ns = clock.nsecsElapsed() / double(calls);
+	const double turn_ns = 1e9 / b;
+	std::printf("frame code alone: %.0f ns per iteration, %.1f%% of a bare event-loop turn (%.0f ns)\n", frame_ns,
+		frame_ns / turn_ns * 100.0, turn_ns);
 	presenter.shutdown();
 	return 0;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvanta
@@ -16,6 +17,12 @@ namespace Orvanta
 
 namespace
 {
+
+struct Variable
+{
+	std::string text;
+	int number = 0;
+};
 
 struct CommandEntry
 {
@@ -28,7 +35,9 @@ struct ConsoleState
 	std::mutex mutex;
 	// Ordered maps, so the name lists come out sorted.
 	std::map<std::string, CommandEntry> commands;
-	std::map<std::string, std::string> variables;
+	// Looked up by name without building a string; the number is parsed once, on set, because
+	// the frame reads "auto_quit" twice per engine iteration.
+	std::map<std::string, Variable, std::less<>> variables;
 };
 
 ConsoleState &state()
@@ -85,12 +94,16 @@ bool Console::isVariable(const char *name)
 	if (!name)
 		return false;
 	std::lock_guard<std::mutex> lock(state().mutex);
-	return state().variables.count(name) != 0;
+	return state().variables.find(std::string_view(name)) != state().variables.end();
 }
 
 int Console::getInt(const char *name)
 {
-	return toInt(getString(name).str());
+	if (!name)
+		return 0;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	auto it = state().variables.find(std::string_view(name));
+	return it == state().variables.end() ? 0 : it->second.number;
 }
 
 void Console::setInt(const char *name, int value)
@@ -103,8 +116,8 @@ String Console::getString(const char *name)
 	if (!name)
 		return String();
 	std::lock_guard<std::mutex> lock(state().mutex);
-	auto it = state().variables.find(name);
-	return it == state().variables.end() ? String() : String(it->second);
+	auto it = state().variables.find(std::string_view(name));
+	return it == state().variables.end() ? String() : String(it->second.text);
 }
 
 void Console::setString(const char *name, const char *value)
@@ -112,7 +125,10 @@ void Console::setString(const char *name, const char *value)
 	if (!name || !*name)
 		return;
 	std::lock_guard<std::mutex> lock(state().mutex);
-	state().variables[name] = value ? value : "";
+	Variable variable;
+	variable.text = value ? value : "";
+	variable.number = toInt(variable.text);
+	state().variables[name] = std::move(variable);
 }
 
 bool Console::run(const char *line)

@@ -1,4 +1,5 @@
 #include "EngineState.h"
+#include "ProfilerControl.h"
 
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
@@ -64,6 +65,7 @@ void Engine::shutdown()
 	state.done = false;
 	// The log stays open: the editor goes on logging after its engine has ended.
 	state.running = false;
+	setProfilerEnabled(false);
 	state.stopping = false;
 }
 

@@ -1,4 +1,5 @@
 #include "EngineOptions.h"
+#include "ProfilerControl.h"
 #include "EngineState.h"
 
 #include <Orvanta/BootConfig.h>
@@ -188,6 +189,7 @@ Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *
 	state.frame = 0;
 	state.done = false;
 	state.running = true;
+	setProfilerEnabled(options.microprofile_enabled && *options.microprofile_enabled == "1");
 	Trace::record("engine started");
 	return &state.engine;
 }

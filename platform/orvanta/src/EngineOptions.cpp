@@ -20,6 +20,7 @@ EngineOptions EngineOptions::parse(int argc, char **argv)
 		{"boot_config", &EngineOptions::boot_config},
 		{"system_script", &EngineOptions::system_script},
 		{"auto_quit", &EngineOptions::auto_quit},
+		{"microprofile_enabled", &EngineOptions::microprofile_enabled},
 	};
 
 	// argv[0] is the program path; a later occurrence of an option overrides an earlier one.

@@ -18,6 +18,7 @@ public:
 	std::optional<std::string> boot_config;
 	std::optional<std::string> system_script;
 	std::optional<std::string> auto_quit;
+	std::optional<std::string> microprofile_enabled;
 };
 
 } // namespace Orvanta

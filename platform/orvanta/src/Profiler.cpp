@@ -1,6 +1,9 @@
 #include <Orvanta/Engine.h>
 #include <Orvanta/Profiler.h>
 
+#include "ProfilerControl.h"
+
+#include <atomic>
 #include <climits>
 #include <mutex>
 #include <set>
@@ -13,6 +16,7 @@ namespace
 
 struct ProfilerState
 {
+	std::atomic<bool> enabled{false};
 	std::mutex mutex;
 	int next_id = 0;
 	std::set<int> open_markers;
@@ -26,10 +30,21 @@ ProfilerState &state()
 
 } // namespace
 
-// The profiler runs exactly as long as the engine does.
+void setProfilerEnabled(bool enabled)
+{
+	state().enabled = enabled;
+	if (!enabled)
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		state().open_markers.clear();
+	}
+}
+
+// The profiler runs while the engine runs and was started with "-microprofile_enabled 1"; off, a
+// marker costs one atomic load.
 bool Profiler::isInitialized()
 {
-	return Engine::isInitialized();
+	return state().enabled && Engine::isInitialized();
 }
 
 int Profiler::beginMicro(const char *name, bool gpu)

@@ -22,10 +22,13 @@ void LogLineQueue::push(const QString &text)
 		lines_.pop_front();
 		++dropped_;
 	}
+	pending_.store(true, std::memory_order_release);
 }
 
 QStringList LogLineQueue::take()
 {
+	if (!pending_.exchange(false, std::memory_order_acquire))
+		return QStringList();
 	QMutexLocker lock(&mutex_);
 	QStringList lines;
 	lines.reserve(int(lines_.size()) + 1);

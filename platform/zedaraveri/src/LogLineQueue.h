@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <deque>
 
 // Lines waiting for the GUI thread. Any thread may push; the oldest lines are dropped beyond the
@@ -23,4 +24,6 @@ private:
 	std::deque<QString> lines_;
 	const int capacity_;
 	int dropped_ = 0;
+	// Lets the per-frame take() return without locking or allocating while nothing was logged.
+	std::atomic<bool> pending_{false};
 };

@@ -298,7 +298,7 @@ TEST_F(EngineTest, RestartsAfterShutdownAndRefusesASecondEngine)
 	Trace::take();
 	for (int round = 0; round < 3; ++round)
 	{
-		Engine *engine = start({"-data_path", dataPath()});
+		Engine *engine = start({"-data_path", dataPath(), "-microprofile_enabled", "1"});
 		ASSERT_NE(engine, nullptr) << "round " << round;
 		EXPECT_EQ(Engine::get(), engine);
 		EXPECT_TRUE(Console::isCommand("engine_version_info"));
@@ -361,10 +361,20 @@ TEST_F(EngineTest, MissingBootConfigAndScriptOnlyWarn)
 	EXPECT_EQ(capture.count(Log::LEVEL_WARNING), 2);
 }
 
+TEST_F(EngineTest, ProfilerRunsOnlyWhenAskedFor)
+{
+	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	EXPECT_FALSE(Profiler::isInitialized());
+	EXPECT_EQ(Profiler::beginMicro("off", false), -1);
+	Engine::shutdown();
+	ASSERT_NE(start({"-data_path", dataPath(), "-microprofile_enabled", "0"}), nullptr);
+	EXPECT_FALSE(Profiler::isInitialized());
+}
+
 TEST_F(EngineTest, ProfilerMarkersOnlyWhileRunning)
 {
 	EXPECT_EQ(Profiler::beginMicro("before", false), -1);
-	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	ASSERT_NE(start({"-data_path", dataPath(), "-microprofile_enabled", "1"}), nullptr);
 	const int first = Profiler::beginMicro("a", false);
 	const int second = Profiler::beginMicro("b", false);
 	EXPECT_GE(first, 0);
