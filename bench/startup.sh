@@ -23,11 +23,10 @@ for i in $(seq "$runs"); do
 	results+=("$(grep -E "initialization: [0-9]+ms" "$log" | sed -E 's/^OrvantaEditor (.*)initialization: ([0-9]+)ms/\1\t\2/')")
 done
 
-printf '%s\n' "${results[@]}" | awk -F'\t' '
-	{ name = ($1 == "" ? "total" : $1); v[name] = v[name] " " $2; if (!(name in seen)) { order[++n] = name; seen[name] = 1 } }
-	END {
-		for (i = 1; i <= n; i++) {
-			k = split(v[order[i]], a, " "); asort(a);
-			printf "%-22s median %4d ms over %d runs\n", order[i], a[int((k + 1) / 2)], k
-		}
-	}'
+all=$(printf '%s\n' "${results[@]}" | awk -F'\t' 'NF == 2 { print ($1 == "" ? "total" : $1) "\t" $2 }')
+printf '%s\n' "$all" | cut -f1 | awk '!seen[$0]++' | while IFS= read -r name; do
+	values=$(printf '%s\n' "$all" | awk -F'\t' -v n="$name" '$1 == n { print $2 }' | sort -n)
+	count=$(printf '%s\n' "$values" | wc -l)
+	median=$(printf '%s\n' "$values" | sed -n "$(((count + 1) / 2))p")
+	printf '%-22s median %4d ms over %d runs\n' "$name" "$median" "$count"
+done
