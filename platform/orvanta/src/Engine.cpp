@@ -74,6 +74,26 @@ const char *Engine::getInitError()
 	return State::instance().init_error.c_str();
 }
 
+const char *Engine::getVersion()
+{
+	return "3.4.1";
+}
+
+String Engine::getDataPath()
+{
+	return FileSystem::getDataPath();
+}
+
+String Engine::getProjectPath()
+{
+	const String data = FileSystem::getDataPath();
+	if (data.empty())
+		return String();
+	// "/p/data/" -> "/p/"; the root folder is its own parent.
+	const String parent = String::pathname(String::trimLast(data, "/"));
+	return parent.empty() ? String("/") : parent;
+}
+
 void Engine::iterate()
 {
 	State &state = State::instance();

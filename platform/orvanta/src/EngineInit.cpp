@@ -25,7 +25,6 @@ namespace Orvanta
 namespace
 {
 
-const char *const engine_version = "3.4.1";
 const char *const default_boot_config = "configs/default.boot";
 
 bool isAbsolute(const std::string &path)
@@ -118,7 +117,7 @@ void registerConsole(const EngineOptions &options)
 		});
 	}
 	Console::addCommand("engine_version_info", "prints the engine version", [](int, const char **) {
-		Log::message("Orvanta engine %s\n", engine_version);
+		Log::message("Orvanta engine %s\n", Engine::getVersion());
 	});
 
 	Console::setInt("show_visualizer", 0);

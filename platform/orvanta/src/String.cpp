@@ -1,7 +1,14 @@
 #include <Orvanta/String.h>
 
+#include "TextHelpers.h"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace Orvanta
@@ -182,6 +189,171 @@ String String::itoa(int value, int base)
 	if (negative)
 		reversed += '-';
 	return String(std::string(reversed.rbegin(), reversed.rend()));
+}
+
+String String::normalizeDirPath(const String &path)
+{
+	String normalized = normalizePath(path);
+	if (!normalized.empty() && !normalized.endsWith("/"))
+		normalized += '/';
+	return normalized;
+}
+
+String String::dirname(const String &path)
+{
+	return pathname(path);
+}
+
+String String::relname(const String &base, const String &path)
+{
+	const String folder = normalizeDirPath(base);
+	const String normalized = normalizePath(path);
+	if (folder.empty() || !normalized.startsWith(folder.get()))
+	{
+		// The base itself, given with or without its trailing '/', is the empty relative path.
+		return normalized + "/" == folder ? String() : path;
+	}
+	return String(normalized.str().substr(folder.str().size()));
+}
+
+String String::removeExtension(const String &path)
+{
+	const std::string &text = path.str();
+	const size_t slash = text.find_last_of("/\\");
+	const size_t dot = text.rfind('.');
+	if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+		return path;
+	return String(text.substr(0, dot));
+}
+
+int String::atoi(const char *text)
+{
+	if (!text)
+		return 0;
+	const long value = std::strtol(text, nullptr, 10);
+	if (value > INT_MAX)
+		return INT_MAX;
+	if (value < INT_MIN)
+		return INT_MIN;
+	return static_cast<int>(value);
+}
+
+double String::atod(const char *input)
+{
+	if (!input)
+		return 0.0;
+	while (text::isBlank(*input))
+		++input;
+	if (*input == '+')
+		++input;
+	// Not strtod: the host's locale may want a decimal comma.
+	double value = 0.0;
+	std::from_chars(input, input + std::strlen(input), value);
+	return value;
+}
+
+String String::trim(const String &text, const char *characters)
+{
+	if (!characters)
+		return String(text::trimmed(text.str()));
+	const size_t begin = text.str().find_first_not_of(characters);
+	if (begin == std::string::npos)
+		return String();
+	const size_t end = text.str().find_last_not_of(characters);
+	return String(text.str().substr(begin, end - begin + 1));
+}
+
+String String::trimLast(const String &text, const char *characters)
+{
+	if (!characters || !*characters)
+		return text;
+	const size_t end = text.str().find_last_not_of(characters);
+	return end == std::string::npos ? String() : String(text.str().substr(0, end + 1));
+}
+
+String String::time(long long microseconds)
+{
+	// The magnitude is taken unsigned so that the most negative value has one.
+	const bool negative = microseconds < 0;
+	const unsigned long long us =
+		negative ? 0ULL - static_cast<unsigned long long>(microseconds) : static_cast<unsigned long long>(microseconds);
+	const char *sign = negative ? "-" : "";
+	// Truncated, not rounded: 999999us must not read "1000ms".
+	if (us < 1000ULL)
+		return format("%s%lluus", sign, us);
+	if (us < 1000000ULL)
+		return format("%s%llums", sign, us / 1000ULL);
+	const unsigned long long ms = us / 1000ULL;
+	const unsigned long long seconds = ms / 1000ULL;
+	if (seconds < 60ULL)
+		return format("%s%llu.%03llus", sign, seconds, ms % 1000ULL);
+	if (seconds < 3600ULL)
+		return format("%s%llum %llu.%03llus", sign, seconds / 60ULL, seconds % 60ULL, ms % 1000ULL);
+	return format("%s%lluh %llum %llus", sign, seconds / 3600ULL, seconds / 60ULL % 60ULL, seconds % 60ULL);
+}
+
+String String::memory(unsigned long long bytes)
+{
+	if (bytes < 1024ULL)
+		return format("%llu B", bytes);
+	static const char *const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+	double value = static_cast<double>(bytes) / 1024.0;
+	int unit = 0;
+	// Rounded to its printed precision first, so that 1023.99 KB reads "1.0 MB", not "1024.0 KB".
+	for (;;)
+	{
+		const double scale = unit >= 2 ? 100.0 : 10.0;
+		const double shown = std::round(value * scale) / scale;
+		if (shown < 1024.0 || unit == 5)
+		{
+			value = shown;
+			break;
+		}
+		value /= 1024.0;
+		++unit;
+	}
+	return format(unit >= 2 ? "%.2f %s" : "%.1f %s", value, units[unit]);
+}
+
+String String::prettyFormat(const String &name, bool with_prefix)
+{
+	std::vector<std::string> words;
+	std::string word;
+	const std::string &text = name.str();
+	for (size_t i = 0; i < text.size(); ++i)
+	{
+		const unsigned char c = static_cast<unsigned char>(text[i]);
+		if (c == '_' || c == ' ')
+		{
+			if (!word.empty())
+				words.push_back(word);
+			word.clear();
+			continue;
+		}
+		// "nodeRemoved" is two words; "KEY" stays one.
+		if (std::isupper(c) && !word.empty() && std::islower(static_cast<unsigned char>(word.back())))
+		{
+			words.push_back(word);
+			word.clear();
+		}
+		word += static_cast<char>(c);
+	}
+	if (!word.empty())
+		words.push_back(word);
+
+	std::string result;
+	const size_t first = !with_prefix && words.size() > 1 ? 1 : 0;
+	for (size_t i = first; i < words.size(); ++i)
+	{
+		std::string w = words[i];
+		for (char &c : w)
+			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+		w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+		if (!result.empty())
+			result += ' ';
+		result += w;
+	}
+	return String(std::move(result));
 }
 
 } // namespace Orvanta

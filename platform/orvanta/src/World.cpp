@@ -1,24 +1,199 @@
+#include "WorldFile.h"
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/HashMap.h>
 #include <Orvanta/World.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace Orvanta
 {
 
 namespace
 {
+
+struct WorldState
+{
+	bool loaded = false;
+	String path;
+	Vector<Ptr<Node>> nodes; // file order
+	HashMap<int, Ptr<Node>> by_id;
+	Event<int> node_removed;
+};
+
+WorldState &state()
+{
+	static WorldState instance;
+	return instance;
+}
+
 std::atomic<int> auto_reload_node_references{0};
+
+// The subtree of a node, children before their parent. Iterative: a world may nest thousands deep.
+void collectSubtree(const Node &node, std::vector<int> &ids)
+{
+	std::vector<const Node *> pending{&node};
+	while (!pending.empty())
+	{
+		const Node *next = pending.back();
+		pending.pop_back();
+		ids.push_back(next->getID());
+		for (int i = 0; i < next->getNumChildren(); ++i)
+			pending.push_back(next->getChild(i).get());
+	}
+	// A pre-order that takes the last child first, reversed, is the post-order in file order.
+	std::reverse(ids.begin(), ids.end());
+}
+
 } // namespace
 
-// This engine loads no worlds: there is never a world to report.
+// Friend access to a node's links stays inside the world's own source.
+class WorldNodes
+{
+public:
+	static void detach(Node &node)
+	{
+		if (Ptr<Node> parent = node.getParent())
+		{
+			Vector<Ptr<Node>> &siblings = parent->children_;
+			for (int i = 0; i < siblings.size(); ++i)
+				if (siblings[i].get() == &node)
+				{
+					siblings.remove(i);
+					break;
+				}
+		}
+		node.parent_.reset();
+		node.children_.clear();
+		node.in_world_ = false;
+	}
+	static void attach(Node &node) { node.in_world_ = true; }
+};
+
+bool World::load(const char *path, String *error)
+{
+	std::string text;
+	String reason;
+	Vector<Ptr<Node>> nodes;
+	if (!FileSystem::readFile(path, text, &reason) || !WorldFile::read(text, nodes, reason))
+	{
+		if (error)
+			*error = String::format("Can't load world \"%s\": %s", path ? path : "", reason.get());
+		return false;
+	}
+	String shown = FileSystem::getVirtualPath(path);
+	if (shown.empty())
+		shown = FileSystem::getAbsolutePath(path);
+
+	unload();
+	WorldState &world = state();
+	world.nodes = nodes;
+	world.by_id.reserve(nodes.size());
+	for (const Ptr<Node> &node : nodes)
+	{
+		WorldNodes::attach(*node);
+		world.by_id.append(node->getID(), node);
+	}
+	world.path = shown;
+	world.loaded = true;
+	return true;
+}
+
+void World::unload()
+{
+	WorldState &world = state();
+	// A node-removed handler may remove further nodes: roots are taken one at a time.
+	for (;;)
+	{
+		Ptr<Node> root;
+		for (const Ptr<Node> &node : world.nodes)
+			if (node->isInWorld() && !node->getParent())
+			{
+				root = node;
+				break;
+			}
+		if (!root)
+			break;
+		removeNode(root->getID());
+	}
+	world.nodes.clear();
+	world.by_id.clear();
+	world.path.clear();
+	world.loaded = false;
+}
+
 bool World::isLoaded()
 {
-	return false;
+	return state().loaded;
 }
 
 String World::getPath()
 {
-	return String();
+	return state().path;
+}
+
+Ptr<Node> World::getNodeByID(int id)
+{
+	return state().by_id.value(id);
+}
+
+Ptr<Node> World::getNodeByName(const char *name)
+{
+	if (!name)
+		return nullptr;
+	for (const Ptr<Node> &node : state().nodes)
+		if (node->isInWorld() && node->getName() == name)
+			return node;
+	return nullptr;
+}
+
+void World::getNodes(Vector<Ptr<Node>> &nodes)
+{
+	nodes.clear();
+	for (const Ptr<Node> &node : state().nodes)
+		if (node->isInWorld())
+			nodes.append(node);
+}
+
+int World::getNumNodes()
+{
+	return state().by_id.size();
+}
+
+bool World::removeNode(int id)
+{
+	WorldState &world = state();
+	const Ptr<Node> target = world.by_id.value(id);
+	if (!target)
+		return false;
+	std::vector<int> ids;
+	collectSubtree(*target, ids);
+	for (int removed : ids)
+	{
+		if (!world.by_id.contains(removed))
+			continue; // a handler removed it already
+		world.node_removed.run(removed);
+		// The handler ran while the node was still in the world; only now is it let go.
+		const Ptr<Node> node = world.by_id.value(removed);
+		if (!node)
+			continue;
+		WorldNodes::detach(*node);
+		world.by_id.remove(removed);
+	}
+	Vector<Ptr<Node>> kept;
+	kept.reserve(world.nodes.size());
+	for (const Ptr<Node> &node : world.nodes)
+		if (node->isInWorld())
+			kept.append(node);
+	world.nodes = kept;
+	return true;
+}
+
+Event<int> &World::getEventNodeRemoved()
+{
+	return state().node_removed;
 }
 
 void World::setAutoReloadNodeReferences(int enabled)
@@ -33,6 +208,13 @@ int World::isAutoReloadNodeReferences()
 
 void World::reset()
 {
+	WorldState &world = state();
+	for (const Ptr<Node> &node : world.nodes)
+		WorldNodes::detach(*node);
+	world.nodes.clear();
+	world.by_id.clear();
+	world.path.clear();
+	world.loaded = false;
 	auto_reload_node_references = 0;
 }
 

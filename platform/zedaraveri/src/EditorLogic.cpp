@@ -1,26 +1,40 @@
 #include <zedaraveri/EditorLogic.h>
 
 #include <Orvanta/Trace.h>
+#include <Orvanta/World.h>
 
 EditorLogic::EditorLogic(QObject *parent)
 	: QObject(parent)
 {
 	Orvanta::Trace::record("created EditorLogic");
+	node_removed_subscription_ = Orvanta::World::getEventNodeRemoved().connect([this](int id) { emit onNodeRemoved(id); });
 }
 
 EditorLogic::~EditorLogic()
 {
+	Orvanta::World::getEventNodeRemoved().disconnect(node_removed_subscription_);
 	Orvanta::Trace::record("destroyed EditorLogic");
+}
+
+int EditorLogic::init()
+{
+	emit onInit();
+	return 1;
 }
 
 int EditorLogic::update()
 {
-	emit engineUpdate();
+	emit onUpdate();
 	return 1;
 }
 
 int EditorLogic::shutdown()
 {
-	emit engineShutdown();
+	emit onShutdown();
 	return 1;
+}
+
+void EditorLogic::onMaterialMoved(const Orvanta::OGUID &runtime)
+{
+	emit materialMoved(runtime);
 }

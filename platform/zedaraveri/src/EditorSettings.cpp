@@ -3,6 +3,11 @@
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/WindowsSection.h>
 #include <zedaraveri/core/Assert.h>
+#include <zedaraveri/settings/AssetsSection.h>
+#include <zedaraveri/settings/ControlsSection.h>
+#include <zedaraveri/settings/PreviewSection.h>
+#include <zedaraveri/settings/ViewportsSection.h>
+#include <zedaraveri/settings/WorldSection.h>
 
 #include <Orvanta/Log.h>
 
@@ -22,6 +27,11 @@ EditorSettings::EditorSettings(const QString &iniPath)
 	: file_(iniPath)
 	, editor_(std::make_unique<EditorSection>(&file_))
 	, windows_(std::make_unique<WindowsSection>(&file_))
+	, preview_(std::make_unique<PreviewSection>(&file_))
+	, shortcuts_(std::make_unique<ControlsSection>(&file_))
+	, world_(std::make_unique<WorldSection>(&file_))
+	, viewports_(std::make_unique<ViewportsSection>(&file_))
+	, assets_(std::make_unique<AssetsSection>(&file_))
 	, error_(file_.errorString())
 {
 	if (!error_.isEmpty())
@@ -47,6 +57,36 @@ EditorSection *EditorSettings::editor()
 WindowsSection *EditorSettings::windows()
 {
 	return windows_.get();
+}
+
+PreviewSection *EditorSettings::preview()
+{
+	return preview_.get();
+}
+
+ControlsSection *EditorSettings::shortcuts()
+{
+	return shortcuts_.get();
+}
+
+WorldSection *EditorSettings::world()
+{
+	return world_.get();
+}
+
+ViewportsSection *EditorSettings::viewports()
+{
+	return viewports_.get();
+}
+
+AssetsSection *EditorSettings::assets()
+{
+	return assets_.get();
+}
+
+ConfigFile *EditorSettings::config()
+{
+	return &file_;
 }
 
 void EditorSettings::saveForm(const QString &key, const QVariant &form)

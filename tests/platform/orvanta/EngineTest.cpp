@@ -115,6 +115,21 @@ TEST_F(EngineTest, MissingDataFolderFailsWithTheExactReason)
 	EXPECT_EQ(FileSystem::getDataPath().str(), "");
 }
 
+TEST_F(EngineTest, ReportsItsVersionAndTheProjectFolders)
+{
+	EXPECT_EQ(std::string(Engine::getVersion()), "3.4.1");
+	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	EXPECT_EQ(Engine::getDataPath().str(), dataPath() + "/");
+	EXPECT_EQ(Engine::getProjectPath().str(), folder.path().toStdString() + "/");
+	Engine::shutdown();
+	EXPECT_EQ(Engine::getDataPath().str(), "");
+	EXPECT_EQ(Engine::getProjectPath().str(), "");
+
+	FileSystem::setDataPath("/data");
+	EXPECT_EQ(Engine::getProjectPath().str(), "/");
+	FileSystem::setDataPath("");
+}
+
 TEST_F(EngineTest, DefaultDataFolderIsBesideTheBinaries)
 {
 	const std::string expected = binariesFolder() + "../data/";

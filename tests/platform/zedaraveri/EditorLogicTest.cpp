@@ -11,8 +11,8 @@ TEST(EditorLogic, EngineCallsBecomeSignals)
 {
 	EditorLogic logic(nullptr);
 	Orvanta::EditorLogic *engineSide = &logic;
-	QSignalSpy updates(&logic, &EditorLogic::engineUpdate);
-	QSignalSpy shutdowns(&logic, &EditorLogic::engineShutdown);
+	QSignalSpy updates(&logic, &EditorLogic::onUpdate);
+	QSignalSpy shutdowns(&logic, &EditorLogic::onShutdown);
 
 	EXPECT_EQ(engineSide->update(), 1);
 	EXPECT_EQ(engineSide->update(), 1);

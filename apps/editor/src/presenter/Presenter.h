@@ -30,9 +30,60 @@ namespace core
 {
 class TimerInterface;
 }
+namespace engine
+{
+class EngineFileSystem;
+}
+namespace as
+{
+class AssetManager;
+class ImportSystem;
+} // namespace as
+namespace prop
+{
+class PropertyNotifier;
+}
+namespace cs
+{
+class Manager;
+}
+class UserProjectSettings;
+class AsyncEngineFileLoader;
+class PreviewSettingsInterface;
+class PreviewManager;
+class Creators;
+class SplinesControls;
+class NodeParametersResetter;
+namespace core
+{
+class FileCacher;
+}
+namespace nodes
+{
+class NodeIconStorage;
+class NodeIconProvider;
+} // namespace nodes
+namespace as
+{
+class AssetOperationChecker;
+}
+namespace CurveEditor
+{
+class Manager;
+}
+namespace apps_utils
+{
+class DependenciesPresenterSettings;
+}
+namespace as_deps
+{
+class DependenciesPresenter;
+}
 
 namespace OrvantaEditor
 {
+
+class WindowsDefenderDisabler;
 
 // The editor's central object: boots the engine inside the process, runs the start-up phases,
 // steps the engine from its loop timer and takes everything down again at shutdown. Split by
@@ -77,8 +128,12 @@ public:
 	void claim_background_update();
 	void disclaim_background_update();
 
+	as::AssetManager *asset_manager() const { return asset_manager_; }
+	UserProjectSettings *user_project_settings() const { return user_project_settings_.get(); }
+
 public slots:
 	void applicationStateChanged(Qt::ApplicationState state);
+	void show_csharp_build_notification(bool success);
 
 protected:
 	bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,13 +143,21 @@ private:
 	bool init_engine(int argc, char **argv);
 	void boot_engine(int argc, char **argv, Orvanta::Vector<char *> &out);
 	void log_version_banner();
-	void init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation);
+	bool init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation);
+	void init_property_notifier();
+	void init_material_editor();
+	bool init_asset_manager(Orvanta::Vector<Orvanta::OGUID> &failed_validation);
+	void init_csharp(cs::Manager *csharp, as::AssetManager *assets,
+		const Orvanta::Vector<Orvanta::OGUID> &failed_validation);
 	void init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_validation);
+	void init_shortcuts();
 	void init_gui();
 	void init_plugins();
 	void post_init();
 	void fail_engine_start();
 	void close_splash_screen();
+	// Closes the splash at once, for a start-up that stops with a message.
+	void close_splash_screen_now();
 
 	void on_loading_screen_render();
 	bool handle_tool_tip(QObject *watched, QEvent *event);
@@ -115,9 +178,32 @@ private:
 	ArgumentList engine_arguments_;
 	std::unique_ptr<core::TimerInterface> loop_timer_;
 	int loop_iteration_depth_ = 0;
+	std::unique_ptr<engine::EngineFileSystem> engine_file_system_;
+	std::unique_ptr<as::ImportSystem> import_system_;
+	as::AssetManager *asset_manager_ = nullptr;
+	prop::PropertyNotifier *property_notifier_ = nullptr;
+	std::unique_ptr<as::AssetOperationChecker> checker_cleanup_deleted_later_;
+	std::unique_ptr<as::AssetOperationChecker> checker_landscape_;
+	std::unique_ptr<as::AssetOperationChecker> checker_property_;
+	std::unique_ptr<AsyncEngineFileLoader> file_loader_;
+	std::unique_ptr<Creators> creators_;
+	std::unique_ptr<nodes::NodeIconProvider> node_icon_provider_;
+	std::unique_ptr<nodes::NodeIconStorage> node_icon_storage_;
+	std::unique_ptr<core::FileCacher> file_cacher_;
+	std::unique_ptr<PreviewSettingsInterface> preview_settings_;
+	std::unique_ptr<PreviewManager> preview_manager_;
+	std::unique_ptr<NodeParametersResetter> node_parameters_resetter_;
+	std::unique_ptr<WindowsDefenderDisabler> windows_defender_disabler_;
+	std::unique_ptr<apps_utils::DependenciesPresenterSettings> dependencies_settings_;
+	std::unique_ptr<as_deps::DependenciesPresenter> dependencies_presenter_;
+	std::unique_ptr<SplinesControls> splines_controls_;
+	std::unique_ptr<CurveEditor::Manager> curve_editor_manager_;
+	std::unique_ptr<UserProjectSettings> user_project_settings_;
 	QPointer<ConsoleWidget> console_;
 	QMetaObject::Connection application_state_connection_;
 	QMetaObject::Connection loop_released_connection_;
+	QMetaObject::Connection watcher_state_connection_;
+	QMetaObject::Connection shortcut_state_connection_;
 	bool background_update_claimed_ = false;
 	bool loop_started_ = false;
 

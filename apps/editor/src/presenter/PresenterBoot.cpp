@@ -35,40 +35,6 @@
 namespace OrvantaEditor
 {
 
-Presenter::Presenter(QApplication *app, View *main_window, EditorSettings *editor_settings)
-	: QObject(app)
-	, app_(app)
-	, main_window_(main_window)
-	, editor_settings_(editor_settings)
-{
-	app_->installEventFilter(this);
-	depr::gui.mainWindow = main_window_;
-	report_error_ = [](const QString &title, const QString &text) {
-		QMessageBox::critical(nullptr, title, text);
-	};
-}
-
-Presenter::~Presenter()
-{
-	if (app_)
-		app_->removeEventFilter(this);
-	// Whatever shutdown did not release goes now, in reverse order of declaration.
-	delete console_;
-	loop_timer_.reset();
-	if (engine_)
-	{
-		if (editor_logic_)
-			engine_->removeEditorLogic(editor_logic_);
-		Orvanta::Engine::shutdown();
-	}
-	if (depr::g.editorLogic == editor_logic_)
-		depr::g.editorLogic = nullptr;
-	delete system_proxy_;
-	delete editor_logic_;
-	if (depr::gui.mainWindow == main_window_)
-		depr::gui.mainWindow = nullptr;
-}
-
 bool Presenter::init(int argc, char **argv)
 {
 	const long long t0 = Orvanta::Time::get();
@@ -83,7 +49,8 @@ bool Presenter::init(int argc, char **argv)
 
 	{
 		Orvanta::Vector<Orvanta::OGUID> failed_validation;
-		init_assets(failed_validation);
+		if (!init_assets(failed_validation))
+			return false;
 		init_auxiliary_systems(failed_validation);
 	}
 	init_gui();
@@ -128,6 +95,16 @@ void Presenter::close_splash_screen()
 	splash_screen = nullptr;
 	splash->wait_for_exposure(main_window_);
 	splash->deleteLater();
+}
+
+void Presenter::close_splash_screen_now()
+{
+	if (SplashWidget *splash = splash_screen)
+	{
+		splash_screen = nullptr;
+		splash->close();
+		splash->deleteLater();
+	}
 }
 
 bool Presenter::init_engine(int argc, char **argv)
@@ -214,12 +191,7 @@ void Presenter::fail_engine_start()
 	const QString log_path = QString::fromUtf8(Orvanta::Log::getPath());
 	Orvanta::Log::error("OrvantaEditor: the engine could not be started: %s\n", qPrintable(reason));
 
-	if (SplashWidget *splash = splash_screen)
-	{
-		splash_screen = nullptr;
-		splash->close();
-		splash->deleteLater();
-	}
+	close_splash_screen_now();
 	report_error_(tr("Engine Start Failed"),
 		tr("The engine could not be started:\n%1\n\nSee the log for details:\n%2")
 			.arg(reason, log_path.isEmpty() ? QStringLiteral("editor_log.txt") : log_path));

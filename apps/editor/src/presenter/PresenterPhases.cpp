@@ -5,6 +5,9 @@
 
 #include <zedaraveri/View.h>
 
+#include "platform/WindowsDefenderDisabler.h"
+
+#include <Orvanta/Log.h>
 #include <Orvanta/OGUID.h>
 
 namespace OrvantaEditor
@@ -12,16 +15,6 @@ namespace OrvantaEditor
 
 // The start-up phases after the engine. Each logs its banner and its time; the asset, auxiliary,
 // GUI and plug-in services join them as they are built.
-
-void Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
-{
-	{
-		PhaseLog phase("Asset Manager");
-	}
-	{
-		PhaseLog phase("Material Editor");
-	}
-}
 
 void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 {
@@ -44,6 +37,16 @@ void Presenter::init_plugins()
 
 void Presenter::post_init()
 {
+	// The Defender advisor only looks at start-up.
+	windows_defender_disabler_.reset();
+}
+
+void Presenter::show_csharp_build_notification(bool success)
+{
+	if (success)
+		Orvanta::Log::message("OrvantaEditor: C# components built\n");
+	else
+		Orvanta::Log::error("OrvantaEditor: C# components failed to build\n");
 }
 
 bool Presenter::handle_tool_tip(QObject *watched, QEvent *event)

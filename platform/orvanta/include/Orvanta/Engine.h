@@ -39,6 +39,12 @@ public:
 	static void shutdown();
 	// Why the last Engine_internal_init returned null ("" when it did not).
 	static const char *getInitError();
+	// The engine's version, "3.4.1".
+	static const char *getVersion();
+	// The data folder and the project folder (the data folder's parent, where the "*.project" file
+	// lives): absolute, ending with '/'; "" while the engine is not running.
+	static String getDataPath();
+	static String getProjectPath();
 
 	// Runs exactly one frame.
 	void iterate();

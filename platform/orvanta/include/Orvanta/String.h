@@ -55,9 +55,36 @@ public:
 	static String extension(const String &path);     // after the last dot of the name, without the dot
 	static String joinPaths(const String &folder, const String &name);
 
+	// normalizePath with a trailing '/'; "" stays "".
+	static String normalizeDirPath(const String &path);
+	// The folder part with its trailing '/' ("data/meshes/box.mesh" gives "data/meshes/"), "" when none.
+	static String dirname(const String &path);
+	// The path relative to a base folder ("/p/data/a/b.mesh" against "/p/data" gives "a/b.mesh"); the
+	// path unchanged when it does not lie under the base.
+	static String relname(const String &base, const String &path);
+	// The path without the extension of its name ("a.b/c.tar.gz" gives "a.b/c.tar").
+	static String removeExtension(const String &path);
+
 	// Splits at any of the separator characters; empty pieces are dropped.
 	static Vector<String> split(const String &text, const char *separators);
 	static String itoa(int value, int base = 10);
+	// The leading number of the text (after blanks); 0 when there is none. Out-of-range values are clamped.
+	static int atoi(const char *text);
+	static double atod(const char *text);
+
+	// Without blanks (space, tab, CR, LF) at both ends, or without any of the given characters.
+	static String trim(const String &text, const char *characters = nullptr);
+	// Without any of the given characters at the end ("data/meshes/" trimLast "/" gives "data/meshes").
+	static String trimLast(const String &text, const char *characters);
+
+	// Human-readable texts of a duration in microseconds ("850us", "12ms", "1.234s", "2m 5.000s",
+	// "1h 2m 3s") and of a size in bytes ("0 B", "1.5 KB", "12.0 MB", "3.10 GB"; units of 1024).
+	static String time(long long microseconds);
+	static String memory(unsigned long long bytes);
+	// An engine identifier as words for display: split at '_' and at lower-to-upper case changes,
+	// each word capitalised ("key_left_shift" gives "Left Shift"). The first word is the name's
+	// prefix ("KEY", "TYPE") and is dropped unless with_prefix is set or it is the only word.
+	static String prettyFormat(const String &name, bool with_prefix);
 
 private:
 	std::string data_;

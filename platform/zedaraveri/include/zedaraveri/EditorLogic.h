@@ -1,10 +1,12 @@
 #pragma once
 
 #include <Orvanta/Engine.h>
+#include <Orvanta/OGUID.h>
 
 #include <QObject>
 
-// The editor's hook into the engine frame, turned into Qt signals.
+// The editor's hook into the engine: engine and world events turned into Qt signals that tools
+// subscribe to, on the GUI thread.
 class EditorLogic : public QObject, public Orvanta::EditorLogic
 {
 	Q_OBJECT
@@ -13,10 +15,39 @@ public:
 	explicit EditorLogic(QObject *parent);
 	~EditorLogic() override;
 
+	int init() override;
 	int update() override;
 	int shutdown() override;
 
+	// A material file moved: the engine reloads it from its new place (by its runtime's GUID).
+	void onMaterialMoved(const Orvanta::OGUID &runtime);
+
 signals:
-	void engineUpdate();
-	void engineShutdown();
+	void onInit();
+	// Once per engine iteration.
+	void onUpdate();
+	void onShutdown();
+
+	void onWorldInit();
+	void onWorldShutdown();
+	void onWorldSave();
+	// Before the engine frees the node.
+	void onNodeRemoved(int id);
+
+	void onMaterialRemoved(const Orvanta::OGUID &material);
+	void materialMoved(const Orvanta::OGUID &runtime);
+	void onMaterialCompileShadersBegin();
+	void onMaterialCompileShaders(const Orvanta::OGUID &material, int remaining);
+	void onMaterialCompileShadersEnd();
+
+	void onPropertyAdded(const Orvanta::OGUID &property);
+	void onPropertyRemoved(const Orvanta::OGUID &property);
+	void onPropertyMoved(const Orvanta::OGUID &property);
+	void onPropertyChanged(const Orvanta::OGUID &property);
+	void onPropertyReplaced(const Orvanta::OGUID &old_property, const Orvanta::OGUID &new_property);
+	void onPropertyReparented(
+		const Orvanta::OGUID &property, const Orvanta::OGUID &old_parent, const Orvanta::OGUID &new_parent);
+
+private:
+	int node_removed_subscription_ = 0;
 };

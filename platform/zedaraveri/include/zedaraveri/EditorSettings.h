@@ -7,8 +7,13 @@
 
 #include <memory>
 
+class AssetsSection;
+class ControlsSection;
 class EditorSection;
+class PreviewSection;
+class ViewportsSection;
 class WindowsSection;
+class WorldSection;
 
 // The user's editor settings, one INI file. Setters change memory; sync() (and the destructor)
 // write the file beside and rename it, so a failed write keeps the old file. Values of the wrong
@@ -28,6 +33,13 @@ public:
 
 	EditorSection *editor();
 	WindowsSection *windows();
+	PreviewSection *preview();
+	ControlsSection *shortcuts();
+	WorldSection *world();
+	ViewportsSection *viewports();
+	AssetsSection *assets();
+	// The file behind every section; the settings store keeps the user settings beside it.
+	ConfigFile *config();
 
 	// The saved state of one tool window's form, by the window's own key; invalid when none.
 	// An empty key is refused with a logged error.
@@ -44,5 +56,10 @@ private:
 	ConfigFile file_;
 	std::unique_ptr<EditorSection> editor_;
 	std::unique_ptr<WindowsSection> windows_;
+	std::unique_ptr<PreviewSection> preview_;
+	std::unique_ptr<ControlsSection> shortcuts_;
+	std::unique_ptr<WorldSection> world_;
+	std::unique_ptr<ViewportsSection> viewports_;
+	std::unique_ptr<AssetsSection> assets_;
 	QString error_;
 };

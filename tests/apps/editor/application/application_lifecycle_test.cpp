@@ -7,9 +7,11 @@
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/PluginManager.h>
+#include <zedaraveri/migration/MigrationUtils.h>
 #include <zedaraveri/View.h>
 #include <zedaraveri/core/Timer.h>
 
+#include <QDir>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -33,6 +35,9 @@ public:
 	ApplicationRun()
 	{
 		qputenv("XDG_CONFIG_HOME", folder.file(QStringLiteral("config")).toUtf8());
+		qputenv("XDG_CACHE_HOME", folder.file(QStringLiteral("cache")).toUtf8());
+		QDir().mkpath(folder.file(QStringLiteral("migration")));
+		migration::utils::setScriptsDir(folder.file(QStringLiteral("migration")));
 		folder.write(QStringLiteral("project/data/configs/editor.boot"), "world=\n");
 		arguments = {"OrvantaEditor", "-data_path", folder.file(QStringLiteral("project/data")).toStdString(),
 			"-engine_log", folder.file(QStringLiteral("editor_log.txt")).toStdString()};

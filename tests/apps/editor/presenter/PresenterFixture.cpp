@@ -4,10 +4,17 @@
 
 #include <Orvanta/Log.h>
 
+#include <zedaraveri/migration/MigrationUtils.h>
+
 #include <QApplication>
+#include <QDir>
 
 void PresenterFixture::SetUp()
 {
+	qputenv("XDG_CONFIG_HOME", folder.file(QStringLiteral("config")).toUtf8());
+	qputenv("XDG_CACHE_HOME", folder.file(QStringLiteral("cache")).toUtf8());
+	QDir().mkpath(folder.file(QStringLiteral("migration")));
+	migration::utils::setScriptsDir(folder.file(QStringLiteral("migration")));
 	data_path = folder.file(QStringLiteral("project/data"));
 	log_path = folder.file(QStringLiteral("editor_log.txt"));
 	write_project();
@@ -27,6 +34,7 @@ void PresenterFixture::TearDown()
 	stop();
 	Orvanta::Log::removeListener(listener_);
 	qInstallMessageHandler(nullptr);
+	migration::utils::setScriptsDir(QString());
 }
 
 void PresenterFixture::write_project()

@@ -30,7 +30,7 @@ TEST_F(PresenterFixture, StartUpLogsBannersAndPhasesInOrder)
 	EXPECT_NE(line_index("Version: 3.4.0.2 ver-3.4.1-7a3c90e4 ", at), -1);
 	EXPECT_NE(line_index("(3.4.1 SDK)", at), -1);
 	EXPECT_NE(line_index("Binary: Linux ", at), -1);
-	for (const char *phase : {"Asset Manager", "Material Editor", "Auxiliary Systems", "GUI Components", "Plugins"})
+	for (const char *phase : {"Material Editor", "Asset Manager", "Auxiliary Systems", "GUI Components", "Plugins"})
 	{
 		const int banner = line_index(std::string("\n---- OrvantaEditor ") + phase + " ----\n", at);
 		ASSERT_GT(banner, at) << phase;

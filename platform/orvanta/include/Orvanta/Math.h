@@ -1,0 +1,84 @@
+#pragma once
+
+namespace Orvanta
+{
+namespace Math
+{
+
+// A point or direction in double precision.
+struct dvec3
+{
+	double x = 0.0;
+	double y = 0.0;
+	double z = 0.0;
+
+	dvec3() = default;
+	dvec3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+
+	double &operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
+	double operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
+
+	friend dvec3 operator+(const dvec3 &a, const dvec3 &b) { return dvec3(a.x + b.x, a.y + b.y, a.z + b.z); }
+	friend dvec3 operator-(const dvec3 &a, const dvec3 &b) { return dvec3(a.x - b.x, a.y - b.y, a.z - b.z); }
+	friend dvec3 operator*(const dvec3 &a, double s) { return dvec3(a.x * s, a.y * s, a.z * s); }
+	// Exact comparison: stored values compare equal only when read back bit for bit.
+	friend bool operator==(const dvec3 &a, const dvec3 &b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+	friend bool operator!=(const dvec3 &a, const dvec3 &b) { return !(a == b); }
+};
+
+// A 4x4 transform in double precision, stored column by column (element (row, column) is
+// m[column * 4 + row]); the translation is the last column. A new matrix is the identity.
+struct dmat4
+{
+	double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+	static dmat4 identity() { return dmat4(); }
+	static dmat4 translation(const dvec3 &t)
+	{
+		dmat4 result;
+		result.m[12] = t.x;
+		result.m[13] = t.y;
+		result.m[14] = t.z;
+		return result;
+	}
+
+	double &operator()(int row, int column) { return m[column * 4 + row]; }
+	double operator()(int row, int column) const { return m[column * 4 + row]; }
+	const double *get() const { return m; }
+	double *get() { return m; }
+
+	dvec3 getTranslate() const { return dvec3(m[12], m[13], m[14]); }
+	bool isIdentity() const { return *this == dmat4(); }
+
+	friend dmat4 operator*(const dmat4 &a, const dmat4 &b)
+	{
+		dmat4 result;
+		for (int row = 0; row < 4; ++row)
+			for (int column = 0; column < 4; ++column)
+			{
+				double sum = 0.0;
+				for (int k = 0; k < 4; ++k)
+					sum += a(row, k) * b(k, column);
+				result(row, column) = sum;
+			}
+		return result;
+	}
+	// The point transformed (w = 1).
+	friend dvec3 operator*(const dmat4 &a, const dvec3 &p)
+	{
+		return dvec3(a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+			a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+			a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3));
+	}
+	friend bool operator==(const dmat4 &a, const dmat4 &b)
+	{
+		for (int i = 0; i < 16; ++i)
+			if (a.m[i] != b.m[i])
+				return false;
+		return true;
+	}
+	friend bool operator!=(const dmat4 &a, const dmat4 &b) { return !(a == b); }
+};
+
+} // namespace Math
+} // namespace Orvanta

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <Orvanta/Math.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <memory>
+
+namespace Orvanta
+{
+
+
+// A node of the loaded world. The world owns its nodes; a Ptr kept elsewhere keeps the object alive
+// after its removal, but the node is then detached (isInWorld() false, no parent, no children).
+class Node
+{
+public:
+	enum TYPE
+	{
+		NODE_DUMMY = 0,
+		OBJECT_MESH_STATIC = 1,
+	};
+
+	int getID() const { return id_; }
+	const String &getName() const { return name_; }
+	int getType() const { return type_; }
+	// "dummy" or "mesh", as in the world file.
+	const char *getTypeName() const;
+	bool isInWorld() const { return in_world_; }
+
+	// Mesh nodes: the mesh and one material per surface, as GUID paths ("guid://..."). Empty otherwise.
+	const String &getMeshPath() const { return mesh_; }
+	const Vector<String> &getMaterialPaths() const { return materials_; }
+
+	// Local transform, relative to the parent.
+	const Math::dmat4 &getTransform() const { return transform_; }
+	// The transform in world space (parents' transforms applied).
+	Math::dmat4 getWorldTransform() const;
+
+	Ptr<Node> getParent() const { return parent_.lock(); }
+	int getNumChildren() const { return children_.size(); }
+	Ptr<Node> getChild(int index) const;
+
+	// Every node of a world file is shown in the editor, and none is a camera.
+	bool isShowInEditorEnabled() const { return true; }
+	bool isPlayer() const { return false; }
+
+private:
+	friend class WorldFile;
+	friend class WorldNodes;
+
+	int id_ = -1;
+	String name_;
+	int type_ = NODE_DUMMY;
+	String mesh_;
+	Vector<String> materials_;
+	Math::dmat4 transform_;
+	std::weak_ptr<Node> parent_;
+	Vector<Ptr<Node>> children_;
+	bool in_world_ = false;
+};
+
+} // namespace Orvanta

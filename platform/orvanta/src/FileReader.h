@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Orvanta/String.h>
+
+#include <string>
+
+namespace Orvanta
+{
+
+// Reads a whole regular file from disk. False with the reason ("Can't open \"<path>\": <system
+// error>") and empty bytes when it cannot.
+bool readWholeFile(const String &path, std::string &bytes, String *error);
+
+} // namespace Orvanta

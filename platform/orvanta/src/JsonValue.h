@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvanta
+{
+
+// A parsed JSON document, for the engine's own small file formats. Strict RFC 8259 text: no comments,
+// no trailing commas; nesting deeper than 200 levels is refused rather than overflowing the stack.
+class JsonValue
+{
+public:
+	enum Type
+	{
+		NUL,
+		BOOLEAN,
+		NUMBER,
+		STRING,
+		ARRAY,
+		OBJECT,
+	};
+
+	// False with "line L, column C: reason" on bad text; the value is then null.
+	static bool parse(const std::string &text, JsonValue &value, std::string &error);
+
+	Type type() const { return type_; }
+	bool isNumber() const { return type_ == NUMBER; }
+	bool isString() const { return type_ == STRING; }
+	bool isArray() const { return type_ == ARRAY; }
+	bool isObject() const { return type_ == OBJECT; }
+
+	bool boolean() const { return boolean_; }
+	double number() const { return number_; }
+	const std::string &string() const { return string_; }
+	const std::vector<JsonValue> &array() const { return array_; }
+	const std::vector<std::pair<std::string, JsonValue>> &members() const { return members_; }
+	// Null when the object has no such member (the last one when the name repeats).
+	const JsonValue *member(const char *name) const;
+
+private:
+	friend class JsonParser;
+
+	Type type_ = NUL;
+	bool boolean_ = false;
+	double number_ = 0.0;
+	std::string string_;
+	std::vector<JsonValue> array_;
+	std::vector<std::pair<std::string, JsonValue>> members_;
+};
+
+} // namespace Orvanta

@@ -1,0 +1,159 @@
+#include "MountIndex.h"
+
+#include <algorithm>
+
+namespace Orvanta
+{
+
+MountIndex::MountIndex(Ptr<FileSystemMount> mount)
+	: mount_(std::move(mount)), archive_(mount_->isPackage())
+{
+	absolute_folder_ = mount_->getDataPath();
+	if (!absolute_folder_.endsWith("/"))
+		absolute_folder_ += '/';
+}
+
+bool MountIndex::coversVirtual(const String &virtual_path) const
+{
+	const String &folder = getVirtualFolder();
+	return virtual_path.startsWith(folder.get()) || virtual_path + "/" == folder;
+}
+
+bool MountIndex::coversAbsolute(const String &absolute_path) const
+{
+	if (absolute_path.startsWith(absolute_folder_.get()))
+		return true;
+	// A folder given without its '/' is the folder; a package's own file belongs to the mount holding it.
+	return !archive_ && absolute_path + "/" == absolute_folder_;
+}
+
+String MountIndex::toAbsolute(const String &virtual_path) const
+{
+	const size_t skip = std::min(getVirtualFolder().str().size(), virtual_path.str().size());
+	return absolute_folder_ + String(virtual_path.str().substr(skip));
+}
+
+String MountIndex::toVirtual(const String &absolute_path) const
+{
+	const size_t skip = std::min(absolute_folder_.str().size(), absolute_path.str().size());
+	return getVirtualFolder() + String(absolute_path.str().substr(skip));
+}
+
+void MountIndex::add(const String &virtual_path, const OGUID &guid)
+{
+	auto old_path = path_by_guid_.find(guid);
+	if (old_path != path_by_guid_.end())
+	{
+		if (old_path->second == virtual_path)
+			return;
+		removePath(old_path->second);
+	}
+	auto old_guid = guid_by_path_.find(virtual_path);
+	if (old_guid != guid_by_path_.end())
+		path_by_guid_.remove(old_guid->second);
+	else if (!hasEntry(virtual_path))
+		addName(virtual_path);
+	guid_by_path_[virtual_path] = guid;
+	path_by_guid_[guid] = virtual_path;
+}
+
+bool MountIndex::remove(const OGUID &guid)
+{
+	auto it = path_by_guid_.find(guid);
+	if (it == path_by_guid_.end())
+		return false;
+	const String path = it->second;
+	return removePath(path);
+}
+
+bool MountIndex::removePath(const String &path)
+{
+	// A copy: the caller's path may live inside one of the maps changed below.
+	const String virtual_path = path;
+	auto it = guid_by_path_.find(virtual_path);
+	if (it == guid_by_path_.end())
+		return false;
+	path_by_guid_.remove(it->second);
+	guid_by_path_.remove(virtual_path);
+	// A package entry stays a file of the package without its GUID.
+	if (!hasEntry(virtual_path))
+		removeName(virtual_path);
+	return true;
+}
+
+int MountIndex::renamePath(const String &from, const String &to, Vector<std::pair<String, OGUID>> &moved)
+{
+	moved.clear();
+	auto file = guid_by_path_.find(from);
+	if (file != guid_by_path_.end())
+	{
+		moved.append({to, file->second});
+	}
+	else
+	{
+		const String folder = String::normalizeDirPath(from);
+		const String target = String::normalizeDirPath(to);
+		for (const auto &entry : guid_by_path_)
+			if (!folder.empty() && entry.first.startsWith(folder.get()))
+				moved.append({target + String(entry.first.str().substr(folder.str().size())), entry.second});
+	}
+	for (const auto &item : moved)
+		remove(item.second);
+	return moved.size();
+}
+
+OGUID MountIndex::getGUID(const String &virtual_path) const
+{
+	return guid_by_path_.value(virtual_path);
+}
+
+const String *MountIndex::getPath(const OGUID &guid) const
+{
+	auto it = path_by_guid_.find(guid);
+	return it == path_by_guid_.end() ? nullptr : &it->second;
+}
+
+void MountIndex::addEntry(const String &virtual_path, long long size)
+{
+	if (!entries_.contains(virtual_path) && !guid_by_path_.contains(virtual_path))
+		addName(virtual_path);
+	entries_[virtual_path] = size;
+	// Every folder on the way, "a/" and "a/b/" for "a/b/c.mesh".
+	const std::string &text = virtual_path.str();
+	for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1))
+		folders_.append(String(text.substr(0, slash + 1)));
+}
+
+bool MountIndex::hasFolder(const String &virtual_path) const
+{
+	return folders_.contains(String::normalizeDirPath(virtual_path));
+}
+
+void MountIndex::findByTail(const String &tail, Vector<String> &paths) const
+{
+	auto it = paths_by_name_.find(String::basename(tail));
+	if (it == paths_by_name_.end())
+		return;
+	const String suffix = "/" + tail;
+	for (const String &path : it->second)
+		if (path == tail || path.endsWith(suffix.get()))
+			paths.append(path);
+}
+
+void MountIndex::addName(const String &virtual_path)
+{
+	paths_by_name_[String::basename(virtual_path)].append(virtual_path);
+}
+
+void MountIndex::removeName(const String &virtual_path)
+{
+	const String name = String::basename(virtual_path);
+	auto it = paths_by_name_.find(name);
+	if (it == paths_by_name_.end())
+		return;
+	it->second.remove(virtual_path);
+	if (it->second.empty())
+		paths_by_name_.remove(name);
+}
+
+} // namespace Orvanta

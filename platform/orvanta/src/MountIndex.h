@@ -1,0 +1,74 @@
+#pragma once
+
+#include <Orvanta/FileSystemMount.h>
+#include <Orvanta/HashMap.h>
+#include <Orvanta/HashSet.h>
+#include <Orvanta/OGUID.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+namespace Orvanta
+{
+
+// What the file system knows of one mount: its registered GUIDs both ways, the files by name (for
+// partial paths) and, for a package, every entry with its size. Paths are full virtual paths.
+// Every operation is O(1) amortised except renamePath over a folder, which visits every GUID of the
+// mount. Not locked: the file system guards it.
+class MountIndex
+{
+public:
+	explicit MountIndex(Ptr<FileSystemMount> mount);
+
+	const Ptr<FileSystemMount> &getMount() const { return mount_; }
+	const String &getVirtualFolder() const { return mount_->getVirtualPath(); }
+	bool isArchive() const { return archive_; }
+	// The absolute prefix of the mount's files: the folder ("/p/data/") or "<package file>/".
+	const String &getAbsoluteFolder() const { return absolute_folder_; }
+
+	// A virtual path lies under the mount's virtual folder.
+	bool coversVirtual(const String &virtual_path) const;
+	// The absolute path is the mount's folder itself or lies under it (a package's own file does not).
+	bool coversAbsolute(const String &absolute_path) const;
+	String toAbsolute(const String &virtual_path) const;
+	// Only for a path that coversAbsolute.
+	String toVirtual(const String &absolute_path) const;
+
+	// Registers a GUID; a GUID already at another path moves, a path's former GUID is dropped.
+	void add(const String &virtual_path, const OGUID &guid);
+	bool remove(const OGUID &guid);
+	bool removePath(const String &virtual_path);
+	// Every GUID at `from` (a file) or under it (a folder) moves to the same place under `to`.
+	int renamePath(const String &from, const String &to, Vector<std::pair<String, OGUID>> &moved);
+
+	OGUID getGUID(const String &virtual_path) const;
+	// Null when the GUID is not registered here.
+	const String *getPath(const OGUID &guid) const;
+	int getNumGUIDs() const { return path_by_guid_.size(); }
+
+	// Package entries: every file, GUID or not, with its size; the folders that hold them.
+	void addEntry(const String &virtual_path, long long size);
+	bool hasEntry(const String &virtual_path) const { return entries_.contains(virtual_path); }
+	long long getEntrySize(const String &virtual_path) const { return entries_.value(virtual_path, 0); }
+	bool hasFolder(const String &virtual_path) const;
+
+	// A file or package entry known under this path.
+	bool knows(const String &virtual_path) const { return guid_by_path_.contains(virtual_path) || hasEntry(virtual_path); }
+	// Known paths that end with the given last components ("b/c.mesh" matches "a/b/c.mesh").
+	void findByTail(const String &tail, Vector<String> &paths) const;
+
+private:
+	void addName(const String &virtual_path);
+	void removeName(const String &virtual_path);
+
+	Ptr<FileSystemMount> mount_;
+	bool archive_;
+	String absolute_folder_;
+	HashMap<String, OGUID> guid_by_path_;
+	HashMap<OGUID, String> path_by_guid_;
+	HashMap<String, HashSet<String>> paths_by_name_;
+	HashMap<String, long long> entries_;
+	HashSet<String> folders_;
+};
+
+} // namespace Orvanta

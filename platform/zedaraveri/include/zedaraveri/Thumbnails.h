@@ -1,0 +1,120 @@
+#pragma once
+
+#include <zedaraveri/as/GuidHash.h>
+
+#include <Orvanta/OGUID.h>
+
+#include <QCache>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QMetaObject>
+#include <QObject>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class EditorLogic;
+class ThumbnailJob;
+
+namespace as
+{
+class Asset;
+class AssetManager;
+} // namespace as
+
+namespace tbb
+{
+class JobInterface;
+class Queue;
+} // namespace tbb
+
+// Small previews of the project's assets for the asset views. An image asset gets a picture of
+// the image, made on the job queue and kept as a PNG file in the thumbnail cache folder, named
+// "<asset GUID>-<stamp>.png" where the stamp follows the file's size and modification time and the
+// thumbnail size; so a later session finds it again and a changed file never shows its old
+// picture. Every other asset gets the icon of its type. GUI thread only.
+class Thumbnails : public QObject
+{
+	Q_OBJECT
+
+public:
+	static constexpr int DEFAULT_SIZE = 240;
+	static constexpr int MIN_SIZE = 16;
+	static constexpr int MAX_SIZE = 1024;
+
+	explicit Thumbnails(QObject *parent = nullptr);
+	// Shuts down first.
+	~Thumbnails() override;
+
+	// queue and assets are not owned and must outlive the service (or its shutdown()). size: the
+	// longer side of a thumbnail in pixels, clamped to MIN_SIZE..MAX_SIZE with a warning.
+	// cacheFolder: absolute, or relative to the asset manager's data folder; it is created
+	// when the first thumbnail is stored. False, with a logged error and nothing changed, without
+	// an asset manager, a queue or a cache folder, or when already initialised.
+	bool init(EditorLogic *logic, tbb::Queue *queue, as::AssetManager *assets, int size, const char *cacheFolder);
+	// Once per frame: hands waiting requests to the queue.
+	void update();
+	// Stops following the assets and drops the requests not done yet; the cache files stay.
+	void shutdown();
+	bool isInitialized() const { return assets_ != nullptr; }
+
+	// The size, in range; a warning tells when it had to be changed.
+	static int clampSize(int size);
+	int size() const { return size_; }
+	// Absolute, ending with '/'; "" before init.
+	QString cacheFolder() const { return folder_; }
+
+	// The thumbnail when it is ready. Otherwise a null image, and the thumbnail is requested:
+	// thumbnailReady(guid) follows. A non-image asset (or an image that cannot be read) gets its
+	// type icon at once; an unknown GUID a null image, and nothing is requested.
+	QImage thumbnail(const Orvanta::OGUID &guid);
+	QPixmap pixmap(const Orvanta::OGUID &guid);
+	// Starts making an image asset's thumbnail unless it is ready or on its way.
+	void request(const Orvanta::OGUID &guid);
+	// Thumbnails requested and not ready yet.
+	int requestsCount() const { return waiting_.size() + running_.size(); }
+	// The PNG file that holds, or will hold, an image asset's thumbnail; "" for other assets.
+	QString cacheFilePath(const Orvanta::OGUID &guid) const;
+	// Whether thumbnails of the asset are pictures of it (a readable image format).
+	bool isImageAsset(const as::Asset &asset) const;
+
+	// The icon of a kind of file by its extension, lower case without the dot ("png", "mat").
+	QIcon getTypedIcon(const QString &extension) const;
+
+	EditorLogic *editorLogic() const { return logic_; }
+
+Q_SIGNALS:
+	// A thumbnail is being made from its source (not read from the cache).
+	void generationStarted(const Orvanta::OGUID &guid);
+	void thumbnailReady(const Orvanta::OGUID &guid);
+	// The asset changed or went away: its thumbnail was dropped; views ask again.
+	void thumbnailInvalidated(const Orvanta::OGUID &guid);
+
+private:
+	QString cacheFileName(const as::Asset &asset) const;
+	QImage typedIconImage(const QString &extension, int size) const;
+	void pump();
+	void onJobDone(const std::shared_ptr<tbb::JobInterface> &self);
+	void invalidate(const Orvanta::OGUID &guid);
+	void forget(const Orvanta::OGUID &guid);
+
+	EditorLogic *logic_ = nullptr;
+	tbb::Queue *queue_ = nullptr;
+	as::AssetManager *assets_ = nullptr;
+	int size_ = DEFAULT_SIZE;
+	QString folder_;
+	QVector<QMetaObject::Connection> connections_;
+
+	QVector<Orvanta::OGUID> waiting_;
+	QHash<Orvanta::OGUID, std::shared_ptr<ThumbnailJob>> running_;
+	// By cache file name; images evicted here are read from the cache folder again.
+	QCache<QString, QImage> images_;
+	// Cache file names whose source could not be read: not tried again until the file changes.
+	QSet<QString> failed_;
+	mutable QHash<QString, QIcon> icons_;
+	mutable QHash<QString, QImage> iconImages_;
+};

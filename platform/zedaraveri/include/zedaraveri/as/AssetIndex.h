@@ -1,0 +1,30 @@
+#pragma once
+
+#include <zedaraveri/as/AssetDatabase.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace as
+{
+
+// The scan index, "<data>/.editor2/assets.index": every asset (path, size and modification time of
+// the file and of its sidecar, GUID, type, flags, parameters, runtimes), so that the next scan reads
+// no sidecar that did not change. A binary file ending with a checksum;
+// a damaged or foreign index is ignored (the scan then reads every sidecar). See docs/FORMATS.md.
+class AssetIndex
+{
+public:
+	static QString path(const QString &root);
+
+	static QByteArray write(const AssetDatabase &database);
+	// The assets of the index, under root (plain files and folders are not kept: a scan sees them
+	// without reading anything). False, with the reason, for a file that is not a complete index of
+	// this version.
+	static bool read(const QByteArray &bytes, const QString &root, AssetDatabase *database, QString *error);
+
+	static bool save(const AssetDatabase &database, QString *error);
+	static bool load(const QString &root, AssetDatabase *database, QString *error);
+};
+
+} // namespace as

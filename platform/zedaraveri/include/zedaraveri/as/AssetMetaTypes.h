@@ -1,0 +1,21 @@
+#pragma once
+
+#include <zedaraveri/as/Asset.h>
+#include <zedaraveri/as/FileInfo.h>
+
+#include <Orvanta/OGUID.h>
+
+#include <QMetaType>
+
+// The asset manager's signals carry these; queued connections need them known to Qt.
+Q_DECLARE_METATYPE(Orvanta::OGUID)
+Q_DECLARE_METATYPE(as::Asset)
+Q_DECLARE_METATYPE(as::FileInfo)
+
+namespace as
+{
+
+// Registers the types above with Qt's meta-type system; safe to call more than once.
+void registerMetaTypes();
+
+} // namespace as

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace as
+{
+
+// The two ways the asset side writes files. Both write the whole content beside the target first,
+// flush it to disk and only then give it its name, so a crash or a full disk never leaves a
+// half-written file under the real name. Missing folders are created.
+class SafeFile
+{
+public:
+	// Creates a file that must not exist yet. An existing file, even one that appears meanwhile,
+	// is never replaced: the call fails and the existing file stays as it was.
+	static bool createNew(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+	// Writes a file the editor owns (a sidecar, a runtime, the scan index), replacing the old content.
+	static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+	// Renames (moves) a file or folder; fails, leaving both as they are, when the new name is taken.
+	static bool moveNew(const QString &from, const QString &to, QString *error = nullptr);
+	// Renames a file to a name that is free (path, then path.1, path.2, ...); the new path, or ""
+	// when the file could not be renamed.
+	static QString renameAside(const QString &path, const QString &suffix, QString *error = nullptr);
+};
+
+} // namespace as

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <zedaraveri/as/FileWriter.h>
+
+#include <QSet>
+#include <QVector>
+
+namespace as
+{
+
+// Writes many files with one flush to disk: each file is written beside its target at once, and
+// commit() syncs the file system once, then gives every file its name, in the order written.
+// That keeps SafeFile's promise (a name only for content that is on disk, never a replaced user
+// file) at the cost of one flush per batch instead of one per file. Uncommitted files are removed
+// when the batch goes away.
+class SafeFileBatch : public FileWriter
+{
+public:
+	struct Failure
+	{
+		QString path;
+		QString error;
+	};
+
+	SafeFileBatch() = default;
+	~SafeFileBatch() override;
+	SafeFileBatch(const SafeFileBatch &) = delete;
+	SafeFileBatch &operator=(const SafeFileBatch &) = delete;
+
+	bool createNew(const QString &path, const QByteArray &bytes, QString *error) override;
+	bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
+
+	int pending() const { return entries_.size(); }
+	// The files that could not take their name (a new file whose name was taken meanwhile, ...).
+	QVector<Failure> commit();
+
+private:
+	struct Entry
+	{
+		QByteArray temporary;
+		QString target;
+		bool createNew;
+	};
+	bool write(const QString &path, const QByteArray &bytes, bool createNew, QString *error);
+
+	QVector<Entry> entries_;
+	QSet<QString> folders_;
+};
+
+} // namespace as

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace core
+{
+
+// Whether a single file name (no folder) can be created on every system a project may move to:
+// not empty, not "." or "..", no '/', '\\', NUL or other control characters, none of < > : " | ? *,
+// not ending with a dot or a space, not a reserved device name ("con", "nul", "com1", "lpt1", ...,
+// with or without an extension, in any case), at most 255 bytes of UTF-8.
+bool isValidFileName(const QString &name);
+// UTF-8 text; null and bytes that are not UTF-8 are not valid.
+bool isValidFileName(const char *name);
+
+} // namespace core

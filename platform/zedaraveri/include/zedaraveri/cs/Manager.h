@@ -1,0 +1,98 @@
+#pragma once
+
+#include <zedaraveri/as/FileInfo.h>
+#include <zedaraveri/as/GuidHash.h>
+
+#include <Orvanta/OGUID.h>
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+namespace as
+{
+class AssetManager;
+}
+
+namespace cs
+{
+
+// The project's C# components: the component sources (.cs) and play presets the asset manager
+// knows, kept up to date by the editor's routing of asset signals, and the changed sources that
+// wait for the next build. Everything depends on a .NET SDK: without one, init() returns false
+// and the editor leaves the C# side out. GUI thread only. The calls are virtual so that a tool
+// (or a test) can watch what the editor routes here.
+class Manager : public QObject
+{
+	Q_OBJECT
+
+public:
+	enum FlushResult
+	{
+		FLUSH_DONE = 0,
+		FLUSH_FAILED = 1,
+		// Work is still going on; call flush again.
+		FLUSH_AGAIN = 2,
+	};
+
+	Manager(as::AssetManager *assetManager, QObject *parent = nullptr);
+	~Manager() override;
+
+	// Looks for the .NET tool ("dotnet") on PATH and asks it for an SDK. False, with one log line,
+	// when there is none; the manager then stays off.
+	virtual bool init();
+	bool initialized() const { return initialized_; }
+	// The .NET tool found by init(); "" when none.
+	QString dotnetPath() const { return dotnet_; }
+	virtual void shutdown();
+
+	// nativePath: the source file with the system's separators.
+	virtual void csharpAssetAdded(const Orvanta::OGUID &guid, const QString &nativePath);
+	virtual void csharpAssetRemoved(const Orvanta::OGUID &guid);
+	virtual void csharpAssetMoved(const Orvanta::OGUID &guid, const QString &nativePath);
+	virtual void csharpAssetChanged(const Orvanta::OGUID &guid);
+	// Hands the changed sources to the build; FLUSH_FAILED while the manager is off.
+	virtual FlushResult flush();
+	// Sources inside a removed folder are gone; those inside a moved folder follow it.
+	virtual void dirRemoved(const as::FileInfo &info);
+	virtual void dirMoved(const QString &from, const QString &to);
+	virtual void presetAdded(const Orvanta::OGUID &guid, const QString &path);
+	virtual void presetRemoved(const Orvanta::OGUID &guid);
+	virtual void presetMoved(const Orvanta::OGUID &guid, const QString &path);
+	virtual void presetChanged(const Orvanta::OGUID &guid, const QString &path);
+
+	// The known sources and presets with their paths ('/'-separated).
+	QHash<Orvanta::OGUID, QString> sources() const { return sources_; }
+	QHash<Orvanta::OGUID, QString> presets() const { return presets_; }
+	// Sources changed since the last flush.
+	QSet<Orvanta::OGUID> pendingSources() const { return pending_; }
+
+	// The SDK listing of "dotnet --list-sdks" holds at least one SDK.
+	static bool hasSdk(const QByteArray &listSdksOutput);
+
+Q_SIGNALS:
+	void compilationFinished(bool success);
+
+protected:
+	// The .NET tool on PATH, or "".
+	virtual QString findDotnet() const;
+	// The tool's SDK listing; empty when it did not answer in time.
+	virtual QByteArray listSdks(const QString &dotnet) const;
+
+private:
+	// The keys whose paths changed, or were removed.
+	static QVector<Orvanta::OGUID> renameUnder(QHash<Orvanta::OGUID, QString> &paths, const QString &from,
+		const QString &to);
+	static QVector<Orvanta::OGUID> removeUnder(QHash<Orvanta::OGUID, QString> &paths, const QString &folder);
+
+	as::AssetManager *assetManager_;
+	bool initialized_ = false;
+	QString dotnet_;
+	QHash<Orvanta::OGUID, QString> sources_;
+	QHash<Orvanta::OGUID, QString> presets_;
+	QSet<Orvanta::OGUID> pending_;
+};
+
+} // namespace cs

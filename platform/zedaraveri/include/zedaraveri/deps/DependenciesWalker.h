@@ -1,0 +1,65 @@
+#pragma once
+
+#include <zedaraveri/deps/FileDependencies.h>
+#include <zedaraveri/deps/FileScan.h>
+#include <zedaraveri/deps/ProjectSnapshot.h>
+
+#include <Orvanta/OGUID.h>
+#include <Orvanta/Vector.h>
+
+#include <functional>
+#include <memory>
+
+namespace deps
+{
+
+// The dependency walk: reads every file of a project snapshot once (asset files, their generated
+// runtimes, plain files declared text), finds the GUIDs each refers to and makes one
+// FileDependencies record per file, in this order: each asset by path followed by its generated
+// runtimes, then the text files by path. Runs on any thread; a copy walks the same snapshot.
+//
+// A file whose stamp (size, modification time) equals the one in the cache given at construction
+// is not read again: its earlier scan is resolved against the current project instead.
+class DependenciesWalker
+{
+public:
+	// Called with (number of files, files done); false stops the walk. Never called with 0 files.
+	using Progress = std::function<bool(int, int)>;
+
+	// A walker of nothing.
+	DependenciesWalker();
+	explicit DependenciesWalker(ProjectSnapshot project, std::shared_ptr<const FileScanCache> cache = nullptr);
+	DependenciesWalker(const DependenciesWalker &other);
+	DependenciesWalker &operator=(const DependenciesWalker &other);
+	~DependenciesWalker();
+
+	// Every file of the project. A stopped walk gives nothing (a part of the project would make
+	// the files it missed look unused).
+	Orvanta::Vector<FileDependencies> runAllAssets(const Progress &progress);
+	// The files of these assets only; a runtime GUID stands for its asset, unknown GUIDs are left out.
+	Orvanta::Vector<FileDependencies> runAssets(const Orvanta::Vector<Orvanta::OGUID> &guids, const Progress &progress);
+	// Whether any of the GUIDs names an asset or a runtime of the snapshot.
+	bool knowsAnyAsset(const Orvanta::Vector<Orvanta::OGUID> &guids) const;
+
+	// The last run was stopped by its progress callback.
+	bool wasInterrupted() const { return interrupted_; }
+	// The scans of the last run (the files it read and the ones it reused), for the next walker.
+	std::shared_ptr<const FileScanCache> takeScans();
+
+	// The GUID a plain file's record goes by: made from its data-relative path, so it is stable
+	// between walks and never empty (tools key records by it).
+	static Orvanta::OGUID plainFileGuid(const QString &relativePath);
+
+private:
+	struct Item;
+
+	Orvanta::Vector<FileDependencies> run(const Orvanta::Vector<Item> &items, const Progress &progress);
+	Orvanta::Vector<Item> assetItems(const as::Asset &asset) const;
+
+	ProjectSnapshot project_;
+	std::shared_ptr<const FileScanCache> cache_;
+	std::shared_ptr<FileScanCache> scans_;
+	bool interrupted_ = false;
+};
+
+} // namespace deps

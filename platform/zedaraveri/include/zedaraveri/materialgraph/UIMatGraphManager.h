@@ -1,0 +1,54 @@
+#pragma once
+
+#include <zedaraveri/as/GuidHash.h>
+
+#include <Orvanta/OGUID.h>
+
+#include <QHash>
+#include <QVector>
+
+class UserProjectSettings;
+
+namespace MaterialEditor
+{
+
+// The material graph editor windows, one per open graph (by the graph's source runtime GUID).
+// Follows the graph files: a removed graph's window closes, a changed graph's window reloads. The
+// open windows are kept in the user's project settings between sessions. GUI thread only; the
+// operations are virtual so that a tool (or a test) can watch what reaches the windows.
+class UIMatGraphManager
+{
+public:
+	// Made on first use; lives until destroySingleton().
+	static UIMatGraphManager *get();
+	static void destroySingleton();
+
+	virtual ~UIMatGraphManager();
+
+	virtual void openWindow(const Orvanta::OGUID &runtime);
+	virtual void closeWindow(const Orvanta::OGUID &runtime);
+	bool isWindowOpen(const Orvanta::OGUID &runtime) const { return windows_.contains(runtime); }
+	// In the order they were opened.
+	QVector<Orvanta::OGUID> openWindows() const { return order_; }
+	// How often an open window had to read its graph again; 0 when it is not open.
+	int reloads(const Orvanta::OGUID &runtime) const { return windows_.value(runtime, 0); }
+
+	virtual void graphRemoved(const Orvanta::OGUID &runtime);
+	virtual void graphChanged(const Orvanta::OGUID &runtime);
+	virtual void graphMoved(const Orvanta::OGUID &runtime);
+
+	// Stores the open windows; restoreWindows opens them again (a null settings object is skipped).
+	virtual void saveWindows(UserProjectSettings *settings);
+	virtual void restoreWindows(UserProjectSettings *settings);
+	// Closes every window.
+	virtual void shutdown();
+
+protected:
+	UIMatGraphManager();
+
+private:
+	QHash<Orvanta::OGUID, int> windows_;
+	QVector<Orvanta::OGUID> order_;
+};
+
+} // namespace MaterialEditor

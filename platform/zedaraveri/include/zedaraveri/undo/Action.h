@@ -1,0 +1,20 @@
+#pragma once
+
+namespace OrvantaEditor
+{
+
+// One change the editor can take back. Undo owns an action once it is handed over and calls apply()
+// once, then undo() and redo() in turn.
+class Action
+{
+public:
+	virtual ~Action();
+
+	virtual void apply() = 0;
+	virtual void undo() = 0;
+	virtual void redo() { apply(); }
+	// A change of the world makes it unsaved; a change of the selection does not.
+	virtual bool modifiesWorld() const { return true; }
+};
+
+} // namespace OrvantaEditor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class EditorLogic;
+class UndoPrivate;
+
+namespace OrvantaEditor
+{
+
+class Action;
+
+// The editor's undo history: every change of the world is one step, made of the actions applied
+// between begin() and commit() (or of a single action applied outside a group). A singleton made by
+// start-up; it publishes its stack in the editor registry. Without it, actions are applied and
+// dropped. GUI thread only.
+class Undo : public QObject
+{
+	Q_OBJECT
+
+public:
+	explicit Undo(QObject *parent = nullptr);
+	~Undo() override;
+
+	static Undo *instance();
+
+	static void begin();
+	// Takes ownership of action and applies it.
+	static void apply(Action *action);
+	static bool commit();
+	static void cancel();
+	static bool undo();
+	static bool redo();
+	static bool canUndo();
+	static bool canRedo();
+	// Forgets every step (a world closed, a plug-in unloaded).
+	static void reset();
+
+	// The history is forgotten whenever the world closes.
+	void trackWorld(EditorLogic *logic);
+
+	UndoPrivate *getPrivate() const { return d_.get(); }
+
+signals:
+	// A step was added, undone or redone, or the history was forgotten.
+	void changed();
+	// A step that changes the world was added, undone or redone.
+	void worldModified();
+
+private:
+	std::unique_ptr<UndoPrivate> d_;
+};
+
+} // namespace OrvantaEditor

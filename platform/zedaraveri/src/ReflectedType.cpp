@@ -1,0 +1,67 @@
+#include <zedaraveri/ReflectedType.h>
+
+#include <Orvanta/Node.h>
+#include <Orvanta/Trace.h>
+
+#include <QHash>
+
+namespace
+{
+
+struct Registry
+{
+	bool initialized = false;
+	QHash<QString, int> ids;
+	QHash<int, QString> names;
+};
+
+Registry &registry()
+{
+	static Registry instance;
+	return instance;
+}
+
+void add(Registry &r, int type, const char *name)
+{
+	r.ids.insert(QString::fromLatin1(name), type);
+	r.names.insert(type, QString::fromLatin1(name));
+}
+
+} // namespace
+
+void ReflectedType::init()
+{
+	Registry &r = registry();
+	if (r.initialized)
+		return;
+	Orvanta::Trace::record("created ReflectedType");
+	add(r, Orvanta::Node::NODE_DUMMY, "NodeDummy");
+	add(r, Orvanta::Node::OBJECT_MESH_STATIC, "ObjectMeshStatic");
+	r.initialized = true;
+}
+
+void ReflectedType::shutdown()
+{
+	Registry &r = registry();
+	if (!r.initialized)
+		return;
+	r.ids.clear();
+	r.names.clear();
+	r.initialized = false;
+	Orvanta::Trace::record("destroyed ReflectedType");
+}
+
+bool ReflectedType::isInitialized()
+{
+	return registry().initialized;
+}
+
+int ReflectedType::getTypeID(const QString &name)
+{
+	return registry().ids.value(name, -1);
+}
+
+QString ReflectedType::getTypeName(int type)
+{
+	return registry().names.value(type);
+}

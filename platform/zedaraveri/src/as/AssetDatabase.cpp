@@ -1,0 +1,112 @@
+#include <zedaraveri/as/AssetDatabase.h>
+
+#include <zedaraveri/as/AssetPaths.h>
+
+namespace as
+{
+
+namespace
+{
+
+QString firstComponent(const QString &relativePath)
+{
+	const int slash = relativePath.indexOf(QLatin1Char('/'));
+	return slash < 0 ? relativePath : relativePath.left(slash);
+}
+
+} // namespace
+
+void AssetDatabase::insertAsset(const std::shared_ptr<const AssetData> &data)
+{
+	if (!data || data->guid.isEmpty())
+		return;
+	removeAsset(data->guid);
+	assets_.insert(data->guid, Asset(data));
+	byPath_.insert(data->path, data->guid);
+	for (const Runtime &runtime : data->runtimes)
+		byRuntime_.insert(runtime.guid(), data->guid);
+	byFolder_[parentPath(data->path)].append(data->guid);
+}
+
+Asset AssetDatabase::removeAsset(const Orvanta::OGUID &guid)
+{
+	const auto it = assets_.find(guid);
+	if (it == assets_.end())
+		return Asset();
+	const Asset old = it.value();
+	assets_.erase(it);
+	const auto pathIt = byPath_.find(old.path());
+	if (pathIt != byPath_.end() && pathIt.value() == guid)
+		byPath_.erase(pathIt);
+	for (const Runtime &runtime : old.runtimes())
+	{
+		const auto runtimeIt = byRuntime_.find(runtime.guid());
+		if (runtimeIt != byRuntime_.end() && runtimeIt.value() == guid)
+			byRuntime_.erase(runtimeIt);
+	}
+	const QString folder = parentPath(old.path());
+	auto folderIt = byFolder_.find(folder);
+	if (folderIt != byFolder_.end())
+	{
+		folderIt->removeOne(guid);
+		if (folderIt->isEmpty())
+			byFolder_.erase(folderIt);
+	}
+	return old;
+}
+
+Asset AssetDatabase::assetByPath(const QString &absolutePath) const
+{
+	const auto it = byPath_.constFind(absolutePath);
+	return it == byPath_.constEnd() ? Asset() : assets_.value(it.value());
+}
+
+Asset AssetDatabase::assetByRuntime(const Orvanta::OGUID &runtimeGuid) const
+{
+	const auto it = byRuntime_.constFind(runtimeGuid);
+	return it == byRuntime_.constEnd() ? Asset() : assets_.value(it.value());
+}
+
+FileInfo AssetDatabase::fileInfo(const AssetData &data)
+{
+	FileInfo info;
+	info.path = data.path;
+	info.type = FileInfo::TYPE_FILE;
+	info.flag1 = (data.flags & AssetData::FLAG_READ_ONLY) ? 1 : 0;
+	info.kind = (data.flags & AssetData::FLAG_CORE) ? FileInfo::KIND_CORE : FileInfo::KIND_PROJECT;
+	info.size = data.file.size;
+	info.mtimeNs = data.file.mtimeNs;
+	info.guid = data.guid;
+	info.assetType = data.type;
+	return info;
+}
+
+FileInfo AssetDatabase::info(const QString &absolutePath) const
+{
+	const Asset a = assetByPath(absolutePath);
+	if (!a.isNull())
+	{
+		FileInfo result = fileInfo(*a.data());
+		result.flag2 = isSystemPath(absolutePath.mid(root_.size())) ? 1 : 0;
+		return result;
+	}
+	const auto plain = plainFiles_.constFind(absolutePath);
+	if (plain != plainFiles_.constEnd())
+		return plain.value();
+	return folders_.value(absolutePath);
+}
+
+int AssetDatabase::kindOf(const QString &relativePath)
+{
+	const QString first = firstComponent(relativePath);
+	return first == QLatin1String("core") || first == QLatin1String("editor2") ? FileInfo::KIND_CORE
+																				 : FileInfo::KIND_PROJECT;
+}
+
+bool AssetDatabase::isSystemPath(const QString &relativePath)
+{
+	const QString first = firstComponent(relativePath);
+	return first == QLatin1String("configs") || first == QLatin1String("core") || first == QLatin1String("editor2");
+}
+
+} // namespace as

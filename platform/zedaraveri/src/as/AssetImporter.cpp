@@ -1,0 +1,230 @@
+#include "AssetImporter.h"
+
+#include "MeshFromObj.h"
+
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/FileReader.h>
+#include <zedaraveri/as/FileWriter.h>
+#include <zedaraveri/as/TextureFile.h>
+#include <zedaraveri/as/TextureImportParams.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace as
+{
+
+namespace
+{
+
+// Types whose files are JSON documents of the editor's own formats.
+bool isJsonType(AssetType type)
+{
+	switch (type)
+	{
+	case ASSET_TYPE_NODE:
+	case ASSET_TYPE_MESH:
+	case ASSET_TYPE_MATERIAL:
+	case ASSET_TYPE_PROPERTY:
+	case ASSET_TYPE_TRACK:
+	case ASSET_TYPE_WORLD:
+	case ASSET_TYPE_MATERIAL_GRAPH:
+	case ASSET_TYPE_MATERIAL_SUBGRAPH:
+		return true;
+	default:
+		return false;
+	}
+}
+
+QString fileName(const QString &relativePath)
+{
+	return relativePath.mid(relativePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The earlier runtime of this role, so its GUID is kept; a fresh GUID for a first import.
+MetaRuntime reuse(const QVector<MetaRuntime> &previous, int type, bool primary)
+{
+	for (const MetaRuntime &runtime : previous)
+		if (runtime.type == type && runtime.primary == primary)
+			return runtime;
+	MetaRuntime fresh;
+	fresh.guid = Orvanta::OGUID::generate();
+	fresh.type = type;
+	fresh.primary = primary;
+	return fresh;
+}
+
+} // namespace
+
+bool AssetImporter::hasGeneratedRuntimes(AssetType type)
+{
+	return type == ASSET_TYPE_TEXTURE || type == ASSET_TYPE_MODEL || type == ASSET_TYPE_MATERIAL_GRAPH;
+}
+
+ImportOutcome AssetImporter::import(const ImportRequest &request) const
+{
+	ImportOutcome outcome;
+	switch (request.type)
+	{
+	case ASSET_TYPE_TEXTURE: importTexture(request, &outcome); break;
+	case ASSET_TYPE_MODEL: importModel(request, &outcome); break;
+	case ASSET_TYPE_MATERIAL_GRAPH: importMaterialGraph(request, &outcome); break;
+	case ASSET_TYPE_CSHARP_COMPONENT: validateCSharp(request, &outcome); break;
+	default:
+		if (isJsonType(request.type))
+			validateJson(request, &outcome);
+		break;
+	}
+	// A failed conversion keeps the runtimes of the last good one: better stale than missing.
+	if (!outcome.valid && hasGeneratedRuntimes(request.type))
+		outcome.runtimes = request.previous;
+	removeStaleRuntimes(request, outcome);
+	return outcome;
+}
+
+bool AssetImporter::readSource(const ImportRequest &request, QByteArray *bytes, ImportOutcome *outcome) const
+{
+	QString error;
+	if (reader_.read(request.root + request.relativePath, bytes, &error))
+		return true;
+	outcome->valid = false;
+	outcome->error = QStringLiteral("cannot read the file (%1)").arg(error);
+	return false;
+}
+
+bool AssetImporter::writeRuntime(const ImportRequest &request, MetaRuntime runtime, const QByteArray &bytes,
+	ImportOutcome *outcome) const
+{
+	const QString path = runtimeFilePath(request.root, runtime.guid, runtime.extension);
+	RuntimeMetaData meta;
+	meta.guid = runtime.guid;
+	meta.assetGuid = request.assetGuid;
+	meta.type = runtime.type;
+	meta.source = request.relativePath;
+	QString error;
+	if (!writer_.replace(path, bytes, &error) || !writer_.replace(addAExt(path), MetaFile::write(meta), &error))
+	{
+		outcome->valid = false;
+		outcome->error = error;
+		return false;
+	}
+	outcome->runtimes.append(runtime);
+	return true;
+}
+
+void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	QImage image;
+	if (!image.loadFromData(bytes) || image.isNull())
+	{
+		outcome->valid = false;
+		outcome->error = QStringLiteral("the image cannot be decoded");
+		return;
+	}
+	TextureImportParams params;
+	params.fromParams(request.params);
+	TextureFile::Header header;
+	header.format = params.getImageFormat() == TextureImportParams::FORMAT_AUTO ? quint32(TextureImportParams::FORMAT_RGBA8)
+																			   : quint32(params.getImageFormat());
+	header.mipmapType = quint32(params.getMipmapType());
+	header.flags = (params.getSRGB() ? TextureFile::FLAG_SRGB : 0) | (params.getFlipY() ? TextureFile::FLAG_FLIP_Y : 0)
+		| (request.gpuCompression && !params.getUncompressed() ? TextureFile::FLAG_GPU_COMPRESSION : 0);
+	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_TEXTURE, true);
+	runtime.extension = QStringLiteral("texture");
+	runtime.name = fileName(request.relativePath) + QStringLiteral(" (texture)");
+	writeRuntime(request, runtime, TextureFile::write(image, header), outcome);
+}
+
+void AssetImporter::importModel(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	QByteArray mesh;
+	QString error;
+	if (!MeshFromObj::convert(bytes, completeBaseName(request.relativePath), &mesh, &error))
+	{
+		outcome->valid = false;
+		outcome->error = error;
+		return;
+	}
+	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_MESH, true);
+	runtime.extension = QStringLiteral("mesh");
+	runtime.name = fileName(request.relativePath) + QStringLiteral(" (mesh)");
+	writeRuntime(request, runtime, mesh, outcome);
+}
+
+void AssetImporter::importMaterialGraph(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	const QJsonDocument graph = QJsonDocument::fromJson(bytes);
+	if (!graph.isObject())
+	{
+		outcome->valid = false;
+		outcome->error = QStringLiteral("not a JSON object");
+		return;
+	}
+	// The generated material is the graph's material block, marked with the graph it came from.
+	QJsonObject material = graph.object().value(QStringLiteral("material")).toObject();
+	material.insert(QStringLiteral("format"), 1);
+	material.insert(QStringLiteral("graph"), guidToReference(request.assetGuid));
+	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_MATERIAL, true);
+	runtime.extension = QStringLiteral("mat");
+	runtime.name = fileName(request.relativePath) + QStringLiteral(" (material)");
+	writeRuntime(request, runtime, QJsonDocument(material).toJson(QJsonDocument::Indented), outcome);
+}
+
+void AssetImporter::validateCSharp(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	// A component is found by its class, which must be named as its file.
+	const QString name = completeBaseName(request.relativePath);
+	const QRegularExpression declaration(QStringLiteral("\\bclass\\s+%1\\b").arg(QRegularExpression::escape(name)));
+	if (!declaration.match(QString::fromUtf8(bytes)).hasMatch())
+	{
+		outcome->valid = false;
+		outcome->error = QStringLiteral("no class named %1").arg(name);
+	}
+}
+
+void AssetImporter::validateJson(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	QJsonParseError error;
+	const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+	if (error.error != QJsonParseError::NoError || !document.isObject())
+	{
+		outcome->valid = false;
+		outcome->error = error.error != QJsonParseError::NoError ? QStringLiteral("not JSON (%1)").arg(error.errorString())
+																 : QStringLiteral("not a JSON object");
+	}
+}
+
+void AssetImporter::removeStaleRuntimes(const ImportRequest &request, const ImportOutcome &outcome) const
+{
+	for (const MetaRuntime &old : request.previous)
+	{
+		bool kept = false;
+		for (const MetaRuntime &runtime : outcome.runtimes)
+			kept = kept || (runtime.guid == old.guid && runtime.extension == old.extension);
+		if (kept)
+			continue;
+		const QString path = runtimeFilePath(request.root, old.guid, old.extension);
+		QFile::remove(path);
+		QFile::remove(addAExt(path));
+	}
+}
+
+} // namespace as

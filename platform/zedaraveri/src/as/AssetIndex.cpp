@@ -1,0 +1,239 @@
+#include <zedaraveri/as/AssetIndex.h>
+
+#include <zedaraveri/as/AssetRecords.h>
+
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/SafeFile.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace as
+{
+
+namespace
+{
+
+const char MAGIC[4] = {'O', 'V', 'A', 'I'};
+const quint32 VERSION = 1;
+
+quint64 checksum(const char *data, qint64 size)
+{
+	// FNV-1a: enough to tell a torn or edited file from a whole one.
+	quint64 hash = 14695981039346656037ull;
+	for (qint64 i = 0; i < size; ++i)
+	{
+		hash ^= quint8(data[i]);
+		hash *= 1099511628211ull;
+	}
+	return hash;
+}
+
+class Writer
+{
+public:
+	QByteArray bytes;
+
+	template <class T>
+	void number(T value)
+	{
+		char buffer[sizeof(T)];
+		qToLittleEndian<T>(value, buffer);
+		bytes.append(buffer, int(sizeof(T)));
+	}
+	void data(const QByteArray &value)
+	{
+		number<quint32>(quint32(value.size()));
+		bytes.append(value);
+	}
+	void text(const QString &value) { data(value.toUtf8()); }
+	void guid(const Orvanta::OGUID &value)
+	{
+		for (int i = 0; i < 5; ++i)
+			number<quint32>(value.word(i));
+	}
+	void json(const Collection &value) { data(value.isEmpty() ? QByteArray() : QJsonDocument(value.toJson()).toJson(QJsonDocument::Compact)); }
+};
+
+class Reader
+{
+public:
+	Reader(const char *data, qint64 size) : data_(data), size_(size) {}
+
+	bool ok() const { return ok_; }
+	bool atEnd() const { return offset_ == size_; }
+
+	template <class T>
+	T number()
+	{
+		if (!take(sizeof(T)))
+			return T();
+		return qFromLittleEndian<T>(data_ + offset_ - qint64(sizeof(T)));
+	}
+	QByteArray data()
+	{
+		const quint32 length = number<quint32>();
+		if (!take(length))
+			return QByteArray();
+		return QByteArray(data_ + offset_ - length, int(length));
+	}
+	QString text()
+	{
+		const quint32 length = number<quint32>();
+		if (!take(length))
+			return QString();
+		return QString::fromUtf8(data_ + offset_ - length, int(length));
+	}
+	Orvanta::OGUID guid()
+	{
+		quint32 w[5];
+		for (quint32 &word : w)
+			word = number<quint32>();
+		return Orvanta::OGUID(w[0], w[1], w[2], w[3], w[4]);
+	}
+	Collection json()
+	{
+		const QByteArray bytes = data();
+		if (bytes.isEmpty())
+			return Collection();
+		const QJsonDocument document = QJsonDocument::fromJson(bytes);
+		if (!document.isObject())
+			ok_ = false;
+		return Collection::fromJson(document.object());
+	}
+
+private:
+	bool take(qint64 count)
+	{
+		if (!ok_ || count > size_ - offset_)
+		{
+			ok_ = false;
+			return false;
+		}
+		offset_ += count;
+		return true;
+	}
+
+	const char *data_;
+	qint64 size_;
+	qint64 offset_ = 0;
+	bool ok_ = true;
+};
+
+} // namespace
+
+QString AssetIndex::path(const QString &root)
+{
+	return root + EDITOR_FOLDER + QStringLiteral("/assets.index");
+}
+
+QByteArray AssetIndex::write(const AssetDatabase &database)
+{
+	const QString &root = database.root();
+	Writer w;
+	w.bytes.reserve(database.assetCount() * 160 + 64);
+	w.bytes.append(MAGIC, 4);
+	w.number<quint32>(VERSION);
+	w.number<quint32>(quint32(database.assetCount()));
+	for (const Asset &asset : database.assets())
+	{
+		const AssetData &data = *asset.data();
+		const MetaData meta = AssetRecords::meta(data);
+		w.text(data.path.mid(root.size()));
+		w.number<qint64>(data.file.size);
+		w.number<qint64>(data.file.mtimeNs);
+		w.number<qint64>(data.meta.size);
+		w.number<qint64>(data.meta.mtimeNs);
+		w.guid(data.guid);
+		w.number<quint16>(quint16(data.type));
+		w.number<quint16>(quint16(data.flags));
+		w.json(meta.importParameters);
+		w.json(meta.sourceCustom);
+		w.number<quint16>(quint16(meta.runtimes.size()));
+		for (const MetaRuntime &runtime : meta.runtimes)
+		{
+			w.guid(runtime.guid);
+			w.number<quint16>(quint16(runtime.type));
+			w.number<quint16>(runtime.primary ? 1 : 0);
+			w.text(runtime.extension);
+			w.text(runtime.name);
+			w.json(runtime.custom);
+		}
+	}
+	w.number<quint64>(checksum(w.bytes.constData(), w.bytes.size()));
+	return w.bytes;
+}
+
+bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabase *database, QString *error)
+{
+	auto fail = [error](const QString &reason) {
+		if (error)
+			*error = reason;
+		return false;
+	};
+	if (bytes.size() < 24 || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
+		return fail(QStringLiteral("not an asset index"));
+	const qint64 body = bytes.size() - 8;
+	if (qFromLittleEndian<quint64>(bytes.constData() + body) != checksum(bytes.constData(), body))
+		return fail(QStringLiteral("the checksum does not match (a torn or edited file)"));
+	Reader r(bytes.constData() + 4, body - 4);
+	if (r.number<quint32>() != VERSION)
+		return fail(QStringLiteral("another index version"));
+	const quint32 assetCount = r.number<quint32>();
+	AssetDatabase result(root);
+	for (quint32 i = 0; r.ok() && i < assetCount; ++i)
+	{
+		const QString relative = r.text();
+		FileStamp file, metaStamp;
+		file.size = r.number<qint64>();
+		file.mtimeNs = r.number<qint64>();
+		metaStamp.size = r.number<qint64>();
+		metaStamp.mtimeNs = r.number<qint64>();
+		MetaData meta;
+		meta.guid = r.guid();
+		meta.type = r.number<quint16>();
+		const int flags = r.number<quint16>();
+		meta.importParameters = r.json();
+		meta.sourceCustom = r.json();
+		const int runtimeCount = r.number<quint16>();
+		for (int k = 0; r.ok() && k < runtimeCount; ++k)
+		{
+			MetaRuntime runtime;
+			runtime.guid = r.guid();
+			runtime.type = r.number<quint16>();
+			runtime.primary = r.number<quint16>() != 0;
+			runtime.extension = r.text();
+			runtime.name = r.text();
+			runtime.custom = r.json();
+			meta.runtimes.append(runtime);
+		}
+		if (r.ok())
+			result.insertAsset(AssetRecords::make(root, relative, meta, file, metaStamp, flags));
+	}
+	if (!r.ok() || !r.atEnd())
+		return fail(QStringLiteral("the index is incomplete"));
+	*database = result;
+	return true;
+}
+
+bool AssetIndex::save(const AssetDatabase &database, QString *error)
+{
+	return SafeFile::replace(path(database.root()), write(database), error);
+}
+
+bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *error)
+{
+	QFile file(path(root));
+	if (!file.open(QIODevice::ReadOnly))
+	{
+		if (error)
+			*error = file.errorString();
+		return false;
+	}
+	return read(file.readAll(), root, database, error);
+}
+
+} // namespace as

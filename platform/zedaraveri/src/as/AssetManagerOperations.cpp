@@ -1,0 +1,701 @@
+#include <zedaraveri/as/AssetManager.h>
+
+#include "AssetImporter.h"
+#include "AssetManagerPrivate.h"
+#include <zedaraveri/as/AssetRecords.h>
+
+#include <zedaraveri/as/AssetOperationChecker.h>
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/FileSystemInterface.h>
+#include <zedaraveri/as/FileWriter.h>
+#include <zedaraveri/as/MetaFile.h>
+#include <zedaraveri/as/PipelineAction.h>
+#include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/settings/AssetsSection.h>
+#include <zedaraveri/tbb/Queue.h>
+
+#include <Orvanta/Log.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace as
+{
+
+namespace
+{
+
+void warn(const QString &text)
+{
+	Orvanta::Log::warning("[Asset Manager] %s\n", text.toUtf8().constData());
+}
+
+bool hasHiddenPart(const QString &relativePath)
+{
+	for (const QStringRef &part : relativePath.splitRef(QLatin1Char('/')))
+		if (part.startsWith(QLatin1Char('.')))
+			return true;
+	return false;
+}
+
+// Imports an asset again and rewrites its sidecar; the new record, or null when the sidecar
+// cannot be written. Runs on any thread: it touches only the asset's own files.
+std::shared_ptr<const AssetData> reimportAsset(const QString &root, const FileReader &reader, bool gpuCompression,
+	const Asset &asset, const Collection &params, bool *valid)
+{
+	MetaData meta = AssetRecords::meta(*asset.data());
+	if (!params.isEmpty())
+		meta.importParameters = params;
+	const QString relative = asset.path().mid(root.size());
+	ImportRequest request;
+	request.root = root;
+	request.relativePath = relative;
+	request.type = asset.type();
+	request.assetGuid = asset.guid();
+	request.params = meta.importParameters;
+	request.previous = meta.runtimes;
+	request.gpuCompression = gpuCompression;
+	ImmediateFileWriter writer;
+	const ImportOutcome outcome = AssetImporter(reader, writer).import(request);
+	meta.runtimes = outcome.runtimes;
+	const QString metaPath = addAExt(asset.path());
+	QString error;
+	if (!SafeFile::replace(metaPath, MetaFile::write(meta), &error))
+	{
+		warn(error);
+		return nullptr;
+	}
+	if (!outcome.valid)
+		warn(QStringLiteral("Cannot import %1: %2").arg(asset.path(), outcome.error));
+	*valid = outcome.valid;
+	const int flags = (asset.data()->flags & ~AssetData::FLAG_BLOCKED) | (outcome.valid ? 0 : AssetData::FLAG_BLOCKED);
+	return AssetRecords::make(root, relative, meta, AssetRecords::stamp(asset.path()), AssetRecords::stamp(metaPath), flags);
+}
+
+} // namespace
+
+// ---- shared steps
+
+bool AssetManager::gpuCompression() const
+{
+	return !d_->settings || d_->settings->getGPUCompression();
+}
+
+void AssetManager::publish(const std::shared_ptr<const AssetData> &data)
+{
+	d_->database.insertAsset(data);
+	d_->dirty = true;
+	if (!d_->fileSystem)
+		return;
+	d_->importSystem->beginUpdate();
+	d_->fileSystem->addAsset(d_->database.asset(data->guid));
+	d_->importSystem->endUpdate();
+}
+
+void AssetManager::unpublish(const Asset &asset)
+{
+	d_->database.removeAsset(asset.guid());
+	d_->dirty = true;
+	if (!d_->fileSystem)
+		return;
+	d_->importSystem->beginUpdate();
+	d_->fileSystem->removeAsset(asset);
+	d_->importSystem->endUpdate();
+}
+
+void AssetManager::addFolders(const QString &absoluteFolder, QVector<FileInfo> *created)
+{
+	const QString top = d_->root.left(d_->root.size() - 1);
+	QStringList missing;
+	for (QString folder = cleanPath(absoluteFolder); folder.size() > top.size() && folder.startsWith(d_->root);
+		 folder = parentPath(folder))
+	{
+		if (d_->database.hasFolder(folder))
+			break;
+		missing.prepend(folder);
+	}
+	for (const QString &folder : missing)
+	{
+		const QString relative = folder.mid(d_->root.size());
+		FileInfo info;
+		info.path = folder;
+		info.type = FileInfo::TYPE_FOLDER;
+		info.flag1 = QFileInfo(folder).isWritable() ? 0 : 1;
+		info.flag2 = AssetDatabase::isSystemPath(relative) ? 1 : 0;
+		info.kind = AssetDatabase::kindOf(relative);
+		d_->database.insertFolder(info);
+		if (created)
+			created->append(info);
+	}
+}
+
+Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Collection &params,
+	QVector<FileInfo> *createdFolders, bool *valid)
+{
+	const QString relative = absolutePath.mid(d_->root.size());
+	const QFileInfo file(absolutePath);
+	if (!isInsideRoot(absolutePath) || hasHiddenPart(relative))
+	{
+		warn(QStringLiteral("Cannot import %1: only visible files of the data folder %2 are assets.").arg(absolutePath, d_->root));
+		return {};
+	}
+	if (!file.isFile())
+	{
+		warn(QStringLiteral("Cannot import %1: there is no such file.").arg(absolutePath));
+		return {};
+	}
+	const AssetType type = typeFromRelativePath(relative);
+	if (type == ASSET_TYPE_UNKNOWN)
+	{
+		warn(QStringLiteral("Cannot import %1: files of this kind are not assets.").arg(absolutePath));
+		return {};
+	}
+	const QString metaPath = addAExt(absolutePath);
+	MetaData meta;
+	bool hadSidecar = false;
+	if (QFileInfo::exists(metaPath))
+	{
+		QByteArray bytes;
+		QString error;
+		if (!d_->reader->read(metaPath, &bytes, &error))
+		{
+			Orvanta::Log::error("[Asset Manager] Cannot read file %s: %s\n", metaPath.toUtf8().constData(), error.toUtf8().constData());
+			return {};
+		}
+		if (MetaFile::read(bytes, &meta, &error))
+		{
+			hadSidecar = true;
+		}
+		else
+		{
+			const QString aside = SafeFile::renameAside(metaPath, BAD_META_SUFFIX);
+			if (aside.isEmpty())
+			{
+				warn(QStringLiteral("Asset sidecar %1 is damaged and cannot be put aside.").arg(metaPath));
+				return {};
+			}
+			warn(QStringLiteral("Asset sidecar %1 is damaged (%2): kept as %3, the asset is imported again.")
+					 .arg(metaPath, error, aside));
+		}
+	}
+	if (hadSidecar)
+	{
+		bool taken = d_->database.hasAsset(meta.guid) || d_->database.hasRuntime(meta.guid);
+		for (const MetaRuntime &runtime : meta.runtimes)
+			taken = taken || d_->database.hasRuntime(runtime.guid) || d_->database.hasAsset(runtime.guid);
+		if (taken)
+		{
+			const Orvanta::OGUID fresh = Orvanta::OGUID::generate();
+			warn(QStringLiteral("GUID %1 of %2 is used by %3 already: %2 gets the new GUID %4.")
+					 .arg(guidToText(meta.guid), metaPath,
+						 addAExt(d_->database.assetByRuntime(meta.guid).path()), guidToText(fresh)));
+			meta.guid = fresh;
+			meta.runtimes.clear();
+		}
+		if (!params.isEmpty())
+			meta.importParameters = params;
+	}
+	else
+	{
+		meta = MetaData();
+		meta.guid = Orvanta::OGUID::generate();
+		meta.importParameters = params;
+	}
+	meta.type = type;
+
+	ImportRequest request;
+	request.root = d_->root;
+	request.relativePath = relative;
+	request.type = type;
+	request.assetGuid = meta.guid;
+	request.params = meta.importParameters;
+	request.previous = meta.runtimes;
+	request.gpuCompression = gpuCompression();
+	ImmediateFileWriter writer;
+	const ImportOutcome outcome = AssetImporter(*d_->reader, writer).import(request);
+	meta.runtimes = outcome.runtimes;
+	QString error;
+	const bool written = hadSidecar ? SafeFile::replace(metaPath, MetaFile::write(meta), &error)
+									: SafeFile::createNew(metaPath, MetaFile::write(meta), &error);
+	if (!written)
+	{
+		warn(error);
+		for (const MetaRuntime &runtime : outcome.runtimes)
+		{
+			const QString path = runtimeFilePath(d_->root, runtime.guid, runtime.extension);
+			QFile::remove(path);
+			QFile::remove(addAExt(path));
+		}
+		return {};
+	}
+	if (!outcome.valid)
+		warn(QStringLiteral("Cannot import %1: %2").arg(absolutePath, outcome.error));
+	if (valid)
+		*valid = outcome.valid;
+	addFolders(parentPath(absolutePath), createdFolders);
+	const int flags = AssetRecords::pathFlags(relative, file.isWritable()) | (outcome.valid ? 0 : AssetData::FLAG_BLOCKED);
+	publish(AssetRecords::make(d_->root, relative, meta, AssetRecords::stamp(absolutePath), AssetRecords::stamp(metaPath), flags));
+	return meta.guid;
+}
+
+// ---- import
+
+Orvanta::OGUID AssetManager::importSync(const QString &path, const Collection &params)
+{
+	waitForScan();
+	if (!d_->started || d_->shutDown)
+		return {};
+	const QString target = absolute(path);
+	const Asset known = d_->database.assetByPath(target);
+	if (!known.isNull())
+		return reimportSync(known.guid(), params);
+	QVector<FileInfo> created;
+	bool valid = true;
+	const Orvanta::OGUID guid = importFile(target, params, &created, &valid);
+	if (guid.isEmpty())
+		return {};
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	emit added(guid);
+	if (!valid)
+		emit validateFailed(d_->database.asset(guid));
+	emit end();
+	return guid;
+}
+
+Orvanta::OGUID AssetManager::reimportSync(const Orvanta::OGUID &guid, const Collection &params)
+{
+	waitForScan();
+	const Asset a = d_->database.asset(guid);
+	if (d_->shutDown || a.isNull())
+	{
+		warn(QStringLiteral("Cannot reimport %1: no such asset.").arg(guidToText(guid)));
+		return {};
+	}
+	bool valid = true;
+	const std::shared_ptr<const AssetData> data = reimportAsset(d_->root, *d_->reader, gpuCompression(), a, params, &valid);
+	if (!data)
+		return {};
+	publish(data);
+	emit changed(guid);
+	if (!valid)
+		emit validateFailed(d_->database.asset(guid));
+	emit end();
+	return guid;
+}
+
+bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params)
+{
+	const Asset a = d_->database.asset(guid);
+	if (!d_->started || d_->shutDown || a.isNull())
+		return false;
+	const QString path = a.path();
+	auto outcome = std::make_shared<std::pair<std::shared_ptr<const AssetData>, bool>>(nullptr, true);
+	// The worker takes copies only: the manager's state is touched again on the GUI thread.
+	auto work = [root = d_->root, reader = d_->reader, gpu = gpuCompression(), a, params, outcome] {
+		bool valid = true;
+		outcome->first = reimportAsset(root, *reader, gpu, a, params, &valid);
+		outcome->second = valid;
+	};
+	auto job = std::make_shared<WorkerJob>(work, this, [this, guid, path, outcome](bool ran) {
+		emit pipelineEnded(PIPELINE_REIMPORT, path);
+		if (ran && !d_->shutDown)
+			finishReimport(guid, path, outcome->first, outcome->second);
+	});
+	d_->reimports.append(job);
+	emit pipelineStarted(PIPELINE_REIMPORT, path);
+	d_->importSystem->workQueue()->enqueue(job);
+	return true;
+}
+
+void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data,
+	bool valid)
+{
+	for (int i = d_->reimports.size() - 1; i >= 0; --i)
+		if (d_->reimports[i]->isSuccess() || d_->reimports[i]->isCanceled())
+			d_->reimports.remove(i);
+	// Moved or removed meanwhile: the result describes a file that is gone; the next scan decides.
+	if (!data || d_->database.asset(guid).path() != path)
+		return;
+	publish(data);
+	emit changed(guid);
+	if (!valid)
+		emit validateFailed(d_->database.asset(guid));
+	emit end();
+}
+
+void AssetManager::addNew(const Orvanta::Vector<QString> &files)
+{
+	waitForScan();
+	if (!d_->started || d_->shutDown)
+		return;
+	QVector<FileInfo> created;
+	QVector<Orvanta::OGUID> guids;
+	QVector<Orvanta::OGUID> invalid;
+	for (const QString &path : files)
+	{
+		const QString target = absolute(path);
+		if (target.endsWith(META_EXTENSION) || !d_->database.assetByPath(target).isNull())
+			continue;
+		const QString relative = target.mid(d_->root.size());
+		if (isInsideRoot(target) && typeFromRelativePath(relative) == ASSET_TYPE_UNKNOWN && QFileInfo(target).isFile())
+		{
+			// A plain file: known from now on, nothing to import.
+			const QFileInfo file(target);
+			FileInfo info;
+			info.path = target;
+			info.type = FileInfo::TYPE_FILE;
+			info.flag1 = file.isWritable() ? 0 : 1;
+			info.flag2 = AssetDatabase::isSystemPath(relative) ? 1 : 0;
+			info.kind = AssetDatabase::kindOf(relative);
+			info.size = file.size();
+			info.mtimeNs = AssetRecords::stamp(target).mtimeNs;
+			addFolders(parentPath(target), &created);
+			d_->database.insertPlainFile(info);
+			d_->dirty = true;
+			continue;
+		}
+		bool valid = true;
+		const Orvanta::OGUID guid = importFile(target, Collection(), &created, &valid);
+		if (guid.isEmpty())
+			continue;
+		guids.append(guid);
+		if (!valid)
+			invalid.append(guid);
+	}
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	for (const Orvanta::OGUID &guid : guids)
+		emit added(guid);
+	for (const Orvanta::OGUID &guid : invalid)
+		emit validateFailed(d_->database.asset(guid));
+	if (!created.isEmpty() || !guids.isEmpty())
+		emit end();
+}
+
+bool AssetManager::setRuntimeCustomParametersSync(const Orvanta::OGUID &runtimeGuid, const Collection &params)
+{
+	waitForScan();
+	const Asset a = d_->database.assetByRuntime(runtimeGuid);
+	if (d_->shutDown || a.isNull())
+	{
+		warn(QStringLiteral("Cannot set the parameters of runtime %1: no such runtime.").arg(guidToText(runtimeGuid)));
+		return false;
+	}
+	auto data = std::make_shared<AssetData>(*a.data());
+	for (Runtime &runtime : data->runtimes)
+		if (runtime.guid() == runtimeGuid)
+			runtime.setCustomParameters(params);
+	const QString metaPath = addAExt(a.path());
+	QString error;
+	if (!SafeFile::replace(metaPath, MetaFile::write(AssetRecords::meta(*data)), &error))
+	{
+		warn(error);
+		return false;
+	}
+	data->meta = AssetRecords::stamp(metaPath);
+	publish(data);
+	emit changed(a.guid());
+	emit end();
+	return true;
+}
+
+// ---- remove
+
+bool AssetManager::removeSync(const Orvanta::OGUID &guid)
+{
+	waitForScan();
+	const Asset a = d_->database.asset(guid);
+	if (d_->shutDown || a.isNull())
+	{
+		warn(QStringLiteral("Cannot remove asset %1: no such asset.").arg(guidToText(guid)));
+		return false;
+	}
+	if (forbidden(checkRemove({guid}, {}), QStringLiteral("Removing %1").arg(a.path())))
+		return false;
+	beforeOperation();
+	QFile file(a.path());
+	if (file.exists() && !file.remove())
+	{
+		warn(QStringLiteral("Cannot remove %1: %2").arg(a.path(), file.errorString()));
+		return false;
+	}
+	emit aboutToBeRemoved(guid);
+	QFile::remove(addAExt(a.path()));
+	for (const Runtime &runtime : a.runtimes())
+	{
+		if (!runtime.isGenerated())
+			continue;
+		QFile::remove(runtime.path());
+		QFile::remove(addAExt(runtime.path()));
+	}
+	unpublish(a);
+	emit removed(a, a.path());
+	emit end();
+	return true;
+}
+
+bool AssetManager::removeDir(const QString &path)
+{
+	waitForScan();
+	const QString folder = absolute(path);
+	if (d_->shutDown || !isInsideRoot(folder) || !d_->database.hasFolder(folder))
+	{
+		warn(QStringLiteral("Cannot remove folder %1: it is no folder of the data folder.").arg(folder));
+		return false;
+	}
+	Orvanta::Vector<Orvanta::OGUID> guids;
+	QVector<Asset> inside;
+	for (const Asset &a : d_->database.assets())
+	{
+		if (isInsideFolder(folder, a.path()))
+		{
+			guids.append(a.guid());
+			inside.append(a);
+		}
+	}
+	if (forbidden(checkRemove(guids, {folder}), QStringLiteral("Removing %1").arg(folder)))
+		return false;
+	beforeOperation();
+	for (const Asset &a : inside)
+		emit aboutToBeRemoved(a.guid());
+	// Symbolic links inside are removed, never followed.
+	const bool removed = QDir(folder).removeRecursively();
+	for (const Asset &a : inside)
+	{
+		if (QFileInfo::exists(a.path()))
+			continue;
+		for (const Runtime &runtime : a.runtimes())
+		{
+			if (!runtime.isGenerated())
+				continue;
+			QFile::remove(runtime.path());
+			QFile::remove(addAExt(runtime.path()));
+		}
+		unpublish(a);
+		emit this->removed(a, a.path());
+	}
+	QStringList plainGone;
+	for (const FileInfo &info : d_->database.plainFiles())
+		if (isInsideFolder(folder, info.path) && !QFileInfo::exists(info.path))
+			plainGone.append(info.path);
+	for (const QString &plain : plainGone)
+		d_->database.removePlainFile(plain);
+	QStringList foldersGone = getDirPathsRecursive(folder);
+	foldersGone.prepend(folder);
+	for (int i = foldersGone.size() - 1; i >= 0; --i)
+	{
+		if (QFileInfo::exists(foldersGone[i]))
+			continue;
+		const FileInfo info = d_->database.folder(foldersGone[i]);
+		d_->database.removeFolder(foldersGone[i]);
+		emit dirRemoved(info);
+	}
+	d_->dirty = true;
+	emit end();
+	if (!removed)
+		warn(QStringLiteral("Cannot remove everything in folder %1.").arg(folder));
+	return removed;
+}
+
+// ---- move and copy
+
+bool AssetManager::moveSync(const Orvanta::OGUID &guid, const QString &newPath)
+{
+	waitForScan();
+	const Asset a = d_->database.asset(guid);
+	const QString target = absolute(newPath);
+	if (d_->shutDown || a.isNull() || !isInsideRoot(target) || hasHiddenPart(target.mid(d_->root.size())))
+	{
+		warn(QStringLiteral("Cannot move asset %1 to %2.").arg(guidToText(guid), target));
+		return false;
+	}
+	if (target == a.path())
+		return true;
+	const QString relative = target.mid(d_->root.size());
+	if (typeFromRelativePath(relative) != a.type())
+	{
+		warn(QStringLiteral("Cannot move %1 to %2: an asset keeps its kind of extension.").arg(a.path(), target));
+		return false;
+	}
+	if (QFileInfo::exists(target) || QFileInfo::exists(addAExt(target)))
+	{
+		warn(QStringLiteral("Cannot move %1 to %2: the name is taken.").arg(a.path(), target));
+		return false;
+	}
+	Orvanta::Vector<MessageInfo> messages;
+	for (const AssetOperationChecker *checker : d_->checkers)
+		messages.append(checker->checkMove(*this, guid, target));
+	if (forbidden(messages, QStringLiteral("Moving %1").arg(a.path())))
+		return false;
+	beforeOperation();
+	QVector<FileInfo> created;
+	QDir().mkpath(parentPath(target));
+	QString error;
+	if (!SafeFile::moveNew(a.path(), target, &error))
+	{
+		warn(error);
+		return false;
+	}
+	if (QFileInfo::exists(addAExt(a.path())) && !SafeFile::moveNew(addAExt(a.path()), addAExt(target), &error))
+	{
+		SafeFile::moveNew(target, a.path());
+		warn(error);
+		return false;
+	}
+	addFolders(parentPath(target), &created);
+	const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
+		| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
+	publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	emit moved(guid, target);
+	emit end();
+	return true;
+}
+
+bool AssetManager::moveDirSync(const QString &from, const QString &to)
+{
+	waitForScan();
+	const QString source = absolute(from);
+	const QString target = absolute(to);
+	if (d_->shutDown || !isInsideRoot(source) || !isInsideRoot(target) || !d_->database.hasFolder(source)
+		|| isInsideFolder(source, target) || QFileInfo::exists(target) || hasHiddenPart(target.mid(d_->root.size())))
+	{
+		warn(QStringLiteral("Cannot move folder %1 to %2.").arg(source, target));
+		return false;
+	}
+	QVector<Asset> inside;
+	for (const Asset &a : d_->database.assets())
+		if (isInsideFolder(source, a.path()))
+			inside.append(a);
+	Orvanta::Vector<MessageInfo> messages;
+	for (const Asset &a : inside)
+		for (const AssetOperationChecker *checker : d_->checkers)
+			messages.append(checker->checkMove(*this, a.guid(), target + a.path().mid(source.size())));
+	if (forbidden(messages, QStringLiteral("Moving %1").arg(source)))
+		return false;
+	beforeOperation();
+	QDir().mkpath(parentPath(target));
+	QString error;
+	if (!SafeFile::moveNew(source, target, &error))
+	{
+		warn(error);
+		return false;
+	}
+	QVector<FileInfo> created;
+	addFolders(parentPath(target), &created);
+	QStringList folders = getDirPathsRecursive(source);
+	folders.prepend(source);
+	for (const QString &folder : folders)
+	{
+		FileInfo info = d_->database.folder(folder);
+		d_->database.removeFolder(folder);
+		info.path = target + folder.mid(source.size());
+		d_->database.insertFolder(info);
+	}
+	QVector<FileInfo> plain;
+	for (const FileInfo &info : d_->database.plainFiles())
+		if (isInsideFolder(source, info.path))
+			plain.append(info);
+	for (FileInfo info : plain)
+	{
+		d_->database.removePlainFile(info.path);
+		info.path = target + info.path.mid(source.size());
+		d_->database.insertPlainFile(info);
+	}
+	for (const Asset &a : inside)
+	{
+		const QString relative = (target + a.path().mid(source.size())).mid(d_->root.size());
+		const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
+			| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
+		publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+	}
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	emit dirMoved(source, target);
+	for (const Asset &a : inside)
+		emit moved(a.guid(), target + a.path().mid(source.size()));
+	emit end();
+	return true;
+}
+
+Orvanta::OGUID AssetManager::copySync(const Orvanta::OGUID &guid, const QString &targetPath, int mode)
+{
+	waitForScan();
+	const Asset a = d_->database.asset(guid);
+	QString target = absolute(targetPath);
+	if (d_->shutDown || a.isNull() || !isInsideRoot(target))
+	{
+		warn(QStringLiteral("Cannot copy asset %1 to %2.").arg(guidToText(guid), target));
+		return {};
+	}
+	const QString extension = QFileInfo(a.path()).suffix();
+	if (QFileInfo(target).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+		target += QLatin1Char('.') + extension;
+	// Never over an existing file: the next free numbered name instead.
+	const QString stem = target.left(target.size() - extension.size() - 1);
+	for (int n = 1; QFileInfo::exists(target) || QFileInfo::exists(addAExt(target)); ++n)
+		target = QStringLiteral("%1_%2.%3").arg(stem).arg(n).arg(extension);
+	QByteArray bytes;
+	QString error;
+	if (mode == COPY_AS_CHILD && a.type() == ASSET_TYPE_MATERIAL)
+	{
+		const QJsonObject child{{"format", 1}, {"parent", guidToReference(a.findWRuntime().guid())}};
+		bytes = QJsonDocument(child).toJson(QJsonDocument::Indented);
+	}
+	else if (!d_->reader->read(a.path(), &bytes, &error))
+	{
+		warn(QStringLiteral("Cannot copy %1: %2").arg(a.path(), error));
+		return {};
+	}
+	if (!SafeFile::createNew(target, bytes, &error))
+	{
+		warn(error);
+		return {};
+	}
+	QVector<FileInfo> created;
+	bool valid = true;
+	const Orvanta::OGUID copy = importFile(target, a.importParameters(), &created, &valid);
+	if (copy.isEmpty())
+		return {};
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	emit added(copy);
+	if (!valid)
+		emit validateFailed(d_->database.asset(copy));
+	emit end();
+	return copy;
+}
+
+bool AssetManager::createDirsRecursively(const QString &path)
+{
+	waitForScan();
+	const QString folder = absolute(path);
+	if (d_->shutDown || !(isInsideRoot(folder) || folder + QLatin1Char('/') == d_->root)
+		|| hasHiddenPart(folder.mid(d_->root.size())))
+	{
+		warn(QStringLiteral("Cannot create folder %1: it lies outside the data folder %2.").arg(folder, d_->root));
+		return false;
+	}
+	if (!QDir().mkpath(folder))
+	{
+		warn(QStringLiteral("Cannot create folder %1.").arg(folder));
+		return false;
+	}
+	QVector<FileInfo> created;
+	addFolders(folder, &created);
+	for (const FileInfo &info : created)
+		emit dirAdded(info);
+	if (!created.isEmpty())
+	{
+		d_->dirty = true;
+		emit end();
+	}
+	return true;
+}
+
+} // namespace as

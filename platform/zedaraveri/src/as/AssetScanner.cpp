@@ -1,0 +1,521 @@
+#include "AssetScanner.h"
+
+#include "AssetImporter.h"
+#include <zedaraveri/as/AssetRecords.h>
+#include "FolderWalk.h"
+
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/FileReader.h>
+#include <zedaraveri/as/MetaFile.h>
+#include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/as/SafeFileBatch.h>
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
+
+
+namespace as
+{
+
+struct AssetScanner::Candidate
+{
+	FolderWalk::File file;
+	AssetType type = ASSET_TYPE_UNKNOWN;
+	// An asset that did not change since the last scan keeps its record; nothing is rebuilt.
+	std::shared_ptr<const AssetData> reuse;
+	MetaData meta;
+	int flags = 0;
+	bool skip = false;
+	bool needsImport = false;
+	bool newSidecar = false;
+	bool rewriteSidecar = false;
+	// In a folder the editor cannot write: the GUIDs come from the path, so they stay the same
+	// from one session to the next without a sidecar.
+	bool derivedGuids = false;
+
+	const Orvanta::OGUID &guid() const { return reuse ? reuse->guid : meta.guid; }
+	// The asset's GUID and those of its generated runtimes.
+	QVector<Orvanta::OGUID> guids() const
+	{
+		QVector<Orvanta::OGUID> result{guid()};
+		if (reuse)
+		{
+			for (const Runtime &runtime : reuse->runtimes)
+				if (runtime.isGenerated())
+					result.append(runtime.guid());
+		}
+		else
+		{
+			for (const MetaRuntime &runtime : meta.runtimes)
+				result.append(runtime.guid);
+		}
+		return result;
+	}
+	// Turns a kept record back into sidecar data, for a candidate that is going to change.
+	void materialize()
+	{
+		if (!reuse)
+			return;
+		meta = AssetRecords::meta(*reuse);
+		reuse.reset();
+	}
+};
+
+namespace
+{
+
+// A GUID that depends only on the text: the same for the same path in every session.
+Orvanta::OGUID derivedGuid(const QString &text)
+{
+	const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
+	quint32 w[5];
+	for (int i = 0; i < 5; ++i)
+		w[i] = qFromBigEndian<quint32>(hash.constData() + 4 * i);
+	return Orvanta::OGUID(w[0], w[1], w[2], w[3], w[4]);
+}
+
+int primaryRuntimeType(AssetType type)
+{
+	switch (type)
+	{
+	case ASSET_TYPE_TEXTURE: return RUNTIME_TYPE_TEXTURE;
+	case ASSET_TYPE_MODEL: return RUNTIME_TYPE_MESH;
+	case ASSET_TYPE_MATERIAL_GRAPH: return RUNTIME_TYPE_MATERIAL;
+	default: return RUNTIME_TYPE_NONE;
+	}
+}
+
+// Types whose content is checked when the file changes (C# components, the editor's JSON formats).
+bool isChecked(AssetType type)
+{
+	switch (type)
+	{
+	case ASSET_TYPE_CSHARP_COMPONENT:
+	case ASSET_TYPE_NODE:
+	case ASSET_TYPE_MESH:
+	case ASSET_TYPE_MATERIAL:
+	case ASSET_TYPE_PROPERTY:
+	case ASSET_TYPE_TRACK:
+	case ASSET_TYPE_WORLD:
+	case ASSET_TYPE_MATERIAL_SUBGRAPH:
+		return true;
+	default:
+		return AssetImporter::hasGeneratedRuntimes(type);
+	}
+}
+
+} // namespace
+
+AssetScanner::AssetScanner(Options options)
+	: options_(std::move(options))
+{
+}
+
+void AssetScanner::reportProgress(int value)
+{
+	if (value == lastProgress_)
+		return;
+	lastProgress_ = value;
+	if (options_.progress)
+		options_.progress(value);
+}
+
+ScanResult AssetScanner::run(const AssetDatabase &previous)
+{
+	return run([&previous] { return previous; });
+}
+
+ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfterWalk)
+{
+	ScanResult result;
+	const QString &root = options_.root;
+	result.database = AssetDatabase(root);
+	reportProgress(0);
+	FolderWalk::Result walk = FolderWalk::run(root, options_.cancelled);
+	result.problems = walk.problems;
+	if (!walk.ok || walk.cancelled)
+	{
+		result.ok = false;
+		result.cancelled = walk.cancelled;
+		result.error = walk.error;
+		return result;
+	}
+	reportProgress(10);
+
+	const AssetDatabase previous = previousAfterWalk();
+	QVector<Candidate> candidates;
+	candidates.reserve(walk.assetFiles.size());
+	for (const FolderWalk::File &file : walk.assetFiles)
+	{
+		Candidate c;
+		c.file = file;
+		c.type = typeFromRelativePath(file.relativePath);
+		if (readSidecar(c, previous, result))
+			candidates.append(c);
+		if (options_.cancelled && options_.cancelled())
+		{
+			result.ok = false;
+			result.cancelled = true;
+			return result;
+		}
+	}
+	resolveDuplicates(candidates, previous, result);
+	checkRuntimes(candidates, result);
+	importCandidates(candidates, result);
+	if (result.cancelled)
+	{
+		result.ok = false;
+		return result;
+	}
+
+	for (const Candidate &c : candidates)
+	{
+		if (c.skip)
+			continue;
+		const int flags = (c.flags & AssetData::FLAG_BLOCKED)
+			| AssetRecords::pathFlags(c.file.relativePath, c.file.writable && !c.derivedGuids);
+		if (c.reuse && c.reuse->flags == flags)
+		{
+			result.database.insertAsset(c.reuse);
+			continue;
+		}
+		Candidate changed = c;
+		changed.materialize();
+		result.database.insertAsset(
+			AssetRecords::make(root, changed.file.relativePath, changed.meta, changed.file.stamp, changed.file.sidecar, flags));
+	}
+	for (const FolderWalk::File &file : walk.plainFiles)
+	{
+		FileInfo info;
+		info.path = root + file.relativePath;
+		info.type = FileInfo::TYPE_FILE;
+		info.flag1 = file.writable ? 0 : 1;
+		info.flag2 = AssetDatabase::isSystemPath(file.relativePath) ? 1 : 0;
+		info.kind = result.database.kindOf(file.relativePath);
+		info.size = file.stamp.size;
+		info.mtimeNs = file.stamp.mtimeNs;
+		result.database.insertPlainFile(info);
+	}
+	for (const FolderWalk::Folder &folder : walk.folders)
+	{
+		FileInfo info;
+		const bool isRoot = folder.relativePath.isEmpty();
+		info.path = isRoot ? root.left(root.size() - 1) : root + folder.relativePath;
+		info.type = isRoot ? FileInfo::TYPE_ROOT : FileInfo::TYPE_FOLDER;
+		info.flag1 = folder.writable ? 0 : 1;
+		info.flag2 = !isRoot && AssetDatabase::isSystemPath(folder.relativePath) ? 1 : 0;
+		info.kind = isRoot ? FileInfo::KIND_PROJECT : result.database.kindOf(folder.relativePath);
+		result.database.insertFolder(info);
+	}
+	reportProgress(100);
+	return result;
+}
+
+bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, ScanResult &result) const
+{
+	const QString &root = options_.root;
+	const QString path = root + c.file.relativePath;
+	const Asset known = previous.assetByPath(path);
+	if (c.file.hasSidecar)
+	{
+		const QString metaPath = addAExt(path);
+		if (!known.isNull() && known.data()->meta == c.file.sidecar)
+		{
+			// The index has it: nothing to read.
+			c.flags = known.data()->flags;
+			if (known.data()->file == c.file.stamp && known.type() == c.type)
+			{
+				c.reuse = known.data();
+				return true;
+			}
+			c.meta = AssetRecords::meta(*known.data());
+		}
+		else
+		{
+			QByteArray bytes;
+			QString error;
+			if (!options_.reader->read(metaPath, &bytes, &error))
+			{
+				result.problems.append({ScanProblem::UNREADABLE, metaPath,
+					QStringLiteral("[Asset Manager] Cannot read file %1: %2").arg(metaPath, error)});
+				return false;
+			}
+			if (!MetaFile::read(bytes, &c.meta, &error))
+			{
+				const QString aside = SafeFile::renameAside(metaPath, BAD_META_SUFFIX, &error);
+				if (aside.isEmpty())
+				{
+					result.problems.append({ScanProblem::WRITE_FAILED, metaPath,
+						QStringLiteral("[Asset Manager] Asset sidecar %1 is damaged and cannot be put aside: %2")
+							.arg(metaPath, error)});
+					return false;
+				}
+				result.problems.append({ScanProblem::DAMAGED_SIDECAR, metaPath,
+					QStringLiteral("[Asset Manager] Asset sidecar %1 is damaged (%2): kept as %3, the asset is imported again.")
+						.arg(metaPath, error, aside)});
+				c.file.hasSidecar = false;
+			}
+			else if (!known.isNull() && known.guid() == c.meta.guid)
+			{
+				c.flags = known.data()->flags;
+			}
+		}
+	}
+	if (!c.file.hasSidecar)
+	{
+		c.meta = MetaData();
+		c.meta.type = c.type;
+		c.needsImport = true;
+		if (c.file.folderWritable)
+		{
+			c.meta.guid = Orvanta::OGUID::generate();
+			c.newSidecar = true;
+		}
+		else
+		{
+			c.derivedGuids = true;
+			c.meta.guid = derivedGuid(QStringLiteral("asset:") + c.file.relativePath);
+			if (!known.isNull() && known.guid() == c.meta.guid && known.data()->file == c.file.stamp)
+			{
+				c.meta = AssetRecords::meta(*known.data());
+				c.flags = known.data()->flags;
+				c.needsImport = false;
+			}
+			else if (primaryRuntimeType(c.type) != RUNTIME_TYPE_NONE)
+			{
+				MetaRuntime runtime;
+				runtime.guid = derivedGuid(QStringLiteral("runtime:") + c.file.relativePath);
+				runtime.type = primaryRuntimeType(c.type);
+				runtime.primary = true;
+				c.meta.runtimes.append(runtime);
+			}
+		}
+		return true;
+	}
+	if (c.meta.type != c.type)
+	{
+		// Renamed to another kind of file: same asset, new runtimes.
+		c.meta.type = c.type;
+		c.needsImport = true;
+		c.rewriteSidecar = true;
+	}
+	const bool sameAsset = !known.isNull() && known.guid() == c.meta.guid;
+	if (isChecked(c.type) && (!sameAsset || known.data()->file != c.file.stamp))
+		c.needsImport = true;
+	return true;
+}
+
+void AssetScanner::resolveDuplicates(QVector<Candidate> &candidates, const AssetDatabase &previous,
+	ScanResult &result) const
+{
+	const QString &root = options_.root;
+	QHash<Orvanta::OGUID, int> owner;
+	owner.reserve(candidates.size() * 2);
+	for (int i = 0; i < candidates.size(); ++i)
+	{
+		for (const Orvanta::OGUID &guid : candidates[i].guids())
+		{
+			const auto it = owner.constFind(guid);
+			if (it == owner.constEnd())
+			{
+				owner.insert(guid, i);
+				continue;
+			}
+			// The file the editor knew under the GUID keeps it; else the first path in order.
+			const int other = it.value();
+			const QString knownPath = previous.assetByRuntime(guid).path();
+			const QString pathI = root + candidates[i].file.relativePath;
+			const QString pathOther = root + candidates[other].file.relativePath;
+			bool otherKeeps = knownPath == pathOther || (knownPath != pathI && pathOther < pathI);
+			const int loser = otherKeeps ? i : other;
+			const int keeper = otherKeeps ? other : i;
+			Candidate &c = candidates[loser];
+			for (const Orvanta::OGUID &lost : c.guids())
+				if (owner.value(lost, -1) == loser)
+					owner.remove(lost);
+			c.materialize();
+			c.meta.guid = Orvanta::OGUID::generate();
+			c.meta.runtimes.clear();
+			c.needsImport = true;
+			c.rewriteSidecar = true;
+			c.flags = 0;
+			owner.insert(c.meta.guid, loser);
+			if (loser == other)
+			{
+				for (const Orvanta::OGUID &g : candidates[keeper].guids())
+					owner.insert(g, keeper);
+			}
+			result.problems.append({ScanProblem::DUPLICATE_GUID, root + c.file.relativePath,
+				QStringLiteral("[Asset Manager] GUID %1 of %2 is used by %3 already: %2 gets the new GUID %4.")
+					.arg(guidToText(guid), addAExt(root + c.file.relativePath),
+						addAExt(root + candidates[keeper].file.relativePath), guidToText(c.meta.guid))});
+			if (loser == i)
+				break;
+		}
+	}
+}
+
+void AssetScanner::checkRuntimes(QVector<Candidate> &candidates, ScanResult &result) const
+{
+	const QHash<Orvanta::OGUID, QString> present = FolderWalk::listRuntimes(options_.root);
+	QSet<Orvanta::OGUID> claimed;
+	for (Candidate &c : candidates)
+	{
+		if (c.reuse)
+		{
+			bool complete = true;
+			for (const Runtime &runtime : c.reuse->runtimes)
+			{
+				if (!runtime.isGenerated())
+					continue;
+				claimed.insert(runtime.guid());
+				complete = complete && present.value(runtime.guid()) == runtime.path().mid(runtime.path().lastIndexOf(QLatin1Char('/')) + 1);
+			}
+			if (complete)
+				continue;
+			c.materialize();
+			c.needsImport = true;
+		}
+		for (const MetaRuntime &runtime : c.meta.runtimes)
+		{
+			claimed.insert(runtime.guid);
+			const QString expected = guidToText(runtime.guid) + (runtime.extension.isEmpty() ? QString() : QLatin1Char('.') + runtime.extension);
+			if (present.value(runtime.guid) != expected)
+				c.needsImport = true;
+		}
+		const bool blocked = (c.flags & AssetData::FLAG_BLOCKED) != 0;
+		if (AssetImporter::hasGeneratedRuntimes(c.type) && c.meta.runtimes.isEmpty() && !blocked)
+			c.needsImport = true;
+	}
+	for (auto it = present.constBegin(); it != present.constEnd(); ++it)
+	{
+		if (claimed.contains(it.key()))
+			continue;
+		const QString path = options_.root + RUNTIMES_FOLDER + QLatin1Char('/') + it.value().left(2) + QLatin1Char('/') + it.value();
+		result.problems.append({ScanProblem::LOST_RUNTIME, path,
+			QStringLiteral("[Asset Manager] Runtime file %1 belongs to no asset (a lost runtime): it is kept.").arg(path)});
+	}
+}
+
+void AssetScanner::importCandidates(QVector<Candidate> &candidates, ScanResult &result)
+{
+	int total = 0;
+	for (const Candidate &c : candidates)
+		total += c.needsImport ? 1 : 0;
+	// Files are flushed to disk a batch at a time: one flush per file would make the first scan of
+	// a large project wait on the disk for minutes.
+	SafeFileBatch batch;
+	QVector<int> inBatch;
+	const AssetImporter importer(*options_.reader, batch);
+	QElapsedTimer batchTimer;
+	QString batchText;
+	int done = 0;
+	for (int index = 0; index < candidates.size(); ++index)
+	{
+		Candidate &c = candidates[index];
+		if (!c.needsImport)
+			continue;
+		if (options_.cancelled && options_.cancelled())
+		{
+			result.cancelled = true;
+			break;
+		}
+		if (batchText.isEmpty())
+		{
+			batchText = c.file.relativePath;
+			batchTimer.start();
+			if (options_.importBatch)
+				options_.importBatch(true, batchText);
+		}
+		ImportRequest request;
+		request.root = options_.root;
+		request.relativePath = c.file.relativePath;
+		request.type = c.type;
+		request.assetGuid = c.meta.guid;
+		request.params = c.meta.importParameters;
+		request.previous = c.meta.runtimes;
+		request.gpuCompression = options_.gpuCompression;
+		const ImportOutcome outcome = importer.import(request);
+		if (outcome.runtimes != c.meta.runtimes)
+			c.rewriteSidecar = true;
+		c.meta.runtimes = outcome.runtimes;
+		c.flags = outcome.valid ? (c.flags & ~AssetData::FLAG_BLOCKED) : (c.flags | AssetData::FLAG_BLOCKED);
+		if (!outcome.valid)
+		{
+			const QString path = options_.root + c.file.relativePath;
+			result.invalid.append(c.meta.guid);
+			result.problems.append({ScanProblem::IMPORT_FAILED, path,
+				QStringLiteral("[Asset Manager] Cannot import %1: %2").arg(path, outcome.error)});
+		}
+		if (!c.derivedGuids && !writeSidecar(c, batch, result))
+			c.skip = true;
+		inBatch.append(index);
+		++done;
+		reportProgress(10 + 90 * done / total);
+		if (batch.pending() >= 512 || done == total)
+		{
+			commitBatch(batch, candidates, inBatch, result);
+			inBatch.clear();
+		}
+		if (batchTimer.elapsed() >= 50 || done == total)
+		{
+			if (options_.importBatch)
+				options_.importBatch(false, batchText);
+			batchText.clear();
+		}
+	}
+	commitBatch(batch, candidates, inBatch, result);
+	if (!batchText.isEmpty() && options_.importBatch)
+		options_.importBatch(false, batchText);
+}
+
+void AssetScanner::commitBatch(SafeFileBatch &batch, QVector<Candidate> &candidates, const QVector<int> &written,
+	ScanResult &result) const
+{
+	QSet<QString> failed;
+	for (const SafeFileBatch::Failure &failure : batch.commit())
+	{
+		failed.insert(failure.path);
+		result.problems.append({ScanProblem::WRITE_FAILED, failure.path, QStringLiteral("[Asset Manager] %1").arg(failure.error)});
+	}
+	for (int index : written)
+	{
+		Candidate &c = candidates[index];
+		if (c.skip || c.derivedGuids)
+			continue;
+		const QString metaPath = addAExt(options_.root + c.file.relativePath);
+		// A new sidecar that lost its name to a file that appeared meanwhile: the next scan reads that one.
+		if (failed.contains(metaPath))
+		{
+			c.skip = true;
+			continue;
+		}
+		for (const MetaRuntime &runtime : c.meta.runtimes)
+			if (failed.contains(runtimeFilePath(options_.root, runtime.guid, runtime.extension)))
+				c.flags |= AssetData::FLAG_BLOCKED;
+		c.file.sidecar = AssetRecords::stamp(metaPath);
+	}
+}
+
+bool AssetScanner::writeSidecar(Candidate &c, FileWriter &writer, ScanResult &result) const
+{
+	if (!c.newSidecar && !c.rewriteSidecar)
+		return true;
+	const QString metaPath = addAExt(options_.root + c.file.relativePath);
+	QString error;
+	// A new sidecar never replaces a file: one that appeared since the walk wins, and the next scan
+	// reads it.
+	const bool written = c.newSidecar ? writer.createNew(metaPath, MetaFile::write(c.meta), &error)
+									  : writer.replace(metaPath, MetaFile::write(c.meta), &error);
+	if (!written)
+	{
+		result.problems.append({ScanProblem::WRITE_FAILED, metaPath, QStringLiteral("[Asset Manager] %1").arg(error)});
+		return false;
+	}
+	c.file.hasSidecar = true;
+	return true;
+}
+
+} // namespace as

@@ -1,0 +1,16 @@
+#include <zedaraveri/as/FileSystemInterface.h>
+
+#include <zedaraveri/as/Asset.h>
+
+namespace as
+{
+
+FileSystemInterface::~FileSystemInterface() = default;
+
+void FileSystemInterface::addAssets(const QVector<Asset> &assets)
+{
+	for (const Asset &asset : assets)
+		addAsset(asset);
+}
+
+} // namespace as

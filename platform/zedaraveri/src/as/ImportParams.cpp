@@ -1,0 +1,8 @@
+#include <zedaraveri/as/ImportParams.h>
+
+namespace as
+{
+
+ImportParams::~ImportParams() = default;
+
+} // namespace as

@@ -1,0 +1,165 @@
+#include <zedaraveri/as/SafeFile.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace as
+{
+
+namespace
+{
+
+bool makeFolder(const QString &path, QString *error)
+{
+	const QString folder = QFileInfo(path).absolutePath();
+	if (QDir().mkpath(folder))
+		return true;
+	if (error)
+		*error = QStringLiteral("Cannot create folder %1.").arg(folder);
+	return false;
+}
+
+QString errnoText(int code)
+{
+	return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+	const char *data = bytes.constData();
+	qint64 left = bytes.size();
+	while (left > 0)
+	{
+		const ssize_t written = ::write(fd, data, size_t(left));
+		if (written < 0 && errno == EINTR)
+			continue;
+		if (written <= 0)
+			return false;
+		data += written;
+		left -= written;
+	}
+	return true;
+}
+
+// Gives the temporary file the final name unless that name is taken. renameat2 does it in one
+// step; file systems without it get link + unlink, which is just as safe.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+	if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+		return 0;
+	if (errno != EINVAL && errno != ENOSYS)
+		return errno;
+	if (::link(from.constData(), to.constData()) != 0)
+		return errno;
+	::unlink(from.constData());
+	return 0;
+}
+
+} // namespace
+
+bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *error)
+{
+	if (!makeFolder(path, error))
+		return false;
+	static std::atomic<unsigned> counter{0};
+	const QFileInfo info(path);
+	const QByteArray target = QFile::encodeName(path);
+	const QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+		+ QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
+
+	const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+	if (fd < 0)
+	{
+		if (error)
+			*error = QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(errno));
+		return false;
+	}
+	const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+	const int writeError = errno;
+	const bool closed = ::close(fd) == 0;
+	if (!written || !closed)
+	{
+		::unlink(temporary.constData());
+		if (error)
+			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
+		return false;
+	}
+	const int renameError = renameNoReplace(temporary, target);
+	if (renameError != 0)
+	{
+		::unlink(temporary.constData());
+		if (error)
+		{
+			*error = renameError == EEXIST ? QStringLiteral("File %1 exists already; it is left as it is.").arg(path)
+											: QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(renameError));
+		}
+		return false;
+	}
+	return true;
+}
+
+bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+	if (!makeFolder(path, error))
+		return false;
+	QSaveFile file(path);
+	if (!file.open(QIODevice::WriteOnly))
+	{
+		if (error)
+			*error = QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());
+		return false;
+	}
+	// flush() first: QSaveFile::commit() in Qt 5 misses a failure of the final buffered write.
+	if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+	{
+		if (error)
+			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, file.errorString());
+		file.cancelWriting();
+		return false;
+	}
+	return true;
+}
+
+bool SafeFile::moveNew(const QString &from, const QString &to, QString *error)
+{
+	const int result = renameNoReplace(QFile::encodeName(from), QFile::encodeName(to));
+	if (result == 0)
+		return true;
+	if (error)
+	{
+		*error = result == EEXIST ? QStringLiteral("%1 exists already; it is left as it is.").arg(to)
+								  : QStringLiteral("Cannot move %1 to %2: %3").arg(from, to, errnoText(result));
+	}
+	return false;
+}
+
+QString SafeFile::renameAside(const QString &path, const QString &suffix, QString *error)
+{
+	const QByteArray from = QFile::encodeName(path);
+	for (int attempt = 0; attempt < 1000; ++attempt)
+	{
+		const QString candidate = path + suffix + (attempt == 0 ? QString() : QStringLiteral(".%1").arg(attempt));
+		const int result = renameNoReplace(from, QFile::encodeName(candidate));
+		if (result == 0)
+			return candidate;
+		if (result != EEXIST)
+		{
+			if (error)
+				*error = QStringLiteral("Cannot rename %1: %2").arg(path, errnoText(result));
+			return QString();
+		}
+	}
+	if (error)
+		*error = QStringLiteral("Cannot rename %1: no free name.").arg(path);
+	return QString();
+}
+
+} // namespace as

@@ -1,0 +1,45 @@
+#include "WorkerJob.h"
+
+#include <QMetaObject>
+
+namespace as
+{
+
+WorkerJob::WorkerJob(std::function<void()> work, QObject *context, std::function<void(bool)> done)
+	: work_(std::move(work))
+	, context_(context)
+	, done_(std::move(done))
+{
+}
+
+WorkerJob::~WorkerJob() = default;
+
+bool WorkerJob::work()
+{
+	work_();
+	std::lock_guard<std::mutex> lock(mutex_);
+	ran_ = true;
+	return true;
+}
+
+void WorkerJob::finish(std::shared_ptr<tbb::JobInterface> self)
+{
+	bool ran;
+	{
+		std::lock_guard<std::mutex> lock(mutex_);
+		finished_ = true;
+		ran = ran_;
+	}
+	finishedChanged_.notify_all();
+	std::function<void(bool)> done = done_;
+	QMetaObject::invokeMethod(context_, [done, ran] { done(ran); }, Qt::QueuedConnection);
+	tbb::Job::finish(std::move(self));
+}
+
+void WorkerJob::waitFinished()
+{
+	std::unique_lock<std::mutex> lock(mutex_);
+	finishedChanged_.wait(lock, [this] { return finished_; });
+}
+
+} // namespace as

@@ -1,0 +1,65 @@
+#include <zedaraveri/controls/EditorShortcuts.h>
+
+#include <Orvanta/Trace.h>
+
+#include <QDesktopServices>
+
+namespace
+{
+
+// The project's own help pages; ".example" keeps the stand-in from pointing at anyone's real site.
+const char *const help_host = "https://help.orvanta.example/";
+
+bool openInBrowser(const QUrl &url)
+{
+	return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+EditorShortcuts::EditorShortcuts(QObject *parent)
+	: QObject(parent)
+	, opener_(openInBrowser)
+{
+	Orvanta::Trace::record("created EditorShortcuts");
+}
+
+EditorShortcuts::~EditorShortcuts()
+{
+	Orvanta::Trace::record("destroyed EditorShortcuts");
+}
+
+void EditorShortcuts::init()
+{
+}
+
+void EditorShortcuts::toggleHelpersGizmo(const QSet<int> &kinds)
+{
+	if (kinds.isEmpty())
+		return;
+	bool anyHidden = false;
+	for (int kind : kinds)
+		anyHidden = anyHidden || hidden_helpers_.contains(kind);
+	for (int kind : kinds)
+		if (anyHidden)
+			hidden_helpers_.remove(kind);
+		else
+			hidden_helpers_.insert(kind);
+	emit helpersGizmoChanged(kinds, anyHidden);
+}
+
+QUrl EditorShortcuts::getUrl(Link link)
+{
+	static const char *const pages[] = {"chat", "docs/getting-started", "videos", "docs/latest", "forum"};
+	return QUrl(QString::fromLatin1(help_host) + QString::fromLatin1(pages[link]));
+}
+
+void EditorShortcuts::setUrlOpener(UrlOpener opener)
+{
+	opener_ = opener ? std::move(opener) : UrlOpener(openInBrowser);
+}
+
+bool EditorShortcuts::open(Link link)
+{
+	return opener_(getUrl(link));
+}

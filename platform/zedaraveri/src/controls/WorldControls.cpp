@@ -1,0 +1,266 @@
+#include <zedaraveri/controls/WorldControls.h>
+
+#include "WorldFileWriter.h"
+
+#include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/undo/Undo.h>
+
+#include <Orvanta/Log.h>
+#include <Orvanta/Trace.h>
+#include <Orvanta/World.h>
+
+#include <QFile>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace
+{
+
+WorldControls::SaveAnswer askWithMessageBox(const QString &worldName)
+{
+	const QMessageBox::StandardButton answer = QMessageBox::question(depr::gui.mainWindow,
+		WorldControls::tr("Save World"),
+		WorldControls::tr("The world \"%1\" contains unsaved changes.\nDo you want to save them?").arg(worldName),
+		QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+	if (answer == QMessageBox::Save)
+		return WorldControls::SAVE_ANSWER_SAVE;
+	if (answer == QMessageBox::Discard)
+		return WorldControls::SAVE_ANSWER_DISCARD;
+	return WorldControls::SAVE_ANSWER_CANCEL;
+}
+
+void showWithMessageBox(const QString &text)
+{
+	QMessageBox::critical(depr::gui.mainWindow, WorldControls::tr("Save World"), text);
+}
+
+} // namespace
+
+WorldControls::WorldControls(QObject *parent)
+	: QObject(parent)
+	, question_(askWithMessageBox)
+	, notice_(showWithMessageBox)
+{
+	Orvanta::Trace::record("created WorldControls");
+	as::registerMetaTypes();
+}
+
+WorldControls::~WorldControls()
+{
+	Orvanta::Trace::record("destroyed WorldControls");
+}
+
+void WorldControls::init()
+{
+	if (OrvantaEditor::Undo *undo = OrvantaEditor::Undo::instance())
+		connect(undo, &OrvantaEditor::Undo::worldModified, this, [this] {
+			if (isWorldLoaded())
+				setWorldDirty(true);
+		});
+}
+
+void WorldControls::setSaveQuestion(SaveQuestion question)
+{
+	question_ = question ? std::move(question) : SaveQuestion(askWithMessageBox);
+}
+
+void WorldControls::setErrorNotice(ErrorNotice notice)
+{
+	notice_ = notice ? std::move(notice) : ErrorNotice(showWithMessageBox);
+}
+
+bool WorldControls::openWorld(const Orvanta::OGUID &guid)
+{
+	if (!checkSave(this, true))
+		return false;
+	return loadWorld(guid);
+}
+
+bool WorldControls::closeWorld()
+{
+	if (!checkSave(this, true))
+		return false;
+	unloadWorld();
+	return true;
+}
+
+bool WorldControls::loadWorld(const Orvanta::OGUID &guid)
+{
+	as::AssetManager *assets = depr::g.assetManager;
+	if (!assets)
+		return fail(tr("Cannot open a world: the assets are not loaded."));
+	const as::Asset asset = assets->asset(guid);
+	if (asset.isNull() || asset.type() != as::ASSET_TYPE_WORLD)
+		return fail(tr("Cannot open world %1: no world asset has this GUID.")
+						.arg(QString::fromLatin1(guid.makeString().get())));
+
+	// The tools let go of the open world before its nodes go.
+	unloadWorld();
+	const QString path = asset.path();
+	Orvanta::String error;
+	if (!Orvanta::World::load(path.toUtf8().constData(), &error))
+		return fail(QString::fromUtf8(error.get()));
+
+	world_guid_ = guid;
+	world_path_ = path;
+	setWorldDirty(false);
+	if (EditorLogic *logic = depr::g.editorLogic)
+		emit logic->onWorldInit();
+	emit worldOpened(guid);
+	return true;
+}
+
+void WorldControls::unloadWorld()
+{
+	if (world_guid_.isEmpty() && !Orvanta::World::isLoaded())
+		return;
+	if (EditorLogic *logic = depr::g.editorLogic)
+		emit logic->onWorldShutdown();
+	Orvanta::World::unload();
+	world_guid_.clear();
+	world_path_.clear();
+	setWorldDirty(false);
+	emit worldClosed();
+}
+
+bool WorldControls::isWorldLoaded() const
+{
+	return !world_guid_.isEmpty() && Orvanta::World::isLoaded();
+}
+
+QString WorldControls::getWorldName() const
+{
+	const QString path = getWorldFilePath();
+	if (path.isEmpty())
+		return QString();
+	QString name = path;
+	if (as::AssetManager *assets = depr::g.assetManager)
+		if (name.startsWith(assets->rootPath()))
+			name = name.mid(assets->rootPath().size());
+	const int dot = name.lastIndexOf(QLatin1Char('.'));
+	if (dot > name.lastIndexOf(QLatin1Char('/')))
+		name.truncate(dot);
+	return name;
+}
+
+QString WorldControls::getWorldFilePath() const
+{
+	if (world_guid_.isEmpty())
+		return QString();
+	if (as::AssetManager *assets = depr::g.assetManager)
+	{
+		const QString path = assets->filePath(world_guid_);
+		if (!path.isEmpty())
+			return path;
+	}
+	// The asset is gone from the asset manager: the world is written back where it was read.
+	return world_path_;
+}
+
+void WorldControls::setWorldDirty(bool dirty)
+{
+	if (dirty_ == dirty)
+		return;
+	dirty_ = dirty;
+	emit dirtyStateChanged(dirty);
+}
+
+bool WorldControls::applyUnfinishedChangesAndGetDirtyState()
+{
+	emit applyingUnfinishedChanges();
+	return dirty_;
+}
+
+bool WorldControls::checkSave(WorldControls *controls, bool ask)
+{
+	if (!controls || !controls->applyUnfinishedChangesAndGetDirtyState())
+		return true;
+	if (ask)
+	{
+		switch (controls->ask())
+		{
+		case SAVE_ANSWER_DISCARD:
+			return true;
+		case SAVE_ANSWER_CANCEL:
+			return false;
+		case SAVE_ANSWER_SAVE:
+			break;
+		}
+	}
+	return controls->save(false);
+}
+
+bool WorldControls::saveWorld(WorldControls *controls, bool force)
+{
+	return controls && controls->save(force);
+}
+
+bool WorldControls::save(bool force)
+{
+	if (!isWorldLoaded())
+		return fail(tr("Cannot save the world: no world is open."));
+	if (!force && !dirty_)
+		return true;
+
+	emit aboutToSave();
+	if (EditorLogic *logic = depr::g.editorLogic)
+		emit logic->onWorldSave();
+	QString error;
+	const bool written = writeWorldFile(getWorldFilePath(), error);
+	if (written)
+	{
+		last_error_.clear();
+		setWorldDirty(false);
+	}
+	else
+	{
+		fail(error);
+		notice_(error);
+	}
+	emit saved(written);
+	return written;
+}
+
+bool WorldControls::writeWorldFile(const QString &path, QString &error) const
+{
+	QByteArray previous;
+	QFile old(path);
+	if (old.exists() && !old.open(QIODevice::ReadOnly))
+	{
+		// Keys of the old file that the engine ignores would be lost: better not to write at all.
+		error = tr("Cannot read file %1: %2").arg(path, old.errorString());
+		return false;
+	}
+	if (old.isOpen())
+		previous = old.readAll();
+
+	QSaveFile file(path);
+	if (!file.open(QIODevice::WriteOnly))
+	{
+		error = tr("Cannot write file %1: %2").arg(path, file.errorString());
+		return false;
+	}
+	const QByteArray content = WorldFileWriter::write(previous);
+	// flush() first: QSaveFile::commit() in Qt 5 misses a short final write and keeps a cut file.
+	if (file.write(content) != content.size() || !file.flush() || !file.commit())
+	{
+		error = tr("Cannot write file %1. Disk full?").arg(path);
+		return false;
+	}
+	return true;
+}
+
+bool WorldControls::fail(const QString &error)
+{
+	last_error_ = error;
+	Orvanta::Log::error("%s\n", error.toUtf8().constData());
+	return false;
+}
+
+WorldControls::SaveAnswer WorldControls::ask() const
+{
+	return question_(getWorldName());
+}

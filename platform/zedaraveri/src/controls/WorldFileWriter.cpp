@@ -1,0 +1,74 @@
+#include "WorldFileWriter.h"
+
+#include <Orvanta/Node.h>
+#include <Orvanta/World.h>
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace
+{
+
+QString text(const Orvanta::String &value)
+{
+	return QString::fromUtf8(value.get());
+}
+
+void setOrRemove(QJsonObject &object, const QString &key, const QJsonValue &value, bool keep)
+{
+	if (keep)
+		object.insert(key, value);
+	else
+		object.remove(key);
+}
+
+QJsonObject nodeObject(const Orvanta::Node &node, QJsonObject object)
+{
+	object.insert(QStringLiteral("id"), node.getID());
+	object.insert(QStringLiteral("name"), text(node.getName()));
+	object.insert(QStringLiteral("type"), QString::fromLatin1(node.getTypeName()));
+	setOrRemove(object, QStringLiteral("mesh"), text(node.getMeshPath()), !node.getMeshPath().empty());
+
+	QJsonArray materials;
+	for (const Orvanta::String &material : node.getMaterialPaths())
+		materials.append(text(material));
+	setOrRemove(object, QStringLiteral("materials"), materials, !materials.isEmpty());
+
+	QJsonArray transform;
+	for (int i = 0; i < 16; ++i)
+		transform.append(node.getTransform().m[i]);
+	setOrRemove(object, QStringLiteral("transform"), transform, !node.getTransform().isIdentity());
+
+	QJsonArray children;
+	for (int i = 0; i < node.getNumChildren(); ++i)
+		children.append(node.getChild(i)->getID());
+	setOrRemove(object, QStringLiteral("children"), children, !children.isEmpty());
+	return object;
+}
+
+} // namespace
+
+QByteArray WorldFileWriter::write(const QByteArray &previousContent)
+{
+	const QJsonDocument previous = QJsonDocument::fromJson(previousContent);
+	QJsonObject document = previous.isObject() ? previous.object() : QJsonObject();
+
+	QHash<int, QJsonObject> previousNodes;
+	for (const QJsonValue &value : document.value(QStringLiteral("nodes")).toArray())
+	{
+		const QJsonObject object = value.toObject();
+		if (object.value(QStringLiteral("id")).isDouble())
+			previousNodes.insert(object.value(QStringLiteral("id")).toInt(), object);
+	}
+
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	Orvanta::World::getNodes(nodes);
+	QJsonArray list;
+	for (const Orvanta::Ptr<Orvanta::Node> &node : nodes)
+		list.append(nodeObject(*node, previousNodes.value(node->getID())));
+	document.insert(QStringLiteral("nodes"), list);
+	return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,8 @@
+#include <zedaraveri/core/FileCacherFileSystem.h>
+
+namespace core
+{
+
+FileCacherFileSystem::~FileCacherFileSystem() = default;
+
+} // namespace core

@@ -1,0 +1,8 @@
+#include <zedaraveri/core/ProgressListener.h>
+
+namespace core
+{
+
+ProgressListener::~ProgressListener() = default;
+
+} // namespace core

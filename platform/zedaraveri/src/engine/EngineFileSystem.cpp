@@ -1,0 +1,151 @@
+#include <zedaraveri/engine/EngineFileSystem.h>
+
+#include <zedaraveri/as/Asset.h>
+#include <zedaraveri/as/AssetPaths.h>
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
+
+#include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+
+struct Link
+{
+	Orvanta::OGUID asset;
+	bool runtime = false;
+	bool primary = false;
+};
+
+} // namespace
+
+struct EngineFileSystem::State
+{
+	mutable std::shared_mutex mutex;
+	std::unordered_map<Orvanta::OGUID, Link> links;
+	// The GUIDs registered for each asset, so that a re-registered asset drops runtimes it lost.
+	std::unordered_map<Orvanta::OGUID, std::vector<Orvanta::OGUID>> byAsset;
+};
+
+EngineFileSystem::EngineFileSystem()
+	: state_(std::make_unique<State>())
+{
+}
+
+EngineFileSystem::~EngineFileSystem()
+{
+	clear();
+}
+
+void EngineFileSystem::addAsset(const as::Asset &asset)
+{
+	addAssets({asset});
+}
+
+void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
+{
+	// Without a data folder (the engine is not started) the engine has nothing to register into; the
+	// runtime links are still answered.
+	const bool engineReady = Orvanta::FileSystem::isInitialized();
+	std::vector<std::vector<Orvanta::OGUID>> registered(size_t(assets.size()));
+	for (int i = 0; i < assets.size(); ++i)
+	{
+		for (const as::Runtime &runtime : assets[i].runtimes())
+		{
+			Orvanta::String error;
+			if (engineReady && !Orvanta::FileSystem::addGUID(runtime.path().toUtf8().constData(), runtime.guid(), &error))
+			{
+				Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n",
+					runtime.path().toUtf8().constData(), error.get());
+				continue;
+			}
+			registered[size_t(i)].push_back(runtime.guid());
+		}
+	}
+	std::unique_lock<std::shared_mutex> lock(state_->mutex);
+	state_->links.reserve(state_->links.size() + size_t(assets.size()) * 2);
+	state_->byAsset.reserve(state_->byAsset.size() + size_t(assets.size()));
+	for (int i = 0; i < assets.size(); ++i)
+	{
+		const as::Asset &asset = assets[i];
+		if (asset.isNull())
+			continue;
+		auto &now = registered[size_t(i)];
+		auto &old = state_->byAsset[asset.guid()];
+		// A runtime the asset no longer has leaves the engine too.
+		for (const Orvanta::OGUID &guid : old)
+		{
+			if (std::find(now.begin(), now.end(), guid) != now.end())
+				continue;
+			Orvanta::FileSystem::removeGUID(guid);
+			state_->links.erase(guid);
+		}
+		old.swap(now);
+		for (const as::Runtime &runtime : asset.runtimes())
+			state_->links[runtime.guid()] = {asset.guid(), runtime.isGenerated(), runtime.isPrimary()};
+	}
+}
+
+void EngineFileSystem::removeAsset(const as::Asset &asset)
+{
+	std::unique_lock<std::shared_mutex> lock(state_->mutex);
+	const auto it = state_->byAsset.find(asset.guid());
+	if (it == state_->byAsset.end())
+		return;
+	for (const Orvanta::OGUID &guid : it->second)
+	{
+		Orvanta::FileSystem::removeGUID(guid);
+		state_->links.erase(guid);
+	}
+	state_->byAsset.erase(it);
+}
+
+void EngineFileSystem::clear()
+{
+	std::unique_lock<std::shared_mutex> lock(state_->mutex);
+	for (const auto &entry : state_->byAsset)
+		for (const Orvanta::OGUID &guid : entry.second)
+			Orvanta::FileSystem::removeGUID(guid);
+	state_->byAsset.clear();
+	state_->links.clear();
+}
+
+bool EngineFileSystem::isRuntime(const Orvanta::OGUID &guid) const
+{
+	std::shared_lock<std::shared_mutex> lock(state_->mutex);
+	const auto it = state_->links.find(guid);
+	return it != state_->links.end() && it->second.runtime;
+}
+
+bool EngineFileSystem::isPrimary(const Orvanta::OGUID &guid) const
+{
+	std::shared_lock<std::shared_mutex> lock(state_->mutex);
+	const auto it = state_->links.find(guid);
+	return it != state_->links.end() && it->second.primary;
+}
+
+Orvanta::OGUID EngineFileSystem::getAssetGUID(const Orvanta::OGUID &guid) const
+{
+	std::shared_lock<std::shared_mutex> lock(state_->mutex);
+	const auto it = state_->links.find(guid);
+	return it == state_->links.end() ? Orvanta::OGUID() : it->second.asset;
+}
+
+int EngineFileSystem::registeredCount() const
+{
+	std::shared_lock<std::shared_mutex> lock(state_->mutex);
+	int count = 0;
+	for (const auto &entry : state_->byAsset)
+		count += int(entry.second.size());
+	return count;
+}
+
+} // namespace engine

@@ -1,0 +1,152 @@
+#include <zedaraveri/materialgraph/MatGraphManager.h>
+
+#include <Orvanta/Trace.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace MaterialGraph
+{
+
+namespace
+{
+
+std::unique_ptr<MatGraphManager> &singleton()
+{
+	static std::unique_ptr<MatGraphManager> instance;
+	return instance;
+}
+
+} // namespace
+
+MatGraphManager *MatGraphManager::get()
+{
+	std::unique_ptr<MatGraphManager> &instance = singleton();
+	if (!instance)
+		instance.reset(new MatGraphManager());
+	return instance.get();
+}
+
+void MatGraphManager::destroySingleton()
+{
+	singleton().reset();
+}
+
+MatGraphManager::MatGraphManager()
+{
+	Orvanta::Trace::record("created MaterialGraph::MatGraphManager");
+}
+
+MatGraphManager::~MatGraphManager()
+{
+	Orvanta::Trace::record("destroyed MaterialGraph::MatGraphManager");
+}
+
+void MatGraphManager::init()
+{
+	initialized_ = true;
+}
+
+void MatGraphManager::update()
+{
+}
+
+void MatGraphManager::shutdown()
+{
+	graphs_.clear();
+	subgraphs_.clear();
+	initialized_ = false;
+}
+
+void MatGraphManager::graphAdded(const Orvanta::OGUID &runtime)
+{
+	add(graphs_, runtime);
+}
+
+void MatGraphManager::graphRemoved(const Orvanta::OGUID &runtime)
+{
+	remove(graphs_, runtime);
+}
+
+void MatGraphManager::graphChanged(const Orvanta::OGUID &runtime)
+{
+	change(graphs_, runtime);
+}
+
+void MatGraphManager::graphMoved(const Orvanta::OGUID &runtime)
+{
+	move(graphs_, runtime);
+}
+
+void MatGraphManager::subgraphAdded(const Orvanta::OGUID &runtime)
+{
+	add(subgraphs_, runtime);
+}
+
+void MatGraphManager::subgraphRemoved(const Orvanta::OGUID &runtime)
+{
+	remove(subgraphs_, runtime);
+}
+
+void MatGraphManager::subgraphChanged(const Orvanta::OGUID &runtime)
+{
+	change(subgraphs_, runtime);
+}
+
+void MatGraphManager::subgraphMoved(const Orvanta::OGUID &runtime)
+{
+	move(subgraphs_, runtime);
+}
+
+QVector<Orvanta::OGUID> MatGraphManager::graphs() const
+{
+	return sortedKeys(graphs_);
+}
+
+QVector<Orvanta::OGUID> MatGraphManager::subgraphs() const
+{
+	return sortedKeys(subgraphs_);
+}
+
+int MatGraphManager::revision(const Orvanta::OGUID &runtime) const
+{
+	return graphs_.value(runtime, subgraphs_.value(runtime, 0));
+}
+
+QVector<Orvanta::OGUID> MatGraphManager::sortedKeys(const QHash<Orvanta::OGUID, int> &table)
+{
+	QVector<Orvanta::OGUID> keys;
+	keys.reserve(table.size());
+	for (auto it = table.cbegin(); it != table.cend(); ++it)
+		keys.append(it.key());
+	std::sort(keys.begin(), keys.end());
+	return keys;
+}
+
+void MatGraphManager::add(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime)
+{
+	// A graph added again (a re-import) is a change of the one already known.
+	if (!initialized_ || runtime.isEmpty())
+		return;
+	table[runtime] += 1;
+}
+
+void MatGraphManager::change(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime)
+{
+	// A change of a graph the registry missed registers it: the graph exists on disk.
+	add(table, runtime);
+}
+
+void MatGraphManager::move(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime)
+{
+	if (!initialized_ || runtime.isEmpty() || table.contains(runtime))
+		return;
+	table.insert(runtime, 1);
+}
+
+void MatGraphManager::remove(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime)
+{
+	table.remove(runtime);
+}
+
+} // namespace MaterialGraph

@@ -1,0 +1,90 @@
+#include <zedaraveri/nodes/NodeIconStorage.h>
+
+#include <Orvanta/Node.h>
+#include <Orvanta/Trace.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+namespace nodes
+{
+
+namespace
+{
+
+constexpr int icon_size = 32;
+// The key of the frame variant: node types are small non-negative numbers.
+constexpr int edited_key_offset = 1 << 20;
+
+} // namespace
+
+NodeIconStorage::NodeIconStorage()
+{
+	Orvanta::Trace::record("created nodes::NodeIconStorage");
+}
+
+NodeIconStorage::~NodeIconStorage()
+{
+	Orvanta::Trace::record("destroyed nodes::NodeIconStorage");
+}
+
+QIcon NodeIconStorage::getIcon(int nodeType, bool editedReference) const
+{
+	const Look look = lookOf(nodeType);
+	// Unknown types share one entry.
+	const int type = look.known ? nodeType : -1;
+	const int key = editedReference ? type + edited_key_offset : type;
+	auto it = icons_.find(key);
+	if (it == icons_.end())
+		it = icons_.insert(key, draw(look, editedReference));
+	return it.value();
+}
+
+QString NodeIconStorage::getTypeName(int nodeType)
+{
+	switch (nodeType)
+	{
+	case Orvanta::Node::NODE_DUMMY:
+		return QStringLiteral("Dummy");
+	case Orvanta::Node::OBJECT_MESH_STATIC:
+		return QStringLiteral("Static Mesh");
+	default:
+		return QStringLiteral("Node");
+	}
+}
+
+NodeIconStorage::Look NodeIconStorage::lookOf(int nodeType)
+{
+	switch (nodeType)
+	{
+	case Orvanta::Node::NODE_DUMMY:
+		return {true, QStringLiteral("D"), QColor(0x8a, 0x8f, 0x98)};
+	case Orvanta::Node::OBJECT_MESH_STATIC:
+		return {true, QStringLiteral("M"), QColor(0x3d, 0x8e, 0xd8)};
+	default:
+		return {false, QStringLiteral("?"), QColor(0x5a, 0x5a, 0x5a)};
+	}
+}
+
+QIcon NodeIconStorage::draw(const Look &look, bool editedReference)
+{
+	QImage image(icon_size, icon_size, QImage::Format_ARGB32_Premultiplied);
+	image.fill(Qt::transparent);
+	QPainter painter(&image);
+	painter.setRenderHint(QPainter::Antialiasing);
+	painter.setPen(editedReference ? QPen(QColor(0xff, 0xb0, 0x20), 3) : Qt::NoPen);
+	painter.setBrush(look.color);
+	painter.drawRoundedRect(QRectF(2, 2, icon_size - 4, icon_size - 4), 6, 6);
+	QFont font = painter.font();
+	font.setBold(true);
+	font.setPixelSize(icon_size / 2);
+	painter.setFont(font);
+	painter.setPen(Qt::white);
+	painter.drawText(image.rect(), Qt::AlignCenter, look.letter);
+	painter.end();
+	return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace nodes

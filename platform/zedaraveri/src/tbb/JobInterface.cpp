@@ -1,0 +1,8 @@
+#include <zedaraveri/tbb/JobInterface.h>
+
+namespace tbb
+{
+
+JobInterface::~JobInterface() = default;
+
+} // namespace tbb

@@ -1,0 +1,8 @@
+#include <zedaraveri/tbb/ProgressiveWorker.h>
+
+namespace tbb
+{
+
+ProgressiveWorker::~ProgressiveWorker() = default;
+
+} // namespace tbb

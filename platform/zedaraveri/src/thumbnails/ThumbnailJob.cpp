@@ -1,0 +1,117 @@
+#include "ThumbnailJob.h"
+
+#include <Orvanta/Log.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <algorithm>
+
+ThumbnailJob::ThumbnailJob(const Orvanta::OGUID &guid, const QString &sourcePath, const QString &cacheFile, int size)
+	: guid_(guid)
+	, sourcePath_(sourcePath)
+	, cacheFile_(cacheFile)
+	, size_(size)
+{
+}
+
+ThumbnailJob::~ThumbnailJob() = default;
+
+QSize ThumbnailJob::targetSize(const QSize &source, int size)
+{
+	if (source.isEmpty())
+		return {};
+	// At least one pixel on the shorter side, however thin the source.
+	const QSize scaled = source.scaled(size, size, Qt::KeepAspectRatio);
+	return QSize(std::max(1, scaled.width()), std::max(1, scaled.height()));
+}
+
+bool ThumbnailJob::work()
+{
+	if (readCache())
+		return true;
+	if (isCanceled())
+		return false;
+	Q_EMIT renderStarted(guid_);
+	if (!render() || isCanceled())
+		return false;
+	store();
+	return true;
+}
+
+bool ThumbnailJob::readCache()
+{
+	if (!QFileInfo(cacheFile_).isFile())
+		return false;
+	QImageReader reader(cacheFile_, "png");
+	QImage cached = reader.read();
+	// A damaged file, or one of another size, is made again (and replaced).
+	if (cached.isNull() || std::max(cached.width(), cached.height()) != size_)
+		return false;
+	image_ = std::move(cached);
+	return true;
+}
+
+bool ThumbnailJob::render()
+{
+	QImageReader reader(sourcePath_);
+	reader.setAutoTransform(true);
+	const QSize sourceSize = reader.size();
+	if (sourceSize.isValid() && qint64(sourceSize.width()) * sourceSize.height() > maxSourcePixels)
+	{
+		error_ = QStringLiteral("the image is %1x%2 pixels, too large for a thumbnail")
+					 .arg(sourceSize.width())
+					 .arg(sourceSize.height());
+		return false;
+	}
+	const QSize target = targetSize(sourceSize, size_);
+	// Decoders that can (JPEG) decode straight to the smaller size; enlarging is left to QImage.
+	if (target.isValid() && target.width() < sourceSize.width())
+		reader.setScaledSize(target);
+	QImage image = reader.read();
+	if (image.isNull())
+	{
+		error_ = reader.errorString();
+		return false;
+	}
+	const QSize wanted = targetSize(image.size(), size_);
+	if (image.size() != wanted)
+	{
+		// Small sources are enlarged pixel for pixel: a blurred 4x4 texture tells nothing.
+		const bool enlarging = wanted.width() > image.width();
+		image = image.scaled(wanted, Qt::IgnoreAspectRatio,
+			enlarging ? Qt::FastTransformation : Qt::SmoothTransformation);
+	}
+	image_ = std::move(image);
+	return true;
+}
+
+void ThumbnailJob::store()
+{
+	const QFileInfo target(cacheFile_);
+	const QDir folder = target.absoluteDir();
+	if (!QDir().mkpath(folder.absolutePath()))
+	{
+		Orvanta::Log::warning("Thumbnails: cannot create the cache folder %s.\n",
+			QDir::toNativeSeparators(folder.absolutePath()).toUtf8().constData());
+		return;
+	}
+	QSaveFile file(cacheFile_);
+	if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG") || !file.commit())
+	{
+		Orvanta::Log::warning("Thumbnails: cannot write %s. Disk full? (%s)\n",
+			QDir::toNativeSeparators(cacheFile_).toUtf8().constData(), file.errorString().toUtf8().constData());
+		return;
+	}
+	// The asset's earlier thumbnails belong to states of the file that are gone.
+	const QString prefix = target.fileName().section(QLatin1Char('-'), 0, 0);
+	const QStringList older = folder.entryList({prefix + QStringLiteral("-*.png")}, QDir::Files);
+	for (const QString &name : older)
+	{
+		if (name != target.fileName())
+			QFile::remove(folder.filePath(name));
+	}
+}

@@ -1,0 +1,8 @@
+#include <zedaraveri/undo/Action.h>
+
+namespace OrvantaEditor
+{
+
+Action::~Action() = default;
+
+} // namespace OrvantaEditor

@@ -1,0 +1,254 @@
+#include "FileSystemFixture.h"
+#include "MemoryMount.h"
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/World.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Orvanta::FileSystem;
+using Orvanta::Node;
+using Orvanta::Ptr;
+using Orvanta::World;
+
+namespace
+{
+
+// Ground (1, a mesh moved up by 2); Trees (2) holding Tree A (3) and Tree B (4), which holds Leaf (5).
+const char *const meadow = R"({"nodes": [
+	{"id": 1, "name": "Ground", "type": "mesh", "mesh": "guid://00000000000000000000000000000000000000a1",
+	 "materials": ["guid://00000000000000000000000000000000000000b1", "guid://00000000000000000000000000000000000000b2"],
+	 "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,2,0,1]},
+	{"id": 2, "name": "Trees", "type": "dummy", "children": [3, 4],
+	 "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 10,0,0,1]},
+	{"id": 3, "name": "Tree A", "type": "mesh", "mesh": "guid://00000000000000000000000000000000000000a2"},
+	{"id": 4, "name": "Tree B", "type": "mesh", "children": [5],
+	 "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,5,1]},
+	{"id": 5, "name": "Leaf", "type": "dummy"}
+]})";
+
+std::vector<int> ids(const Orvanta::Vector<Ptr<Node>> &nodes)
+{
+	std::vector<int> result;
+	for (const Ptr<Node> &node : nodes)
+		result.push_back(node->getID());
+	return result;
+}
+
+std::vector<int> allIDs()
+{
+	Orvanta::Vector<Ptr<Node>> nodes;
+	World::getNodes(nodes);
+	return ids(nodes);
+}
+
+} // namespace
+
+class WorldTest : public FileSystemFixture
+{
+protected:
+	void SetUp() override
+	{
+		FileSystemFixture::SetUp();
+		folder.write("project/data/worlds/meadow.world", meadow);
+		Orvanta::String error;
+		ASSERT_TRUE(World::load("worlds/meadow.world", &error)) << error.get();
+		subscription = World::getEventNodeRemoved().connect([this](int id) {
+			removed.push_back(id);
+			found_while_removed.push_back(World::getNodeByID(id) != nullptr);
+		});
+	}
+	void TearDown() override
+	{
+		World::getEventNodeRemoved().disconnect(subscription);
+		World::reset();
+		FileSystemFixture::TearDown();
+	}
+
+	int subscription = 0;
+	std::vector<int> removed;
+	std::vector<bool> found_while_removed;
+};
+
+TEST_F(WorldTest, LoadsNodesWithTheirHierarchyMeshesAndTransforms)
+{
+	EXPECT_TRUE(World::isLoaded());
+	EXPECT_EQ(World::getPath().str(), "worlds/meadow.world");
+	EXPECT_EQ(World::getNumNodes(), 5);
+	EXPECT_EQ(allIDs(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+	const Ptr<Node> ground = World::getNodeByID(1);
+	ASSERT_NE(ground, nullptr);
+	EXPECT_EQ(ground->getName().str(), "Ground");
+	EXPECT_EQ(ground->getType(), Node::OBJECT_MESH_STATIC);
+	EXPECT_EQ(std::string(ground->getTypeName()), "mesh");
+	EXPECT_EQ(ground->getMeshPath().str(), "guid://00000000000000000000000000000000000000a1");
+	ASSERT_EQ(ground->getMaterialPaths().size(), 2);
+	EXPECT_EQ(ground->getMaterialPaths()[1].str(), "guid://00000000000000000000000000000000000000b2");
+	EXPECT_EQ(ground->getTransform().getTranslate(), Orvanta::Math::dvec3(0, 2, 0));
+	EXPECT_EQ(ground->getParent(), nullptr);
+
+	const Ptr<Node> leaf = World::getNodeByName("Leaf");
+	ASSERT_NE(leaf, nullptr);
+	EXPECT_EQ(leaf->getID(), 5);
+	EXPECT_EQ(leaf->getType(), Node::NODE_DUMMY);
+	EXPECT_EQ(leaf->getMeshPath().str(), "");
+	EXPECT_EQ(leaf->getParent(), World::getNodeByID(4));
+	EXPECT_EQ(leaf->getWorldTransform().getTranslate(), Orvanta::Math::dvec3(10, 0, 5));
+	EXPECT_TRUE(leaf->getTransform().isIdentity());
+
+	const Ptr<Node> trees = World::getNodeByID(2);
+	ASSERT_EQ(trees->getNumChildren(), 2);
+	EXPECT_EQ(trees->getChild(0)->getName().str(), "Tree A");
+	EXPECT_EQ(trees->getChild(2), nullptr);
+	EXPECT_EQ(World::getNodeByID(42), nullptr);
+	EXPECT_EQ(World::getNodeByName("Nobody"), nullptr);
+}
+
+TEST_F(WorldTest, RemovingANodeAnnouncesItAndItsChildrenBeforeFreeingThem)
+{
+	const Ptr<Node> tree_b = World::getNodeByID(4);
+	ASSERT_TRUE(World::removeNode(4));
+
+	EXPECT_EQ(removed, (std::vector<int>{5, 4}));
+	EXPECT_EQ(found_while_removed, (std::vector<bool>{true, true}));
+	EXPECT_EQ(World::getNodeByID(4), nullptr);
+	EXPECT_EQ(World::getNodeByID(5), nullptr);
+	EXPECT_EQ(allIDs(), (std::vector<int>{1, 2, 3}));
+	EXPECT_EQ(World::getNodeByID(2)->getNumChildren(), 1);
+	// A pointer kept by someone else stays valid but is out of the world.
+	EXPECT_FALSE(tree_b->isInWorld());
+	EXPECT_EQ(tree_b->getParent(), nullptr);
+	EXPECT_EQ(tree_b->getNumChildren(), 0);
+	EXPECT_EQ(tree_b->getName().str(), "Tree B");
+
+	removed.clear();
+	EXPECT_FALSE(World::removeNode(4));
+	EXPECT_FALSE(World::removeNode(-1));
+	EXPECT_TRUE(removed.empty());
+}
+
+TEST_F(WorldTest, AHandlerMayRemoveOtherNodesWhileBeingTold)
+{
+	const int cascade = World::getEventNodeRemoved().connect([](int id) {
+		if (id == 5)
+			World::removeNode(1);
+	});
+	ASSERT_TRUE(World::removeNode(2));
+	World::getEventNodeRemoved().disconnect(cascade);
+
+	EXPECT_EQ(removed, (std::vector<int>{3, 5, 1, 4, 2}));
+	EXPECT_EQ(found_while_removed, (std::vector<bool>(5, true)));
+	EXPECT_EQ(World::getNumNodes(), 0);
+	EXPECT_TRUE(allIDs().empty());
+}
+
+TEST_F(WorldTest, UnloadAnnouncesEveryNode)
+{
+	World::unload();
+	EXPECT_EQ(removed, (std::vector<int>{1, 3, 5, 4, 2}));
+	EXPECT_FALSE(World::isLoaded());
+	EXPECT_EQ(World::getPath().str(), "");
+	EXPECT_EQ(World::getNumNodes(), 0);
+}
+
+TEST_F(WorldTest, LoadsFromEveryKindOfPath)
+{
+	folder.write("project/data/worlds/small.world", R"({"nodes": [{"id": 7, "type": "dummy"}]})");
+	ASSERT_TRUE(FileSystem::addGUID("worlds/small.world", guid(1)));
+	auto package = std::make_shared<MemoryMount>(data() + "packages/rocks.opackage");
+	package->add("worlds/packed.world", guid(2), R"({"nodes": [{"id": 8, "type": "mesh"}]})");
+	ASSERT_NE(FileSystem::addMount(package, "", Orvanta::FileSystemMount::ACCESS_READONLY), nullptr);
+
+	const struct
+	{
+		std::string path;
+		std::string shown;
+		int id;
+	} cases[] = {
+		{data() + "worlds/meadow.world", "worlds/meadow.world", 1},
+		{guidPath(1), "worlds/small.world", 7},
+		{"worlds/packed.world", "worlds/packed.world", 8},
+		{guidPath(2), "worlds/packed.world", 8},
+	};
+	for (const auto &c : cases)
+	{
+		Orvanta::String error;
+		ASSERT_TRUE(World::load(c.path.c_str(), &error)) << error.get();
+		EXPECT_EQ(World::getPath().str(), c.shown);
+		EXPECT_NE(World::getNodeByID(c.id), nullptr) << c.path;
+	}
+	// Loading another world first removes the nodes of the one before.
+	EXPECT_EQ(removed, (std::vector<int>{1, 3, 5, 4, 2, 1, 3, 5, 4, 2, 7, 8}));
+}
+
+TEST_F(WorldTest, BadWorldFilesAreRefusedAndTheLoadedWorldStays)
+{
+	const struct
+	{
+		const char *content;
+		const char *error;
+	} cases[] = {
+		{"{\"nodes\": [", "line 1, column 12: unexpected end of text"},
+		{"{\"nodes\": [] } x", "line 1, column 16: text after the end of the document"},
+		{"[]", "no \"nodes\" list"},
+		{"{\"nodes\": {}}", "no \"nodes\" list"},
+		{"{\"nodes\": [3]}", "node #0: not an object"},
+		{"{\"nodes\": [{\"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
+		{"{\"nodes\": [{\"id\": -1, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
+		{"{\"nodes\": [{\"id\": 1.5, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
+		{"{\"nodes\": [{\"id\": 1e12, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"light\"}]}", "node #0: \"type\" must be \"mesh\" or \"dummy\""},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"name\": 5}]}", "node #0: \"name\" must be a text"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"materials\": [1]}]}",
+			"node #0: \"materials\" must be a list of texts"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"transform\": [1, 2]}]}",
+			"node #0: \"transform\" must be a list of 16 numbers"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\"}, {\"id\": 1, \"type\": \"dummy\"}]}",
+			"node #1: id 1 is used twice"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\", \"children\": [9]}]}", "node #0: child 9 does not exist"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\", \"children\": [1]}]}", "node #0: node 1 already has a parent"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\", \"children\": [3]}, {\"id\": 2, \"type\": \"dummy\", "
+		 "\"children\": [3]}, {\"id\": 3, \"type\": \"dummy\"}]}",
+			"node #1: node 3 already has a parent"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\", \"children\": [2]}, {\"id\": 2, \"type\": \"dummy\", "
+		 "\"children\": [1]}]}",
+			"the children lists form a loop"},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"dummy\", \"name\": \"bad \\ud800 half\"}]}",
+			"line 1, column 58: lone surrogate in \\u escape"},
+	};
+	for (const auto &c : cases)
+	{
+		folder.write("project/data/worlds/bad.world", c.content);
+		Orvanta::String error;
+		EXPECT_FALSE(World::load("worlds/bad.world", &error)) << c.content;
+		EXPECT_EQ(error.str(), std::string("Can't load world \"worlds/bad.world\": ") + c.error) << c.content;
+	}
+	Orvanta::String error;
+	EXPECT_FALSE(World::load("worlds/missing.world", &error));
+	EXPECT_EQ(error.str(), "Can't load world \"worlds/missing.world\": Can't open \"" + data() +
+							   "worlds/missing.world\": No such file or directory");
+
+	EXPECT_TRUE(removed.empty());
+	EXPECT_EQ(World::getPath().str(), "worlds/meadow.world");
+	EXPECT_EQ(World::getNumNodes(), 5);
+}
+
+TEST_F(WorldTest, ReadsUnicodeNamesAndDeepHierarchies)
+{
+	std::string deep = "{\"nodes\": [";
+	const int depth = 5000;
+	for (int i = 0; i < depth; ++i)
+		deep += "{\"id\": " + std::to_string(i) + ", \"type\": \"dummy\"" +
+				(i + 1 < depth ? ", \"children\": [" + std::to_string(i + 1) + "]" : std::string()) + "},";
+	deep += "{\"id\": 99999, \"type\": \"dummy\", \"name\": \"B\\u00e4r \\ud83c\\udf32\"}]}";
+	folder.write("project/data/worlds/deep.world", QByteArray::fromStdString(deep));
+	Orvanta::String error;
+	ASSERT_TRUE(World::load("worlds/deep.world", &error)) << error.get();
+	EXPECT_EQ(World::getNumNodes(), depth + 1);
+	EXPECT_EQ(World::getNodeByID(99999)->getName().str(), "B\xc3\xa4r \xf0\x9f\x8c\xb2");
+	EXPECT_EQ(World::getNodeByID(depth - 1)->getParent()->getID(), depth - 2);
+}

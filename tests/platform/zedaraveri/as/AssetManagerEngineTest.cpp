@@ -1,0 +1,84 @@
+#include "TestProject.h"
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/engine/EngineFileSystem.h>
+
+#include <Orvanta/FileSystem.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The engine's file system is process-wide: each test starts it on its project and stops it after.
+class EngineDataFolder
+{
+public:
+	explicit EngineDataFolder(const QString &root) { Orvanta::FileSystem::setDataPath(root.toUtf8().constData()); }
+	~EngineDataFolder() { Orvanta::FileSystem::setDataPath(""); }
+};
+
+QString engineText(const Orvanta::String &text)
+{
+	return QString::fromUtf8(text.get());
+}
+
+TEST(AssetManagerEngine, TheEngineFindsAssetsAndRuntimesByGuid)
+{
+	TestProject project;
+	project.writePng("textures/grass.png", 2, 2, Qt::green);
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	EngineDataFolder engine(project.root());
+	engine::EngineFileSystem fileSystem;
+	auto manager = project.open(nullptr, &fileSystem);
+	ASSERT_TRUE(manager);
+
+	const as::Asset texture = manager->asset("textures/grass.png");
+	const as::Runtime runtime = texture.findPRuntime();
+	const QByteArray texturePath = texture.path().toUtf8();
+	EXPECT_EQ(Orvanta::FileSystem::getGUID(texturePath.constData()), texture.guid());
+	EXPECT_EQ(Orvanta::FileSystem::getGUID("textures/grass.png"), texture.guid());
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getAbsolutePath(runtime.guid())), runtime.path());
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getVirtualPath(texture.guid())), "textures/grass.png");
+	EXPECT_TRUE(Orvanta::FileSystem::isFileExist(runtime.guid()));
+	EXPECT_EQ(Orvanta::FileSystem::getGUID(Orvanta::FileSystem::guidToPath(runtime.guid()).get()), runtime.guid());
+
+	struct LinkCase
+	{
+		const char *name;
+		Orvanta::OGUID guid;
+		bool runtime;
+		bool primary;
+		Orvanta::OGUID asset;
+	};
+	const Orvanta::OGUID world = manager->asset("meadow.world").guid();
+	const LinkCase links[] = {
+		{"texture runtime", runtime.guid(), true, true, texture.guid()},
+		{"texture asset", texture.guid(), false, false, texture.guid()},
+		{"world asset", world, false, false, world},
+		{"unknown", Orvanta::OGUID(1, 2, 3, 4, 5), false, false, Orvanta::OGUID()},
+	};
+	for (const LinkCase &c : links)
+	{
+		EXPECT_EQ(fileSystem.isRuntime(c.guid), c.runtime) << c.name;
+		EXPECT_EQ(fileSystem.isPrimary(c.guid), c.primary) << c.name;
+		EXPECT_EQ(fileSystem.getAssetGUID(c.guid), c.asset) << c.name;
+	}
+	EXPECT_EQ(fileSystem.registeredCount(), 3);
+
+	ASSERT_TRUE(manager->moveSync(world, "worlds/meadow.world"));
+	EXPECT_EQ(Orvanta::FileSystem::getGUID("worlds/meadow.world"), world);
+	EXPECT_TRUE(Orvanta::FileSystem::getGUID("meadow.world").isEmpty());
+
+	ASSERT_TRUE(manager->removeSync(texture.guid()));
+	EXPECT_TRUE(Orvanta::FileSystem::getGUID(texturePath.constData()).isEmpty());
+	EXPECT_TRUE(engineText(Orvanta::FileSystem::getAbsolutePath(runtime.guid())).isEmpty()
+		|| !Orvanta::FileSystem::isFileExist(runtime.guid()));
+	EXPECT_FALSE(fileSystem.isRuntime(runtime.guid()));
+
+	manager->shutdown();
+	EXPECT_EQ(fileSystem.registeredCount(), 0);
+	EXPECT_TRUE(Orvanta::FileSystem::getGUID("worlds/meadow.world").isEmpty());
+}
+
+} // namespace

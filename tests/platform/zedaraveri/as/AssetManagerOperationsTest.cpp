@@ -1,0 +1,385 @@
+#include "LogLines.h"
+#include "TestProject.h"
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetOperationCheckerCleanupDeletedLater.h>
+#include <zedaraveri/as/AssetOperationCheckerLandscape.h>
+#include <zedaraveri/as/AssetOperationCheckerProperty.h>
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/ImportMissingMaterials.h>
+#include <zedaraveri/as/MetaFile.h>
+#include <zedaraveri/as/WorldImportParams.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QByteArray PROPERTY = "{\"format\": 1, \"parameters\": {}}";
+const QByteArray WORLD = "{\"format\": 1, \"nodes\": []}";
+
+Orvanta::OGUID guidOf(const QList<QVariant> &signal)
+{
+	return signal.at(0).value<Orvanta::OGUID>();
+}
+
+TEST(AssetManagerOperations, ImportSyncCreatesSidecarAndRuntimesAndSignals)
+{
+	TestProject project;
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	project.writePng("new/deep/rock_n.png", 2, 2, Qt::blue);
+	QSignalSpy added(manager.get(), &as::AssetManager::added);
+	QSignalSpy dirAdded(manager.get(), &as::AssetManager::dirAdded);
+	QSignalSpy end(manager.get(), &as::AssetManager::end);
+	as::Collection params;
+	params.set("preset", "normal");
+	const Orvanta::OGUID guid = manager->importSync(project.path("new/deep/rock_n.png"), params);
+	ASSERT_FALSE(guid.isEmpty());
+	ASSERT_EQ(added.count(), 1);
+	EXPECT_EQ(guidOf(added.first()), guid);
+	ASSERT_EQ(dirAdded.count(), 2);
+	EXPECT_EQ(dirAdded.at(0).at(0).value<as::FileInfo>().path, project.path("new")) << "outermost first";
+	EXPECT_EQ(dirAdded.at(1).at(0).value<as::FileInfo>().path, project.path("new/deep"));
+	EXPECT_EQ(end.count(), 1);
+	const as::Asset asset = manager->asset(guid);
+	EXPECT_EQ(asset.importParameters().getString("preset", ""), "normal");
+	EXPECT_TRUE(QFile::exists(asset.findPRuntime().path()));
+	as::MetaData meta;
+	ASSERT_TRUE(as::MetaFile::read(project.read("new/deep/rock_n.png.meta"), &meta, nullptr));
+	EXPECT_EQ(meta.guid, guid);
+
+	// Importing it again is a reimport under the same GUID.
+	QSignalSpy changed(manager.get(), &as::AssetManager::changed);
+	EXPECT_EQ(manager->importSync("new/deep/rock_n.png", as::Collection()), guid);
+	EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(AssetManagerOperations, ImportSyncRefusesWhatIsNoAsset)
+{
+	TestProject project;
+	project.write("notes/todo", "plain");
+	project.write("props/x.prop", PROPERTY);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const std::pair<const char *, QString> cases[] = {
+		{"plain file", project.path("notes/todo")},
+		{"missing file", project.path("props/none.prop")},
+		{"outside the data folder", project.path("../outside.prop")},
+		{"a sidecar", project.path("props/x.prop.meta")},
+		{"runtimes folder", project.path(".runtimes/ab/x.prop")},
+	};
+	for (const auto &c : cases)
+	{
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		EXPECT_TRUE(manager->importSync(c.second, as::Collection()).isEmpty()) << c.first;
+		EXPECT_EQ(warnings.countStartingWith("[Asset Manager] Cannot import "), 1) << c.first;
+	}
+	EXPECT_EQ(manager->getNumAssets(), 1);
+}
+
+TEST(AssetManagerOperations, RemoveSyncSignalsWhileTheAssetIsStillKnownAndDeletesItsFiles)
+{
+	TestProject project;
+	project.writePng("textures/a.png", 2, 2, Qt::red);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Asset asset = manager->asset("textures/a.png");
+	const QString runtime = asset.findPRuntime().path();
+	int typeDuringRemoval = -1;
+	QObject::connect(manager.get(), &as::AssetManager::aboutToBeRemoved,
+		[&](const Orvanta::OGUID &guid) { typeDuringRemoval = manager->assetType(guid); });
+	QSignalSpy removed(manager.get(), &as::AssetManager::removed);
+	QSignalSpy end(manager.get(), &as::AssetManager::end);
+	ASSERT_TRUE(manager->removeSync(asset.guid()));
+	EXPECT_EQ(typeDuringRemoval, as::ASSET_TYPE_TEXTURE);
+	ASSERT_EQ(removed.count(), 1);
+	EXPECT_EQ(removed.first().at(0).value<as::Asset>().guid(), asset.guid());
+	EXPECT_EQ(removed.first().at(1).toString(), asset.path());
+	EXPECT_EQ(end.count(), 1);
+	EXPECT_FALSE(manager->hasAsset(asset.guid()));
+	EXPECT_FALSE(manager->hasRuntime(asset.findPRuntime().guid()));
+	for (const QString &file : {asset.path(), as::addAExt(asset.path()), runtime, as::addAExt(runtime)})
+		EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+	EXPECT_FALSE(manager->removeSync(asset.guid())) << "a second time: unknown";
+}
+
+TEST(AssetManagerOperations, CheckersMayForbidAndAreAskedBeforeFilesChange)
+{
+	TestProject project;
+	project.write("csharp_components.prop", PROPERTY);
+	project.write("terrain/field.lmap", "layers");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	as::AssetOperationCheckerCleanupDeletedLater cleanup;
+	as::AssetOperationCheckerLandscape landscape;
+	as::AssetOperationCheckerProperty property;
+	manager->addOperationChecker(&cleanup);
+	manager->addOperationChecker(&landscape);
+	manager->addOperationChecker(&property);
+
+	const Orvanta::OGUID components = manager->asset("csharp_components.prop").guid();
+	const Orvanta::OGUID layers = manager->asset("terrain/field.lmap").guid();
+	const Orvanta::Vector<as::MessageInfo> messages = manager->checkRemove({components, layers}, {});
+	ASSERT_EQ(messages.size(), 2);
+	EXPECT_EQ(messages[0].level, as::MessageInfo::LEVEL_WARNING);
+	EXPECT_TRUE(messages[0].text.contains("field"));
+	EXPECT_EQ(messages[1].level, as::MessageInfo::LEVEL_FORBIDDEN);
+	EXPECT_EQ(manager->checkRemove({}, {project.path("terrain")}).size(), 0);
+	EXPECT_EQ(manager->checkRemove({}, {project.root()}).size(), 1) << "the data folder holds the protected file";
+
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	QSignalSpy aboutToBeRemoved(manager.get(), &as::AssetManager::aboutToBeRemoved);
+	EXPECT_FALSE(manager->removeSync(components));
+	EXPECT_FALSE(manager->moveSync(components, "other.prop"));
+	EXPECT_EQ(warnings.countStartingWith("[Asset Manager] Removing " + project.path("csharp_components.prop") + " is refused: "), 1);
+	EXPECT_TRUE(project.exists("csharp_components.prop"));
+	EXPECT_EQ(aboutToBeRemoved.count(), 0);
+
+	// Objects waiting for deletion are gone before an allowed removal touches files.
+	QPointer<QObject> pending = new QObject;
+	pending->deleteLater();
+	ASSERT_TRUE(manager->removeSync(layers));
+	EXPECT_TRUE(pending.isNull());
+	manager->removeOperationChecker(&property);
+	EXPECT_TRUE(manager->checkRemove({components}, {}).empty());
+}
+
+struct RefusedMove
+{
+	const char *name;
+	QString target;
+};
+
+TEST(AssetManagerOperations, MoveSyncTakesTheSidecarAlongAndNeverOverwrites)
+{
+	TestProject project;
+	project.write("props/a.prop", PROPERTY);
+	project.write("props/taken.prop", "user data");
+	project.write("props/sidecar_only.prop.meta", "user sidecar");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID guid = manager->asset("props/a.prop").guid();
+
+	const RefusedMove refused[] = {
+		{"name taken", project.path("props/taken.prop")},
+		{"sidecar name taken", project.path("props/sidecar_only.prop")},
+		{"another kind of file", project.path("props/a.mat")},
+		{"outside the data folder", project.path("../a.prop")},
+		{"into the runtimes", project.path(".runtimes/a.prop")},
+	};
+	for (const RefusedMove &c : refused)
+	{
+		EXPECT_FALSE(manager->moveSync(guid, c.target)) << c.name;
+		EXPECT_EQ(manager->filePath(guid), project.path("props/a.prop")) << c.name;
+	}
+	EXPECT_EQ(project.read("props/taken.prop"), "user data");
+	EXPECT_EQ(project.read("props/sidecar_only.prop.meta"), "user sidecar");
+
+	QSignalSpy moved(manager.get(), &as::AssetManager::moved);
+	ASSERT_TRUE(manager->moveSync(guid, "other/b.prop"));
+	ASSERT_EQ(moved.count(), 1);
+	EXPECT_EQ(guidOf(moved.first()), guid);
+	EXPECT_EQ(moved.first().at(1).toString(), project.path("other/b.prop"));
+	EXPECT_EQ(manager->filePath(guid), project.path("other/b.prop"));
+	EXPECT_TRUE(project.exists("other/b.prop.meta"));
+	EXPECT_FALSE(project.exists("props/a.prop.meta"));
+	EXPECT_TRUE(manager->asset("props/a.prop").isNull());
+	EXPECT_TRUE(manager->hasDir("other"));
+}
+
+TEST(AssetManagerOperations, MoveDirSyncMovesTheFolderAndEveryAssetInIt)
+{
+	TestProject project;
+	project.write("props/a.prop", PROPERTY);
+	project.write("props/sub/b.prop", PROPERTY);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID a = manager->asset("props/a.prop").guid();
+	const Orvanta::OGUID b = manager->asset("props/sub/b.prop").guid();
+	QSignalSpy dirMoved(manager.get(), &as::AssetManager::dirMoved);
+	QSignalSpy moved(manager.get(), &as::AssetManager::moved);
+	EXPECT_FALSE(manager->moveDirSync("props", "props/sub/inside")) << "not into itself";
+	ASSERT_TRUE(manager->moveDirSync("props", "renamed"));
+	ASSERT_EQ(dirMoved.count(), 1);
+	EXPECT_EQ(dirMoved.first().at(0).toString(), project.path("props"));
+	EXPECT_EQ(dirMoved.first().at(1).toString(), project.path("renamed"));
+	EXPECT_EQ(moved.count(), 2);
+	EXPECT_EQ(manager->filePath(a), project.path("renamed/a.prop"));
+	EXPECT_EQ(manager->filePath(b), project.path("renamed/sub/b.prop"));
+	EXPECT_TRUE(manager->hasDir("renamed/sub"));
+	EXPECT_FALSE(manager->hasDir("props/sub"));
+	EXPECT_EQ(manager->assetGUIDsForDirectory("renamed/sub").size(), 1);
+}
+
+TEST(AssetManagerOperations, ReimportReplacesParametersSyncAndInTheBackground)
+{
+	TestProject project;
+	project.write("meadow.world", WORLD);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID guid = manager->asset("meadow.world").guid();
+
+	// The viewport settings keep their text in the world's import parameters.
+	as::Collection copy = manager->asset(guid).importParameters();
+	as::WorldImportParams world;
+	world.fromParams(copy);
+	world.setViewportSettings("camera=front");
+	world.toParams(copy);
+	QSignalSpy changed(manager.get(), &as::AssetManager::changed);
+	EXPECT_EQ(manager->reimportSync(guid, copy), guid);
+	EXPECT_EQ(changed.count(), 1);
+	as::WorldImportParams read;
+	read.fromParams(manager->asset(guid).importParameters());
+	EXPECT_EQ(read.getViewportSettings(), "camera=front");
+	as::MetaData meta;
+	ASSERT_TRUE(as::MetaFile::read(project.read("meadow.world.meta"), &meta, nullptr));
+	EXPECT_EQ(meta.importParameters.getString("viewport_settings", ""), "camera=front");
+	EXPECT_EQ(manager->reimportSync(guid, as::Collection()), guid) << "an empty collection keeps the parameters";
+	EXPECT_EQ(manager->asset(guid).importParameters(), copy);
+
+	as::Collection other;
+	other.set("viewport_settings", "camera=top");
+	QSignalSpy end(manager.get(), &as::AssetManager::end);
+	ASSERT_TRUE(manager->reimport(guid, other));
+	ASSERT_TRUE(end.wait(20000));
+	EXPECT_EQ(manager->asset(guid).importParameters().getString("viewport_settings", ""), "camera=top");
+	EXPECT_FALSE(manager->reimport(Orvanta::OGUID(1, 2, 3, 4, 5), other));
+	EXPECT_TRUE(manager->reimportSync(Orvanta::OGUID(1, 2, 3, 4, 5), other).isEmpty());
+}
+
+TEST(AssetManagerOperations, CopySyncMakesANewAssetUnderAFreeName)
+{
+	TestProject project;
+	project.write("materials/base.mat", "{\"format\": 1, \"states\": {}}");
+	project.write("materials/copy.mat", "user's own");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Asset base = manager->asset("materials/base.mat");
+
+	QSignalSpy added(manager.get(), &as::AssetManager::added);
+	const Orvanta::OGUID copy = manager->copySync(base.guid(), project.path("materials/copy"), as::AssetManager::COPY_FILE);
+	ASSERT_FALSE(copy.isEmpty());
+	EXPECT_EQ(manager->filePath(copy), project.path("materials/copy_1.mat")) << "the extension added, the taken name kept";
+	EXPECT_EQ(project.read("materials/copy.mat"), "user's own");
+	EXPECT_EQ(project.read("materials/copy_1.mat"), project.read("materials/base.mat"));
+	EXPECT_EQ(added.count(), 1);
+
+	const Orvanta::OGUID child = manager->copySync(base.guid(), "materials/impostor.mat", as::AssetManager::COPY_AS_CHILD);
+	ASSERT_FALSE(child.isEmpty());
+	const QJsonObject json = QJsonDocument::fromJson(project.read("materials/impostor.mat")).object();
+	EXPECT_EQ(json.value("parent").toString(), as::guidToReference(base.findWRuntime().guid()));
+	EXPECT_EQ(manager->assetType(child), as::ASSET_TYPE_MATERIAL);
+}
+
+TEST(AssetManagerOperations, AddNewKeepsTheGuidsPackagesBringAndImportsTheRest)
+{
+	TestProject project;
+	project.write("props/existing.prop", PROPERTY);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID existing = manager->asset("props/existing.prop").guid();
+
+	as::MetaData brought;
+	brought.guid = Orvanta::OGUID(0xa, 0xb, 0xc, 0xd, 0xe);
+	brought.type = as::ASSET_TYPE_PROPERTY;
+	project.write("pkg/brought.prop", PROPERTY);
+	project.write("pkg/brought.prop.meta", as::MetaFile::write(brought));
+	as::MetaData clash;
+	clash.guid = existing;
+	clash.type = as::ASSET_TYPE_PROPERTY;
+	project.write("pkg/clash.prop", PROPERTY);
+	project.write("pkg/clash.prop.meta", as::MetaFile::write(clash));
+	project.write("pkg/bare.prop", PROPERTY);
+	project.write("pkg/readme", "plain");
+
+	QSignalSpy added(manager.get(), &as::AssetManager::added);
+	manager->addNew({project.path("pkg/brought.prop"), project.path("pkg/clash.prop"), project.path("pkg/bare.prop"),
+		project.path("pkg/readme")});
+	EXPECT_EQ(added.count(), 3);
+	EXPECT_EQ(manager->asset("pkg/brought.prop").guid(), brought.guid);
+	const Orvanta::OGUID clashed = manager->asset("pkg/clash.prop").guid();
+	EXPECT_NE(clashed, existing);
+	EXPECT_EQ(manager->filePath(existing), project.path("props/existing.prop"));
+	EXPECT_FALSE(manager->asset("pkg/bare.prop").isNull());
+	EXPECT_FALSE(manager->dirInfo("pkg/readme").isNull());
+	EXPECT_TRUE(manager->asset("pkg/readme").isNull());
+}
+
+TEST(AssetManagerOperations, FoldersAreCreatedAndRemovedThroughTheManager)
+{
+	TestProject project;
+	project.write("props/a.prop", PROPERTY);
+	project.write("props/sub/b.prop", PROPERTY);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	QSignalSpy dirAdded(manager.get(), &as::AssetManager::dirAdded);
+	ASSERT_TRUE(manager->createDirsRecursively("out/grabs"));
+	EXPECT_EQ(dirAdded.count(), 2);
+	EXPECT_TRUE(manager->hasDir(project.path("out/grabs")));
+	EXPECT_FALSE(manager->createDirsRecursively(project.path("../elsewhere")));
+	EXPECT_TRUE(manager->createDirsRecursively("out")) << "an existing folder is fine";
+
+	const Orvanta::OGUID b = manager->asset("props/sub/b.prop").guid();
+	const as::AssetStorageState before = manager->getAssetStorageState();
+	QSignalSpy aboutToBeRemoved(manager.get(), &as::AssetManager::aboutToBeRemoved);
+	QSignalSpy dirRemoved(manager.get(), &as::AssetManager::dirRemoved);
+	ASSERT_TRUE(manager->removeDir("props"));
+	EXPECT_EQ(aboutToBeRemoved.count(), 2);
+	ASSERT_EQ(dirRemoved.count(), 2);
+	EXPECT_EQ(dirRemoved.at(0).at(0).value<as::FileInfo>().path, project.path("props/sub")) << "innermost first";
+	EXPECT_EQ(manager->getNumAssets(), 0);
+	EXPECT_FALSE(project.exists("props"));
+	EXPECT_TRUE(before.hasAsset(b)) << "a storage state taken before keeps what it saw";
+	EXPECT_FALSE(manager->getAssetStorageState().hasAsset(b));
+	EXPECT_FALSE(manager->removeDir(project.root())) << "never the data folder itself";
+}
+
+TEST(AssetManagerOperations, RuntimeCustomParametersTravelInTheSidecar)
+{
+	TestProject project;
+	project.writePng("textures/a.png", 2, 2, Qt::red);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Asset asset = manager->asset("textures/a.png");
+	as::Collection params;
+	params.set("streaming", true);
+	QSignalSpy changed(manager.get(), &as::AssetManager::changed);
+	ASSERT_TRUE(manager->setRuntimeCustomParametersSync(asset.findPRuntime().guid(), params));
+	EXPECT_EQ(changed.count(), 1);
+	EXPECT_EQ(manager->runtime(asset.findPRuntime().guid()).customParameters(), params);
+	as::MetaData meta;
+	ASSERT_TRUE(as::MetaFile::read(project.read("textures/a.png.meta"), &meta, nullptr));
+	ASSERT_EQ(meta.runtimes.size(), 1);
+	EXPECT_EQ(meta.runtimes[0].custom, params);
+	EXPECT_FALSE(manager->setRuntimeCustomParametersSync(Orvanta::OGUID(1, 2, 3, 4, 5), params));
+}
+
+TEST(AssetManagerOperations, MissingGeneratedMaterialsAreImportedAgain)
+{
+	TestProject project;
+	project.write("graphs/stone.mgraph", "{\"format\": 1, \"material\": {\"states\": {\"transparent\": 0}}}");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Runtime material = manager->asset("graphs/stone.mgraph").findPRuntime();
+	ASSERT_FALSE(material.isNull());
+	EXPECT_EQ(material.type(), as::RUNTIME_TYPE_MATERIAL);
+	EXPECT_EQ(as::importMissingMaterials(manager.get()), 0);
+	ASSERT_TRUE(QFile::remove(material.path()));
+	EXPECT_EQ(as::importMissingMaterials(manager.get()), 1);
+	EXPECT_TRUE(QFile::exists(material.path()));
+	EXPECT_EQ(manager->asset("graphs/stone.mgraph").findPRuntime().guid(), material.guid());
+	QFile file(material.path());
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+	EXPECT_EQ(json.value("graph").toString(), as::guidToReference(manager->asset("graphs/stone.mgraph").guid()));
+	EXPECT_EQ(json.value("states").toObject().value("transparent").toInt(-1), 0);
+}
+
+} // namespace

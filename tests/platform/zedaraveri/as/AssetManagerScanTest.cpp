@@ -1,0 +1,261 @@
+#include "CountingReader.h"
+#include "LogLines.h"
+#include "TestProject.h"
+
+#include <zedaraveri/as/AssetIndex.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/ImportSystem.h>
+#include <zedaraveri/as/MetaFile.h>
+#include <zedaraveri/as/PipelineAction.h>
+#include <zedaraveri/as/TextureFile.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QByteArray MATERIAL = "{\"format\": 1, \"textures\": {}}";
+
+void writeSmallProject(const TestProject &project)
+{
+	project.writePng("textures/grass.png", 4, 4, Qt::green);
+	project.write("materials/grass.mat", MATERIAL);
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	project.write("notes/todo", "a plain file: no registered extension");
+}
+
+QMap<QString, Orvanta::OGUID> guidsByPath(const as::AssetManager &manager)
+{
+	QMap<QString, Orvanta::OGUID> result;
+	for (const as::Asset &asset : manager.assets())
+		result.insert(asset.path(), asset.guid());
+	return result;
+}
+
+TEST(AssetManagerScan, FirstScanImportsPlainFilesAndTheNextFindsTheSameGuidsWithoutReading)
+{
+	TestProject project;
+	writeSmallProject(project);
+
+	as::AssetManager manager;
+	QSignalSpy added(&manager, &as::AssetManager::added);
+	QSignalSpy progress(&manager, &as::AssetManager::progress);
+	QSignalSpy started(&manager, &as::AssetManager::pipelineStarted);
+	QSignalSpy ended(&manager, &as::AssetManager::pipelineEnded);
+	QSignalSpy end(&manager, &as::AssetManager::end);
+	ASSERT_TRUE(initAndWait(manager, project.root()));
+
+	EXPECT_EQ(manager.getNumAssets(), 3);
+	EXPECT_EQ(added.count(), 3);
+	ASSERT_FALSE(progress.isEmpty());
+	EXPECT_EQ(progress.last().at(0).toInt(), 100);
+	EXPECT_EQ(started.count(), ended.count());
+	EXPECT_EQ(started.first().at(0).toInt(), as::PIPELINE_SCAN);
+	bool importReported = false;
+	for (const QList<QVariant> &signal : started)
+		importReported = importReported || signal.at(0).toInt() == as::PIPELINE_IMPORT;
+	EXPECT_TRUE(importReported);
+	EXPECT_EQ(end.count(), 1);
+
+	for (const char *file : {"textures/grass.png", "materials/grass.mat", "meadow.world"})
+		EXPECT_TRUE(project.exists(QString(file) + ".meta")) << file;
+	EXPECT_FALSE(project.exists("notes/todo.meta"));
+	EXPECT_TRUE(project.exists(".editor2/assets.index"));
+
+	const as::Asset texture = manager.asset(project.path("textures/grass.png"));
+	ASSERT_FALSE(texture.isNull());
+	EXPECT_EQ(texture.type(), as::ASSET_TYPE_TEXTURE);
+	EXPECT_EQ(texture.findSRuntime().guid(), texture.guid());
+	EXPECT_EQ(texture.findSRuntime().path(), texture.path());
+	const as::Runtime runtime = texture.findPRuntime();
+	ASSERT_FALSE(runtime.isNull());
+	EXPECT_EQ(texture.findWRuntime(), runtime);
+	EXPECT_EQ(runtime.path(), as::runtimeFilePath(project.root(), runtime.guid(), "texture"));
+	QFile runtimeFile(runtime.path());
+	ASSERT_TRUE(runtimeFile.open(QIODevice::ReadOnly));
+	as::TextureFile::Header header;
+	QImage pixels;
+	ASSERT_TRUE(as::TextureFile::read(runtimeFile.readAll(), &header, &pixels, nullptr));
+	EXPECT_EQ(pixels.pixelColor(1, 1), QColor(Qt::green));
+	EXPECT_TRUE(QFile::exists(as::addAExt(runtime.path())));
+	EXPECT_FALSE(manager.asset(project.path("materials/grass.mat")).hasPRuntime()) << "the engine loads it as it is";
+
+	const QMap<QString, Orvanta::OGUID> firstGuids = guidsByPath(manager);
+	manager.shutdown();
+
+	auto reader = std::make_shared<CountingReader>();
+	as::AssetManager second;
+	second.setFileReader(reader);
+	QSignalSpy addedAgain(&second, &as::AssetManager::added);
+	QSignalSpy changed(&second, &as::AssetManager::changed);
+	ASSERT_TRUE(initAndWait(second, project.root()));
+	EXPECT_EQ(guidsByPath(second), firstGuids);
+	EXPECT_EQ(reader->reads(), QStringList()) << "nothing changed, so nothing is read";
+	EXPECT_EQ(addedAgain.count(), 0);
+	EXPECT_EQ(changed.count(), 0);
+	second.shutdown();
+
+	// A changed image is read (and only it), its runtime made again under the same GUID.
+	project.writePng("textures/grass.png", 8, 8, Qt::red);
+	auto thirdReader = std::make_shared<CountingReader>();
+	as::AssetManager third;
+	third.setFileReader(thirdReader);
+	QSignalSpy changedThird(&third, &as::AssetManager::changed);
+	ASSERT_TRUE(initAndWait(third, project.root()));
+	EXPECT_EQ(thirdReader->reads(), QStringList{project.path("textures/grass.png")});
+	ASSERT_EQ(changedThird.count(), 1);
+	EXPECT_EQ(changedThird.first().at(0).value<Orvanta::OGUID>(), texture.guid());
+	const as::Runtime remade = third.asset(texture.guid()).findPRuntime();
+	EXPECT_EQ(remade.guid(), runtime.guid());
+	QFile remadeFile(remade.path());
+	ASSERT_TRUE(remadeFile.open(QIODevice::ReadOnly));
+	ASSERT_TRUE(as::TextureFile::read(remadeFile.readAll(), &header, &pixels, nullptr));
+	EXPECT_EQ(header.width, 8u);
+	EXPECT_EQ(pixels.pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST(AssetManagerScan, WithoutTheIndexEverySidecarIsReadOnceAndGuidsStay)
+{
+	TestProject project;
+	writeSmallProject(project);
+	QMap<QString, Orvanta::OGUID> firstGuids;
+	{
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		firstGuids = guidsByPath(*manager);
+	}
+	ASSERT_TRUE(QFile::remove(as::AssetIndex::path(project.root())));
+	auto reader = std::make_shared<CountingReader>();
+	auto manager = project.open(reader);
+	ASSERT_TRUE(manager);
+	EXPECT_EQ(guidsByPath(*manager), firstGuids);
+	QStringList reads = reader->reads();
+	reads.sort();
+	// The sidecars, and the contents that are checked or converted: nothing tells they did not change.
+	const QStringList expected{project.path("materials/grass.mat"), project.path("materials/grass.mat.meta"),
+		project.path("meadow.world"), project.path("meadow.world.meta"), project.path("textures/grass.png"),
+		project.path("textures/grass.png.meta")};
+	EXPECT_EQ(reads, expected);
+}
+
+TEST(AssetManagerScan, AFailedScanStillEndsWithInitializedAndOneErrorLine)
+{
+	TestProject project;
+	LogLines errors(Orvanta::Log::LEVEL_ERROR);
+	as::AssetManager manager;
+	QSignalSpy end(&manager, &as::AssetManager::end);
+	const QString missing = project.path("no/such/folder");
+	ASSERT_TRUE(initAndWait(manager, missing));
+	EXPECT_TRUE(manager.isInitialized());
+	EXPECT_EQ(manager.getNumAssets(), 0);
+	EXPECT_EQ(errors.countStartingWith("[Asset Manager] Cannot read the data folder " + missing + "/: "), 1);
+	EXPECT_EQ(end.count(), 0);
+	EXPECT_FALSE(manager.init(project.root(), nullptr, nullptr, nullptr, nullptr)) << "a manager starts once";
+}
+
+TEST(AssetManagerScan, PublishingWaitsForTheEnginePredicateInsideBeginAndEnd)
+{
+	TestProject project;
+	writeSmallProject(project);
+	bool engineIdle = false;
+	as::ImportSystem importSystem(nullptr, nullptr, nullptr, [&engineIdle] { return engineIdle; });
+	QSignalSpy begin(&importSystem, &as::ImportSystemInterface::begin);
+	QSignalSpy endUpdate(&importSystem, &as::ImportSystemInterface::end);
+	as::AssetManager manager;
+	QSignalSpy initialized(&manager, &as::AssetManager::initialized);
+	QSignalSpy ended(&manager, &as::AssetManager::pipelineEnded);
+	ASSERT_TRUE(manager.init(project.root(), &importSystem, nullptr, nullptr, nullptr));
+
+	// The scan finishes on the worker; publishing waits for the engine.
+	QTRY_VERIFY_WITH_TIMEOUT(begin.count() == 1, 20000);
+	QTRY_VERIFY(!ended.isEmpty());
+	EXPECT_EQ(initialized.count(), 0);
+	EXPECT_EQ(manager.getNumAssets(), 0);
+	EXPECT_EQ(endUpdate.count(), 0);
+
+	engineIdle = true;
+	ASSERT_TRUE(initialized.wait(20000));
+	EXPECT_EQ(manager.getNumAssets(), 3);
+	EXPECT_EQ(begin.count(), 1);
+	EXPECT_EQ(endUpdate.count(), 1);
+	EXPECT_EQ(importSystem.updateDepth(), 0);
+}
+
+TEST(AssetManagerScan, EnumFilesCoversAssetAndPlainFilesButNoSidecarsOrRuntimes)
+{
+	TestProject project;
+	writeSmallProject(project);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	qint64 expected = 0;
+	for (const char *file : {"textures/grass.png", "materials/grass.mat", "meadow.world", "notes/todo"})
+		expected += QFileInfo(project.path(file)).size();
+	qint64 total = 0;
+	int files = 0;
+	manager->enumFiles([&](const as::FileInfo &info) {
+		total += info.size;
+		++files;
+		EXPECT_FALSE(info.path.endsWith(".meta")) << info.path.toStdString();
+		EXPECT_FALSE(info.path.contains("/.runtimes/")) << info.path.toStdString();
+	});
+	EXPECT_EQ(files, 4);
+	EXPECT_EQ(total, expected);
+
+	const as::FileInfo plain = manager->dirInfo(project.path("notes/todo"));
+	EXPECT_EQ(plain.type, as::FileInfo::TYPE_FILE);
+	EXPECT_TRUE(plain.guid.isEmpty());
+	const as::FileInfo asset = manager->fileInfo(manager->asset(project.path("meadow.world")).guid());
+	EXPECT_EQ(asset.kind, as::FileInfo::KIND_PROJECT);
+	EXPECT_EQ(asset.assetType, as::ASSET_TYPE_WORLD);
+	EXPECT_EQ(asset.size, QFileInfo(project.path("meadow.world")).size());
+}
+
+TEST(AssetManagerScan, FoldersAndLookupsAnswerFromMemory)
+{
+	TestProject project;
+	writeSmallProject(project);
+	project.write("core/orvanta.osc", "engine_version_info\n");
+	project.write("configs/default.boot", "world=\n");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+
+	const QString top = project.root().left(project.root().size() - 1);
+	QStringList folders;
+	for (const as::FileInfo &info : manager->dirs())
+		folders.append(info.path);
+	EXPECT_EQ(folders, QStringList({top, project.path("configs"), project.path("core"), project.path("materials"),
+						   project.path("notes"), project.path("textures")}));
+	EXPECT_EQ(manager->dirInfo(top).type, as::FileInfo::TYPE_ROOT);
+	EXPECT_EQ(manager->dirInfo(project.path("core")).flag2, 1);
+	EXPECT_EQ(manager->dirInfo(project.path("core")).kind, as::FileInfo::KIND_CORE);
+	EXPECT_EQ(manager->dirInfo(project.path("textures")).flag2, 0);
+	EXPECT_TRUE(manager->dirInfo(project.path("nowhere")).isNull());
+	EXPECT_TRUE(manager->hasDir("textures"));
+	EXPECT_FALSE(manager->hasDir(project.path(".runtimes")));
+	EXPECT_EQ(manager->getDirPathsRecursive(top).size(), 5);
+
+	const Orvanta::OGUID script = manager->asset("core/orvanta.osc").guid();
+	EXPECT_TRUE(manager->isCore(script));
+	EXPECT_EQ(manager->assetType(script), as::ASSET_TYPE_SCRIPT);
+	EXPECT_EQ(manager->assetType(manager->asset("configs/default.boot").guid()), as::ASSET_TYPE_TEXT);
+	const as::Asset texture = manager->asset("textures/grass.png");
+	EXPECT_FALSE(manager->isCore(texture.guid()));
+	EXPECT_TRUE(manager->isWritable(texture.guid()));
+	EXPECT_EQ(manager->baseName(texture.guid()), "grass");
+	EXPECT_EQ(manager->filePath(texture.guid()), project.path("textures/grass.png"));
+	EXPECT_EQ(manager->filePath(texture.findPRuntime().guid()), "") << "only asset GUIDs have a file path";
+	EXPECT_EQ(manager->assetGUIDByRuntimeGUID(texture.findPRuntime().guid()), texture.guid());
+	EXPECT_EQ(manager->runtime(texture.findPRuntime().guid()), texture.findPRuntime());
+	EXPECT_TRUE(manager->hasRuntime(texture.guid()));
+	EXPECT_EQ(manager->assetGUIDsForDirectory("textures").size(), 1);
+	EXPECT_EQ(manager->assetType(Orvanta::OGUID(1, 2, 3, 4, 5)), as::ASSET_TYPE_UNKNOWN);
+	EXPECT_TRUE(manager->asset(Orvanta::OGUID()).isNull());
+	EXPECT_EQ(manager->rootPath(), project.root());
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "LogLines.h"
+#include "TempFolder.h"
+#include "TestProject.h"
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/cs/Manager.h>
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Puts PATH back when the test ends.
+class PathGuard
+{
+public:
+	PathGuard() : saved_(qgetenv("PATH")) {}
+	~PathGuard() { qputenv("PATH", saved_); }
+	PathGuard(const PathGuard &) = delete;
+	PathGuard &operator=(const PathGuard &) = delete;
+
+private:
+	QByteArray saved_;
+};
+
+// A manager that believes an SDK is installed, without running any tool.
+class ManagerWithSdk : public cs::Manager
+{
+public:
+	using cs::Manager::Manager;
+
+protected:
+	QString findDotnet() const override { return QStringLiteral("/opt/dotnet/dotnet"); }
+	QByteArray listSdks(const QString &) const override { return "8.0.100 [/opt/dotnet/sdk]\n"; }
+};
+
+Orvanta::OGUID guid(uint32_t n)
+{
+	return Orvanta::OGUID(n, 0, 0, 0, 1);
+}
+
+TEST(CsManager, InitIsFalseWhenNoDotnetIsOnPath)
+{
+	PathGuard path;
+	TempFolder empty;
+	qputenv("PATH", QFile::encodeName(empty.path()));
+	LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
+
+	cs::Manager manager(nullptr);
+	QSignalSpy finished(&manager, &cs::Manager::compilationFinished);
+	EXPECT_FALSE(manager.init());
+	EXPECT_FALSE(manager.initialized());
+	EXPECT_TRUE(manager.dotnetPath().isEmpty());
+	EXPECT_EQ(messages.countStartingWith("C# components are off: no .NET SDK found (\"dotnet\" is not on PATH)."), 1);
+
+	// Off means off: the routed calls change nothing and a flush fails.
+	manager.csharpAssetAdded(guid(1), "/p/data/Player.cs");
+	manager.csharpAssetChanged(guid(1));
+	manager.presetAdded(guid(2), "/p/data/play.csplay");
+	EXPECT_TRUE(manager.sources().isEmpty());
+	EXPECT_TRUE(manager.presets().isEmpty());
+	EXPECT_TRUE(manager.pendingSources().isEmpty());
+	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_FAILED);
+	EXPECT_EQ(finished.count(), 0);
+}
+
+TEST(CsManager, InitAsksTheDotnetToolOnPathForAnSdk)
+{
+	struct Case
+	{
+		const char *name;
+		QByteArray script;
+		bool initialized;
+	};
+	const Case cases[] = {
+		{"an SDK", "echo '8.0.100 [/usr/share/dotnet/sdk]'", true},
+		{"two SDKs", "echo '6.0.400 [/usr/share/dotnet/sdk]'; echo '8.0.100-rc.1.23455.8 [/usr/share/dotnet/sdk]'",
+			true},
+		{"a runtime only", "true", false},
+		{"a failing tool", "echo '8.0.100 [/usr/share/dotnet/sdk]'; exit 3", false},
+		{"other output", "echo 'Welcome to .NET'", false},
+	};
+	for (const Case &c : cases)
+	{
+		PathGuard path;
+		TempFolder bin;
+		const QString tool = bin.write("dotnet", "#!/bin/sh\n" + c.script + "\n");
+		QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		qputenv("PATH", QFile::encodeName(bin.path()));
+
+		cs::Manager manager(nullptr);
+		EXPECT_EQ(manager.init(), c.initialized) << c.name;
+		EXPECT_EQ(manager.initialized(), c.initialized) << c.name;
+		EXPECT_EQ(manager.dotnetPath(), c.initialized ? tool : QString()) << c.name;
+	}
+}
+
+TEST(CsManager, SdkListingIsRecognised)
+{
+	struct Case
+	{
+		QByteArray output;
+		bool sdk;
+	};
+	const Case cases[] = {
+		{"8.0.100 [/usr/share/dotnet/sdk]\n", true},
+		{"  7.0.203 [C:\\Program Files\\dotnet\\sdk]\r\n", true},
+		{"9.0.100-preview.1.24101.2 [/home/u/.dotnet/sdk]", true},
+		{"", false},
+		{"\n\n", false},
+		{"8.0.100\n", false},
+		{"Microsoft.NETCore.App 8.0.0 [/usr/share/dotnet/shared/Microsoft.NETCore.App]\n", false},
+		{"command not found\n", false},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(cs::Manager::hasSdk(c.output), c.sdk) << c.output.constData();
+}
+
+TEST(CsManager, InitTakesTheSourcesAndPresetsTheFirstScanFound)
+{
+	TestProject project;
+	project.write("scripts/Player.cs", "class Player {}");
+	project.write("scripts/run.csplay", "{}");
+	project.write("materials/a.mat", "{\"format\": 1, \"textures\": {}}");
+	const auto assets = project.open();
+	ASSERT_TRUE(assets);
+	const Orvanta::OGUID player = assets->asset(project.path("scripts/Player.cs")).guid();
+	const Orvanta::OGUID preset = assets->asset(project.path("scripts/run.csplay")).guid();
+	ASSERT_FALSE(player.isEmpty());
+	ASSERT_FALSE(preset.isEmpty());
+
+	ManagerWithSdk manager(assets.get());
+	ASSERT_TRUE(manager.init());
+	EXPECT_EQ(manager.sources(), (QHash<Orvanta::OGUID, QString>{{player, project.path("scripts/Player.cs")}}));
+	EXPECT_EQ(manager.presets(), (QHash<Orvanta::OGUID, QString>{{preset, project.path("scripts/run.csplay")}}));
+	EXPECT_TRUE(manager.pendingSources().isEmpty());
+
+	// A source that failed validation is reported changed before anything else: it becomes pending.
+	manager.csharpAssetChanged(player);
+	EXPECT_EQ(manager.pendingSources(), QSet<Orvanta::OGUID>{player});
+	// A GUID the asset manager does not know is no source.
+	manager.csharpAssetChanged(guid(99));
+	EXPECT_EQ(manager.pendingSources(), QSet<Orvanta::OGUID>{player});
+	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_DONE);
+	EXPECT_TRUE(manager.pendingSources().isEmpty());
+}
+
+TEST(CsManager, RoutedCallsKeepSourcesPresetsAndPendingChanges)
+{
+	ManagerWithSdk manager(nullptr);
+	ASSERT_TRUE(manager.init());
+
+	manager.csharpAssetAdded(guid(1), "/p/data/scripts/Player.cs");
+	manager.csharpAssetAdded(guid(2), "/p/data/scripts/ai/Enemy.cs");
+	manager.csharpAssetAdded(guid(3), "/p/data/other/Tool.cs");
+	manager.presetAdded(guid(10), "/p/data/scripts/run.csplay");
+	EXPECT_EQ(manager.pendingSources().size(), 3);
+	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_DONE);
+
+	manager.dirMoved("/p/data/scripts", "/p/data/code");
+	EXPECT_EQ(manager.sources().value(guid(1)), "/p/data/code/Player.cs");
+	EXPECT_EQ(manager.sources().value(guid(2)), "/p/data/code/ai/Enemy.cs");
+	EXPECT_EQ(manager.sources().value(guid(3)), "/p/data/other/Tool.cs");
+	EXPECT_EQ(manager.presets().value(guid(10)), "/p/data/code/run.csplay");
+	EXPECT_EQ(manager.pendingSources(), (QSet<Orvanta::OGUID>{guid(1), guid(2)}));
+	manager.flush();
+
+	// A folder whose name merely starts like another's is not inside it.
+	manager.csharpAssetAdded(guid(4), "/p/data/code2/Other.cs");
+	manager.flush();
+	as::FileInfo removedDir;
+	removedDir.path = "/p/data/code";
+	removedDir.type = as::FileInfo::TYPE_FOLDER;
+	manager.dirRemoved(removedDir);
+	EXPECT_EQ(manager.sources().keys().size(), 2);
+	EXPECT_TRUE(manager.sources().contains(guid(3)));
+	EXPECT_TRUE(manager.sources().contains(guid(4)));
+	EXPECT_TRUE(manager.presets().isEmpty());
+	EXPECT_EQ(manager.pendingSources(), (QSet<Orvanta::OGUID>{guid(1), guid(2)}));
+	manager.flush();
+
+	manager.csharpAssetMoved(guid(3), "/p/data/tools/Tool.cs");
+	EXPECT_EQ(manager.sources().value(guid(3)), "/p/data/tools/Tool.cs");
+	manager.csharpAssetRemoved(guid(4));
+	EXPECT_FALSE(manager.sources().contains(guid(4)));
+	EXPECT_EQ(manager.pendingSources(), (QSet<Orvanta::OGUID>{guid(3), guid(4)}));
+
+	manager.presetAdded(guid(11), "/p/data/a.csplay");
+	manager.presetMoved(guid(11), "/p/data/b.csplay");
+	EXPECT_EQ(manager.presets().value(guid(11)), "/p/data/b.csplay");
+	manager.presetRemoved(guid(11));
+	EXPECT_TRUE(manager.presets().isEmpty());
+
+	manager.shutdown();
+	EXPECT_FALSE(manager.initialized());
+	EXPECT_TRUE(manager.sources().isEmpty());
+	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_FAILED);
+}
+
+} // namespace
