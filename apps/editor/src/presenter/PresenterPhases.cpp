@@ -16,11 +16,6 @@ namespace OrvantaEditor
 // The start-up phases after the engine. Each logs its banner and its time; the asset, auxiliary,
 // GUI and plug-in services join them as they are built.
 
-void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
-{
-	PhaseLog phase("Auxiliary Systems");
-}
-
 void Presenter::init_gui()
 {
 	PhaseLog phase("GUI Components");

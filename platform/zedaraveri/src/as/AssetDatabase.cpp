@@ -8,10 +8,11 @@ namespace as
 namespace
 {
 
-QString firstComponent(const QString &relativePath)
+// Whether the path is the top folder name or lies below it ("core", "core/x"), without copying.
+bool isUnder(const QString &relativePath, QLatin1String top)
 {
-	const int slash = relativePath.indexOf(QLatin1Char('/'));
-	return slash < 0 ? relativePath : relativePath.left(slash);
+	return relativePath.startsWith(top)
+		&& (relativePath.size() == top.size() || relativePath.at(top.size()) == QLatin1Char('/'));
 }
 
 } // namespace
@@ -98,15 +99,15 @@ FileInfo AssetDatabase::info(const QString &absolutePath) const
 
 int AssetDatabase::kindOf(const QString &relativePath)
 {
-	const QString first = firstComponent(relativePath);
-	return first == QLatin1String("core") || first == QLatin1String("editor2") ? FileInfo::KIND_CORE
-																				 : FileInfo::KIND_PROJECT;
+	return isUnder(relativePath, QLatin1String("core")) || isUnder(relativePath, QLatin1String("editor2"))
+		? FileInfo::KIND_CORE
+		: FileInfo::KIND_PROJECT;
 }
 
 bool AssetDatabase::isSystemPath(const QString &relativePath)
 {
-	const QString first = firstComponent(relativePath);
-	return first == QLatin1String("configs") || first == QLatin1String("core") || first == QLatin1String("editor2");
+	return isUnder(relativePath, QLatin1String("configs")) || isUnder(relativePath, QLatin1String("core"))
+		|| isUnder(relativePath, QLatin1String("editor2"));
 }
 
 } // namespace as

@@ -13,6 +13,7 @@
 
 #include <QMetaObject>
 
+#include <future>
 #include <thread>
 
 namespace as
@@ -45,20 +46,27 @@ protected:
 		post([root](AssetManager *m) { emit m->pipelineStarted(PIPELINE_SCAN, root); });
 		// The first scan compares with the index of the last session. It is read while the disk is
 		// walked, and the engine learns its assets meanwhile; the scan's differences correct that.
+		// The registration goes on while the scan compares: both only read the index.
 		AssetDatabase indexed;
 		bool indexLoaded = false;
+		std::promise<void> indexRead;
+		std::future<void> indexReady = indexRead.get_future();
 		std::thread indexThread;
 		if (first_)
 		{
-			indexThread = std::thread([this, &indexed, &indexLoaded] {
+			indexThread = std::thread([this, &indexed, &indexLoaded, &indexRead] {
 				indexLoaded = AssetIndex::load(root_, &indexed, nullptr);
+				indexRead.set_value();
 				if (indexLoaded && fileSystem_)
 					fileSystem_->addAssets(indexed.assets().values().toVector());
 			});
 		}
-		auto previous = [this, &indexThread, &indexed, &indexLoaded] {
-			if (indexThread.joinable())
-				indexThread.join();
+		else
+		{
+			indexRead.set_value();
+		}
+		auto previous = [this, &indexReady, &indexed, &indexLoaded] {
+			indexReady.wait();
 			return indexLoaded ? indexed : previous_;
 		};
 		AssetScanner::Options options;
@@ -76,6 +84,8 @@ protected:
 		AssetScanner scanner(options);
 		output->result = scanner.run(previous);
 		output->previous = previous();
+		if (indexThread.joinable())
+			indexThread.join();
 		previous_ = AssetDatabase();
 		indexed = AssetDatabase();
 		if (output->result.ok)

@@ -11,7 +11,11 @@
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/engine/LoopState.h>
 
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/FileInfo.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -134,6 +138,12 @@ TEST_F(PresenterFixture, ShutdownTakesThingsDownInOrder)
 		{"destroyed ConsoleWidget", "engine shutdown"},
 		{"engine shutdown", "destroyed EditorLogic"},
 		{"destroyed EditorLogic", "destroyed SystemProxyQt"},
+		{"destroyed MaterialEditor::UIMatGraphManager", "destroyed as_deps::DependenciesPresenter"},
+		{"destroyed as_deps::DependenciesPresenter", "destroyed WorldControls"},
+		{"destroyed WorldControls", "destroyed MaterialGraph::MatGraphManager"},
+		{"destroyed MaterialGraph::MatGraphManager", "destroyed prop::PropertyNotifier"},
+		{"destroyed prop::PropertyNotifier", "engine shutdown"},
+		{"destroyed ConsoleWidget", "destroyed Thumbnails"},
 	};
 	for (const auto &pair : earlier_later)
 	{
@@ -144,6 +154,59 @@ TEST_F(PresenterFixture, ShutdownTakesThingsDownInOrder)
 	EXPECT_EQ(depr::g.editorLogic, nullptr);
 	EXPECT_FALSE(Orvanta::Engine::isInitialized());
 	presenter->shutdown(); // a second call does nothing
+}
+
+TEST_F(PresenterFixture, AssetPhaseCountsTheProjectsAssetsAndBytes)
+{
+	folder.write(QStringLiteral("project/data/stone.mat"), "{\"name\": \"stone\"}\n");
+	folder.write(QStringLiteral("project/data/notes.txt"), QByteArray(1000, 'x'));
+	folder.write(QStringLiteral("project/data/props/wind.prop"), "{}\n");
+	ASSERT_TRUE(start());
+	ASSERT_NE(presenter->asset_manager(), nullptr);
+
+	unsigned long long total = 0;
+	presenter->asset_manager()->enumFiles(
+		[&total](const as::FileInfo &info) { total += static_cast<unsigned long long>(info.size); });
+	const std::string expected = "OrvantaEditor Asset Manager initialization: Assets " +
+		std::to_string(presenter->asset_manager()->getNumAssets()) + " (Time: ";
+	const int line = line_index(expected);
+	ASSERT_NE(line, -1);
+	EXPECT_NE(lines[line].find(std::string(", Size: ") + Orvanta::String::memory(total).get() + ")\n"),
+		std::string::npos)
+		<< lines[line];
+	EXPECT_GE(presenter->asset_manager()->getNumAssets(), 3);
+}
+
+TEST_F(PresenterFixture, FailedMigrationStopsStartUpAndTouchesNothing)
+{
+	folder.write(QStringLiteral("project/data/core/core.version"), "3.3.0\n");
+	folder.write(QStringLiteral("project/data/stone.mat"), "{}\n");
+	EXPECT_FALSE(start());
+	ASSERT_EQ(reported_errors.size(), 1u);
+	EXPECT_TRUE(reported_errors[0].contains(QStringLiteral("Got: 3.3.0, Expected 3.4.1")))
+		<< qPrintable(reported_errors[0]);
+	EXPECT_FALSE(folder.exists(QStringLiteral("project/data/stone.mat.meta")));
+	EXPECT_EQ(line_index("---- OrvantaEditor Auxiliary Systems ----"), -1);
+	stop();
+}
+
+TEST_F(PresenterFixture, UserCacheFolderIsEmptiedAtStartAndShutdown)
+{
+	const QString scratch = folder.file(QStringLiteral("cache/Orvanta/Editor/user/scratch.bin"));
+	folder.write(QStringLiteral("cache/Orvanta/Editor/user/scratch.bin"), "x");
+	ASSERT_TRUE(start());
+	EXPECT_FALSE(QFileInfo::exists(scratch));
+	folder.write(QStringLiteral("cache/Orvanta/Editor/user/scratch.bin"), "x");
+	presenter->shutdown();
+	EXPECT_FALSE(QFileInfo::exists(scratch));
+}
+
+TEST_F(PresenterFixture, HotkeyListCommandReachesTheShortcutManager)
+{
+	ASSERT_TRUE(start());
+	const int before = static_cast<int>(lines.size());
+	ASSERT_TRUE(Orvanta::Console::run("editor_hotkey_list"));
+	EXPECT_GT(static_cast<int>(lines.size()), before); // the shortcut list reached the log
 }
 
 class FrameTest : public PresenterFixture
@@ -273,6 +336,19 @@ TEST_F(FrameTest, BackgroundClaimsAreCountedAcrossOwners)
 	presenter->claim_background_update();
 	presenter->disclaim_background_update();
 	EXPECT_FALSE(presenter->loop_timer()->isActive());
+}
+
+TEST_F(FrameTest, FileWatcherFollowsTheApplicationState)
+{
+	as::AssetManager *assets = presenter->asset_manager();
+	ASSERT_NE(assets, nullptr);
+	EXPECT_TRUE(assets->isFileSystemWatcherActive()); // active when the scan ended
+	emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+	EXPECT_FALSE(assets->isFileSystemWatcherActive());
+	emit qApp->applicationStateChanged(Qt::ApplicationHidden); // other states change nothing
+	EXPECT_FALSE(assets->isFileSystemWatcherActive());
+	emit qApp->applicationStateChanged(Qt::ApplicationActive);
+	EXPECT_TRUE(assets->isFileSystemWatcherActive());
 }
 
 TEST_F(FrameTest, BecomingActiveReleasesTheClaimAndRefreshesFocus)
