@@ -119,6 +119,33 @@ TEST(AssetManagerScan, FirstScanImportsPlainFilesAndTheNextFindsTheSameGuidsWith
 	EXPECT_EQ(pixels.pixelColor(1, 1), QColor(Qt::red));
 }
 
+TEST(AssetManagerScan, ParametersChangedInTheSidecarMakeTheRuntimeAgain)
+{
+	TestProject project;
+	project.writePng("textures/grass.png", 4, 4, Qt::green);
+	Orvanta::OGUID runtime;
+	{
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		runtime = manager->asset("textures/grass.png").findPRuntime().guid();
+	}
+	as::MetaData meta;
+	ASSERT_TRUE(as::MetaFile::read(project.read("textures/grass.png.meta"), &meta, nullptr));
+	meta.importParameters.set("flip_y", true);
+	project.write("textures/grass.png.meta", as::MetaFile::write(meta));
+
+	auto reader = std::make_shared<CountingReader>();
+	auto manager = project.open(reader);
+	ASSERT_TRUE(manager);
+	EXPECT_TRUE(reader->reads().contains(project.path("textures/grass.png")));
+	QFile file(as::runtimeFilePath(project.root(), runtime, "texture"));
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	as::TextureFile::Header header;
+	QImage pixels;
+	ASSERT_TRUE(as::TextureFile::read(file.readAll(), &header, &pixels, nullptr));
+	EXPECT_TRUE(header.flags & as::TextureFile::FLAG_FLIP_Y);
+}
+
 TEST(AssetManagerScan, WithoutTheIndexEverySidecarIsReadOnceAndGuidsStay)
 {
 	TestProject project;
@@ -184,6 +211,24 @@ TEST(AssetManagerScan, PublishingWaitsForTheEnginePredicateInsideBeginAndEnd)
 	EXPECT_EQ(begin.count(), 1);
 	EXPECT_EQ(endUpdate.count(), 1);
 	EXPECT_EQ(importSystem.updateDepth(), 0);
+}
+
+TEST(AssetManagerScan, AnImportSystemThatGoesFirstLeavesNoDanglingUse)
+{
+	TestProject project;
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	auto importSystem = std::make_unique<as::ImportSystem>(nullptr, nullptr, nullptr, std::function<bool()>());
+	as::AssetManager manager;
+	QSignalSpy initialized(&manager, &as::AssetManager::initialized);
+	ASSERT_TRUE(manager.init(project.root(), importSystem.get(), nullptr, nullptr, nullptr));
+	ASSERT_TRUE(initialized.wait(20000));
+	importSystem.reset();
+
+	const Orvanta::OGUID world = manager.asset("meadow.world").guid();
+	QSignalSpy end(&manager, &as::AssetManager::end);
+	ASSERT_TRUE(manager.reimport(world, as::Collection()));
+	ASSERT_TRUE(end.wait(20000));
+	EXPECT_EQ(manager.reimportSync(world, as::Collection()), world);
 }
 
 TEST(AssetManagerScan, EnumFilesCoversAssetAndPlainFilesButNoSidecarsOrRuntimes)

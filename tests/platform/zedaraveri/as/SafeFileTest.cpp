@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/as/SafeFileBatch.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +57,41 @@ TEST(SafeFile, RenameAsideFindsAFreeNameAndMoveNewRefusesATakenOne)
 	EXPECT_EQ(folder.read("y"), "y");
 	EXPECT_TRUE(as::SafeFile::moveNew(folder.file("x"), folder.file("z")));
 	EXPECT_EQ(folder.read("z"), "x");
+}
+
+TEST(SafeFileBatch, NamesFilesOnlyAtCommitAndNeverOverAFileThatAppeared)
+{
+	TempFolder folder;
+	folder.write("owned.meta", "old");
+	{
+		as::SafeFileBatch batch;
+		ASSERT_TRUE(batch.replace(folder.file("owned.meta"), "new", nullptr));
+		ASSERT_TRUE(batch.createNew(folder.file("deep/fresh.meta"), "fresh", nullptr));
+		ASSERT_TRUE(batch.createNew(folder.file("raced.meta"), "generated", nullptr));
+		EXPECT_EQ(folder.read("owned.meta"), "old") << "nothing is named before commit";
+		EXPECT_FALSE(folder.exists("deep/fresh.meta"));
+		folder.write("raced.meta", "the user's, written meanwhile");
+
+		const QVector<as::SafeFileBatch::Failure> failures = batch.commit();
+		ASSERT_EQ(failures.size(), 1);
+		EXPECT_EQ(failures[0].path, folder.file("raced.meta"));
+		EXPECT_EQ(batch.pending(), 0);
+	}
+	EXPECT_EQ(folder.read("owned.meta"), "new");
+	EXPECT_EQ(folder.read("deep/fresh.meta"), "fresh");
+	EXPECT_EQ(folder.read("raced.meta"), "the user's, written meanwhile");
+	QString error;
+	as::SafeFileBatch refusing;
+	EXPECT_FALSE(refusing.createNew(folder.file("owned.meta"), "x", &error)) << "an existing file is refused at once";
+	EXPECT_EQ(folder.read("owned.meta"), "new");
+
+	{
+		as::SafeFileBatch dropped;
+		ASSERT_TRUE(dropped.createNew(folder.file("never.meta"), "x", nullptr));
+	}
+	EXPECT_FALSE(folder.exists("never.meta"));
+	const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+	EXPECT_EQ(left, QStringList({"owned.meta", "raced.meta"})) << "no temporary file is left";
 }
 
 } // namespace

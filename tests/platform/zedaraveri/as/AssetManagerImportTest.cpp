@@ -1,0 +1,96 @@
+#include "LogLines.h"
+#include "TestProject.h"
+
+#include <zedaraveri/as/AssetManager.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ImportCase
+{
+	const char *path;
+	QByteArray content;
+	bool valid;
+	int primaryRuntimeType; // RUNTIME_TYPE_NONE: the engine loads the file as it is
+	const char *reason;     // start of the logged reason when not valid
+};
+
+TEST(AssetManagerImport, EachKindOfFileIsCheckedOrConverted)
+{
+	const ImportCase cases[] = {
+		{"models/quad.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\nusemtl stone\nf 1/1/1 2/1/1 3/1/1 4/1/1\n",
+			true, as::RUNTIME_TYPE_MESH, ""},
+		{"models/broken.obj", "v 0 0 0\nf 1 2 3\n", false, as::RUNTIME_TYPE_NONE, "line 2 cannot be read"},
+		{"models/empty.obj", "# nothing\n", false, as::RUNTIME_TYPE_NONE, "no faces"},
+		{"graphs/a.mgraph", "{\"material\": {}}", true, as::RUNTIME_TYPE_MATERIAL, ""},
+		{"graphs/b.mgraph", "[1]", false, as::RUNTIME_TYPE_NONE, "not a JSON object"},
+		{"scripts/Mover.cs", "public class Mover : Component {}", true, as::RUNTIME_TYPE_NONE, ""},
+		{"scripts/Other.cs", "public class Mover {}", false, as::RUNTIME_TYPE_NONE, "no class named Other"},
+		{"worlds/bad.world", "{\"nodes\": [", false, as::RUNTIME_TYPE_NONE, "not JSON"},
+		{"textures/fake.png", "not an image", false, as::RUNTIME_TYPE_NONE, "the image cannot be decoded"},
+		{"sounds/wind.ogg", "any bytes: not checked", true, as::RUNTIME_TYPE_NONE, ""},
+	};
+	TestProject project;
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	for (const ImportCase &c : cases)
+	{
+		project.write(c.path, c.content);
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		QSignalSpy validateFailed(manager.get(), &as::AssetManager::validateFailed);
+		const Orvanta::OGUID guid = manager->importSync(c.path, as::Collection());
+		ASSERT_FALSE(guid.isEmpty()) << c.path << ": an asset either way";
+		const as::Asset asset = manager->asset(guid);
+		EXPECT_EQ(asset.isBlocked(), !c.valid) << c.path;
+		EXPECT_EQ(validateFailed.count(), c.valid ? 0 : 1) << c.path;
+		EXPECT_EQ(asset.findPRuntime().type(), c.primaryRuntimeType) << c.path;
+		if (!c.valid)
+		{
+			EXPECT_EQ(warnings.countStartingWith(
+						  QStringLiteral("[Asset Manager] Cannot import %1: %2").arg(project.path(c.path), c.reason)),
+				1)
+				<< c.path << ": " << warnings.lines().join("").toStdString();
+		}
+	}
+
+	// The converted model: four corners of one quad, two triangles, one surface named by its material.
+	const as::Runtime mesh = manager->asset("models/quad.obj").findPRuntime();
+	QFile file(mesh.path());
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+	EXPECT_EQ(json.value("vertices").toArray().size(), 12);
+	EXPECT_EQ(json.value("indices").toArray().size(), 6);
+	ASSERT_EQ(json.value("surfaces").toArray().size(), 1);
+	EXPECT_EQ(json.value("surfaces").toArray().at(0).toObject().value("name").toString(), "stone");
+}
+
+TEST(AssetManagerImport, AFixedFileIsNoLongerBlockedAndKeepsItsRuntimeGuid)
+{
+	TestProject project;
+	project.write("graphs/a.mgraph", "{\"material\": {}}");
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID guid = manager->asset("graphs/a.mgraph").guid();
+	const Orvanta::OGUID material = manager->asset(guid).findPRuntime().guid();
+
+	project.write("graphs/a.mgraph", "broken");
+	EXPECT_EQ(manager->reimportSync(guid, as::Collection()), guid);
+	EXPECT_TRUE(manager->asset(guid).isBlocked());
+	EXPECT_EQ(manager->asset(guid).findPRuntime().guid(), material) << "the last good runtime stays";
+	EXPECT_TRUE(QFile::exists(manager->asset(guid).findPRuntime().path()));
+
+	project.write("graphs/a.mgraph", "{\"material\": {\"states\": {}}}");
+	EXPECT_EQ(manager->reimportSync(guid, as::Collection()), guid);
+	EXPECT_FALSE(manager->asset(guid).isBlocked());
+	EXPECT_EQ(manager->asset(guid).findPRuntime().guid(), material);
+}
+
+} // namespace
