@@ -68,7 +68,7 @@ Asset AssetDatabase::assetByRuntime(const Orvanta::OGUID &runtimeGuid) const
 	return it == byRuntime_.constEnd() ? Asset() : assets_.value(it.value());
 }
 
-FileInfo AssetDatabase::fileInfo(const AssetData &data)
+FileInfo AssetDatabase::fileInfo(const AssetData &data) const
 {
 	FileInfo info;
 	info.path = data.path;
@@ -79,6 +79,7 @@ FileInfo AssetDatabase::fileInfo(const AssetData &data)
 	info.mtimeNs = data.file.mtimeNs;
 	info.guid = data.guid;
 	info.assetType = data.type;
+	info.flag2 = isSystemPath(data.path.mid(root_.size())) ? 1 : 0;
 	return info;
 }
 
@@ -86,11 +87,7 @@ FileInfo AssetDatabase::info(const QString &absolutePath) const
 {
 	const Asset a = assetByPath(absolutePath);
 	if (!a.isNull())
-	{
-		FileInfo result = fileInfo(*a.data());
-		result.flag2 = isSystemPath(absolutePath.mid(root_.size())) ? 1 : 0;
-		return result;
-	}
+		return fileInfo(*a.data());
 	const auto plain = plainFiles_.constFind(absolutePath);
 	if (plain != plainFiles_.constEnd())
 		return plain.value();

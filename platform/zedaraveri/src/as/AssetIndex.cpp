@@ -1,8 +1,7 @@
 #include <zedaraveri/as/AssetIndex.h>
 
-#include <zedaraveri/as/AssetRecords.h>
-
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/SafeFile.h>
 
 #include <QFile>

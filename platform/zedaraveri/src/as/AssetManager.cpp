@@ -65,11 +65,6 @@ bool AssetManager::init(const QString &dataPath, ImportSystemInterface *importSy
 	if (fileSystem)
 		d_->fileSystem = fileSystem;
 	d_->importSystem = importSystem;
-	if (!d_->importSystem)
-	{
-		d_->ownImportSystem = std::make_unique<ImportSystem>(globalQueue, nullptr, nullptr, std::function<bool()>());
-		d_->importSystem = d_->ownImportSystem.get();
-	}
 	startScan(true);
 	return true;
 }
@@ -112,6 +107,17 @@ void AssetManager::shutdown()
 		d_->fileSystem->clear();
 	d_->ownImportSystem.reset();
 	d_->importSystem = nullptr;
+}
+
+ImportSystemInterface *AssetManager::importSystem()
+{
+	if (!d_->importSystem)
+	{
+		if (!d_->ownImportSystem)
+			d_->ownImportSystem = std::make_unique<ImportSystem>(d_->globalQueue, nullptr, nullptr, std::function<bool()>());
+		d_->importSystem = d_->ownImportSystem.get();
+	}
+	return d_->importSystem;
 }
 
 bool AssetManager::isInitialized() const
@@ -366,7 +372,7 @@ int AssetManager::getNumAssets() const
 void AssetManager::enumFiles(const std::function<void(const FileInfo &)> &callback) const
 {
 	for (const Asset &a : d_->database.assets())
-		callback(AssetDatabase::fileInfo(*a.data()));
+		callback(d_->database.fileInfo(*a.data()));
 	for (const FileInfo &info : d_->database.plainFiles())
 		callback(info);
 }

@@ -2,10 +2,10 @@
 
 #include "AssetImporter.h"
 #include "AssetManagerPrivate.h"
-#include <zedaraveri/as/AssetRecords.h>
 
 #include <zedaraveri/as/AssetOperationChecker.h>
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/FileSystemInterface.h>
 #include <zedaraveri/as/FileWriter.h>
 #include <zedaraveri/as/MetaFile.h>
@@ -90,9 +90,9 @@ void AssetManager::publish(const std::shared_ptr<const AssetData> &data)
 	d_->dirty = true;
 	if (!d_->fileSystem)
 		return;
-	d_->importSystem->beginUpdate();
+	importSystem()->beginUpdate();
 	d_->fileSystem->addAsset(d_->database.asset(data->guid));
-	d_->importSystem->endUpdate();
+	importSystem()->endUpdate();
 }
 
 void AssetManager::unpublish(const Asset &asset)
@@ -101,9 +101,9 @@ void AssetManager::unpublish(const Asset &asset)
 	d_->dirty = true;
 	if (!d_->fileSystem)
 		return;
-	d_->importSystem->beginUpdate();
+	importSystem()->beginUpdate();
 	d_->fileSystem->removeAsset(asset);
-	d_->importSystem->endUpdate();
+	importSystem()->endUpdate();
 }
 
 void AssetManager::addFolders(const QString &absoluteFolder, QVector<FileInfo> *created)
@@ -307,7 +307,7 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 	});
 	d_->reimports.append(job);
 	emit pipelineStarted(PIPELINE_REIMPORT, path);
-	d_->importSystem->workQueue()->enqueue(job);
+	importSystem()->workQueue()->enqueue(job);
 	return true;
 }
 

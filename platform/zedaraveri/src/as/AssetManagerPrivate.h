@@ -45,7 +45,8 @@ struct ScanMailbox
 struct AssetManager::Private
 {
 	FileSystemInterface *fileSystem = nullptr;
-	ImportSystemInterface *importSystem = nullptr;
+	// The editor's import system; it may go before the manager, so it is watched.
+	QPointer<ImportSystemInterface> importSystem;
 	std::unique_ptr<ImportSystem> ownImportSystem;
 	tbb::Queue *globalQueue = nullptr;
 	AssetsSection *settings = nullptr;

@@ -52,6 +52,16 @@ protected:
 		std::promise<void> indexRead;
 		std::future<void> indexReady = indexRead.get_future();
 		std::thread indexThread;
+		// Whatever happens below, the helper thread is waited for before its data goes away.
+		struct Joiner
+		{
+			std::thread &thread;
+			~Joiner()
+			{
+				if (thread.joinable())
+					thread.join();
+			}
+		} joiner{indexThread};
 		if (first_)
 		{
 			indexThread = std::thread([this, &indexed, &indexLoaded, &indexRead] {
@@ -174,7 +184,7 @@ void AssetManager::startScan(bool first)
 	auto job = std::make_shared<ScanJob>(this, d_->scan, first, d_->database);
 	d_->scanJob = job;
 	// A refused job is finished at once, which ends the wait for the first scan too.
-	d_->importSystem->workQueue()->enqueue(job);
+	importSystem()->workQueue()->enqueue(job);
 }
 
 void AssetManager::waitForScan()
@@ -229,9 +239,9 @@ void AssetManager::applyWhenPossible()
 	if (!d_->updateBegun)
 	{
 		d_->updateBegun = true;
-		d_->importSystem->beginUpdate();
+		importSystem()->beginUpdate();
 	}
-	if (!d_->importSystem->canUpdate())
+	if (!importSystem()->canUpdate())
 	{
 		d_->applyRetry.start();
 		return;
@@ -251,7 +261,7 @@ void AssetManager::applyScan()
 	if (result.cancelled)
 	{
 		if (begun)
-			d_->importSystem->endUpdate();
+			importSystem()->endUpdate();
 		return;
 	}
 	if (!result.ok)
@@ -259,7 +269,7 @@ void AssetManager::applyScan()
 		logProblems({{ScanProblem::UNREADABLE, d_->root,
 			QStringLiteral("[Asset Manager] Cannot read the data folder %1: %2").arg(d_->root, result.error)}});
 		if (begun)
-			d_->importSystem->endUpdate();
+			importSystem()->endUpdate();
 		if (!d_->initialized)
 		{
 			d_->initialized = true;
@@ -285,7 +295,7 @@ void AssetManager::applyScan()
 				d_->fileSystem->removeAsset(event.asset);
 	}
 	if (begun)
-		d_->importSystem->endUpdate();
+		importSystem()->endUpdate();
 
 	emitEvents(output->events);
 	for (const Orvanta::OGUID &guid : result.invalid)

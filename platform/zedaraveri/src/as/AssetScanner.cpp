@@ -1,10 +1,10 @@
 #include "AssetScanner.h"
 
 #include "AssetImporter.h"
-#include <zedaraveri/as/AssetRecords.h>
 #include "FolderWalk.h"
 
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/FileReader.h>
 #include <zedaraveri/as/MetaFile.h>
 #include <zedaraveri/as/SafeFile.h>
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
-
 
 namespace as
 {
@@ -303,6 +302,10 @@ bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, Scan
 	}
 	const bool sameAsset = !known.isNull() && known.guid() == c.meta.guid;
 	if (isChecked(c.type) && (!sameAsset || known.data()->file != c.file.stamp))
+		c.needsImport = true;
+	// Parameters changed in the sidecar itself (edited, or brought by version control): the runtimes
+	// made with the old ones are stale.
+	if (sameAsset && AssetImporter::hasGeneratedRuntimes(c.type) && known.importParameters() != c.meta.importParameters)
 		c.needsImport = true;
 	return true;
 }

@@ -288,6 +288,10 @@ TEST(AssetManagerScan, FoldersAndLookupsAnswerFromMemory)
 	EXPECT_TRUE(manager->isCore(script));
 	EXPECT_EQ(manager->assetType(script), as::ASSET_TYPE_SCRIPT);
 	EXPECT_EQ(manager->assetType(manager->asset("configs/default.boot").guid()), as::ASSET_TYPE_TEXT);
+	EXPECT_EQ(manager->fileInfo(manager->asset("configs/default.boot").guid()).flag2, 1);
+	int inSystemFolders = 0;
+	manager->enumFiles([&inSystemFolders](const as::FileInfo &info) { inSystemFolders += info.flag2; });
+	EXPECT_EQ(inSystemFolders, 2) << "configs/default.boot and core/orvanta.osc";
 	const as::Asset texture = manager->asset("textures/grass.png");
 	EXPECT_FALSE(manager->isCore(texture.guid()));
 	EXPECT_TRUE(manager->isWritable(texture.guid()));

@@ -49,8 +49,8 @@ public:
 	// Sorted by path, so a folder comes right before what it holds.
 	const QMap<QString, FileInfo> &folders() const { return folders_; }
 
-	// The file record of an asset.
-	static FileInfo fileInfo(const AssetData &data);
+	// The file record of an asset of this data folder.
+	FileInfo fileInfo(const AssetData &data) const;
 	// The record of a file or folder of this data folder by absolute path; null when unknown.
 	FileInfo info(const QString &absolutePath) const;
 

@@ -41,10 +41,12 @@ class ImportSystemInterface;
 // Later changes on disk are picked up by a file watcher (switchable) or by the editor's own
 // operations, and reported by the signals below, each batch closed by end().
 //
-// Everything but the signals' senders runs on the GUI thread. Lookups answer from memory and never
-// touch the disk. The "...Sync" operations (and remove, removeDir, addNew, createDirsRecursively)
-// finish a running scan first and are done when they return. Paths are absolute, '/'-separated;
-// where a path is taken, one relative to the data folder works too.
+// Used on the GUI thread, where its signals arrive too. Lookups answer from memory and never touch
+// the disk. The "...Sync" operations (and remove, removeDir, addNew, createDirsRecursively) finish
+// a running scan first and are done when they return. Paths are absolute, '/'-separated; where a
+// path is taken, one relative to the data folder works too. The file system bridge and the import
+// system given to it must outlive shutdown() (an import system that goes earlier is replaced by a
+// private one).
 class AssetManager : public QObject
 {
 	Q_OBJECT
@@ -75,6 +77,8 @@ public:
 	// The reader sidecars and imported files are read through; set before init().
 	void setFileReader(std::shared_ptr<const FileReader> reader);
 
+	// Switching the watcher on after it was off scans again (a folder watch misses files rewritten in
+	// place); while it is off, changes wait.
 	void activateFileSystemWatcher();
 	void deactivateFileSystemWatcher();
 	bool isFileSystemWatcherActive() const;
@@ -188,6 +192,7 @@ private:
 	Orvanta::OGUID importFile(const QString &absolutePath, const Collection &params, QVector<FileInfo> *createdFolders,
 		bool *valid);
 	bool gpuCompression() const;
+	ImportSystemInterface *importSystem();
 	void publish(const std::shared_ptr<const AssetData> &data);
 	void unpublish(const Asset &asset);
 	void addFolders(const QString &absoluteFolder, QVector<FileInfo> *created);
