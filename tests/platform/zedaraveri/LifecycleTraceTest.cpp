@@ -5,6 +5,8 @@
 
 #include <Orvanta/Trace.h>
 
+#include "TraceRecording.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,14 +21,6 @@ struct TraceCase
 	const char *created;
 	const char *destroyed;
 };
-
-std::vector<std::string> takeTrace()
-{
-	std::vector<std::string> events;
-	for (const Orvanta::String &event : Orvanta::Trace::take())
-		events.push_back(event.str());
-	return events;
-}
 
 // The editor's shutdown order is checked from this record, so each object writes both ends of its life.
 TEST(LifecycleTrace, ObjectsRecordTheirCreationAndDestruction)

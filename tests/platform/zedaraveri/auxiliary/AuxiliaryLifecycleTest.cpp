@@ -20,6 +20,8 @@
 
 #include <Orvanta/Trace.h>
 
+#include "TraceRecording.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,14 +31,6 @@
 
 namespace
 {
-
-std::vector<std::string> takeTrace()
-{
-	std::vector<std::string> events;
-	for (const Orvanta::String &event : Orvanta::Trace::take())
-		events.push_back(event.str());
-	return events;
-}
 
 struct TraceCase
 {

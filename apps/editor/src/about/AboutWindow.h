@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+struct AboutWindowForm;
+
+// The About box: logo, the running engine's version, the credits and the notice on outside software.
+// Created hidden; a tool window.
+class AboutWindow : public QMainWindow
+{
+	Q_OBJECT
+
+public:
+	explicit AboutWindow(QWidget *parent);
+	~AboutWindow() override;
+
+	// The engine's version text as shown: its last eleven characters in parentheses and the internal
+	// version number replaced by the released one.
+	static QString versionText(const QString &engineText);
+
+protected:
+	bool event(QEvent *event) override;
+
+private:
+	std::unique_ptr<AboutWindowForm> ui_;
+};

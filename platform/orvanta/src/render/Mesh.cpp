@@ -1,0 +1,184 @@
+#include <Orvanta/Mesh.h>
+
+#include <Orvanta/FileSystem.h>
+
+#include "../JsonValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+bool fail(String *error, const char *path, const String &reason)
+{
+	if (error)
+		*error = String::format("Can't load mesh \"%s\": %s", path ? path : "", reason.get());
+	return false;
+}
+
+bool readNumbers(const JsonValue *value, Vector<float> &out)
+{
+	if (!value || !value->isArray())
+		return false;
+	out.reserve(static_cast<int>(value->array().size()));
+	for (const JsonValue &item : value->array())
+	{
+		if (!item.isNumber() || !std::isfinite(item.number()))
+			return false;
+		out.append(static_cast<float>(item.number()));
+	}
+	return true;
+}
+
+bool readInt(const JsonValue &value, int &out)
+{
+	if (!value.isNumber() || value.number() != std::floor(value.number()) || value.number() < 0
+		|| value.number() > 2147483647.0)
+		return false;
+	out = static_cast<int>(value.number());
+	return true;
+}
+
+} // namespace
+
+void Mesh::clear()
+{
+	name_.clear();
+	positions_.clear();
+	indices_.clear();
+	surfaces_.clear();
+	bound_min_ = bound_max_ = Math::dvec3();
+}
+
+bool Mesh::load(const char *path, String *error)
+{
+	clear();
+	std::string bytes;
+	String reason;
+	if (!FileSystem::readFile(path, bytes, &reason))
+		return fail(error, path, reason);
+	return parse(bytes, path, error);
+}
+
+bool Mesh::parse(const std::string &bytes, const char *path, String *error)
+{
+	clear();
+	// A damaged file leaves the mesh empty, whatever was read before the fault.
+	auto refuse = [this, error, path](const String &reason) {
+		clear();
+		return fail(error, path, reason);
+	};
+	JsonValue json;
+	std::string reason;
+	if (!JsonValue::parse(bytes, json, reason))
+		return refuse(String(reason));
+	if (!json.isObject())
+		return refuse("not a JSON object");
+	if (const JsonValue *name = json.member("name"))
+		if (name->isString())
+			name_ = String(name->string());
+	if (!readNumbers(json.member("vertices"), positions_))
+		return refuse("\"vertices\" must be a list of numbers");
+	const JsonValue *indices = json.member("indices");
+	if (!indices || !indices->isArray())
+		return refuse("\"indices\" must be a list of whole numbers");
+	indices_.reserve(static_cast<int>(indices->array().size()));
+	for (const JsonValue &item : indices->array())
+	{
+		int index = 0;
+		if (!readInt(item, index))
+			return refuse("\"indices\" must be a list of whole numbers");
+		indices_.append(index);
+	}
+	if (const JsonValue *surfaces = json.member("surfaces"))
+	{
+		if (!surfaces->isArray())
+			return refuse("\"surfaces\" must be a list");
+		for (const JsonValue &item : surfaces->array())
+		{
+			Surface surface;
+			const JsonValue *first = item.isObject() ? item.member("first") : nullptr;
+			const JsonValue *count = item.isObject() ? item.member("count") : nullptr;
+			if (!first || !count || !readInt(*first, surface.first) || !readInt(*count, surface.count))
+				return refuse("a surface needs whole numbers \"first\" and \"count\"");
+			if (const JsonValue *name = item.member("name"))
+				if (name->isString())
+					surface.name = String(name->string());
+			surfaces_.append(surface);
+		}
+	}
+	String check;
+	if (!validate(&check))
+	{
+		return refuse(check);
+	}
+	return true;
+}
+
+bool Mesh::create(const Vector<float> &positions, const Vector<int> &indices, const Vector<Surface> &surfaces,
+	String *error)
+{
+	clear();
+	positions_ = positions;
+	indices_ = indices;
+	surfaces_ = surfaces;
+	if (!validate(error))
+	{
+		clear();
+		return false;
+	}
+	return true;
+}
+
+bool Mesh::validate(String *error)
+{
+	auto bad = [error](const char *reason) {
+		if (error)
+			*error = reason;
+		return false;
+	};
+	if (positions_.size() % 3 != 0)
+		return bad("the number of vertex coordinates is not a multiple of 3");
+	if (indices_.size() % 3 != 0)
+		return bad("the number of indices is not a multiple of 3");
+	const int vertices = positions_.size() / 3;
+	for (int index : indices_)
+		if (index < 0 || index >= vertices)
+			return bad("an index points past the vertices");
+	if (surfaces_.empty() && !indices_.empty())
+	{
+		Surface all;
+		all.name = name_;
+		all.count = indices_.size();
+		surfaces_.append(all);
+	}
+	for (const Surface &surface : surfaces_)
+		if (surface.first < 0 || surface.count < 0 || surface.first % 3 != 0 || surface.count % 3 != 0
+			|| static_cast<long long>(surface.first) + surface.count > indices_.size())
+			return bad("a surface lies outside the indices or splits a triangle");
+	if (vertices > 0)
+	{
+		bound_min_ = bound_max_ = getVertex(0);
+		for (int i = 1; i < vertices; ++i)
+		{
+			const Math::dvec3 v = getVertex(i);
+			for (int axis = 0; axis < 3; ++axis)
+			{
+				bound_min_[axis] = std::min(bound_min_[axis], v[axis]);
+				bound_max_[axis] = std::max(bound_max_[axis], v[axis]);
+			}
+		}
+	}
+	return true;
+}
+
+Math::dvec3 Mesh::getVertex(int index) const
+{
+	return Math::dvec3(positions_[index * 3], positions_[index * 3 + 1], positions_[index * 3 + 2]);
+}
+
+} // namespace Orvanta

@@ -1,0 +1,324 @@
+#include <Orvanta/Renderer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+using Math::dvec3;
+
+const double DEG = 3.14159265358979323846 / 180.0;
+
+double dot(const dvec3 &a, const dvec3 &b)
+{
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+dvec3 cross(const dvec3 &a, const dvec3 &b)
+{
+	return dvec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+dvec3 normalize(const dvec3 &v)
+{
+	const double length = std::sqrt(dot(v, v));
+	return length > 0.0 ? v * (1.0 / length) : v;
+}
+
+// A triangle ready to fill: pixel coordinates and the inverse view depth at each corner, which is
+// linear across the screen, so interpolating it keeps the depth test exact under perspective.
+struct ScreenTriangle
+{
+	float x[3];
+	float y[3];
+	float inv_z[3];
+	uint32_t color;
+	int min_y;
+	int max_y;
+};
+
+uint32_t shade(uint32_t base, double intensity, bool highlighted, uint32_t highlight)
+{
+	double r = Image::red(base) * intensity;
+	double g = Image::green(base) * intensity;
+	double b = Image::blue(base) * intensity;
+	if (highlighted)
+	{
+		r = 0.5 * r + 0.5 * Image::red(highlight);
+		g = 0.5 * g + 0.5 * Image::green(highlight);
+		b = 0.5 * b + 0.5 * Image::blue(highlight);
+	}
+	return Image::pack(static_cast<int>(std::lround(r)), static_cast<int>(std::lround(g)),
+		static_cast<int>(std::lround(b)), 255);
+}
+
+class TriangleSetup
+{
+public:
+	TriangleSetup(const Camera &camera, int width, int height, std::vector<ScreenTriangle> &out)
+		: camera_(camera), width_(width), height_(height), out_(out)
+	{
+		focal_ = 0.5 * height / std::tan(0.5 * camera.fov * DEG);
+	}
+
+	// Clips the view-space triangle against the near plane (a triangle may become two) and projects it.
+	void add(const dvec3 view[3], uint32_t color)
+	{
+		dvec3 polygon[4];
+		int count = 0;
+		const double znear = camera_.znear;
+		for (int i = 0; i < 3; ++i)
+		{
+			const dvec3 &a = view[i];
+			const dvec3 &b = view[(i + 1) % 3];
+			const bool a_in = a.z >= znear;
+			const bool b_in = b.z >= znear;
+			if (a_in)
+				polygon[count++] = a;
+			if (a_in != b_in)
+			{
+				const double t = (znear - a.z) / (b.z - a.z);
+				polygon[count++] = a + (b - a) * t;
+			}
+		}
+		for (int i = 1; i + 1 < count; ++i)
+			emit(polygon[0], polygon[i], polygon[i + 1], color);
+	}
+
+private:
+	void emit(const dvec3 &a, const dvec3 &b, const dvec3 &c, uint32_t color)
+	{
+		ScreenTriangle t;
+		const dvec3 *corners[3] = {&a, &b, &c};
+		double min_y = std::numeric_limits<double>::max();
+		double max_y = -min_y;
+		double min_x = min_y;
+		double max_x = max_y;
+		for (int i = 0; i < 3; ++i)
+		{
+			const dvec3 &v = *corners[i];
+			const double x = 0.5 * width_ + v.x / v.z * focal_;
+			const double y = 0.5 * height_ - v.y / v.z * focal_;
+			t.x[i] = static_cast<float>(x);
+			t.y[i] = static_cast<float>(y);
+			t.inv_z[i] = static_cast<float>(1.0 / v.z);
+			min_y = std::min(min_y, y);
+			max_y = std::max(max_y, y);
+			min_x = std::min(min_x, x);
+			max_x = std::max(max_x, x);
+		}
+		if (max_y < 0.0 || min_y > height_ || max_x < 0.0 || min_x > width_)
+			return;
+		t.min_y = std::max(0, static_cast<int>(std::floor(min_y)));
+		t.max_y = std::min(height_ - 1, static_cast<int>(std::ceil(max_y)));
+		t.color = color;
+		out_.push_back(t);
+	}
+
+	const Camera &camera_;
+	int width_;
+	int height_;
+	double focal_;
+	std::vector<ScreenTriangle> &out_;
+};
+
+void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int row_end, Image &image,
+	std::vector<float> &depth)
+{
+	const int width = image.getWidth();
+	uint8_t *pixels = image.getPixels();
+	for (const ScreenTriangle &t : triangles)
+	{
+		const int y0 = std::max(t.min_y, row_begin);
+		const int y1 = std::min(t.max_y, row_end - 1);
+		if (y0 > y1)
+			continue;
+		const float area = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.x[2] - t.x[0]) * (t.y[1] - t.y[0]);
+		if (area == 0.0f)
+			continue;
+		const float inv_area = 1.0f / area;
+		const int x0 = std::max(0, static_cast<int>(std::floor(std::min({t.x[0], t.x[1], t.x[2]}))));
+		const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({t.x[0], t.x[1], t.x[2]}))));
+		const uint8_t rgba[4] = {static_cast<uint8_t>(Image::red(t.color)), static_cast<uint8_t>(Image::green(t.color)),
+			static_cast<uint8_t>(Image::blue(t.color)), 255};
+		for (int y = y0; y <= y1; ++y)
+		{
+			const float py = y + 0.5f;
+			for (int x = x0; x <= x1; ++x)
+			{
+				const float px = x + 0.5f;
+				// Barycentric weights of corners 0, 1, 2, signed by the winding so both windings fill.
+				const float w0 = ((t.x[1] - px) * (t.y[2] - py) - (t.x[2] - px) * (t.y[1] - py)) * inv_area;
+				const float w1 = ((t.x[2] - px) * (t.y[0] - py) - (t.x[0] - px) * (t.y[2] - py)) * inv_area;
+				const float w2 = 1.0f - w0 - w1;
+				if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f)
+					continue;
+				const float inv_z = w0 * t.inv_z[0] + w1 * t.inv_z[1] + w2 * t.inv_z[2];
+				float &stored = depth[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+				if (inv_z <= stored)
+					continue;
+				stored = inv_z;
+				std::copy(rgba, rgba + 4, pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4);
+			}
+		}
+	}
+}
+
+uint32_t surfaceColor(const RenderItem &item, int surface)
+{
+	if (item.colors.empty())
+		return 0x9a9a9aff;
+	return item.colors[std::min(surface, item.colors.size() - 1)];
+}
+
+} // namespace
+
+void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
+{
+	image.fill(settings.background);
+	if (image.isEmpty())
+		return;
+	const int width = image.getWidth();
+	const int height = image.getHeight();
+
+	std::vector<ScreenTriangle> triangles;
+	TriangleSetup setup(camera, width, height, triangles);
+	const dvec3 to_light = normalize(settings.light_direction) * -1.0;
+	for (const RenderItem &item : items)
+	{
+		if (!item.mesh)
+			continue;
+		const Mesh &mesh = *item.mesh;
+		std::vector<dvec3> world(static_cast<size_t>(mesh.getNumVertices()));
+		std::vector<dvec3> view(world.size());
+		for (int i = 0; i < mesh.getNumVertices(); ++i)
+		{
+			world[static_cast<size_t>(i)] = item.transform * mesh.getVertex(i);
+			view[static_cast<size_t>(i)] = camera.toView(world[static_cast<size_t>(i)]);
+		}
+		const Vector<int> &indices = mesh.getIndices();
+		for (int s = 0; s < mesh.getNumSurfaces(); ++s)
+		{
+			const Mesh::Surface &surface = mesh.getSurface(s);
+			const uint32_t base = surfaceColor(item, s);
+			for (int i = surface.first; i + 3 <= surface.first + surface.count; i += 3)
+			{
+				const size_t a = static_cast<size_t>(indices[i]);
+				const size_t b = static_cast<size_t>(indices[i + 1]);
+				const size_t c = static_cast<size_t>(indices[i + 2]);
+				dvec3 normal = normalize(cross(world[b] - world[a], world[c] - world[a]));
+				// Two-sided: light the side the camera sees.
+				if (dot(normal, world[a] - camera.position) > 0.0)
+					normal = normal * -1.0;
+				const double diffuse = std::max(0.0, dot(normal, to_light));
+				const double intensity = settings.ambient + (1.0 - settings.ambient) * diffuse;
+				const dvec3 corners[3] = {view[a], view[b], view[c]};
+				setup.add(corners, shade(base, intensity, item.highlighted, settings.highlight));
+			}
+		}
+	}
+
+	std::vector<float> depth(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
+	int threads = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+	threads = std::max(1, std::min(threads, height / 16 + 1));
+	if (threads == 1)
+	{
+		fillRows(triangles, 0, height, image, depth);
+		return;
+	}
+	// Each thread owns a band of rows, so no pixel or depth value is shared between threads.
+	std::vector<std::thread> workers;
+	const int band = (height + threads - 1) / threads;
+	for (int i = 0; i < threads; ++i)
+	{
+		const int begin = i * band;
+		const int end = std::min(height, begin + band);
+		if (begin >= end)
+			break;
+		workers.emplace_back([&, begin, end] { fillRows(triangles, begin, end, image, depth); });
+	}
+	for (std::thread &worker : workers)
+		worker.join();
+}
+
+bool Renderer::getWorldBounds(const RenderItem &item, dvec3 &min, dvec3 &max)
+{
+	if (!item.mesh || item.mesh->getNumVertices() == 0)
+		return false;
+	const dvec3 &lo = item.mesh->getBoundMin();
+	const dvec3 &hi = item.mesh->getBoundMax();
+	for (int corner = 0; corner < 8; ++corner)
+	{
+		const dvec3 local((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+		const dvec3 p = item.transform * local;
+		if (corner == 0)
+			min = max = p;
+		for (int axis = 0; axis < 3; ++axis)
+		{
+			min[axis] = std::min(min[axis], p[axis]);
+			max[axis] = std::max(max[axis], p[axis]);
+		}
+	}
+	return true;
+}
+
+bool Renderer::intersectBox(const dvec3 &origin, const dvec3 &direction, const dvec3 &min, const dvec3 &max,
+	double &distance)
+{
+	double near_t = 0.0;
+	double far_t = std::numeric_limits<double>::max();
+	for (int axis = 0; axis < 3; ++axis)
+	{
+		if (direction[axis] == 0.0)
+		{
+			if (origin[axis] < min[axis] || origin[axis] > max[axis])
+				return false;
+			continue;
+		}
+		double t1 = (min[axis] - origin[axis]) / direction[axis];
+		double t2 = (max[axis] - origin[axis]) / direction[axis];
+		if (t1 > t2)
+			std::swap(t1, t2);
+		near_t = std::max(near_t, t1);
+		far_t = std::min(far_t, t2);
+		if (near_t > far_t)
+			return false;
+	}
+	distance = near_t;
+	return true;
+}
+
+int Renderer::pick(const Camera &camera, const Vector<RenderItem> &items, double x, double y, int width, int height,
+	double *distance)
+{
+	dvec3 origin;
+	dvec3 direction;
+	camera.getRay(x, y, width, height, origin, direction);
+	int best = -1;
+	double best_distance = std::numeric_limits<double>::max();
+	for (const RenderItem &item : items)
+	{
+		dvec3 min;
+		dvec3 max;
+		double hit = 0.0;
+		if (!getWorldBounds(item, min, max) || !intersectBox(origin, direction, min, max, hit))
+			continue;
+		if (hit < best_distance)
+		{
+			best_distance = hit;
+			best = item.id;
+		}
+	}
+	if (distance && best != -1)
+		*distance = best_distance;
+	return best;
+}
+
+} // namespace Orvanta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <Orvanta/OGUID.h>
+#include <Orvanta/Vector.h>
+
+#include <QStringList>
+#include <QWidget>
+
+class QListWidget;
+
+namespace as
+{
+
+class AssetManager;
+
+// A tool window listing every asset of one type in the project (sorted by path), following the
+// asset manager at each end() of a batch. Its selection is reported and taken by GUID.
+class AssetListWindow : public QWidget
+{
+	Q_OBJECT
+
+public:
+	AssetListWindow(AssetManager *assets, int assetType, const QString &objectName, const QString &title,
+		QWidget *parent = nullptr);
+	// Leaves the window manager first.
+	~AssetListWindow() override;
+
+	// Docks the window as a tool window (hidden until asked for); false without a window manager.
+	bool registerWindow();
+
+	QListWidget *list() const { return list_; }
+	// Paths relative to the data folder, in the order shown.
+	QStringList shownPaths() const;
+	Orvanta::Vector<Orvanta::OGUID> selectedGUIDs() const;
+	// Selects these items without reporting selectionChanged; unknown GUIDs are skipped.
+	void selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void refresh();
+
+	// Through the window manager when there is one, else on the window (or a dock holding it) itself.
+	bool isShown() const;
+	void showWindow();
+	void hideWindow();
+
+Q_SIGNALS:
+	void selectionChanged(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void activated(const Orvanta::OGUID &guid);
+
+private:
+	AssetManager *assets_;
+	int type_;
+	QListWidget *list_;
+	bool updating_ = false;
+};
+
+} // namespace as

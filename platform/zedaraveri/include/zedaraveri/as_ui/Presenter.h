@@ -1,0 +1,137 @@
+#pragma once
+
+#include <zedaraveri/as/Asset.h>
+#include <zedaraveri/as_ui/Browser.h>
+
+#include <Orvanta/OGUID.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <QHash>
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AssetsSection;
+class NodeControls;
+class NodeReferenceControls;
+class QMainWindow;
+class QWidget;
+class Thumbnails;
+class UserProjectSettings;
+
+namespace sh
+{
+class ShortcutManager;
+}
+namespace wm
+{
+class WindowManagerPrivate;
+}
+
+namespace as
+{
+
+class AssetManager;
+class DirIconStorage;
+
+// The asset browser presenter: owns the browser windows, keeps their selection in step with the
+// editor's selection (assets), fills their "Create" menus through the AssetCreatorRegistry and
+// keeps their view state per project. Each browser is docked with the window manager when one
+// exists (left area, object name "asset_browser_<n>"); browserAdded / browserAboutToBeRemoved tell
+// anyone else.
+class Presenter : public QObject
+{
+	Q_OBJECT
+
+public:
+	// What the presenter needs of the parameters window: hold its content while a modal step of
+	// the browser (a context menu) runs, so the window does not follow the selection meanwhile.
+	class InspectorInterface
+	{
+	public:
+		virtual ~InspectorInterface();
+		virtual std::vector<QWidget *> lockSelection() = 0;
+		virtual void unlockSelection(const std::vector<QWidget *> &widgets) = 0;
+	};
+
+	using RenameFunction = std::function<Orvanta::String(const QString &)>;
+
+	// assets is required; the others may be null. inspector is owned. windowManager is kept for
+	// the windows' owner and not used otherwise. dataPath: the engine's data folder.
+	Presenter(AssetManager *assets, Thumbnails *thumbnails, sh::ShortcutManager *shortcuts, NodeControls *nodeControls,
+		NodeReferenceControls *nodeReferenceControls, AssetsSection *settings, InspectorInterface *inspector,
+		wm::WindowManagerPrivate *windowManager, const char *dataPath, QObject *parent = nullptr);
+	~Presenter() override;
+
+	// Reads the saved view state of the project and opens the first browser. mainWindow is the
+	// browsers' parent (may be null); settings and icons may be null.
+	void init(QMainWindow *mainWindow, UserProjectSettings *settings, DirIconStorage *icons);
+	// Stores the view state into settings and closes every browser. Safe to call twice.
+	void shutdown(UserProjectSettings *settings);
+	// Remembers the last browser's state for shutdown (no file is written here).
+	void saveViewState();
+
+	// Validators run before an asset of the type is renamed in a browser; false refuses the name.
+	void addAssetNameValidator(int assetType, Browser::NameValidator validator);
+
+	Browser *addAssetBrowser();
+	void removeAllAssetBrowsers();
+	QVector<Browser *> browsers() const;
+	// The last added browser still open; null when none.
+	Browser *lastBrowser() const;
+
+	// The folder new assets go to: the current folder of the last browser used, else the data folder.
+	QString getCurrentSavePath() const;
+	InspectorInterface *inspector() const { return inspector_.get(); }
+
+	// Builds the "Create" part of a browser's context menu: runs the registry's extenders for
+	// folder, adds their entries to menu, then emits fillAssetCreateMenu.
+	void fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view);
+
+public Q_SLOTS:
+	// Applies the renamer's function to the base names of the selected assets.
+	void batchRenameTriggered(const RenameFunction &function);
+
+Q_SIGNALS:
+	void browserAdded(as::Browser *browser);
+	void browserAboutToBeRemoved(as::Browser *browser);
+	void fillAssetCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view);
+	void activateAsset(const Orvanta::OGUID &guid);
+	void batchRenameRequest();
+	void showWhoUsesAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void showWhatNodesUseAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void showWhatAssetsUsed(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void replaceAssetsAndRuntimes(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void exportPackage(const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::Vector<QString> &files);
+
+private:
+	void setupBrowser(Browser *browser);
+	void onBrowserSelection(Browser *browser, const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void onSelectionChanged();
+	void onContextMenu(Browser *browser, const QString &folder, QMenu *menu, QAbstractItemView *view);
+	bool validateName(const Asset &asset, const QString &name) const;
+
+	AssetManager *assets_;
+	Thumbnails *thumbnails_;
+	DirIconStorage *icons_ = nullptr;
+	std::unique_ptr<InspectorInterface> inspector_;
+	wm::WindowManagerPrivate *windowManager_;
+	QString dataPath_;
+	QWidget *parentWidget_ = nullptr;
+	QVector<QPointer<Browser>> browsers_;
+	QPointer<Browser> active_;
+	QHash<int, QVector<Browser::NameValidator>> validators_;
+	QVariant viewState_;
+	// Held while the editor's selection is being written from a browser, so it is not echoed back.
+	bool syncing_ = false;
+	bool shutDown_ = false;
+};
+
+} // namespace as

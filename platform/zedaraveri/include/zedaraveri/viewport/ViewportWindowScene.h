@@ -1,0 +1,123 @@
+#pragma once
+
+#include <Orvanta/Camera.h>
+#include <Orvanta/Renderer.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <utility>
+
+namespace Orvanta
+{
+class RenderScene;
+}
+
+// One editor viewport: shows the loaded world drawn by the engine's CPU renderer from its own
+// camera. Rendering happens on request (a change of camera, size, world or selection), coalesced to
+// one render per event-loop turn, never inside paintEvent, which only shows the last image.
+// Mouse: right drag turns (fly), Alt + left drag orbits, middle drag pans, wheel moves forward, a
+// left click picks the node under the cursor and selects it (nothing under it clears the selection).
+// Keys while it has focus: W/S/A/D/Q/E move, F frames the world.
+class ViewportWindowScene : public QWidget
+{
+	Q_OBJECT
+
+public:
+	// scene is shared with the other viewports and outlives this one.
+	ViewportWindowScene(const QString &name, Orvanta::RenderScene *scene, QWidget *parent = nullptr);
+	~ViewportWindowScene() override;
+
+	const QString &getName() const { return name_; }
+
+	Orvanta::Camera &getCamera() { return camera_; }
+	const Orvanta::Camera &getCamera() const { return camera_; }
+	void setCamera(const Orvanta::Camera &camera);
+	// Puts the camera where it sees every item of the scene (a default view without items).
+	void frameAll();
+
+	// The size of the picture the scene is rendered at.
+	int getSceneWidth() const { return width(); }
+	int getSceneHeight() const { return height(); }
+
+	// The last rendered picture and how long its render took (microseconds).
+	const QImage &getImage() const { return image_; }
+	long long getLastRenderTime() const { return last_render_us_; }
+	int getRenderCount() const { return render_count_; }
+
+	// Asks for a render at the next event-loop turn; several requests give one render.
+	void requestRender();
+	// Renders now (when not paused); the request pending, if any, is dropped.
+	void renderNow();
+	void setPaused(bool paused);
+	bool isPaused() const { return paused_; }
+
+	// The node id under pixel (x, y) of the widget; -1 for none.
+	int pickNode(int x, int y) const;
+	// Selects the node under the pixel as the editor's selection (clears it when none).
+	void selectAt(int x, int y);
+
+	void setRectangleEnabled(bool enabled) { rectangle_enabled_ = enabled; }
+	bool isRectangleEnabled() const { return rectangle_enabled_; }
+	void setInputActive(bool active) { input_active_ = active; }
+	bool isInputActive() const { return input_active_; }
+
+	void setCameraSpeed(float units_per_second) { camera_speed_ = units_per_second; }
+	void setInvertMouseY(bool invert) { invert_mouse_y_ = invert; }
+
+	// Render debug modes: 0 the normal picture; others belong to overlays (no change to the picture).
+	int getRenderDebugMode() const { return render_debug_mode_; }
+	void setRenderDebugMode(int mode);
+	std::pair<float, float> getLightMeterMaxIntensityRange() const { return {0.0f, 100000.0f}; }
+	float getLightMeterMaxIntensity() const { return light_meter_max_; }
+
+public slots:
+	void setLightMeterMaxIntensity(float value);
+
+signals:
+	void rendered();
+	void hovered(ViewportWindowScene *scene);
+	// A click in the viewport changed the editor's selection.
+	void selectionActivated();
+	void renderDebugModeChanged(int mode);
+	void lightMeterMaxIntensityChanged(float value);
+	void cameraChanged();
+
+protected:
+	void paintEvent(QPaintEvent *event) override;
+	void resizeEvent(QResizeEvent *event) override;
+	void enterEvent(QEvent *event) override;
+	void mousePressEvent(QMouseEvent *event) override;
+	void mouseMoveEvent(QMouseEvent *event) override;
+	void mouseReleaseEvent(QMouseEvent *event) override;
+	void wheelEvent(QWheelEvent *event) override;
+	void keyPressEvent(QKeyEvent *event) override;
+
+private:
+	void cameraMoved();
+
+	QString name_;
+	Orvanta::RenderScene *scene_;
+	Orvanta::Camera camera_;
+	Orvanta::Image frame_;
+	QImage image_;
+	bool render_pending_ = false;
+	bool paused_ = false;
+	long long last_render_us_ = 0;
+	int render_count_ = 0;
+
+	QPoint press_pos_;
+	QPoint last_pos_;
+	Qt::MouseButton drag_button_ = Qt::NoButton;
+	bool dragged_ = false;
+	bool orbit_ = false;
+	Orvanta::Math::dvec3 orbit_pivot_;
+
+	bool rectangle_enabled_ = true;
+	bool input_active_ = true;
+	float camera_speed_ = 10.0f;
+	bool invert_mouse_y_ = false;
+	int render_debug_mode_ = 0;
+	float light_meter_max_ = 1000.0f;
+};

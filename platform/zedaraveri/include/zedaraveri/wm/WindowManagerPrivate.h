@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class QDockWidget;
+class QMainWindow;
+class QTabWidget;
+
+namespace wm
+{
+
+// The window manager's widget: the main window's central widget (holding the central-area windows
+// as tabs) and the owner of the dock widgets around the main window. Its signals are requests from
+// menus and tools that the editor presenter answers with its slots of the same names.
+class WindowManagerPrivate : public QWidget
+{
+	Q_OBJECT
+
+public:
+	// The saved layout is a QVariantMap with this "format" value; anything else is foreign.
+	static const char *const stateFormat;
+	static const int stateVersion = 1;
+
+	explicit WindowManagerPrivate(QMainWindow *mainWindow, QWidget *parent = nullptr);
+	~WindowManagerPrivate() override;
+
+	QMainWindow *mainWindow() const { return main_window_; }
+
+	// See OrvantaEditor::WindowManager for the rules.
+	bool add(QWidget *widget, int areaType);
+	void remove(QWidget *widget);
+	void show(QWidget *widget);
+	void hide(QWidget *widget);
+	bool isVisible(QWidget *widget) const;
+	using QWidget::hide;
+	using QWidget::isVisible;
+	using QWidget::show;
+
+	bool contains(QWidget *widget) const;
+	int areaType(QWidget *widget) const; // -1 when not registered
+	// The dock that holds a registered window (null for central-area windows and unknown widgets).
+	QDockWidget *dockOf(QWidget *widget) const;
+	QList<QWidget *> windows() const;
+
+	// The layout of every dock and central tab and the main window's dock state.
+	QVariant saveState() const;
+	// Applies a layout from saveState() or workspace::getDefaultMainWindowLayout(). A damaged or
+	// foreign layout is logged, the default layout is applied instead and false is returned.
+	bool restoreState(const QVariant &state);
+	// The default arrangement: each window in its area, tool windows tabbed on the right; the
+	// console, left, right and central windows open, tool and floating windows closed.
+	void applyDefaultLayout();
+
+	// Start-up is over: windows added from now on (a new asset browser, parameters window or
+	// viewport) open at once, except tool windows, which wait to be asked for.
+	void setApplicationInitialized();
+	bool isApplicationInitialized() const { return initialized_; }
+
+signals:
+	void addParameters();
+	void showParameters();
+	void hideParameters();
+	void addAssetBrowser();
+	void toggleSettings();
+	void toggleNodes();
+	void toggleMaterials();
+	void toggleProperties();
+	void toggleConsole();
+	void toggleImpostorGrabber();
+	void toggleRandomizer();
+	void toggleBatchRename();
+	void toggleLightBaking();
+	void toggleAbout();
+	void toggleEngineViewport();
+	void showEditorViewport();
+	void hideEditorViewport();
+	void addEditorViewport();
+	void toggleTracker();
+	void toggleCleaner();
+	void toggleQuillmark();
+	void toggleVideoGrabber();
+	void toggleContentProfiler();
+	void openHelp();
+	void resetWindowsLayout();
+	void toggleAssembly();
+
+	// A window was opened or closed through the window manager or its dock's close button.
+	void windowVisibilityChanged(QWidget *widget, bool visible);
+
+private:
+	struct Entry
+	{
+		QPointer<QWidget> widget;
+		QPointer<QWidget> originalParent;
+		QPointer<QDockWidget> dock; // null for central-area windows
+		int area = 0;
+	};
+
+	void placeInArea(Entry &entry);
+	void setCentralTabOpen(QWidget *widget, bool open);
+	void forget(QObject *widget);
+	bool applyState(const QVariantMap &map);
+
+	QMainWindow *main_window_ = nullptr;
+	QTabWidget *central_ = nullptr;
+	QHash<QWidget *, Entry> entries_;
+	QList<QWidget *> order_; // registration order, so layouts are built the same way every time
+	bool initialized_ = false;
+	bool state_restored_ = false; // a saved layout may hold places for windows added later
+};
+
+} // namespace wm

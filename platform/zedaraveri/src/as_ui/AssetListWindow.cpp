@@ -1,0 +1,156 @@
+#include <zedaraveri/as_ui/AssetListWindow.h>
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace as
+{
+
+namespace
+{
+
+const int kGuidRole = Qt::UserRole + 1;
+
+} // namespace
+
+AssetListWindow::AssetListWindow(AssetManager *assets, int assetType, const QString &objectName, const QString &title,
+	QWidget *parent)
+	: QWidget(parent), assets_(assets), type_(assetType), list_(new QListWidget(this))
+{
+	registerMetaTypes();
+	setObjectName(objectName);
+	setWindowTitle(title);
+	list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+	auto *layout = new QVBoxLayout(this);
+	layout->setContentsMargins(0, 0, 0, 0);
+	layout->addWidget(list_);
+
+	connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+		if (!updating_)
+			emit selectionChanged(selectedGUIDs());
+	});
+	connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+		emit activated(item->data(kGuidRole).value<Orvanta::OGUID>());
+	});
+	if (assets_)
+	{
+		// One refresh per batch: end() closes every batch of the manager's changes.
+		connect(assets_, &AssetManager::end, this, &AssetListWindow::refresh);
+		connect(assets_, &AssetManager::initialized, this, &AssetListWindow::refresh);
+	}
+	refresh();
+}
+
+AssetListWindow::~AssetListWindow()
+{
+	if (OrvantaEditor::WindowManager::instance())
+		OrvantaEditor::WindowManager::remove(this);
+}
+
+bool AssetListWindow::registerWindow()
+{
+	if (!OrvantaEditor::WindowManager::instance())
+		return false;
+	return OrvantaEditor::WindowManager::add(this, OrvantaEditor::WindowManager::ToolArea);
+}
+
+void AssetListWindow::refresh()
+{
+	if (!assets_)
+		return;
+	const auto selected = selectedGUIDs();
+	updating_ = true;
+	list_->clear();
+	const QString root = assets_->rootPath();
+	const auto all = assets_->assets();
+	for (int i = 0; i < all.size(); ++i)
+	{
+		if (all[i].type() != type_)
+			continue;
+		const QString path = all[i].path();
+		auto *item = new QListWidgetItem(QFileInfo(path).completeBaseName(), list_);
+		item->setData(kGuidRole, QVariant::fromValue(all[i].guid()));
+		item->setToolTip(path.startsWith(root) ? path.mid(root.size()) : path);
+	}
+	updating_ = false;
+	selectGUIDs(selected);
+}
+
+QStringList AssetListWindow::shownPaths() const
+{
+	QStringList paths;
+	for (int row = 0; row < list_->count(); ++row)
+		paths.append(list_->item(row)->toolTip());
+	return paths;
+}
+
+Orvanta::Vector<Orvanta::OGUID> AssetListWindow::selectedGUIDs() const
+{
+	Orvanta::Vector<Orvanta::OGUID> guids;
+	for (int row = 0; row < list_->count(); ++row)
+	{
+		if (list_->item(row)->isSelected())
+			guids.append(list_->item(row)->data(kGuidRole).value<Orvanta::OGUID>());
+	}
+	return guids;
+}
+
+void AssetListWindow::selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids)
+{
+	updating_ = true;
+	for (int row = 0; row < list_->count(); ++row)
+	{
+		QListWidgetItem *item = list_->item(row);
+		item->setSelected(guids.contains(item->data(kGuidRole).value<Orvanta::OGUID>()));
+	}
+	updating_ = false;
+}
+
+namespace
+{
+
+QWidget *frameOf(QWidget *window)
+{
+	for (QWidget *w = window->parentWidget(); w; w = w->parentWidget())
+	{
+		if (auto *dock = qobject_cast<QDockWidget *>(w))
+			return dock;
+	}
+	return window;
+}
+
+} // namespace
+
+bool AssetListWindow::isShown() const
+{
+	if (OrvantaEditor::WindowManager::instance())
+		return OrvantaEditor::WindowManager::isVisible(const_cast<AssetListWindow *>(this));
+	return isVisible() && frameOf(const_cast<AssetListWindow *>(this))->isVisible();
+}
+
+void AssetListWindow::showWindow()
+{
+	if (OrvantaEditor::WindowManager::instance())
+		return OrvantaEditor::WindowManager::show(this);
+	QWidget *frame = frameOf(this);
+	if (frame != this)
+		show();
+	frame->show();
+	frame->raise();
+}
+
+void AssetListWindow::hideWindow()
+{
+	if (OrvantaEditor::WindowManager::instance())
+		return OrvantaEditor::WindowManager::hide(this);
+	frameOf(this)->hide();
+}
+
+} // namespace as

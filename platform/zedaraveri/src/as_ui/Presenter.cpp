@@ -1,0 +1,268 @@
+#include <zedaraveri/as_ui/Presenter.h>
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as_ui/AssetCreateMenuContext.h>
+#include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/MenuBase.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/settings/UserProjectSection.h>
+#include <zedaraveri/settings/UserProjectSettings.h>
+#include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace as
+{
+
+namespace
+{
+
+const QString kViewStateKey = QStringLiteral("asset_browser_state");
+
+QString withoutSlash(const QString &path)
+{
+	return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
+}
+
+} // namespace
+
+Presenter::InspectorInterface::~InspectorInterface() = default;
+
+Presenter::Presenter(AssetManager *assets, Thumbnails *thumbnails, sh::ShortcutManager *, NodeControls *,
+	NodeReferenceControls *, AssetsSection *, InspectorInterface *inspector, wm::WindowManagerPrivate *windowManager,
+	const char *dataPath, QObject *parent)
+	: QObject(parent)
+	, assets_(assets)
+	, thumbnails_(thumbnails)
+	, inspector_(inspector)
+	, windowManager_(windowManager)
+	, dataPath_(QString::fromUtf8(dataPath ? dataPath : ""))
+{
+	registerMetaTypes();
+	if (OrvantaEditor::Selection::instance())
+		connect(OrvantaEditor::Selection::instance(), &OrvantaEditor::Selection::changed, this,
+			&Presenter::onSelectionChanged);
+}
+
+Presenter::~Presenter()
+{
+	removeAllAssetBrowsers();
+}
+
+void Presenter::init(QMainWindow *mainWindow, UserProjectSettings *settings, DirIconStorage *icons)
+{
+	parentWidget_ = mainWindow;
+	icons_ = icons;
+	if (settings && settings->editor())
+		viewState_ = settings->editor()->getVariant(kViewStateKey, QVariant());
+	Browser *browser = addAssetBrowser();
+	if (browser && viewState_.isValid())
+		browser->restoreState(viewState_);
+}
+
+void Presenter::shutdown(UserProjectSettings *settings)
+{
+	if (!shutDown_)
+		saveViewState();
+	if (settings && settings->editor() && viewState_.isValid())
+		settings->editor()->set(kViewStateKey, viewState_);
+	removeAllAssetBrowsers();
+	shutDown_ = true;
+}
+
+void Presenter::saveViewState()
+{
+	if (Browser *browser = lastBrowser())
+		viewState_ = browser->saveState();
+}
+
+void Presenter::addAssetNameValidator(int assetType, Browser::NameValidator validator)
+{
+	if (validator)
+		validators_[assetType].append(std::move(validator));
+}
+
+bool Presenter::validateName(const Asset &asset, const QString &name) const
+{
+	for (const Browser::NameValidator &validator : validators_.value(asset.type()))
+	{
+		if (!validator(asset, name))
+			return false;
+	}
+	return true;
+}
+
+Browser *Presenter::addAssetBrowser()
+{
+	if (shutDown_ || !assets_)
+		return nullptr;
+	auto *browser = new Browser(assets_, thumbnails_, icons_, parentWidget_);
+	// The window manager tells dock windows apart by object name.
+	browser->setObjectName(QStringLiteral("asset_browser_%1").arg(browsers_.size()));
+	setupBrowser(browser);
+	browsers_.append(browser);
+	active_ = browser;
+	onSelectionChanged();
+	if (OrvantaEditor::WindowManager::instance() &&
+		OrvantaEditor::WindowManager::add(browser, OrvantaEditor::WindowManager::LeftArea))
+		OrvantaEditor::WindowManager::show(browser);
+	emit browserAdded(browser);
+	return browser;
+}
+
+void Presenter::setupBrowser(Browser *browser)
+{
+	browser->setNameValidator([this](const Asset &asset, const QString &name) { return validateName(asset, name); });
+	connect(browser, &Browser::selectionChanged, this,
+		[this, browser](const Orvanta::Vector<Orvanta::OGUID> &guids) { onBrowserSelection(browser, guids); });
+	connect(browser, &Browser::assetActivated, this, &Presenter::activateAsset);
+	connect(browser, &Browser::currentFolderChanged, this, [this, browser] { active_ = browser; });
+	connect(browser, &Browser::contextMenuRequested, this,
+		[this, browser](const QString &folder, QMenu *menu, QAbstractItemView *view) {
+			onContextMenu(browser, folder, menu, view);
+		});
+	connect(browser, &QObject::destroyed, this, [this] {
+		browsers_.removeAll(QPointer<Browser>());
+	});
+}
+
+void Presenter::removeAllAssetBrowsers()
+{
+	saveViewState();
+	const auto browsers = browsers_;
+	browsers_.clear();
+	for (const QPointer<Browser> &browser : browsers)
+	{
+		if (!browser)
+			continue;
+		emit browserAboutToBeRemoved(browser);
+		if (OrvantaEditor::WindowManager::instance())
+			OrvantaEditor::WindowManager::remove(browser);
+		delete browser.data();
+	}
+	active_.clear();
+}
+
+QVector<Browser *> Presenter::browsers() const
+{
+	QVector<Browser *> result;
+	for (const QPointer<Browser> &browser : browsers_)
+	{
+		if (browser)
+			result.append(browser);
+	}
+	return result;
+}
+
+Browser *Presenter::lastBrowser() const
+{
+	for (int i = browsers_.size() - 1; i >= 0; --i)
+	{
+		if (browsers_[i])
+			return browsers_[i];
+	}
+	return nullptr;
+}
+
+QString Presenter::getCurrentSavePath() const
+{
+	if (active_)
+		return active_->currentFolder();
+	if (Browser *browser = lastBrowser())
+		return browser->currentFolder();
+	return assets_ ? withoutSlash(assets_->rootPath()) : QString();
+}
+
+void Presenter::onBrowserSelection(Browser *browser, const Orvanta::Vector<Orvanta::OGUID> &guids)
+{
+	active_ = browser;
+	syncing_ = true;
+	OrvantaEditor::Selection::setSelector(
+		guids.empty() ? nullptr : OrvantaEditor::SelectorGUIDs::createRuntimesSelector(guids));
+	syncing_ = false;
+	for (Browser *other : browsers())
+	{
+		if (other != browser)
+			other->selectGUIDs(guids);
+	}
+}
+
+void Presenter::onSelectionChanged()
+{
+	if (syncing_)
+		return;
+	Orvanta::Vector<Orvanta::OGUID> guids;
+	const auto *selector = dynamic_cast<const OrvantaEditor::SelectorGUIDs *>(OrvantaEditor::Selection::getSelector());
+	if (selector)
+	{
+		// Runtime GUIDs name their asset in the browser; an asset's own GUID is its source runtime.
+		const auto &selected = selector->getGUIDs();
+		for (int i = 0; i < selected.size(); ++i)
+		{
+			Orvanta::OGUID guid = selected[i];
+			if (assets_ && !assets_->hasAsset(guid))
+				guid = assets_->assetGUIDByRuntimeGUID(guid);
+			if (!guid.isEmpty() && !guids.contains(guid))
+				guids.append(guid);
+		}
+	}
+	for (Browser *browser : browsers())
+		browser->selectGUIDs(guids);
+}
+
+void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *menu, QAbstractItemView *view)
+{
+	active_ = browser;
+	if (inspector_)
+	{
+		const std::vector<QWidget *> locked = inspector_->lockSelection();
+		connect(menu, &QObject::destroyed, this, [this, locked] {
+			if (inspector_)
+				inspector_->unlockSelection(locked);
+		});
+	}
+	QMenu *create = menu->addMenu(tr("Create"));
+	fillCreateMenu(folder, create, view);
+}
+
+void Presenter::fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view)
+{
+	if (!menu)
+		return;
+	auto model = std::make_shared<OrvantaEditor::MenuBase>();
+	auto context = std::make_shared<OrvantaEditor::AssetCreateMenuContext>(folder);
+	// Entries run after this returns, when the user picks one: the context lives with the model.
+	model->attach(context);
+	OrvantaEditor::AssetCreatorRegistry::fillMenu(model.get(), context.get());
+	OrvantaEditor::MenuBase::populate(model, menu);
+	emit fillAssetCreateMenu(folder, menu, view);
+}
+
+void Presenter::batchRenameTriggered(const RenameFunction &function)
+{
+	Browser *browser = active_ ? active_.data() : lastBrowser();
+	if (!function || !browser || !assets_)
+		return;
+	const auto guids = browser->selectedGUIDs();
+	for (int i = 0; i < guids.size(); ++i)
+	{
+		const Asset asset = assets_->asset(guids[i]);
+		if (asset.isNull() || asset.isReadOnly())
+			continue;
+		const QFileInfo info(asset.path());
+		const QString newBase = QString::fromUtf8(function(info.completeBaseName()).get());
+		if (newBase.isEmpty() || newBase == info.completeBaseName())
+			continue;
+		const QString name = info.suffix().isEmpty() ? newBase : newBase + QLatin1Char('.') + info.suffix();
+		if (!validateName(asset, name))
+			continue;
+		assets_->moveSync(asset.guid(), info.absolutePath() + QLatin1Char('/') + name);
+	}
+}
+
+} // namespace as

@@ -1,0 +1,148 @@
+#include <zedaraveri/inspector/InspectorPrivate.h>
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/inspector/ParametersWindow.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/selection/SelectorNodes.h>
+
+#include <QDockWidget>
+
+namespace depr
+{
+
+namespace
+{
+
+// A docked window is shown and hidden with its dock, so no empty dock is left behind.
+QWidget *frameOf(QWidget *window)
+{
+	if (auto *dock = qobject_cast<QDockWidget *>(window->parentWidget()))
+		return dock;
+	return window;
+}
+
+} // namespace
+
+InspectorPrivate::InspectorPrivate(cs::Manager *, as::AssetManager *assetManager, as::Presenter *, EditorSettings *,
+	sh::ShortcutManager *, UserProjectSettings *, AsyncEngineFileLoader *, NodeViewFactory *, nodes::NodeIconProvider *,
+	PreviewManager *)
+	: asset_manager_(assetManager)
+{
+	if (auto *selection = OrvantaEditor::Selection::instance())
+		connect(selection, &OrvantaEditor::Selection::changed, this, &InspectorPrivate::refresh);
+	if (asset_manager_)
+	{
+		// A shown asset may have changed or gone.
+		connect(asset_manager_, &as::AssetManager::changed, this, &InspectorPrivate::refresh);
+		connect(asset_manager_, &as::AssetManager::end, this, &InspectorPrivate::refresh);
+	}
+}
+
+InspectorPrivate::~InspectorPrivate()
+{
+	for (const auto &window : windows_)
+		delete window.data();
+}
+
+ParametersWindow *InspectorPrivate::add()
+{
+	auto *window = new ParametersWindow;
+	window->setObjectName(QStringLiteral("parameters_%1").arg(windows_.size()));
+	window->hide();
+	window->setRows(currentRows());
+	windows_.append(window);
+	emit windowAdded(window);
+	return window;
+}
+
+void InspectorPrivate::showLast()
+{
+	while (!hidden_.isEmpty())
+	{
+		QPointer<ParametersWindow> window = hidden_.takeLast();
+		if (window)
+		{
+			window->show();
+			frameOf(window)->show();
+			return;
+		}
+	}
+	add()->show();
+}
+
+void InspectorPrivate::hideLast()
+{
+	for (int i = windows_.size() - 1; i >= 0; --i)
+	{
+		ParametersWindow *window = windows_[i];
+		if (window && frameOf(window)->isVisible())
+		{
+			frameOf(window)->hide();
+			hidden_.removeAll(window);
+			hidden_.append(window);
+			return;
+		}
+	}
+}
+
+std::vector<QWidget *> InspectorPrivate::lockSelection()
+{
+	std::vector<QWidget *> locked;
+	for (const auto &window : windows_)
+		if (window && !window->isLocked())
+		{
+			window->setLocked(true);
+			locked.push_back(window);
+		}
+	return locked;
+}
+
+void InspectorPrivate::unlockSelection(const std::vector<QWidget *> &windows)
+{
+	const InspectorRows rows = currentRows();
+	for (QWidget *widget : windows)
+		for (const auto &window : windows_)
+			if (window && window.data() == widget)
+			{
+				window->setLocked(false);
+				window->setRows(rows);
+			}
+}
+
+QList<ParametersWindow *> InspectorPrivate::windows() const
+{
+	QList<ParametersWindow *> alive;
+	for (const auto &window : windows_)
+		if (window)
+			alive.append(window);
+	return alive;
+}
+
+InspectorRows InspectorPrivate::currentRows() const
+{
+	if (const OrvantaEditor::SelectorNodes *nodes = OrvantaEditor::Selection::getSelectorNodes())
+	{
+		const auto list = nodes->getNodes();
+		return list.size() > 0 ? InspectorFields::forNode(list[0], asset_manager_) : InspectorRows();
+	}
+	const auto *selector = OrvantaEditor::Selection::getSelector();
+	const auto *guids = dynamic_cast<const OrvantaEditor::SelectorGUIDs *>(selector);
+	if (!guids || guids->isEmpty() || !asset_manager_)
+		return {};
+	const Orvanta::OGUID &guid = guids->getGUIDs()[0];
+	as::Asset asset = asset_manager_->asset(guid);
+	if (asset.isNull())
+		asset = asset_manager_->assetByRuntimeGUID(guid);
+	return InspectorFields::forAsset(asset);
+}
+
+void InspectorPrivate::refresh()
+{
+	const InspectorRows rows = currentRows();
+	for (const auto &window : windows_)
+		if (window && !window->isLocked())
+			window->setRows(rows);
+}
+
+} // namespace depr

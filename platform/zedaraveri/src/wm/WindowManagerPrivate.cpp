@@ -1,0 +1,385 @@
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+
+#include <zedaraveri/wm/WindowManager.h>
+
+#include <Orvanta/Log.h>
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace wm
+{
+
+namespace
+{
+
+using OrvantaEditor::WindowManager;
+
+Qt::DockWidgetArea dockArea(int area)
+{
+	switch (area)
+	{
+	case WindowManager::BottomArea: return Qt::BottomDockWidgetArea;
+	case WindowManager::LeftArea: return Qt::LeftDockWidgetArea;
+	case WindowManager::TopArea: return Qt::TopDockWidgetArea;
+	default: return Qt::RightDockWidgetArea;
+	}
+}
+
+bool openByDefault(int area)
+{
+	return area != WindowManager::ToolArea && area != WindowManager::FloatingArea;
+}
+
+QByteArray utf8(const QString &text)
+{
+	return text.toUtf8();
+}
+
+} // namespace
+
+const char *const WindowManagerPrivate::stateFormat = "orvanta.editor.layout";
+
+WindowManagerPrivate::WindowManagerPrivate(QMainWindow *mainWindow, QWidget *parent)
+	: QWidget(parent)
+	, main_window_(mainWindow)
+{
+	setObjectName(QStringLiteral("WindowManager"));
+	auto *layout = new QVBoxLayout(this);
+	layout->setContentsMargins(0, 0, 0, 0);
+	central_ = new QTabWidget(this);
+	central_->setObjectName(QStringLiteral("wm_central"));
+	central_->setDocumentMode(true);
+	layout->addWidget(central_);
+}
+
+WindowManagerPrivate::~WindowManagerPrivate()
+{
+	// The windows belong to their creators: give them back instead of deleting them with the docks.
+	const QList<QWidget *> registered = order_;
+	for (QWidget *widget : registered)
+		remove(widget);
+}
+
+bool WindowManagerPrivate::add(QWidget *widget, int areaType)
+{
+	if (!widget)
+	{
+		Orvanta::Log::error("WindowManager: cannot add a null window\n");
+		return false;
+	}
+	const QString name = widget->objectName();
+	if (areaType < WindowManager::BottomArea || areaType > WindowManager::ToolArea)
+	{
+		Orvanta::Log::error("WindowManager: window \"%s\" has the unknown area type %d\n", utf8(name).constData(), areaType);
+		return false;
+	}
+	if (name.isEmpty())
+	{
+		Orvanta::Log::error("WindowManager: a window of class %s has no object name; its layout could not be saved\n",
+			widget->metaObject()->className());
+		return false;
+	}
+	if (entries_.contains(widget))
+	{
+		Orvanta::Log::error("WindowManager: window \"%s\" is already added\n", utf8(name).constData());
+		return false;
+	}
+	for (const Entry &entry : qAsConst(entries_))
+	{
+		if (entry.widget && entry.widget->objectName() == name)
+		{
+			Orvanta::Log::error("WindowManager: another window is already named \"%s\"\n", utf8(name).constData());
+			return false;
+		}
+	}
+	if (areaType != WindowManager::CentralArea && !main_window_)
+	{
+		Orvanta::Log::error("WindowManager: no main window to dock \"%s\" in\n", utf8(name).constData());
+		return false;
+	}
+
+	Entry entry;
+	entry.widget = widget;
+	entry.originalParent = widget->parentWidget();
+	entry.area = areaType;
+	if (areaType != WindowManager::CentralArea)
+	{
+		auto *dock = new QDockWidget(widget->windowTitle(), main_window_);
+		dock->setObjectName(QStringLiteral("dock_") + name);
+		dock->setWidget(widget);
+		widget->show(); // the dock decides visibility from now on
+		connect(widget, &QWidget::windowTitleChanged, dock, &QWidget::setWindowTitle);
+		connect(dock, &QDockWidget::visibilityChanged, this, [this, widget](bool) {
+			emit windowVisibilityChanged(widget, isVisible(widget));
+		});
+		entry.dock = dock;
+	}
+	connect(widget, &QObject::destroyed, this, &WindowManagerPrivate::forget);
+	entries_.insert(widget, entry);
+	order_.append(widget);
+
+	Entry &stored = entries_[widget];
+	// A layout restored before this window existed still knows where the user left it.
+	const bool restored = stored.dock && state_restored_ && main_window_->restoreDockWidget(stored.dock);
+	if (!restored)
+	{
+		placeInArea(stored);
+		const bool open = initialized_ && openByDefault(areaType);
+		if (stored.dock)
+			stored.dock->setVisible(open);
+		else
+			setCentralTabOpen(widget, open);
+	}
+	return true;
+}
+
+void WindowManagerPrivate::placeInArea(Entry &entry)
+{
+	if (!entry.dock)
+		return;
+	QDockWidget *dock = entry.dock;
+	main_window_->removeDockWidget(dock);
+	dock->setFloating(false);
+	if (entry.area == WindowManager::ToolArea)
+	{
+		// Tool windows share one tab group on the right.
+		for (QWidget *other : qAsConst(order_))
+		{
+			const Entry &o = entries_[other];
+			if (other != entry.widget && o.area == WindowManager::ToolArea && o.dock
+				&& main_window_->dockWidgetArea(o.dock) == Qt::RightDockWidgetArea && !o.dock->isFloating())
+			{
+				main_window_->tabifyDockWidget(o.dock, dock);
+				return;
+			}
+		}
+	}
+	main_window_->addDockWidget(dockArea(entry.area), dock);
+	if (entry.area == WindowManager::FloatingArea)
+		dock->setFloating(true);
+}
+
+void WindowManagerPrivate::setCentralTabOpen(QWidget *widget, bool open)
+{
+	const int index = central_->indexOf(widget);
+	if (open && index < 0)
+	{
+		central_->addTab(widget, widget->windowTitle());
+		widget->show();
+	}
+	else if (!open && index >= 0)
+	{
+		central_->removeTab(index);
+		widget->hide();
+		widget->setParent(this); // out of the tab widget's page stack, still not destroyed by anyone else
+		widget->hide();
+	}
+	if (open)
+		central_->setCurrentWidget(widget);
+}
+
+void WindowManagerPrivate::forget(QObject *object)
+{
+	auto *widget = static_cast<QWidget *>(object); // used as a key only: the object is being destroyed
+	const auto it = entries_.find(widget);
+	if (it == entries_.end())
+		return;
+	// deleteLater: the dock is still the dying window's parent, deleting it now would delete the window twice.
+	if (it->dock)
+		it->dock->deleteLater();
+	entries_.erase(it);
+	order_.removeAll(widget);
+}
+
+void WindowManagerPrivate::remove(QWidget *widget)
+{
+	const auto it = entries_.find(widget);
+	if (it == entries_.end())
+		return;
+	Entry entry = *it;
+	entries_.erase(it);
+	order_.removeAll(widget);
+	disconnect(widget, nullptr, this, nullptr);
+	if (entry.dock)
+	{
+		disconnect(widget, nullptr, entry.dock, nullptr);
+		if (main_window_)
+			main_window_->removeDockWidget(entry.dock);
+	}
+	else
+	{
+		const int index = central_->indexOf(widget);
+		if (index >= 0)
+			central_->removeTab(index);
+	}
+	widget->hide();
+	widget->setParent(entry.originalParent);
+	widget->hide();
+	delete entry.dock.data();
+}
+
+void WindowManagerPrivate::show(QWidget *widget)
+{
+	const auto it = entries_.constFind(widget);
+	if (it == entries_.constEnd())
+		return;
+	if (it->dock)
+	{
+		it->dock->show();
+		it->dock->raise();
+	}
+	else
+	{
+		setCentralTabOpen(widget, true);
+	}
+	emit windowVisibilityChanged(widget, true);
+}
+
+void WindowManagerPrivate::hide(QWidget *widget)
+{
+	const auto it = entries_.constFind(widget);
+	if (it == entries_.constEnd())
+		return;
+	if (it->dock)
+		it->dock->hide();
+	else
+		setCentralTabOpen(widget, false);
+	emit windowVisibilityChanged(widget, false);
+}
+
+bool WindowManagerPrivate::isVisible(QWidget *widget) const
+{
+	const auto it = entries_.constFind(widget);
+	if (it == entries_.constEnd())
+		return false;
+	if (it->dock)
+		return !it->dock->isHidden();
+	return central_->indexOf(widget) >= 0;
+}
+
+bool WindowManagerPrivate::contains(QWidget *widget) const
+{
+	return entries_.contains(widget);
+}
+
+int WindowManagerPrivate::areaType(QWidget *widget) const
+{
+	const auto it = entries_.constFind(widget);
+	return it == entries_.constEnd() ? -1 : it->area;
+}
+
+QDockWidget *WindowManagerPrivate::dockOf(QWidget *widget) const
+{
+	const auto it = entries_.constFind(widget);
+	return it == entries_.constEnd() ? nullptr : it->dock.data();
+}
+
+QList<QWidget *> WindowManagerPrivate::windows() const
+{
+	return order_;
+}
+
+QVariant WindowManagerPrivate::saveState() const
+{
+	QStringList central;
+	for (int i = 0; i < central_->count(); ++i)
+		central.append(central_->widget(i)->objectName());
+	QVariantMap map;
+	map.insert(QStringLiteral("format"), QString::fromLatin1(stateFormat));
+	map.insert(QStringLiteral("version"), stateVersion);
+	map.insert(QStringLiteral("mainWindow"), main_window_ ? main_window_->saveState(stateVersion) : QByteArray());
+	map.insert(QStringLiteral("central"), central);
+	if (QWidget *current = central_->currentWidget())
+		map.insert(QStringLiteral("currentCentral"), current->objectName());
+	return map;
+}
+
+bool WindowManagerPrivate::restoreState(const QVariant &state)
+{
+	QString problem;
+	if (state.type() != QVariant::Map)
+		problem = QStringLiteral("not a layout");
+	const QVariantMap map = state.toMap();
+	if (problem.isEmpty() && map.value(QStringLiteral("format")).toString() != QLatin1String(stateFormat))
+		problem = QStringLiteral("unknown format");
+	if (problem.isEmpty() && map.value(QStringLiteral("version")).toInt() != stateVersion)
+		problem = QStringLiteral("unknown version");
+	if (problem.isEmpty() && map.value(QStringLiteral("default")).toBool())
+	{
+		applyDefaultLayout();
+		return true;
+	}
+	if (problem.isEmpty() && !applyState(map))
+		problem = QStringLiteral("damaged");
+	if (problem.isEmpty())
+		return true;
+	Orvanta::Log::warning("WindowManager: the saved window layout is %s; the default layout is used\n",
+		utf8(problem).constData());
+	applyDefaultLayout();
+	return false;
+}
+
+bool WindowManagerPrivate::applyState(const QVariantMap &map)
+{
+	const QVariant bytes = map.value(QStringLiteral("mainWindow"));
+	const QVariant central = map.value(QStringLiteral("central"));
+	if (bytes.type() != QVariant::ByteArray || !central.canConvert<QStringList>() || !main_window_)
+		return false;
+	// QMainWindow checks the whole state before it changes anything, so a refusal leaves the layout as it was.
+	if (!main_window_->restoreState(bytes.toByteArray(), stateVersion))
+		return false;
+	state_restored_ = true;
+	const QStringList open = central.toStringList();
+	for (QWidget *widget : qAsConst(order_))
+	{
+		if (entries_[widget].dock)
+			continue;
+		setCentralTabOpen(widget, false);
+	}
+	QWidget *current = nullptr;
+	const QString currentName = map.value(QStringLiteral("currentCentral")).toString();
+	for (const QString &name : open)
+	{
+		for (QWidget *widget : qAsConst(order_))
+		{
+			if (!entries_[widget].dock && widget->objectName() == name)
+			{
+				setCentralTabOpen(widget, true);
+				if (name == currentName)
+					current = widget;
+			}
+		}
+	}
+	if (current)
+		central_->setCurrentWidget(current);
+	return true;
+}
+
+void WindowManagerPrivate::applyDefaultLayout()
+{
+	for (QWidget *widget : qAsConst(order_))
+	{
+		Entry &entry = entries_[widget];
+		if (entry.dock)
+		{
+			placeInArea(entry);
+			entry.dock->setVisible(openByDefault(entry.area));
+		}
+		else
+		{
+			setCentralTabOpen(widget, true);
+		}
+	}
+	if (central_->count() > 0)
+		central_->setCurrentIndex(0);
+}
+
+void WindowManagerPrivate::setApplicationInitialized()
+{
+	initialized_ = true;
+}
+
+} // namespace wm

@@ -1,0 +1,294 @@
+#include <zedaraveri/world/Presenter.h>
+
+#include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/nodes/NodeIconProvider.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorNodes.h>
+#include <zedaraveri/world/IEngineLoop.h>
+#include <zedaraveri/world/IWorldSettings.h>
+
+#include <Orvanta/World.h>
+
+#include <algorithm>
+
+#include <QDockWidget>
+#include <QHash>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace world
+{
+
+namespace
+{
+const int id_role = Qt::UserRole + 1;
+} // namespace
+
+struct Presenter::Private
+{
+	Private(IWorldSettings &s, IEngineLoop &l) : settings(s), engine_loop(l) {}
+
+	IWorldSettings &settings;
+	IEngineLoop &engine_loop;
+	EditorLogic *editor_logic = nullptr;
+	as::AssetManager *asset_manager = nullptr;
+	nodes::NodeIconProvider *icon_provider = nullptr;
+	QPointer<QWidget> window; // the main window may have taken it down already
+	QTreeWidget *tree = nullptr;
+	QHash<int, QTreeWidgetItem *> items;
+	// Expanded nodes of the world shown, kept apart from the tree because the tree loses its items
+	// (node by node) before the world reports its end.
+	QString world_path;
+	QSet<int> expanded;
+	// Held while one side of the selection is written from the other, so it does not echo back.
+	bool syncing = false;
+
+	QTreeWidgetItem *addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent);
+	void forgetItem(QTreeWidgetItem *item);
+	void readExpanded();
+	void selectionFromTree();
+};
+
+QTreeWidgetItem *Presenter::Private::addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent)
+{
+	auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+	item->setText(0, QString::fromUtf8(node->getName().get()));
+	item->setData(0, id_role, node->getID());
+	if (icon_provider)
+		item->setIcon(0, icon_provider->getIcon(node));
+	items.insert(node->getID(), item);
+	for (int i = 0; i < node->getNumChildren(); ++i)
+		if (const auto child = node->getChild(i))
+			addNode(child, item);
+	return item;
+}
+
+void Presenter::Private::forgetItem(QTreeWidgetItem *item)
+{
+	for (int i = 0; i < item->childCount(); ++i)
+		forgetItem(item->child(i));
+	items.remove(nodeID(item));
+}
+
+void Presenter::Private::readExpanded()
+{
+	expanded.clear();
+	const QJsonObject state = QJsonDocument::fromJson(settings.getTreeState()).object();
+	for (const QJsonValue &id : state.value(world_path).toArray())
+		expanded.insert(id.toInt(-1));
+}
+
+void Presenter::Private::selectionFromTree()
+{
+	if (syncing || !OrvantaEditor::Selection::instance())
+		return;
+	syncing = true;
+	const QList<QTreeWidgetItem *> selected = tree->selectedItems();
+	if (selected.isEmpty())
+		OrvantaEditor::Selection::clear();
+	else
+	{
+		auto *selector = new OrvantaEditor::SelectorNodes;
+		for (QTreeWidgetItem *item : selected)
+			selector->extendID(nodeID(item));
+		OrvantaEditor::Selection::setSelector(selector);
+	}
+	syncing = false;
+}
+
+Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Queue *, IEngineLoop &engineLoop,
+	EditorLogic *editorLogic, as::AssetManager *assetManager, nodes::NodeIconProvider *iconProvider,
+	sh::ShortcutManager *, QObject *parent)
+	: QObject(parent)
+	, d(new Private(settings, engineLoop))
+{
+	d->editor_logic = editorLogic;
+	d->asset_manager = assetManager;
+	d->icon_provider = iconProvider;
+
+	d->window = new QWidget(mainWindow, Qt::Widget);
+	d->window->setObjectName(QStringLiteral("world_hierarchy"));
+	d->window->setWindowTitle(tr("World Hierarchy"));
+	d->window->hide();
+	auto *layout = new QVBoxLayout(d->window);
+	layout->setContentsMargins(0, 0, 0, 0);
+	d->tree = new QTreeWidget(d->window);
+	d->tree->setObjectName(QStringLiteral("world_hierarchy_tree"));
+	d->tree->setHeaderHidden(true);
+	d->tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+	d->tree->setContextMenuPolicy(Qt::CustomContextMenu);
+	layout->addWidget(d->tree);
+
+	connect(d->tree, &QTreeWidget::itemSelectionChanged, this, [this] { d->selectionFromTree(); });
+	connect(d->tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { d->expanded.insert(nodeID(item)); });
+	connect(d->tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { d->expanded.remove(nodeID(item)); });
+	connect(d->tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+		QMenu menu(d->tree);
+		QMenu *create = menu.addMenu(tr("Create"));
+		emit fillNodeCreationMenu(create, d->tree->itemAt(pos) != nullptr);
+		connect(menu.addAction(tr("Batch Rename")), &QAction::triggered, this, &Presenter::batchRenameRequest);
+		menu.exec(d->tree->viewport()->mapToGlobal(pos));
+	});
+
+	if (editorLogic)
+	{
+		connect(editorLogic, &EditorLogic::onWorldInit, this, &Presenter::rebuild);
+		connect(editorLogic, &EditorLogic::onWorldShutdown, this, [this] {
+			saveTreeState();
+			d->world_path.clear();
+			d->expanded.clear();
+			rebuild();
+		});
+		// The engine reports children before their parent, while the node still exists.
+		connect(editorLogic, &EditorLogic::onNodeRemoved, this, [this](int id) {
+			QTreeWidgetItem *item = d->items.value(id);
+			if (!item)
+				return;
+			d->forgetItem(item);
+			const bool was_syncing = d->syncing;
+			d->syncing = true; // the selection drops the node by itself
+			delete item;
+			d->syncing = was_syncing;
+		});
+	}
+	if (auto *selection = OrvantaEditor::Selection::instance())
+		connect(selection, &OrvantaEditor::Selection::changed, this, &Presenter::syncViewSelection);
+
+	rebuild();
+}
+
+Presenter::~Presenter()
+{
+	saveTreeState();
+	delete d->window.data();
+}
+
+QWidget *Presenter::window() const
+{
+	return d->window;
+}
+
+QTreeWidget *Presenter::tree() const
+{
+	return d->tree;
+}
+
+bool Presenter::isWindowVisible() const
+{
+	if (auto *dock = qobject_cast<QDockWidget *>(d->window->parentWidget()))
+		return dock->isVisible();
+	return d->window->isVisible();
+}
+
+void Presenter::showWindow()
+{
+	d->window->show();
+	if (auto *dock = qobject_cast<QDockWidget *>(d->window->parentWidget()))
+	{
+		dock->show();
+		dock->raise();
+	}
+}
+
+void Presenter::hideWindow()
+{
+	if (auto *dock = qobject_cast<QDockWidget *>(d->window->parentWidget()))
+		dock->hide();
+	else
+		d->window->hide();
+}
+
+QTreeWidgetItem *Presenter::itemForNode(int id) const
+{
+	return d->items.value(id);
+}
+
+int Presenter::nodeID(const QTreeWidgetItem *item)
+{
+	return item ? item->data(0, id_role).toInt() : -1;
+}
+
+void Presenter::saveTreeState()
+{
+	if (d->world_path.isEmpty())
+		return;
+	QJsonObject state = QJsonDocument::fromJson(d->settings.getTreeState()).object();
+	QList<int> ids = d->expanded.values();
+	std::sort(ids.begin(), ids.end());
+	QJsonArray array;
+	for (int id : ids)
+		array.append(id);
+	if (array.isEmpty())
+		state.remove(d->world_path);
+	else
+		state.insert(d->world_path, array);
+	d->settings.setTreeState(state.isEmpty() ? QByteArray() : QJsonDocument(state).toJson(QJsonDocument::Compact));
+}
+
+void Presenter::rebuild()
+{
+	d->syncing = true;
+	d->tree->clear();
+	d->items.clear();
+	if (Orvanta::World::isLoaded())
+	{
+		const QString path = QString::fromUtf8(Orvanta::World::getPath().get());
+		if (path != d->world_path)
+		{
+			d->world_path = path;
+			d->readExpanded();
+		}
+		Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+		Orvanta::World::getNodes(nodes);
+		for (const auto &node : nodes)
+			if (node && !node->getParent() && node->isShowInEditorEnabled())
+				d->addNode(node, nullptr);
+		QSet<int> shown;
+		for (int id : d->expanded)
+			if (QTreeWidgetItem *item = d->items.value(id))
+			{
+				item->setExpanded(true);
+				shown.insert(id);
+			}
+		d->expanded = shown;
+	}
+	d->syncing = false;
+	syncViewSelection();
+}
+
+void Presenter::syncViewSelection()
+{
+	if (d->syncing)
+		return;
+	d->syncing = true;
+	d->tree->clearSelection();
+	QTreeWidgetItem *first = nullptr;
+	// A copy: selecting items may replace the selector whose IDs are read.
+	Orvanta::Vector<int> ids;
+	if (const OrvantaEditor::SelectorNodes *selector = OrvantaEditor::Selection::getSelectorNodes())
+		ids = selector->getIDs();
+	for (int id : ids)
+		if (QTreeWidgetItem *item = d->items.value(id))
+		{
+			item->setSelected(true);
+			if (!first)
+				first = item;
+		}
+	if (first)
+	{
+		d->tree->setCurrentItem(first, 0, QItemSelectionModel::NoUpdate);
+		if (d->settings.getFollowSelection())
+			d->tree->scrollToItem(first);
+	}
+	d->syncing = false;
+}
+
+} // namespace world

@@ -1,0 +1,222 @@
+#include "help/HelpWindow.h"
+
+#include <zedaraveri/EditorSection.h>
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/controls/EditorShortcuts.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+
+#include "TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+struct HelpWindowFixture : ::testing::Test
+{
+	TempFolder folder;
+	std::unique_ptr<EditorSettings> settings =
+		std::make_unique<EditorSettings>(folder.file(QStringLiteral("Editor.ini")));
+	QMainWindow mainWindow;
+};
+
+using HelpWindowTest = HelpWindowFixture;
+
+TEST_F(HelpWindowTest, ShowAtStartupOpensOnlyOnTheFirstCallAndOnlyWhenAsked)
+{
+	struct Case
+	{
+		bool option;
+		int calls;
+		int expectedOpens;
+	};
+	const Case cases[] = {{true, 1, 1}, {true, 2, 1}, {false, 1, 0}, {false, 2, 0}};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "option " << c.option << ", calls " << c.calls);
+		HelpWindow window(settings.get(), &mainWindow);
+		window.setShowAtStartup(c.option);
+		int opens = 0;
+		window.setOpenRequest([&opens] { ++opens; });
+		for (int i = 0; i < c.calls; ++i)
+			window.showAtStartup();
+		EXPECT_EQ(opens, c.expectedOpens);
+	}
+}
+
+TEST_F(HelpWindowTest, SecondCallDoesNothingEvenAfterTheOptionIsSwitchedOn)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	window.setShowAtStartup(false);
+	int opens = 0;
+	window.setOpenRequest([&opens] { ++opens; });
+	window.showAtStartup();
+	window.setShowAtStartup(true);
+	window.showAtStartup();
+	EXPECT_EQ(opens, 0);
+}
+
+TEST_F(HelpWindowTest, AlreadyVisibleWindowIsNotOpenedAgain)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	int opens = 0;
+	window.setOpenRequest([&opens] { ++opens; });
+	window.show();
+	window.showAtStartup();
+	EXPECT_EQ(opens, 0);
+}
+
+TEST_F(HelpWindowTest, WithoutAnOpenRequestTheWindowShowsItself)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	window.showAtStartup();
+	EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(HelpWindowTest, CheckBoxStoresTheOptionThatSurvivesARestart)
+{
+	{
+		HelpWindow window(settings.get(), &mainWindow);
+		auto *check = window.findChild<QCheckBox *>(QStringLiteral("showAtStartupCheck"));
+		ASSERT_NE(check, nullptr);
+		EXPECT_EQ(check->text(), QStringLiteral("Show this at startup"));
+		EXPECT_TRUE(check->isChecked());
+		check->setChecked(false);
+		EXPECT_FALSE(HelpWindow::isShownAtStartup(settings.get()));
+	}
+	settings.reset();
+	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("Editor.ini")));
+	EXPECT_FALSE(HelpWindow::isShownAtStartup(settings.get()));
+	HelpWindow window(settings.get(), &mainWindow);
+	EXPECT_FALSE(window.findChild<QCheckBox *>(QStringLiteral("showAtStartupCheck"))->isChecked());
+}
+
+TEST_F(HelpWindowTest, EachButtonOpensItsPage)
+{
+	EditorShortcuts shortcuts;
+	QList<QUrl> opened;
+	shortcuts.setUrlOpener([&opened](const QUrl &url) {
+		opened.append(url);
+		return true;
+	});
+	depr::g.editorShortcuts = &shortcuts;
+	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
+
+	struct Case
+	{
+		const char *title;
+		EditorShortcuts::Link link;
+	};
+	const Case cases[] = {
+		{"DISCORD", EditorShortcuts::LINK_DISCORD},
+		{"GETTING STARTED", EditorShortcuts::LINK_GETTING_STARTED},
+		{"VIDEO TUTORIALS", EditorShortcuts::LINK_VIDEO_TUTORIALS},
+		{"ONLINE DOCS", EditorShortcuts::LINK_DOCUMENTATION},
+		{"FORUM", EditorShortcuts::LINK_FORUMS},
+	};
+	for (int i = 0; i < 5; ++i)
+	{
+		SCOPED_TRACE(cases[i].title);
+		auto *button = window.findChild<QPushButton *>(QStringLiteral("linkButton%1").arg(i));
+		ASSERT_NE(button, nullptr);
+		const QList<QLabel *> labels = button->findChildren<QLabel *>();
+		ASSERT_EQ(labels.size(), 2);
+		EXPECT_EQ(labels[0]->text(), QString::fromUtf8(cases[i].title));
+		EXPECT_FALSE(button->toolTip().isEmpty());
+		EXPECT_TRUE(button->styleSheet().contains(":/images/help_window/"));
+		opened.clear();
+		QTest::mousePress(button, Qt::LeftButton);
+		QTest::mouseRelease(button, Qt::LeftButton);
+		EXPECT_EQ(opened, QList<QUrl>{EditorShortcuts::getUrl(cases[i].link)});
+	}
+	depr::g.editorShortcuts = nullptr;
+}
+
+TEST_F(HelpWindowTest, ButtonsWithoutTheShortcutsServiceDoNothing)
+{
+	ASSERT_EQ(depr::g.editorShortcuts, nullptr);
+	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
+	for (QPushButton *button : window.findChildren<QPushButton *>())
+		QTest::mouseClick(button, Qt::LeftButton);
+	SUCCEED();
+}
+
+TEST_F(HelpWindowTest, RestartNoticeFollowsTheChosenLanguage)
+{
+	settings->editor()->setLanguageName(QStringLiteral("de"));
+	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
+	QComboBox *combo = window.languageCombo();
+	EXPECT_EQ(combo->currentData().toString(), QStringLiteral("de"));
+	EXPECT_FALSE(window.restartNotice()->isVisibleTo(&window));
+	EXPECT_EQ(window.restartNotice()->text(),
+		QStringLiteral("You've changed language settings, please restart OrvantaEditor to apply your changes!"));
+
+	// Chosen in the combo: written at once.
+	const int russian = combo->findData(QStringLiteral("ru"));
+	ASSERT_GE(russian, 0);
+	combo->setCurrentIndex(russian);
+	emit combo->activated(russian);
+	EXPECT_EQ(settings->editor()->getLanguageName(), QStringLiteral("ru"));
+	EXPECT_TRUE(window.restartNotice()->isVisibleTo(&window));
+
+	// Changed elsewhere: the next refresh picks it up.
+	settings->editor()->setLanguageName(QStringLiteral("de"));
+	QTRY_VERIFY_WITH_TIMEOUT(!window.restartNotice()->isVisibleTo(&window), 2000);
+	EXPECT_EQ(combo->currentData().toString(), QStringLiteral("de"));
+}
+
+TEST_F(HelpWindowTest, UnsetLanguageIsEnglish)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
+	EXPECT_EQ(window.languageCombo()->currentData().toString(), QStringLiteral("en"));
+	EXPECT_FALSE(window.restartNotice()->isVisibleTo(&window));
+	EXPECT_EQ(window.languageCombo()->count(), 4);
+}
+
+TEST_F(HelpWindowTest, RefreshRunsOnlyWhileVisible)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	EXPECT_FALSE(window.isRefreshing());
+	window.show();
+	EXPECT_TRUE(window.isRefreshing());
+	window.hide();
+	EXPECT_FALSE(window.isRefreshing());
+}
+
+TEST_F(HelpWindowTest, CentredOnlyOnTheFirstShowing)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
+	const QRect screen = mainWindow.screen()->availableGeometry();
+	// Rounding of odd sizes on both axes puts the centre a few pixels off.
+	EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 4);
+	window.move(screen.topLeft() + QPoint(5, 7));
+	window.hide();
+	window.show();
+	EXPECT_EQ(window.pos(), screen.topLeft() + QPoint(5, 7));
+}
+
+TEST_F(HelpWindowTest, WindowShape)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	EXPECT_EQ(window.objectName(), QStringLiteral("HelpWindow"));
+	EXPECT_EQ(window.windowTitle(), QStringLiteral("Help"));
+	EXPECT_TRUE(window.windowFlags() & Qt::Tool);
+	EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace

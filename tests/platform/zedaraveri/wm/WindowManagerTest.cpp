@@ -1,0 +1,394 @@
+#include "../LogLines.h"
+
+#include <TempFolder.h>
+
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/WindowsSection.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+#include <zedaraveri/wm/Workspace.h>
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTabWidget>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using OrvantaEditor::WindowManager;
+
+namespace
+{
+
+QWidget *makeWindow(QWidget *parent, const QString &name)
+{
+	auto *widget = new QWidget(parent);
+	widget->setObjectName(name);
+	widget->setWindowTitle(name);
+	return widget;
+}
+
+class WindowManagerTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		depr::gui.reset();
+		mainWindow = std::make_unique<QMainWindow>();
+		depr::gui.mainWindow = mainWindow.get();
+		manager = std::make_unique<WindowManager>();
+		d = depr::gui.windowManager;
+		ASSERT_NE(d, nullptr);
+		mainWindow->setCentralWidget(d);
+	}
+	void TearDown() override
+	{
+		manager.reset();
+		mainWindow.reset();
+		depr::gui.reset();
+	}
+
+	QWidget *add(const QString &name, int area)
+	{
+		QWidget *widget = makeWindow(mainWindow.get(), name);
+		EXPECT_TRUE(WindowManager::add(widget, area)) << name.toStdString();
+		return widget;
+	}
+
+	std::unique_ptr<QMainWindow> mainWindow;
+	std::unique_ptr<WindowManager> manager;
+	wm::WindowManagerPrivate *d = nullptr;
+};
+
+struct AreaCase
+{
+	int area;
+	Qt::DockWidgetArea dockArea; // NoDockWidgetArea: a central tab
+	bool openAfterStartUp;       // opened at once when added after start-up
+};
+
+const AreaCase areaCases[] = {
+	{WindowManager::BottomArea, Qt::BottomDockWidgetArea, true},
+	{WindowManager::LeftArea, Qt::LeftDockWidgetArea, true},
+	{WindowManager::RightArea, Qt::RightDockWidgetArea, true},
+	{WindowManager::TopArea, Qt::TopDockWidgetArea, true},
+	{WindowManager::CentralArea, Qt::NoDockWidgetArea, true},
+	{WindowManager::FloatingArea, Qt::RightDockWidgetArea, false},
+	{WindowManager::ToolArea, Qt::RightDockWidgetArea, false},
+};
+
+TEST_F(WindowManagerTest, AddedWindowsWaitHiddenAndToggleThroughShowAndHide)
+{
+	for (const AreaCase &c : areaCases)
+	{
+		SCOPED_TRACE(c.area);
+		QWidget *w = add(QStringLiteral("w%1").arg(c.area), c.area);
+		EXPECT_EQ(d->areaType(w), c.area);
+		EXPECT_FALSE(WindowManager::isVisible(w));
+		WindowManager::show(w);
+		EXPECT_TRUE(WindowManager::isVisible(w));
+		WindowManager::hide(w);
+		EXPECT_FALSE(WindowManager::isVisible(w));
+		WindowManager::show(w);
+		EXPECT_TRUE(WindowManager::isVisible(w));
+		if (c.dockArea == Qt::NoDockWidgetArea)
+		{
+			EXPECT_EQ(d->dockOf(w), nullptr);
+			EXPECT_GE(d->findChild<QTabWidget *>(QStringLiteral("wm_central"))->indexOf(w), 0);
+		}
+		else
+		{
+			QDockWidget *dock = d->dockOf(w);
+			ASSERT_NE(dock, nullptr);
+			EXPECT_EQ(dock->objectName(), QStringLiteral("dock_") + w->objectName());
+			EXPECT_EQ(dock->widget(), w);
+			EXPECT_EQ(mainWindow->dockWidgetArea(dock), c.dockArea);
+			EXPECT_EQ(dock->isFloating(), c.area == WindowManager::FloatingArea);
+		}
+	}
+}
+
+TEST_F(WindowManagerTest, WindowsAddedAfterStartUpOpenExceptToolAndFloatingWindows)
+{
+	d->setApplicationInitialized();
+	for (const AreaCase &c : areaCases)
+	{
+		SCOPED_TRACE(c.area);
+		QWidget *w = add(QStringLiteral("late%1").arg(c.area), c.area);
+		EXPECT_EQ(WindowManager::isVisible(w), c.openAfterStartUp);
+	}
+}
+
+TEST_F(WindowManagerTest, RefusesBadWindowsWithALogLineAndChangesNothing)
+{
+	QWidget *taken = add(QStringLiteral("taken"), WindowManager::ToolArea);
+	QWidget *unnamed = makeWindow(mainWindow.get(), QString());
+	QWidget *sameName = makeWindow(mainWindow.get(), QStringLiteral("taken"));
+	QWidget *fine = makeWindow(mainWindow.get(), QStringLiteral("fine"));
+	struct Row
+	{
+		const char *what;
+		QWidget *widget;
+		int area;
+	} rows[] = {
+		{"null", nullptr, 6},
+		{"no name", unnamed, 6},
+		{"name taken", sameName, 6},
+		{"added twice", taken, 6},
+		{"area below", fine, -1},
+		{"area above", fine, 7},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		LogLines errors(Orvanta::Log::LEVEL_ERROR);
+		EXPECT_FALSE(WindowManager::add(row.widget, row.area));
+		EXPECT_EQ(errors.countStartingWith(QStringLiteral("WindowManager: ")), 1) << errors.lines().join('|').toStdString();
+		EXPECT_EQ(d->windows(), QList<QWidget *>{taken});
+	}
+	EXPECT_EQ(mainWindow->findChildren<QDockWidget *>().size(), 1);
+}
+
+TEST_F(WindowManagerTest, ToolWindowsShareOneTabGroup)
+{
+	QWidget *a = add(QStringLiteral("a"), WindowManager::ToolArea);
+	QWidget *b = add(QStringLiteral("b"), WindowManager::ToolArea);
+	QWidget *c = add(QStringLiteral("c"), WindowManager::ToolArea);
+	// Qt builds a tab group's tab bar only once its docks are laid out on screen.
+	for (QWidget *w : {a, b, c})
+		WindowManager::show(w);
+	mainWindow->show();
+	QTRY_VERIFY(mainWindow->isVisible());
+	const QList<QDockWidget *> group = mainWindow->tabifiedDockWidgets(d->dockOf(a));
+	EXPECT_TRUE(group.contains(d->dockOf(b)));
+	EXPECT_TRUE(group.contains(d->dockOf(c)));
+	WindowManager::show(b);
+	QApplication::processEvents();
+	fprintf(stderr, "PROBE a=%d b=%d c=%d  vis a=%d b=%d c=%d\n", d->dockOf(a)->isHidden(), d->dockOf(b)->isHidden(), d->dockOf(c)->isHidden(), a->isVisible(), b->isVisible(), c->isVisible());
+}
+
+// Opens, closes and moves windows away from the default layout; returns what it made.
+struct Arranged
+{
+	QWidget *console, *browser, *params, *toolA, *toolB, *view1, *view2;
+};
+
+Arranged arrange(WindowManagerTest &t, QMainWindow &mainWindow, wm::WindowManagerPrivate &d)
+{
+	Arranged a;
+	a.console = makeWindow(&mainWindow, QStringLiteral("console_w"));
+	a.browser = makeWindow(&mainWindow, QStringLiteral("browser"));
+	a.params = makeWindow(&mainWindow, QStringLiteral("params"));
+	a.toolA = makeWindow(&mainWindow, QStringLiteral("toolA"));
+	a.toolB = makeWindow(&mainWindow, QStringLiteral("toolB"));
+	a.view1 = makeWindow(&mainWindow, QStringLiteral("view1"));
+	a.view2 = makeWindow(&mainWindow, QStringLiteral("view2"));
+	(void)t;
+	EXPECT_TRUE(d.add(a.console, WindowManager::BottomArea));
+	EXPECT_TRUE(d.add(a.browser, WindowManager::LeftArea));
+	EXPECT_TRUE(d.add(a.params, WindowManager::RightArea));
+	EXPECT_TRUE(d.add(a.toolA, WindowManager::ToolArea));
+	EXPECT_TRUE(d.add(a.toolB, WindowManager::ToolArea));
+	EXPECT_TRUE(d.add(a.view1, WindowManager::CentralArea));
+	EXPECT_TRUE(d.add(a.view2, WindowManager::CentralArea));
+	d.applyDefaultLayout();
+	return a;
+}
+
+void expectDefaultLayout(QMainWindow &mainWindow, wm::WindowManagerPrivate &d, const Arranged &a)
+{
+	const std::map<QWidget *, std::pair<bool, Qt::DockWidgetArea>> expected = {
+		{a.console, {true, Qt::BottomDockWidgetArea}},
+		{a.browser, {true, Qt::LeftDockWidgetArea}},
+		{a.params, {true, Qt::RightDockWidgetArea}},
+		{a.toolA, {false, Qt::RightDockWidgetArea}},
+		{a.toolB, {false, Qt::RightDockWidgetArea}},
+		{a.view1, {true, Qt::NoDockWidgetArea}},
+		{a.view2, {true, Qt::NoDockWidgetArea}},
+	};
+	for (const auto &e : expected)
+	{
+		SCOPED_TRACE(e.first->objectName().toStdString());
+		EXPECT_EQ(d.isVisible(e.first), e.second.first);
+		if (QDockWidget *dock = d.dockOf(e.first))
+		{
+			EXPECT_EQ(mainWindow.dockWidgetArea(dock), e.second.second);
+			EXPECT_FALSE(dock->isFloating());
+		}
+	}
+}
+
+TEST_F(WindowManagerTest, DefaultLayoutOpensMainWindowsAndKeepsToolWindowsClosed)
+{
+	const Arranged a = arrange(*this, *mainWindow, *d);
+	d->show(a.toolA);
+	d->hide(a.console);
+	d->hide(a.view1);
+	EXPECT_TRUE(d->restoreState(workspace::getDefaultMainWindowLayout()));
+	expectDefaultLayout(*mainWindow, *d, a);
+}
+
+TEST_F(WindowManagerTest, LayoutRoundTripThroughTheSettingsFile)
+{
+	TempFolder folder;
+	const Arranged a = arrange(*this, *mainWindow, *d);
+	d->show(a.toolA);
+	d->hide(a.console);
+	d->hide(a.view1);
+	mainWindow->addDockWidget(Qt::RightDockWidgetArea, d->dockOf(a.browser));
+	{
+		EditorSettings settings(folder.file(QStringLiteral("Editor.ini")));
+		settings.windows()->setLayout(d->saveState());
+		ASSERT_TRUE(settings.sync());
+	}
+	d->applyDefaultLayout();
+	ASSERT_TRUE(d->isVisible(a.console));
+
+	EditorSettings reread(folder.file(QStringLiteral("Editor.ini")));
+	EXPECT_TRUE(d->restoreState(reread.windows()->getLayout()));
+	EXPECT_FALSE(d->isVisible(a.console));
+	EXPECT_TRUE(d->isVisible(a.browser));
+	EXPECT_TRUE(d->isVisible(a.params));
+	EXPECT_TRUE(d->isVisible(a.toolA));
+	EXPECT_FALSE(d->isVisible(a.toolB));
+	EXPECT_FALSE(d->isVisible(a.view1));
+	EXPECT_TRUE(d->isVisible(a.view2));
+	EXPECT_EQ(mainWindow->dockWidgetArea(d->dockOf(a.browser)), Qt::RightDockWidgetArea);
+}
+
+TEST_F(WindowManagerTest, DamagedOrForeignLayoutLeavesTheDefaultLayoutAndFails)
+{
+	const Arranged a = arrange(*this, *mainWindow, *d);
+	QVariantMap good = d->saveState().toMap();
+	auto with = [&good](const QString &key, const QVariant &value) {
+		QVariantMap map = good;
+		map.insert(key, value);
+		return QVariant(map);
+	};
+	QVariantMap noWindowState = good;
+	noWindowState.remove(QStringLiteral("mainWindow"));
+	const struct
+	{
+		const char *what;
+		QVariant state;
+	} rows[] = {
+		{"nothing", QVariant()},
+		{"text", QVariant(QStringLiteral("garbage"))},
+		{"raw bytes of an old layout", QVariant(mainWindow->saveState())},
+		{"foreign format", with(QStringLiteral("format"), QStringLiteral("other.tool.layout"))},
+		{"newer version", with(QStringLiteral("version"), 2)},
+		{"damaged window state", with(QStringLiteral("mainWindow"), QByteArray("\x00\x00\x00\xffjunk", 8))},
+		{"truncated window state", with(QStringLiteral("mainWindow"), good.value(QStringLiteral("mainWindow")).toByteArray().left(20))},
+		{"window state of the wrong type", with(QStringLiteral("mainWindow"), 42)},
+		{"no window state", QVariant(noWindowState)},
+	};
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		d->show(a.toolA);
+		d->hide(a.console);
+		d->hide(a.view1);
+		mainWindow->addDockWidget(Qt::TopDockWidgetArea, d->dockOf(a.browser));
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		EXPECT_FALSE(d->restoreState(row.state));
+		EXPECT_EQ(warnings.countStartingWith(QStringLiteral("WindowManager: the saved window layout is ")), 1);
+		expectDefaultLayout(*mainWindow, *d, a);
+	}
+}
+
+TEST_F(WindowManagerTest, WindowAddedAfterTheLayoutIsRestoredKeepsItsSavedPlace)
+{
+	QWidget *tool = add(QStringLiteral("plugin_tool"), WindowManager::ToolArea);
+	d->show(tool);
+	const QVariant saved = d->saveState();
+	WindowManager::remove(tool);
+	delete tool;
+
+	EXPECT_TRUE(d->restoreState(saved));
+	QWidget *again = add(QStringLiteral("plugin_tool"), WindowManager::ToolArea);
+	EXPECT_TRUE(WindowManager::isVisible(again));
+}
+
+TEST_F(WindowManagerTest, RemoveGivesTheWindowBackToItsParent)
+{
+	QWidget *w = add(QStringLiteral("tool"), WindowManager::ToolArea);
+	QWidget *central = add(QStringLiteral("view"), WindowManager::CentralArea);
+	WindowManager::show(w);
+	WindowManager::show(central);
+	QPointer<QDockWidget> dock = d->dockOf(w);
+	for (QWidget *widget : {w, central})
+	{
+		WindowManager::remove(widget);
+		EXPECT_FALSE(d->contains(widget));
+		EXPECT_FALSE(WindowManager::isVisible(widget));
+		EXPECT_EQ(widget->parentWidget(), mainWindow.get());
+		EXPECT_TRUE(widget->isHidden());
+	}
+	EXPECT_TRUE(dock.isNull());
+	WindowManager::remove(w); // unknown now: ignored
+	// The name is free again.
+	EXPECT_TRUE(WindowManager::add(w, WindowManager::ToolArea));
+	delete central;
+}
+
+TEST_F(WindowManagerTest, DeletingARegisteredWindowForgetsItAndItsDock)
+{
+	QWidget *w = add(QStringLiteral("tool"), WindowManager::ToolArea);
+	WindowManager::show(w);
+	QPointer<QDockWidget> dock = d->dockOf(w);
+	delete w;
+	EXPECT_TRUE(d->windows().isEmpty());
+	QTRY_VERIFY(dock.isNull());
+	EXPECT_NE(add(QStringLiteral("tool"), WindowManager::ToolArea), nullptr);
+}
+
+TEST_F(WindowManagerTest, DestroyingTheManagerKeepsTheWindowsAndClearsTheRegistry)
+{
+	QPointer<QWidget> w = add(QStringLiteral("tool"), WindowManager::ToolArea);
+	QPointer<QWidget> central = add(QStringLiteral("view"), WindowManager::CentralArea);
+	WindowManager::show(central);
+	manager.reset();
+	EXPECT_EQ(WindowManager::instance(), nullptr);
+	EXPECT_EQ(depr::gui.windowManager, nullptr);
+	ASSERT_FALSE(w.isNull());
+	ASSERT_FALSE(central.isNull());
+	EXPECT_EQ(w->parentWidget(), mainWindow.get());
+	EXPECT_EQ(central->parentWidget(), mainWindow.get());
+	EXPECT_TRUE(mainWindow->findChildren<QDockWidget *>().isEmpty());
+
+	// No manager: the static calls do nothing.
+	LogLines errors(Orvanta::Log::LEVEL_ERROR);
+	EXPECT_FALSE(WindowManager::add(w, WindowManager::ToolArea));
+	WindowManager::show(w);
+	EXPECT_FALSE(WindowManager::isVisible(w));
+	EXPECT_EQ(errors.countStartingWith(QStringLiteral("WindowManager: add without a window manager")), 1);
+}
+
+TEST_F(WindowManagerTest, ASecondManagerStaysInert)
+{
+	LogLines errors(Orvanta::Log::LEVEL_ERROR);
+	{
+		WindowManager second;
+		EXPECT_EQ(second.d(), nullptr);
+		EXPECT_EQ(WindowManager::instance(), manager.get());
+	}
+	EXPECT_EQ(errors.countStartingWith(QStringLiteral("WindowManager: a window manager already exists")), 1);
+	EXPECT_EQ(WindowManager::instance(), manager.get());
+	EXPECT_EQ(depr::gui.windowManager, d);
+}
+
+TEST(WorkspaceTest, DefaultGeometryRestoresAWindowOnTheScreen)
+{
+	QWidget window;
+	ASSERT_TRUE(window.restoreGeometry(workspace::getDefaultMainWindowGeometry()));
+	EXPECT_GT(window.width(), 100);
+	EXPECT_GT(window.height(), 100);
+}
+
+} // namespace
