@@ -21,6 +21,7 @@ struct WorldState
 	Vector<Ptr<Node>> nodes; // file order
 	HashMap<int, Ptr<Node>> by_id;
 	Event<int> node_removed;
+	Event<> world_unloaded;
 };
 
 WorldState &state()
@@ -104,6 +105,7 @@ bool World::load(const char *path, String *error)
 void World::unload()
 {
 	WorldState &world = state();
+	const bool was_loaded = world.loaded;
 	// A node-removed handler may remove further nodes: roots are taken one at a time.
 	for (;;)
 	{
@@ -122,6 +124,8 @@ void World::unload()
 	world.by_id.clear();
 	world.path.clear();
 	world.loaded = false;
+	if (was_loaded)
+		world.world_unloaded.run();
 }
 
 bool World::isLoaded()
@@ -194,6 +198,11 @@ bool World::removeNode(int id)
 Event<int> &World::getEventNodeRemoved()
 {
 	return state().node_removed;
+}
+
+Event<> &World::getEventWorldUnloaded()
+{
+	return state().world_unloaded;
 }
 
 void World::setAutoReloadNodeReferences(int enabled)

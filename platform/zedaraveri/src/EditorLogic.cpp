@@ -8,11 +8,13 @@ EditorLogic::EditorLogic(QObject *parent)
 {
 	Orvanta::Trace::record("created EditorLogic");
 	node_removed_subscription_ = Orvanta::World::getEventNodeRemoved().connect([this](int id) { emit onNodeRemoved(id); });
+	world_unloaded_subscription_ = Orvanta::World::getEventWorldUnloaded().connect([this] { emit onClear(); });
 }
 
 EditorLogic::~EditorLogic()
 {
 	Orvanta::World::getEventNodeRemoved().disconnect(node_removed_subscription_);
+	Orvanta::World::getEventWorldUnloaded().disconnect(world_unloaded_subscription_);
 	Orvanta::Trace::record("destroyed EditorLogic");
 }
 
@@ -25,6 +27,12 @@ int EditorLogic::init()
 int EditorLogic::update()
 {
 	emit onUpdate();
+	return 1;
+}
+
+int EditorLogic::postUpdate()
+{
+	emit onPostUpdate();
 	return 1;
 }
 

@@ -12,6 +12,7 @@ const QString backgroundUpdateKey = QStringLiteral("Editor/background_update");
 const QString forcePrecompilationKey = QStringLiteral("Editor/force_precompilation");
 const QString reopenWorldKey = QStringLiteral("Editor/reopen_world");
 const QString showTooltipsKey = QStringLiteral("Editor/show_tooltips");
+const QString showAdvancedParametersKey = QStringLiteral("Editor/show_advanced_parameters");
 const QString editorCacheKey = QStringLiteral("Editor/cache_dir");
 const QString userCacheKey = QStringLiteral("Editor/user_cache_dir");
 const QString terrainCacheKey = QStringLiteral("Editor/terrain_cache_dir");
@@ -83,6 +84,16 @@ bool EditorSection::getReopenWorld() const
 void EditorSection::setReopenWorld(bool enabled)
 {
 	file_->set(reopenWorldKey, enabled);
+}
+
+bool EditorSection::getShowAdvancedParameters() const
+{
+	return file_->getBool(showAdvancedParametersKey, false);
+}
+
+void EditorSection::setShowAdvancedParameters(bool enabled)
+{
+	file_->set(showAdvancedParametersKey, enabled);
 }
 
 bool EditorSection::getShowTooltips() const

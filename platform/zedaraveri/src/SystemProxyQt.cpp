@@ -1,6 +1,8 @@
 #include <zedaraveri/SystemProxyQt.h>
 
+#include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
+#include <Orvanta/WindowManager.h>
 
 SystemProxyQt::SystemProxyQt(QObject *parent)
 	: QObject(parent)
@@ -34,4 +36,24 @@ void SystemProxyQt::focusGained()
 bool SystemProxyQt::isFocus() const
 {
 	return Orvanta::CustomSystemProxy::isFocus();
+}
+
+void SystemProxyQt::toggleEngineViewportWindow()
+{
+	Orvanta::EngineWindow *window = engineViewportWindow();
+	if (!window)
+	{
+		Orvanta::Log::message("Engine viewport window is not available: the engine runs without a window of its own.");
+		return;
+	}
+	engineWindowShown_ = !engineWindowShown_;
+	if (engineWindowShown_)
+		window->show();
+	else
+		window->hide();
+}
+
+Orvanta::EngineWindow *SystemProxyQt::engineViewportWindow() const
+{
+	return Orvanta::WindowManager::getMainWindow();
 }

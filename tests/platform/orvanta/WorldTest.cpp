@@ -155,6 +155,27 @@ TEST_F(WorldTest, UnloadAnnouncesEveryNode)
 	EXPECT_EQ(World::getNumNodes(), 0);
 }
 
+TEST_F(WorldTest, EndingALoadedWorldIsAnnouncedOnceAfterItsNodes)
+{
+	std::vector<int> nodes_left;
+	const int unloaded = World::getEventWorldUnloaded().connect([&nodes_left] {
+		nodes_left.push_back(World::getNumNodes());
+		EXPECT_FALSE(World::isLoaded());
+	});
+	folder.write("project/data/worlds/small.world", R"({"nodes": [{"id": 7, "type": "dummy"}]})");
+
+	ASSERT_TRUE(World::load("worlds/small.world"));
+	EXPECT_EQ(nodes_left, (std::vector<int>{0}));
+	EXPECT_EQ(removed.size(), 5u);
+	// A failed load keeps the world it had.
+	EXPECT_FALSE(World::load("worlds/missing.world"));
+	EXPECT_EQ(nodes_left.size(), 1u);
+	World::unload();
+	World::unload();
+	EXPECT_EQ(nodes_left, (std::vector<int>{0, 0}));
+	World::getEventWorldUnloaded().disconnect(unloaded);
+}
+
 TEST_F(WorldTest, LoadsFromEveryKindOfPath)
 {
 	folder.write("project/data/worlds/small.world", R"({"nodes": [{"id": 7, "type": "dummy"}]})");

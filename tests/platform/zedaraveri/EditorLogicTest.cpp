@@ -7,6 +7,7 @@
 #include <Orvanta/World.h>
 
 #include <QSignalSpy>
+#include <QString>
 
 #include <vector>
 
@@ -20,14 +21,55 @@ TEST(EditorLogic, EngineCallsBecomeSignals)
 	EditorLogic logic(nullptr);
 	Orvanta::EditorLogic *engineSide = &logic;
 	QSignalSpy updates(&logic, &EditorLogic::onUpdate);
+	QSignalSpy postUpdates(&logic, &EditorLogic::onPostUpdate);
 	QSignalSpy shutdowns(&logic, &EditorLogic::onShutdown);
 
 	EXPECT_EQ(engineSide->update(), 1);
+	EXPECT_EQ(engineSide->postUpdate(), 1);
 	EXPECT_EQ(engineSide->update(), 1);
 	EXPECT_EQ(engineSide->shutdown(), 1);
 
 	EXPECT_EQ(updates.count(), 2);
+	EXPECT_EQ(postUpdates.count(), 1);
 	EXPECT_EQ(shutdowns.count(), 1);
+}
+
+TEST(EditorLogic, EndingAWorldClearsOnceAfterItsNodesAreRemoved)
+{
+	TempFolder folder;
+	folder.write(QStringLiteral("data/small.world"), R"({"nodes": [{"id": 7, "type": "dummy"}, {"id": 9, "type": "dummy"}]})");
+	folder.write(QStringLiteral("data/other.world"), R"({"nodes": [{"id": 1, "type": "dummy"}]})");
+	Orvanta::FileSystem::setDataPath(folder.file(QStringLiteral("data")).toUtf8().constData());
+
+	EditorLogic logic(nullptr);
+	std::vector<QString> seen; // in order, with the nodes left in the world at a clear
+	QObject::connect(&logic, &EditorLogic::onNodeRemoved, [&seen](int id) { seen.push_back(QString::number(id)); });
+	QObject::connect(&logic, &EditorLogic::onClear,
+		[&seen] { seen.push_back(QStringLiteral("clear/%1").arg(Orvanta::World::getNumNodes())); });
+
+	// Nothing loaded: nothing to clear.
+	Orvanta::World::unload();
+	EXPECT_TRUE(seen.empty());
+
+	ASSERT_TRUE(Orvanta::World::load("small.world"));
+	EXPECT_TRUE(seen.empty());
+	// A world opened over another ends the first one.
+	ASSERT_TRUE(Orvanta::World::load("other.world"));
+	EXPECT_EQ(seen, (std::vector<QString>{"7", "9", "clear/0"}));
+
+	seen.clear();
+	EXPECT_FALSE(Orvanta::World::load("missing.world"));
+	EXPECT_TRUE(seen.empty());
+	Orvanta::World::unload();
+	Orvanta::World::unload();
+	EXPECT_EQ(seen, (std::vector<QString>{"1", "clear/0"}));
+
+	// An engine reset drops the world without telling anyone.
+	seen.clear();
+	ASSERT_TRUE(Orvanta::World::load("small.world"));
+	Orvanta::World::reset();
+	EXPECT_TRUE(seen.empty());
+	Orvanta::FileSystem::setDataPath("");
 }
 
 TEST(EditorLogic, NodeRemovalReachesToolsWhileTheNodeStillExists)

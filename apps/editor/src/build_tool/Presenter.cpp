@@ -3,6 +3,8 @@
 #include "tools/placeholder/ToolPlaceholder.h"
 
 #include <Orvanta/Log.h>
+
+#include <zedaraveri/wm/WindowManager.h>
 #include <Orvanta/Trace.h>
 
 #include <QMainWindow>
@@ -21,11 +23,15 @@ Presenter::Presenter(QMainWindow *mainWindow, as::AssetManager *assetManager, bo
 	Q_UNUSED(csManagerInitialised);
 	window_ = new QWidget(mainWindow);
 	fillToolPlaceholder(window_, QStringLiteral("BuildWindow"), tr("Create Build"));
+	if (OrvantaEditor::WindowManager::instance())
+		OrvantaEditor::WindowManager::add(window_, OrvantaEditor::WindowManager::ToolArea);
 	Orvanta::Trace::record("created build::Presenter");
 }
 
 Presenter::~Presenter()
 {
+	if (window_)
+		OrvantaEditor::WindowManager::remove(window_);
 	delete window_.data();
 	Orvanta::Trace::record("destroyed build::Presenter");
 }
@@ -45,11 +51,32 @@ void Presenter::add_files_source_factory(std::shared_ptr<FilesSourceFactoryInter
 	files_sources_.push_back(std::move(factory));
 }
 
+void Presenter::set_options(const UserOptions &options)
+{
+	const UserOptions old = options_;
+	options_ = options;
+	if (old.world != options.world)
+		emit startWorldChanged(options.world);
+	if (old.banner != options.banner)
+		emit bannerChanged(options.banner);
+	if (old.icon != options.icon)
+		emit appIconChanged(options.icon);
+}
+
 void Presenter::toggleUI()
 {
 	if (!window_)
 		return;
-	window_->setVisible(!window_->isVisible());
+	// Without a window manager (a tool run on its own) the window shows as a window of its own.
+	if (!OrvantaEditor::WindowManager::instance())
+	{
+		window_->setVisible(!window_->isVisible());
+		return;
+	}
+	if (OrvantaEditor::WindowManager::isVisible(window_))
+		OrvantaEditor::WindowManager::hide(window_);
+	else
+		OrvantaEditor::WindowManager::show(window_);
 }
 
 void Presenter::make_build()

@@ -47,6 +47,8 @@ public:
 	const std::vector<std::shared_ptr<FilesSourceFactoryInterface>> &filesSourceFactories() const { return files_sources_; }
 
 	const UserOptions &options() const { return options_; }
+	// Takes the user's new choices; each changed GUID is announced by its signal.
+	void set_options(const UserOptions &options);
 	// The build window; null once it was destroyed.
 	QWidget *window() const { return window_; }
 

@@ -8,4 +8,9 @@ WindowsDefenderDisabler::WindowsDefenderDisabler(UserProjectSettings *settings)
 {
 }
 
+void WindowsDefenderDisabler::check(wm::WindowManagerPrivate *, const QStringList &folders)
+{
+	checked_folders_ = folders;
+}
+
 } // namespace OrvantaEditor

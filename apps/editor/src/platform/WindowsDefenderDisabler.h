@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 class UserProjectSettings;
+namespace wm { class WindowManagerPrivate; }
 
 namespace OrvantaEditor
 {
@@ -16,9 +19,14 @@ public:
 
 	// Whether the offer would be shown now.
 	bool wants_to_offer() const { return false; }
+	// Looks at the folders the editor reads (project, data, mounts) once start-up is over; the
+	// offer, when there is one, goes to the window manager's main window.
+	void check(wm::WindowManagerPrivate *windowManager, const QStringList &folders);
+	const QStringList &checked_folders() const { return checked_folders_; }
 
 private:
 	UserProjectSettings *settings_;
+	QStringList checked_folders_;
 };
 
 } // namespace OrvantaEditor

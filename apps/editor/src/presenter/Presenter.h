@@ -5,6 +5,8 @@
 #include <Orvanta/Vector.h>
 
 #include <zedaraveri/ConsoleWidget.h>
+#include <zedaraveri/core/DisableCopyMove.h>
+#include <zedaraveri/as_ui/AssetCreatorRegistry.h>
 
 #include <QMetaObject>
 #include <QPointer>
@@ -80,23 +82,106 @@ namespace as_deps
 class DependenciesPresenter;
 }
 
+class AboutWindow;
+class CustomUiRegistry;
+class HelpWindow;
+class ImpostorGrabberWindow;
+class LightBakingWidget;
+class MainMenu;
+class NodeViewFactory;
+class ProjectPreviewGrabber;
+class QToolButton;
+class RandomizerWidget;
+class Tracker;
+class VideoGrabberController;
+class VideoGrabberForm;
+class VideoGrabberState;
+namespace as
+{
+class Asset;
+class DirIconStorage;
+class Presenter;
+} // namespace as
+namespace build
+{
+class Presenter;
+struct UserOptions;
+} // namespace build
+namespace cleaner
+{
+class CleanerWindow;
+}
+namespace depr
+{
+class InspectorPrivate;
+}
+namespace LightBakingTool
+{
+class Watcher;
+}
+namespace mat
+{
+class Presenter;
+}
+namespace pkg
+{
+class PackagePresenter;
+namespace addon
+{
+class Presenter;
+}
+} // namespace pkg
+namespace plugins
+{
+class PluginPresenter;
+}
+namespace prof
+{
+class Window;
+}
+namespace prop
+{
+class Presenter;
+}
+namespace renamer
+{
+class Presenter;
+}
+namespace tools
+{
+class Presenter;
+}
+namespace vr
+{
+class VRPresenter;
+}
+namespace world
+{
+class IEngineLoop;
+class IWorldSettings;
+class NodeExtensions;
+class Presenter;
+} // namespace world
+
 namespace OrvantaEditor
 {
 
+class AssetCreateMenuContext;
+class MenuBase;
 class WindowsDefenderDisabler;
+struct CreateAssetTargets;
 
 // The editor's central object: boots the engine inside the process, runs the start-up phases,
 // steps the engine from its loop timer and takes everything down again at shutdown. Split by
-// concern: PresenterBoot.cpp, PresenterPhases.cpp, PresenterFrame.cpp, PresenterShutdown.cpp.
-class Presenter : public QObject
+// concern: PresenterBoot.cpp, the phases (PresenterAssets.cpp, PresenterAuxiliary.cpp, PresenterGui*.cpp,
+// PresenterPlugins.cpp), PresenterFrame.cpp, PresenterSlots.cpp, PresenterShutdown.cpp.
+class Presenter : public QObject, DisableCopyMove
 {
 	Q_OBJECT
 
 public:
 	Presenter(QApplication *app, View *main_window, EditorSettings *editor_settings);
 	~Presenter() override;
-	Presenter(const Presenter &) = delete;
-	Presenter &operator=(const Presenter &) = delete;
 
 	// The whole start-up. Returns false when the engine could not be started; the application
 	// then quits with a non-zero code.
@@ -113,6 +198,7 @@ public:
 	const ArgumentList &engine_arguments() const { return engine_arguments_; }
 	core::TimerInterface *loop_timer() const { return loop_timer_.get(); }
 	ConsoleWidget *console() const { return console_; }
+	SystemProxyQt *system_proxy() const { return system_proxy_; }
 
 	// Seams for the frame: whether the application is active and whether lighting is being baked.
 	// They default to Qt's application state and the engine's baking state.
@@ -131,9 +217,77 @@ public:
 	as::AssetManager *asset_manager() const { return asset_manager_; }
 	UserProjectSettings *user_project_settings() const { return user_project_settings_.get(); }
 
+	// The GUI phase's objects, for the tools and tests that reach them through the presenter.
+	as::Presenter *asset_presenter() const { return asset_presenter_.get(); }
+	world::Presenter *world_presenter() const { return world_presenter_.get(); }
+	mat::Presenter *material_presenter() const { return material_presenter_.get(); }
+	prop::Presenter *property_presenter() const { return property_presenter_.get(); }
+	depr::InspectorPrivate *inspector() const { return inspector_.get(); }
+	build::Presenter *build_presenter() const { return build_presenter_.get(); }
+	plugins::PluginPresenter *plugin_presenter() const { return plugin_presenter_.get(); }
+	pkg::addon::Presenter *addon_presenter() const { return addon_presenter_.get(); }
+	Tracker *tracker() const { return tracker_.get(); }
+	vr::VRPresenter *vr_presenter() const { return vr_presenter_.get(); }
+	MainMenu *main_menu() const;
+	cleaner::CleanerWindow *cleaner_window() const;
+	HelpWindow *help_window() const;
+	AboutWindow *about_window() const;
+	renamer::Presenter *batch_renamer() const;
+	QToolButton *precompile_button() const;
+	const std::vector<AssetCreatorRegistry::Handle> &create_menu_extenders() const { return create_menu_extenders_; }
+
+	// Opens the windows that list who uses the assets (mode 0), which world nodes use them (1) or
+	// what they use (2).
+	enum AssetDependenciesType
+	{
+		WHO_USES_ASSETS = 0,
+		WHAT_NODES_USE_ASSETS = 1,
+		WHAT_ASSETS_USED = 2,
+	};
+	void showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	bool rename_asset_handle(const as::Asset &asset, const QString &name, QWidget *parent);
+	void activate_asset(const Orvanta::OGUID &guid);
+	bool open_base_material_graph(const Orvanta::OGUID &guid);
+	bool check_before_build(const build::UserOptions &options, QString &title, QString &text);
+	// Offers to save the world, then starts a package export of the assets and files.
+	pkg::PackagePresenter *ask_save_world(
+		const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::Vector<QString> &files);
+	// Keeps the build's start world, banner and icon out of the cleaner's unused assets.
+	void register_build_tool_assets();
+
 public slots:
 	void applicationStateChanged(Qt::ApplicationState state);
 	void show_csharp_build_notification(bool success);
+
+	// Requests of the window manager and the main menu, in this order.
+	void addParameters();
+	void showParameters();
+	void hideParameters();
+	void addAssetBrowser();
+	void toggleSettings();
+	void toggleNodes();
+	void toggleMaterials();
+	void toggleProperties();
+	void toggleConsole();
+	void toggleImpostorGrabber();
+	void toggleRandomizer();
+	void toggleBatchRename();
+	void toggleLightBaking();
+	void toggleAbout();
+	void toggleEngineViewport();
+	void addEditorViewport();
+	void showEditorViewport();
+	void hideEditorViewport();
+	void showTracker();
+	void closeTracker();
+	void toggleTracker();
+	void toggleCleaner();
+	void toggleQuillmark();
+	void toggleVideoGrabber();
+	void toggleContentProfiler();
+	void openHelp();
+	void resetWindowsLayout();
 
 protected:
 	bool eventFilter(QObject *watched, QEvent *event) override;
@@ -151,9 +305,29 @@ private:
 		const Orvanta::Vector<Orvanta::OGUID> &failed_validation);
 	void init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_validation);
 	void init_shortcuts();
+	void init_batch_rename();
 	void init_gui();
+	void init_gui_window_manager();
+	void init_gui_asset_presenter();
+	void init_gui_material_presenter();
+	void init_gui_property_presenter();
+	void init_gui_viewports();
+	void init_gui_light_baking();
+	void init_gui_light_baking_widget();
+	void init_gui_tool_bar();
+	void init_gui_cleaner();
+	void init_gui_build_tool();
+	void init_gui_editor_logic();
+	void init_gui_asset_create_menu();
+	void fill_create_material_menu(MenuBase *menu, AssetCreateMenuContext *context);
+	void fill_create_code_menu(MenuBase *menu, AssetCreateMenuContext *context);
+	void fill_create_landscape_menu(MenuBase *menu, AssetCreateMenuContext *context);
+	void fill_create_world_menu(MenuBase *menu, AssetCreateMenuContext *context);
+	CreateAssetTargets create_asset_targets() const;
 	void init_plugins();
 	void post_init();
+	void restore_window_layout();
+	void reopen_last_world();
 	void fail_engine_start();
 	void close_splash_screen();
 	// Closes the splash at once, for a start-up that stops with a message.
@@ -168,6 +342,8 @@ private:
 
 	void shutdown_gui();
 	void shutdown_auxiliary_systems();
+	// Takes a registered tool window out of the window manager and deletes it.
+	static void remove_window(QWidget *window);
 
 	QApplication *app_ = nullptr;
 	View *main_window_ = nullptr;
@@ -200,6 +376,39 @@ private:
 	std::unique_ptr<CurveEditor::Manager> curve_editor_manager_;
 	std::unique_ptr<UserProjectSettings> user_project_settings_;
 	QPointer<ConsoleWidget> console_;
+	std::unique_ptr<Tracker> tracker_;
+	QPointer<VideoGrabberState> video_grabber_state_;
+	std::unique_ptr<VideoGrabberController> video_grabber_controller_;
+	std::unique_ptr<ProjectPreviewGrabber> project_preview_grabber_;
+
+	// The GUI phase.
+	std::unique_ptr<as::DirIconStorage> dir_icon_storage_;
+	std::unique_ptr<as::Presenter> asset_presenter_;
+	std::unique_ptr<CustomUiRegistry> custom_ui_registry_;
+	std::unique_ptr<NodeViewFactory> node_view_factory_;
+	std::unique_ptr<depr::InspectorPrivate> inspector_;
+	std::unique_ptr<world::IEngineLoop> engine_loop_adapter_;
+	std::unique_ptr<world::IWorldSettings> world_settings_adapter_;
+	std::unique_ptr<world::Presenter> world_presenter_;
+	std::unique_ptr<world::NodeExtensions> node_extensions_;
+	std::unique_ptr<mat::Presenter> material_presenter_;
+	std::unique_ptr<prop::Presenter> property_presenter_;
+	std::unique_ptr<LightBakingTool::Watcher> light_baking_watcher_;
+	std::unique_ptr<pkg::addon::Presenter> addon_presenter_;
+	QPointer<MainMenu> main_menu_;
+	QPointer<AboutWindow> about_window_;
+	QPointer<RandomizerWidget> randomizer_;
+	QPointer<renamer::Presenter> batch_renamer_;
+	std::unique_ptr<tools::Presenter> tools_presenter_;
+	QPointer<QToolButton> precompile_button_;
+	QPointer<cleaner::CleanerWindow> cleaner_window_;
+	QPointer<VideoGrabberForm> video_grabber_form_;
+	QPointer<prof::Window> profiler_window_;
+	std::unique_ptr<build::Presenter> build_presenter_;
+	std::unique_ptr<vr::VRPresenter> vr_presenter_;
+	std::vector<AssetCreatorRegistry::Handle> create_menu_extenders_;
+	std::unique_ptr<plugins::PluginPresenter> plugin_presenter_;
+	QPointer<HelpWindow> help_window_;
 	QMetaObject::Connection application_state_connection_;
 	QMetaObject::Connection loop_released_connection_;
 	QMetaObject::Connection watcher_state_connection_;

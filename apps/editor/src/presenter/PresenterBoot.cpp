@@ -1,4 +1,7 @@
 #include "Presenter.h"
+#include "PresenterMembers.h"
+
+#include "tracker/Tracker.h"
 
 #include "PhaseLog.h"
 #include "WindowTitle.h"
@@ -137,6 +140,7 @@ bool Presenter::init_engine(int argc, char **argv)
 	editor_logic_ = new EditorLogic(app_);
 	depr::g.editorLogic = editor_logic_;
 	engine_->addEditorLogic(editor_logic_);
+	tracker_ = std::make_unique<Tracker>(main_window_);
 
 	Orvanta::Editor::load("editor2/editor.osc");
 	for (const char *command : {"editor_quit", "editor_load", "editor_reload", "quit"})

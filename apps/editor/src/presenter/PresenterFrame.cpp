@@ -1,4 +1,5 @@
 #include "Presenter.h"
+#include "PresenterMembers.h"
 
 #include "FrameDecision.h"
 #include "LoadingScreenText.h"

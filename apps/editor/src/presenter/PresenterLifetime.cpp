@@ -1,4 +1,5 @@
 #include "Presenter.h"
+#include "PresenterMembers.h"
 
 
 #include "DependenciesPresenterSettings.h"
@@ -99,6 +100,36 @@ Presenter::~Presenter()
 	delete editor_logic_;
 	if (depr::gui.mainWindow == main_window_)
 		depr::gui.mainWindow = nullptr;
+}
+
+MainMenu *Presenter::main_menu() const
+{
+	return main_menu_;
+}
+
+cleaner::CleanerWindow *Presenter::cleaner_window() const
+{
+	return cleaner_window_;
+}
+
+HelpWindow *Presenter::help_window() const
+{
+	return help_window_;
+}
+
+AboutWindow *Presenter::about_window() const
+{
+	return about_window_;
+}
+
+renamer::Presenter *Presenter::batch_renamer() const
+{
+	return batch_renamer_;
+}
+
+QToolButton *Presenter::precompile_button() const
+{
+	return precompile_button_;
 }
 
 } // namespace OrvantaEditor

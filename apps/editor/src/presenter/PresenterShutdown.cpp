@@ -1,4 +1,45 @@
 #include "Presenter.h"
+#include "PresenterMembers.h"
+
+#include "about/AboutWindow.h"
+#include "build_tool/Presenter.h"
+#include "cleaner/CleanerWindow.h"
+#include "content_profiler/Window.h"
+#include "help/HelpWindow.h"
+#include "tools/impostor_grabber/ImpostorGrabberWindow.h"
+#include "tools/randomizer/RandomizerWidget.h"
+#include "tracker/Tracker.h"
+#include "video_grabber/ProjectPreviewGrabber.h"
+#include "video_grabber/VideoGrabberController.h"
+#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/VideoGrabberState.h"
+
+#include <packages/addon/Presenter.h>
+
+#include <zedaraveri/as_ui/DirIconStorage.h>
+#include <zedaraveri/as_ui/Presenter.h>
+#include <zedaraveri/inspector/CustomUiRegistry.h>
+#include <zedaraveri/inspector/InspectorPrivate.h>
+#include <zedaraveri/inspector/NodeViewFactory.h>
+#include <zedaraveri/lightbaking/LightBakingToolWatcher.h>
+#include <zedaraveri/mainmenu/MainMenuInterface.h>
+#include <zedaraveri/manipulators/EditorManipulators.h>
+#include <zedaraveri/mat/Presenter.h>
+#include <zedaraveri/plugins/PluginPresenter.h>
+#include <zedaraveri/prop/Presenter.h>
+#include <zedaraveri/renamer/Presenter.h>
+#include <zedaraveri/settings/UserProjectSection.h>
+#include <zedaraveri/settingswindow/SettingsWindow.h>
+#include <zedaraveri/tools/Presenter.h>
+#include <zedaraveri/tools/ToolBarManager.h>
+#include <zedaraveri/viewport/ViewportManager.h>
+#include <zedaraveri/vr/VRPresenter.h>
+#include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+#include <zedaraveri/world/NodeExtensions.h>
+#include <zedaraveri/world/Presenter.h>
+#include "settings/EngineLoopImpl.h"
+#include "settings/WorldSettingsImpl.h"
 
 #include "DependenciesPresenterSettings.h"
 #include "SettingsStartup.h"
@@ -63,13 +104,27 @@ namespace OrvantaEditor
 
 bool Presenter::closeRequest()
 {
-	return true;
+	if (NodeControls *nodes = depr::g.nodeControls)
+		if (nodes->isPlacingNodes())
+			nodes->finishPlaceNodes();
+	// Asks about unsaved world changes; false keeps the editor open.
+	return !depr::g.worldControls || WorldControls::checkSave(depr::g.worldControls, true);
 }
 
 void Presenter::save_window_state()
 {
+	if (ViewportManager *viewports = depr::gui.viewportManager)
+		viewports->resetFullscreenScene();
+	if (asset_presenter_)
+		asset_presenter_->saveViewState();
 	if (editor_settings_ && main_window_)
+	{
+		if (wm::WindowManagerPrivate *wm = depr::gui.windowManager)
+			editor_settings_->windows()->setLayout(wm->saveState());
 		editor_settings_->windows()->setGeometry(main_window_->saveGeometry());
+	}
+	if (MaterialEditor::UIMatGraphManager *ui_graphs = MaterialEditor::UIMatGraphManager::get())
+		ui_graphs->saveWindows(user_project_settings_.get());
 }
 
 // Takes everything down in a fixed order: windows before services, the asset side before the
@@ -107,10 +162,10 @@ void Presenter::shutdown()
 		depr::g.undoPrivate->shutdown();
 
 	if (auto *plugins = OrvantaEditor::PluginManager::instance())
-	{
 		QObject::disconnect(plugins, nullptr, this, nullptr);
+	plugin_presenter_.reset();
+	if (auto *plugins = OrvantaEditor::PluginManager::instance())
 		plugins->unloadPlugins();
-	}
 
 	// Jobs still running would reach windows and services that are about to go: stop them first.
 	if (tbb::Queue *queue = tbb::Queue::instance())
@@ -164,19 +219,120 @@ void Presenter::shutdown()
 	system_proxy_ = nullptr;
 }
 
+void Presenter::remove_window(QWidget *window)
+{
+	if (!window)
+		return;
+	OrvantaEditor::WindowManager::remove(window);
+	delete window;
+}
+
+// Windows and presenters, newest first on the whole: what a window uses outlives it.
 void Presenter::shutdown_gui()
 {
+	OrvantaEditor::Selection::clear();
 	if (MaterialEditor::UIMatGraphManager *ui_graphs = MaterialEditor::UIMatGraphManager::get())
 	{
 		ui_graphs->shutdown();
 		MaterialEditor::UIMatGraphManager::destroySingleton();
 	}
+	vr_presenter_.reset();
+
+	for (const AssetCreatorRegistry::Handle &handle : create_menu_extenders_)
+		AssetCreatorRegistry::removeAssetCreateMenuExtender(handle);
+	create_menu_extenders_.clear();
+
+	addon_presenter_.reset();
+	build_presenter_.reset();
+
+	if (profiler_window_)
+		profiler_window_->shutdown(editor_settings_);
+	remove_window(profiler_window_);
+	remove_window(video_grabber_form_);
+	remove_window(cleaner_window_);
+	remove_window(depr::gui.lightBakingWidget);
+	depr::gui.lightBakingWidget = nullptr;
+	remove_window(randomizer_);
+
+	if (batch_renamer_)
+	{
+		if (user_project_settings_)
+			user_project_settings_->editor()->batchRenameParams().set(batch_renamer_->saveParams());
+		for (QObject *sender : std::initializer_list<QObject *>{world_presenter_.get(), material_presenter_.get(),
+				 property_presenter_.get(), asset_presenter_.get()})
+			if (sender)
+				QObject::disconnect(sender, SIGNAL(batchRenameRequest()), this, nullptr);
+		delete batch_renamer_;
+	}
+
+	if (ImpostorGrabberWindow *impostors = depr::gui.impostorWindow)
+	{
+		impostors->save_form(editor_settings_);
+		remove_window(impostors);
+		depr::gui.impostorWindow = nullptr;
+	}
+
+	if (tools_presenter_)
+		tools_presenter_->shutdown();
+	tools_presenter_.reset();
+	tools::ToolBarManager::destroy();
+
+	if (SettingsWindow *settings = depr::gui.settingsWindow)
+	{
+		settings->shutdown(editor_settings_);
+		remove_window(settings);
+		depr::gui.settingsWindow = nullptr;
+	}
+
+	delete about_window_;
+	delete depr::gui.mainMenuInterface;
+	depr::gui.mainMenuInterface = nullptr;
+	light_baking_watcher_.reset();
+
+	if (depr::gui.viewportManager)
+	{
+		depr::gui.viewportManager->shutdown();
+		destroyViewportManager();
+		depr::gui.viewportManager = nullptr;
+	}
+
+	if (tracker_)
+		tracker_->shutdown();
+	tracker_.reset();
+
+	inspector_.reset();
+	if (property_presenter_)
+		property_presenter_->shutdown();
+	property_presenter_.reset();
+	material_presenter_.reset();
+	depr::gui.worldPresenter = nullptr;
+	world_presenter_.reset();
+	node_extensions_.reset();
+	if (asset_presenter_)
+		asset_presenter_->shutdown(user_project_settings_.get());
+	depr::g.assetPresenter = nullptr;
+	asset_presenter_.reset();
+
+	if (depr::g.editorManipulators)
+	{
+		depr::g.editorManipulators->shutdown();
+		delete depr::g.editorManipulators;
+		depr::g.editorManipulators = nullptr;
+	}
+	node_view_factory_.reset();
+	custom_ui_registry_.reset();
+	world_settings_adapter_.reset();
+	engine_loop_adapter_.reset();
+	dir_icon_storage_.reset();
+	delete help_window_;
+
 	if (console_)
 	{
 		console_->shutdown(editor_settings_);
-		delete console_;
+		remove_window(console_);
 		console_ = nullptr;
 	}
+	delete OrvantaEditor::WindowManager::instance();
 }
 
 void Presenter::shutdown_auxiliary_systems()
@@ -247,6 +403,11 @@ void Presenter::shutdown_auxiliary_systems()
 	node_icon_provider_.reset();
 	node_icon_storage_.reset();
 
+	if (video_grabber_controller_)
+		video_grabber_controller_->shutdown();
+	video_grabber_controller_.reset();
+	delete video_grabber_state_;
+
 	if (depr::g.frameThreadManager)
 		depr::g.frameThreadManager->shutdown();
 	delete depr::g.frameThreadManager;
@@ -258,6 +419,7 @@ void Presenter::shutdown_auxiliary_systems()
 	delete depr::g.runtimeClipboard;
 	depr::g.runtimeClipboard = nullptr;
 	windows_defender_disabler_.reset();
+	project_preview_grabber_.reset();
 
 	ReflectedType::shutdown();
 }

@@ -39,6 +39,8 @@ public:
 	// while the node can still be found by its ID; the node is freed only afterwards.
 	static bool removeNode(int id);
 	static Event<int> &getEventNodeRemoved();
+	// A loaded world was ended (unload, or load replacing it), after its nodes were removed.
+	static Event<> &getEventWorldUnloaded();
 
 	// Updates the nodes' world-space bounds; the stand-in keeps none, so there is nothing to do.
 	static void updateSpatial() {}

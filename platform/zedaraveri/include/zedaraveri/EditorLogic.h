@@ -4,6 +4,7 @@
 #include <Orvanta/OGUID.h>
 
 #include <QObject>
+#include <QString>
 
 // The editor's hook into the engine: engine and world events turned into Qt signals that tools
 // subscribe to, on the GUI thread.
@@ -17,6 +18,7 @@ public:
 
 	int init() override;
 	int update() override;
+	int postUpdate() override;
 	int shutdown() override;
 
 	// A material file moved: the engine reloads it from its new place (by its runtime's GUID).
@@ -26,11 +28,19 @@ signals:
 	void onInit();
 	// Once per engine iteration.
 	void onUpdate();
+	// Once per engine iteration, after every editor logic's update.
+	void onPostUpdate();
 	void onShutdown();
 
 	void onWorldInit();
 	void onWorldShutdown();
 	void onWorldSave();
+	// The open world was ended; its nodes are gone (each reported by onNodeRemoved first).
+	void onClear();
+	// Node changes made by the editor's tools; the engine's world model has no such operations.
+	void onNodeAdded(int id);
+	void onNodeRenamed(int id, const QString &name);
+	void onNodeUpdated(int id);
 	// Before the engine frees the node.
 	void onNodeRemoved(int id);
 
@@ -50,4 +60,5 @@ signals:
 
 private:
 	int node_removed_subscription_ = 0;
+	int world_unloaded_subscription_ = 0;
 };

@@ -28,6 +28,9 @@ public:
 	// Tool-tips are shown; default true.
 	bool getShowTooltips() const;
 	void setShowTooltips(bool enabled);
+	// The parameters windows show a node's advanced parameters; default false.
+	bool getShowAdvancedParameters() const;
+	void setShowAdvancedParameters(bool enabled);
 
 	// Cache folders. Every one is absolute, cleaned and ends with '/'. A stored folder that is empty or
 	// relative reads as the default, so a damaged file can never point a cache at the working folder.

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace Orvanta { class EngineWindow; }
+
 // Answers the engine's window-system questions for the editor. Focus changes are counted so that
 // the frame logic that sends them can be checked.
 class SystemProxyQt : public QObject, public Orvanta::CustomSystemProxy
@@ -25,10 +27,25 @@ public:
 	int focusLostCount() const { return focusLostCount_; }
 	int focusGainedCount() const { return focusGainedCount_; }
 
+	// The editor clears the flag around calls the proxy must not react to; it is only kept here,
+	// as the proxy has no reaction of its own to window changes.
+	void setGuardFlag(bool enabled) { guardFlag_ = enabled; }
+	bool guardFlag() const { return guardFlag_; }
+
+	// Shows the engine's own window when hidden and hides it when shown; the window starts hidden.
+	// Without such a window (the engine draws into the editor's viewports) it only says so.
+	void toggleEngineViewportWindow();
+
 signals:
 	void engineReady();
 
+protected:
+	// The engine's own window, null when it has none.
+	virtual Orvanta::EngineWindow *engineViewportWindow() const;
+
 private:
+	bool guardFlag_ = true;
+	bool engineWindowShown_ = false;
 	bool engineInitialized_ = false;
 	int focusLostCount_ = 0;
 	int focusGainedCount_ = 0;

@@ -36,9 +36,10 @@ QString NewAssetWriter::resolveFolder(const QString &folder) const
 QString NewAssetWriter::freeFilePath(const QString &folder, const QString &baseName, const QString &extension)
 {
 	const QString stem = folder + QLatin1Char('/') + baseName;
-	QString path = stem + QLatin1Char('.') + extension;
+	const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+	QString path = stem + suffix;
 	for (int n = 1; QFileInfo::exists(path); ++n)
-		path = stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
+		path = stem + QLatin1Char('_') + QString::number(n) + suffix;
 	return path;
 }
 
@@ -57,6 +58,13 @@ Orvanta::OGUID NewAssetWriter::create(const QString &folder, const QString &base
 	const std::function<QByteArray(const QString &name)> &makeContent, bool select)
 {
 	error_.clear();
+	if (!assets_)
+	{
+		error_ = QStringLiteral("Cannot create \"%1.%2\" in \"%3\": the assets are not loaded.")
+					 .arg(baseName, extension, folder);
+		Orvanta::Log::error("%s\n", error_.toUtf8().constData());
+		return Orvanta::OGUID();
+	}
 	const QString target = resolveFolder(folder);
 	if (target.isEmpty())
 	{

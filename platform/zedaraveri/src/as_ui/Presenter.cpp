@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/AssetListPresenter.h>
 #include <zedaraveri/as_ui/MenuBase.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
@@ -12,9 +13,9 @@
 #include <zedaraveri/wm/WindowManager.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 
 namespace as
 {
@@ -101,9 +102,11 @@ Browser *Presenter::addAssetBrowser()
 {
 	if (shutDown_ || !assets_)
 		return nullptr;
+	// Browsers closed elsewhere are dropped here: while one is being destroyed its pointer is not
+	// cleared yet, and it can no longer be looked at as a Browser.
+	browsers_.removeAll(QPointer<Browser>());
 	auto *browser = new Browser(assets_, thumbnails_, icons_, parentWidget_);
-	// The window manager tells dock windows apart by object name.
-	browser->setObjectName(QStringLiteral("asset_browser_%1").arg(browsers_.size()));
+	browser->setObjectName(freeBrowserName());
 	setupBrowser(browser);
 	browsers_.append(browser);
 	active_ = browser;
@@ -113,6 +116,18 @@ Browser *Presenter::addAssetBrowser()
 		OrvantaEditor::WindowManager::show(browser);
 	emit browserAdded(browser);
 	return browser;
+}
+
+QString Presenter::freeBrowserName() const
+{
+	// The window manager tells dock windows apart by object name, so one in use is never given again.
+	QSet<QString> taken;
+	for (Browser *browser : browsers())
+		taken.insert(browser->objectName());
+	QString name;
+	for (int n = 0; name.isEmpty() || taken.contains(name); ++n)
+		name = QStringLiteral("asset_browser_%1").arg(n);
+	return name;
 }
 
 void Presenter::setupBrowser(Browser *browser)
@@ -126,9 +141,6 @@ void Presenter::setupBrowser(Browser *browser)
 		[this, browser](const QString &folder, QMenu *menu, QAbstractItemView *view) {
 			onContextMenu(browser, folder, menu, view);
 		});
-	connect(browser, &QObject::destroyed, this, [this] {
-		browsers_.removeAll(QPointer<Browser>());
-	});
 }
 
 void Presenter::removeAllAssetBrowsers()
@@ -196,21 +208,7 @@ void Presenter::onSelectionChanged()
 {
 	if (syncing_)
 		return;
-	Orvanta::Vector<Orvanta::OGUID> guids;
-	const auto *selector = dynamic_cast<const OrvantaEditor::SelectorGUIDs *>(OrvantaEditor::Selection::getSelector());
-	if (selector)
-	{
-		// Runtime GUIDs name their asset in the browser; an asset's own GUID is its source runtime.
-		const auto &selected = selector->getGUIDs();
-		for (int i = 0; i < selected.size(); ++i)
-		{
-			Orvanta::OGUID guid = selected[i];
-			if (assets_ && !assets_->hasAsset(guid))
-				guid = assets_->assetGUIDByRuntimeGUID(guid);
-			if (!guid.isEmpty() && !guids.contains(guid))
-				guids.append(guid);
-		}
-	}
+	const auto guids = AssetListPresenter::selectedAssets(assets_, ASSET_TYPE_UNKNOWN);
 	for (Browser *browser : browsers())
 		browser->selectGUIDs(guids);
 }
@@ -246,23 +244,9 @@ void Presenter::fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItem
 void Presenter::batchRenameTriggered(const RenameFunction &function)
 {
 	Browser *browser = active_ ? active_.data() : lastBrowser();
-	if (!function || !browser || !assets_)
-		return;
-	const auto guids = browser->selectedGUIDs();
-	for (int i = 0; i < guids.size(); ++i)
-	{
-		const Asset asset = assets_->asset(guids[i]);
-		if (asset.isNull() || asset.isReadOnly())
-			continue;
-		const QFileInfo info(asset.path());
-		const QString newBase = QString::fromUtf8(function(info.completeBaseName()).get());
-		if (newBase.isEmpty() || newBase == info.completeBaseName())
-			continue;
-		const QString name = info.suffix().isEmpty() ? newBase : newBase + QLatin1Char('.') + info.suffix();
-		if (!validateName(asset, name))
-			continue;
-		assets_->moveSync(asset.guid(), info.absolutePath() + QLatin1Char('/') + name);
-	}
+	if (browser)
+		AssetListPresenter::renameAssets(assets_, browser->selectedGUIDs(), function,
+			[this](const Asset &asset, const QString &name) { return validateName(asset, name); });
 }
 
 } // namespace as

@@ -4,6 +4,7 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_ui/NewAssetWriter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/undo/Undo.h>
 
@@ -263,4 +264,17 @@ bool WorldControls::fail(const QString &error)
 WorldControls::SaveAnswer WorldControls::ask() const
 {
 	return question_(getWorldName());
+}
+
+Orvanta::OGUID WorldControls::createWorld(const QString &folder)
+{
+	as::NewAssetWriter writer(depr::g.assetManager);
+	return writer.create(folder, QStringLiteral("NewWorld"), QStringLiteral("world"),
+		QByteArray("{\n    \"format\": 1,\n    \"nodes\": []\n}\n"));
+}
+
+Orvanta::OGUID WorldControls::createOSC(const QString &folder)
+{
+	as::NewAssetWriter writer(depr::g.assetManager);
+	return writer.create(folder, QStringLiteral("NewScript"), QStringLiteral("osc"), QByteArray());
 }

@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as_ui/NewAssetWriter.h>
 
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
@@ -35,6 +36,10 @@ Manager::Manager(as::AssetManager *assetManager, QObject *parent)
 	, assetManager_(assetManager)
 {
 	Orvanta::Trace::record("created cs::Manager");
+	connect(this, &Manager::compilationFinished, this, [this](bool success) {
+		if (success)
+			buildDirty_ = false;
+	});
 }
 
 Manager::~Manager()
@@ -81,6 +86,30 @@ void Manager::shutdown()
 	sources_.clear();
 	presets_.clear();
 	pending_.clear();
+	buildDirty_ = false;
+}
+
+void Manager::postInit()
+{
+	if (!initialized_)
+		return;
+	// FLUSH_AGAIN needs nothing here: the editor flushes again on its own schedule.
+	flush();
+}
+
+Orvanta::OGUID Manager::createComponent(const QString &folder)
+{
+	as::NewAssetWriter writer(assetManager_);
+	// The class must carry the file's name, so it is written for the name finally chosen.
+	return writer.create(folder, QStringLiteral("NewComponent"), QStringLiteral("cs"), [](const QString &name) {
+		return QStringLiteral("public class %1\n{\n}\n").arg(name).toUtf8();
+	});
+}
+
+void Manager::setDirtyBuild()
+{
+	if (initialized_)
+		buildDirty_ = true;
 }
 
 void Manager::csharpAssetAdded(const Orvanta::OGUID &guid, const QString &nativePath)
@@ -124,6 +153,8 @@ Manager::FlushResult Manager::flush()
 	if (!initialized_)
 		return FLUSH_FAILED;
 	// Compiling is the build tool's: the changed sources are handed over by leaving this list.
+	if (!pending_.isEmpty())
+		buildDirty_ = true;
 	pending_.clear();
 	return FLUSH_DONE;
 }

@@ -1,4 +1,5 @@
 #include <zedaraveri/inspector/InspectorPrivate.h>
+#include <zedaraveri/wm/WindowManager.h>
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/inspector/ParametersWindow.h>
@@ -37,12 +38,19 @@ InspectorPrivate::InspectorPrivate(cs::Manager *, as::AssetManager *assetManager
 		connect(asset_manager_, &as::AssetManager::changed, this, &InspectorPrivate::refresh);
 		connect(asset_manager_, &as::AssetManager::end, this, &InspectorPrivate::refresh);
 	}
+	// In the editor the first parameters window is docked on the right from the start.
+	if (OrvantaEditor::WindowManager::instance())
+		add();
 }
 
 InspectorPrivate::~InspectorPrivate()
 {
 	for (const auto &window : windows_)
+	{
+		if (window)
+			OrvantaEditor::WindowManager::remove(window);
 		delete window.data();
+	}
 }
 
 ParametersWindow *InspectorPrivate::add()
@@ -51,6 +59,8 @@ ParametersWindow *InspectorPrivate::add()
 	window->setObjectName(QStringLiteral("parameters_%1").arg(windows_.size()));
 	window->hide();
 	window->setRows(currentRows());
+	if (OrvantaEditor::WindowManager::instance())
+		OrvantaEditor::WindowManager::add(window, OrvantaEditor::WindowManager::RightArea);
 	windows_.append(window);
 	emit windowAdded(window);
 	return window;

@@ -4,7 +4,6 @@
 #include <zedaraveri/as_ui/AssetListWindow.h>
 #include <zedaraveri/as_ui/NewAssetWriter.h>
 #include <zedaraveri/mat/ThumbnailProvider.h>
-#include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 
 #include <Orvanta/Log.h>
@@ -57,50 +56,18 @@ QByteArray materialJson(const QString &name, const QJsonObject &extra)
 Presenter::Presenter(EditorLogic *logic, as::AssetManager *assets, as::Presenter *assetPresenter,
 	sh::ShortcutManager *, QMainWindow *mainWindow, UserProjectSettings *, ThumbnailProvider *thumbnails,
 	SavePathFunction savePath, QObject *parent)
-	: QObject(parent)
+	: as::AssetListPresenter(assets, as::ASSET_TYPE_MATERIAL, &OrvantaEditor::SelectorGUIDs::createMaterialsSelector,
+		  parent)
 	, logic_(logic)
-	, assets_(assets)
 	, assetPresenter_(assetPresenter)
 	, thumbnails_(thumbnails)
 	, savePath_(std::move(savePath))
 {
-	window_ = new as::AssetListWindow(assets_, as::ASSET_TYPE_MATERIAL, QStringLiteral("materials_w"),
-		tr("Materials"), mainWindow);
-	window_->hide();
-	window_->registerWindow();
-	connect(window_, &as::AssetListWindow::selectionChanged, this, &Presenter::onWindowSelection);
-	connect(window_, &as::AssetListWindow::activated, this, &Presenter::activateMaterialRequest);
-	if (OrvantaEditor::Selection::instance())
-		connect(OrvantaEditor::Selection::instance(), &OrvantaEditor::Selection::changed, this,
-			&Presenter::syncViewSelection);
+	as::AssetListWindow *window = createWindow(QStringLiteral("materials_w"), tr("Materials"), mainWindow);
+	connect(window, &as::AssetListWindow::activated, this, &Presenter::activateMaterialRequest);
 }
 
-Presenter::~Presenter()
-{
-	delete window_.data();
-}
-
-QWidget *Presenter::window() const
-{
-	return window_;
-}
-
-bool Presenter::isWindowVisible() const
-{
-	return window_ && window_->isShown();
-}
-
-void Presenter::showWindow()
-{
-	if (window_)
-		window_->showWindow();
-}
-
-void Presenter::hideWindow()
-{
-	if (window_)
-		window_->hideWindow();
-}
+Presenter::~Presenter() = default;
 
 QString Presenter::baseMaterialName(int type)
 {
@@ -120,7 +87,7 @@ QString Presenter::savePath() const
 		if (!path.isEmpty())
 			return path;
 	}
-	return assets_ ? assets_->rootPath() : QString();
+	return assetManager() ? assetManager()->rootPath() : QString();
 }
 
 Orvanta::OGUID Presenter::createBaseMaterial(const QString &folder, int type)
@@ -131,7 +98,7 @@ Orvanta::OGUID Presenter::createBaseMaterial(const QString &folder, int type)
 		return Orvanta::OGUID();
 	}
 	const BaseKind &kind = kBaseKinds[type];
-	as::NewAssetWriter writer(assets_);
+	as::NewAssetWriter writer(assetManager());
 	return writer.create(folder, QString::fromLatin1(kind.name), QStringLiteral("mat"), [&kind, type](const QString &name) {
 		QJsonObject states;
 		states.insert(QStringLiteral("base_type"), type);
@@ -146,7 +113,7 @@ Orvanta::OGUID Presenter::createBaseMaterial(const QString &folder, int type)
 
 Orvanta::OGUID Presenter::createPostMaterial(const QString &folder)
 {
-	as::NewAssetWriter writer(assets_);
+	as::NewAssetWriter writer(assetManager());
 	return writer.create(folder, QStringLiteral("post"), QStringLiteral("mat"), [](const QString &name) {
 		QJsonObject states;
 		states.insert(QStringLiteral("post"), 1);
@@ -161,21 +128,9 @@ Orvanta::OGUID Presenter::createMaterial(const QString &folder)
 {
 	// The parent is the material the user has selected (in any tool); a project without one gets
 	// a fresh opaque base, so the new material always inherits something real.
-	Orvanta::OGUID parent;
-	if (const auto *selector =
-			dynamic_cast<const OrvantaEditor::SelectorGUIDs *>(OrvantaEditor::Selection::getSelector()))
-	{
-		const auto &guids = selector->getGUIDs();
-		for (int i = 0; i < guids.size() && parent.isEmpty(); ++i)
-		{
-			Orvanta::OGUID guid = guids[i];
-			if (!assets_->hasAsset(guid))
-				guid = assets_->assetGUIDByRuntimeGUID(guid);
-			if (assets_->assetType(guid) == as::ASSET_TYPE_MATERIAL)
-				parent = guid;
-		}
-	}
-	as::NewAssetWriter writer(assets_);
+	const auto selected = selectedAssets(assetManager(), as::ASSET_TYPE_MATERIAL);
+	Orvanta::OGUID parent = selected.empty() ? Orvanta::OGUID() : selected[0];
+	as::NewAssetWriter writer(assetManager());
 	if (parent.isEmpty())
 	{
 		if (writer.resolveFolder(folder).isEmpty())
@@ -185,7 +140,7 @@ Orvanta::OGUID Presenter::createMaterial(const QString &folder)
 			return Orvanta::OGUID();
 	}
 	const QString reference = as::NewAssetWriter::reference(parent);
-	const QString parentName = QFileInfo(assets_->filePath(parent)).completeBaseName();
+	const QString parentName = QFileInfo(assetManager()->filePath(parent)).completeBaseName();
 	return writer.create(folder, parentName + QStringLiteral("_child"), QStringLiteral("mat"),
 		[&reference](const QString &name) {
 			QJsonObject extra;
@@ -203,54 +158,10 @@ Orvanta::OGUID Presenter::createShader(const QString &folder, int type)
 		return Orvanta::OGUID();
 	}
 	const QString stage = QString::fromLatin1(kShaderNames[type]);
-	as::NewAssetWriter writer(assets_);
+	as::NewAssetWriter writer(assetManager());
 	return writer.create(folder, stage, QStringLiteral("shader"), [&stage](const QString &) {
 		return QStringLiteral("// %1 shader\n\nvoid main()\n{\n}\n").arg(stage).toUtf8();
 	});
-}
-
-void Presenter::syncViewSelection()
-{
-	if (syncing_ || !window_)
-		return;
-	Orvanta::Vector<Orvanta::OGUID> guids;
-	if (const auto *selector =
-			dynamic_cast<const OrvantaEditor::SelectorGUIDs *>(OrvantaEditor::Selection::getSelector()))
-	{
-		const auto &selected = selector->getGUIDs();
-		for (int i = 0; i < selected.size(); ++i)
-		{
-			Orvanta::OGUID guid = selected[i];
-			if (!assets_->hasAsset(guid))
-				guid = assets_->assetGUIDByRuntimeGUID(guid);
-			if (assets_->assetType(guid) == as::ASSET_TYPE_MATERIAL)
-				guids.append(guid);
-		}
-	}
-	window_->selectGUIDs(guids);
-}
-
-void Presenter::onWindowSelection(const Orvanta::Vector<Orvanta::OGUID> &guids)
-{
-	syncing_ = true;
-	OrvantaEditor::Selection::setSelector(
-		guids.empty() ? nullptr : OrvantaEditor::SelectorGUIDs::createMaterialsSelector(guids));
-	syncing_ = false;
-}
-
-void Presenter::batchRenameTriggered(const RenameFunction &function)
-{
-	if (!function || !window_)
-		return;
-	const auto guids = window_->selectedGUIDs();
-	for (int i = 0; i < guids.size(); ++i)
-	{
-		const QFileInfo info(assets_->filePath(guids[i]));
-		const QString base = QString::fromUtf8(function(info.completeBaseName()).get());
-		if (base.isEmpty() || base == info.completeBaseName())
-			continue;
-		assets_->moveSync(guids[i], info.absolutePath() + QLatin1Char('/') + base + QLatin1Char('.') + info.suffix());
-	}
 }
 
 } // namespace mat

@@ -1,6 +1,15 @@
 #include <zedaraveri/materialgraph/MatGraphManager.h>
 
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as_ui/NewAssetWriter.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+
 #include <Orvanta/Trace.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <memory>
@@ -47,8 +56,47 @@ void MatGraphManager::init()
 	initialized_ = true;
 }
 
+void MatGraphManager::postInit()
+{
+	const as::AssetManager *assets = depr::g.assetManager;
+	if (!initialized_ || !assets)
+		return;
+	for (const as::Asset &asset : assets->assets())
+	{
+		if (asset.type() == as::ASSET_TYPE_MATERIAL_GRAPH)
+			move(graphs_, asset.findSRuntime().guid());
+		else if (asset.type() == as::ASSET_TYPE_MATERIAL_SUBGRAPH)
+			move(subgraphs_, asset.findSRuntime().guid());
+	}
+}
+
 void MatGraphManager::update()
 {
+}
+
+Orvanta::OGUID MatGraphManager::createGraph(const QString &folder)
+{
+	return createFile(folder, QStringLiteral("NewMaterialGraph"), QStringLiteral("mgraph"));
+}
+
+Orvanta::OGUID MatGraphManager::createSubgraph(const QString &folder)
+{
+	return createFile(folder, QStringLiteral("NewMaterialSubgraph"), QStringLiteral("msubgraph"));
+}
+
+Orvanta::OGUID MatGraphManager::createFile(const QString &folder, const QString &baseName, const QString &extension)
+{
+	as::NewAssetWriter writer(depr::g.assetManager);
+	return writer.create(folder, baseName, extension, [](const QString &name) {
+		// A graph with no nodes yet still generates a material (a subgraph has the same form).
+		QJsonObject material;
+		material.insert(QStringLiteral("name"), name);
+		QJsonObject graph;
+		graph.insert(QStringLiteral("format"), 1);
+		graph.insert(QStringLiteral("nodes"), QJsonArray());
+		graph.insert(QStringLiteral("material"), material);
+		return QJsonDocument(graph).toJson(QJsonDocument::Indented);
+	});
 }
 
 void MatGraphManager::shutdown()

@@ -49,6 +49,21 @@ UIMatGraphManager::~UIMatGraphManager()
 	Orvanta::Trace::record("destroyed MaterialEditor::UIMatGraphManager");
 }
 
+void UIMatGraphManager::init(PauseFunction pause)
+{
+	pause_ = std::move(pause);
+}
+
+void UIMatGraphManager::setRenderingPaused(bool paused)
+{
+	if (!paused && pauses_ == 0)
+		return;
+	pauses_ += paused ? 1 : -1;
+	const bool changed = paused ? pauses_ == 1 : pauses_ == 0;
+	if (changed && pause_)
+		pause_(paused);
+}
+
 void UIMatGraphManager::openWindow(const Orvanta::OGUID &runtime)
 {
 	if (runtime.isEmpty() || windows_.contains(runtime))
@@ -108,6 +123,11 @@ void UIMatGraphManager::shutdown()
 {
 	windows_.clear();
 	order_.clear();
+	if (pauses_ > 0)
+	{
+		pauses_ = 1;
+		setRenderingPaused(false);
+	}
 }
 
 } // namespace MaterialEditor

@@ -2,6 +2,8 @@
 
 #include "SettingsValues.h"
 
+#include <zedaraveri/core/Paths.h>
+
 #include <cmath>
 #include <limits>
 
@@ -35,10 +37,8 @@ Orvanta::OGUID toGUID(const QVariant &value, const Orvanta::OGUID &def)
 {
 	if (value.userType() != QMetaType::QString)
 		return def;
-	Orvanta::OGUID guid;
-	if (!guid.setString(value.toString().toLatin1().constData()))
-		return def;
-	return guid;
+	const Orvanta::OGUID guid = core::toGUID(value.toString());
+	return guid.isEmpty() ? def : guid;
 }
 
 QString fromGUID(const Orvanta::OGUID &guid)

@@ -14,7 +14,7 @@ namespace typed_values
 float toFloat(const QVariant &value, float def);
 // A stored hash, or a stored map (as a hash).
 QHash<QString, QVariant> toVariantHash(const QVariant &value, const QHash<QString, QVariant> &def);
-// The GUID's text as written by setGUID.
+// The GUID's text as written by setGUID (or its "guid://" path); the empty GUID reads as the default.
 Orvanta::OGUID toGUID(const QVariant &value, const Orvanta::OGUID &def);
 QString fromGUID(const Orvanta::OGUID &guid);
 

@@ -4,6 +4,7 @@
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
+#include <zedaraveri/wm/WindowManager.h>
 
 #include <Orvanta/Camera.h>
 #include <Orvanta/RenderScene.h>
@@ -26,8 +27,21 @@ struct ViewportManager::Entry
 	QString name;
 	QPointer<ViewportWindowScene> scene;
 	QPointer<QDockWidget> dock;
+	// A central tab of the window manager, when the editor has one; else a dock of its own.
+	bool managed = false;
 	bool visible = false;
 };
+
+// Takes a scene out of the window manager (when it was in it) and deletes it with its dock.
+void ViewportManager::destroyScene(const Entry &entry)
+{
+	if (entry.managed && entry.scene)
+		OrvantaEditor::WindowManager::remove(entry.scene);
+	if (entry.dock)
+		delete entry.dock.data();
+	else if (entry.scene)
+		delete entry.scene.data();
+}
 
 ViewportManager::ViewportManager(IViewportManagerSettings *settings, QMainWindow *mainWindow, QObject *parent)
 	: QObject(parent)
@@ -40,12 +54,7 @@ ViewportManager::ViewportManager(IViewportManagerSettings *settings, QMainWindow
 ViewportManager::~ViewportManager()
 {
 	for (auto &entry : entries_)
-	{
-		if (entry->dock)
-			delete entry->dock.data();
-		else if (entry->scene)
-			delete entry->scene.data();
-	}
+		destroyScene(*entry);
 	entries_.clear();
 	if (g_instance == this)
 		g_instance = nullptr;
@@ -183,10 +192,7 @@ void ViewportManager::closeScene(const QString &name)
 			continue;
 		std::unique_ptr<Entry> removed = std::move(*it);
 		entries_.erase(it);
-		if (removed->dock)
-			delete removed->dock.data();
-		else if (removed->scene)
-			delete removed->scene.data();
+		destroyScene(*removed);
 		break;
 	}
 	saveLayout();
@@ -241,7 +247,9 @@ void ViewportManager::setFullscreenScene(const QString &name)
 	if (!entry->visible)
 		setVisible(*entry, true);
 	fullscreen_ = name;
-	if (entry->dock)
+	if (entry->managed)
+		OrvantaEditor::WindowManager::remove(entry->scene);
+	if (entry->dock || entry->managed)
 		entry->scene->setParent(nullptr, Qt::Window);
 	entry->scene->showFullScreen();
 }
@@ -260,7 +268,14 @@ void ViewportManager::resetFullscreenScene()
 	if (!entry || !entry->scene)
 		return;
 	entry->scene->showNormal();
-	if (entry->dock)
+	if (entry->managed)
+	{
+		entry->scene->setWindowFlags(Qt::Widget);
+		entry->managed = OrvantaEditor::WindowManager::add(entry->scene, OrvantaEditor::WindowManager::CentralArea);
+		if (entry->managed)
+			OrvantaEditor::WindowManager::show(entry->scene);
+	}
+	else if (entry->dock)
 	{
 		entry->scene->setWindowFlags(Qt::Widget);
 		entry->dock->setWidget(entry->scene);
@@ -341,7 +356,14 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 	entry->name = name;
 	auto *scene = new ViewportWindowScene(name, render_scene_.get());
 	entry->scene = scene;
-	if (main_window_)
+	scene->setObjectName(name);
+	if (OrvantaEditor::WindowManager::instance())
+	{
+		entry->managed = OrvantaEditor::WindowManager::add(scene, OrvantaEditor::WindowManager::CentralArea);
+		if (entry->managed)
+			OrvantaEditor::WindowManager::hide(scene);
+	}
+	if (!entry->managed && main_window_)
 	{
 		auto *dock = new QDockWidget(name, main_window_);
 		dock->setObjectName(name);
@@ -396,7 +418,14 @@ void ViewportManager::setVisible(Entry &entry, bool visible)
 	shown_order_.removeAll(entry.name);
 	hidden_order_.removeAll(entry.name);
 	(visible ? shown_order_ : hidden_order_).append(entry.name);
-	if (entry.dock)
+	if (entry.managed)
+	{
+		if (visible)
+			OrvantaEditor::WindowManager::show(entry.scene);
+		else
+			OrvantaEditor::WindowManager::hide(entry.scene);
+	}
+	else if (entry.dock)
 		entry.dock->setVisible(visible);
 	else
 		entry.scene->setVisible(visible);

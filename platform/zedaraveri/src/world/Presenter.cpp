@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <zedaraveri/wm/WindowManager.h>
+
 #include <QDockWidget>
 #include <QHash>
 #include <QHeaderView>
@@ -118,6 +120,9 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 	d->window->setObjectName(QStringLiteral("world_hierarchy"));
 	d->window->setWindowTitle(tr("World Hierarchy"));
 	d->window->hide();
+	// Docked on the left beside the asset browsers when the editor has a window manager.
+	if (OrvantaEditor::WindowManager::instance())
+		OrvantaEditor::WindowManager::add(d->window, OrvantaEditor::WindowManager::LeftArea);
 	auto *layout = new QVBoxLayout(d->window);
 	layout->setContentsMargins(0, 0, 0, 0);
 	d->tree = new QTreeWidget(d->window);
@@ -168,6 +173,8 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 Presenter::~Presenter()
 {
 	saveTreeState();
+	if (d->window)
+		OrvantaEditor::WindowManager::remove(d->window);
 	delete d->window.data();
 }
 

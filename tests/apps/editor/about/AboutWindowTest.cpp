@@ -3,11 +3,17 @@
 #include <zedaraveri/controls/EditorShortcuts.h>
 
 #include <Orvanta/Console.h>
+#include <Orvanta/Log.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -94,6 +100,38 @@ TEST(AboutWindow, FormWidgetsCarryTheirSettings)
 	EXPECT_TRUE(credits->wordWrap());
 	EXPECT_TRUE(scroll->widgetResizable());
 	EXPECT_EQ(window.size(), QSize(634, 570));
+}
+
+TEST(AboutWindow, LogoIsBundledOnATransparentBackground)
+{
+	std::vector<std::string> warnings;
+	const int listener = Orvanta::Log::addListener([&warnings](Orvanta::Log::Level level, const char *text) {
+		if (level == Orvanta::Log::LEVEL_WARNING && std::string(text).find("About window:") == 0)
+			warnings.push_back(text);
+	});
+	AboutWindow window(nullptr);
+	Orvanta::Log::removeListener(listener);
+	EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+	auto *logo = window.findChild<QLabel *>(QStringLiteral("label"));
+	ASSERT_NE(logo, nullptr);
+	const QPixmap pixmap = logo->pixmap(Qt::ReturnByValue);
+	ASSERT_FALSE(pixmap.isNull());
+	EXPECT_EQ(pixmap.size(), QSize(300, 90));
+
+	const QImage image = pixmap.toImage();
+	ASSERT_TRUE(image.hasAlphaChannel());
+	for (const QPoint &corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 89), QPoint(299, 89)})
+		EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+	// The mark on the left and the name across the middle and right are drawn.
+	int opaqueLeft = 0;
+	int opaqueRight = 0;
+	for (int y = 0; y < 90; ++y)
+		for (int x = 0; x < 300; ++x)
+			if (qAlpha(image.pixel(x, y)) > 128)
+				++(x < 90 ? opaqueLeft : opaqueRight);
+	EXPECT_GT(opaqueLeft, 1000);
+	EXPECT_GT(opaqueRight, 500);
 }
 
 TEST(AboutWindow, EveryShowingRestoresItsSize)

@@ -5,19 +5,25 @@
 #include <zedaraveri/controls/EditorShortcuts.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 
+#include <Orvanta/Log.h>
+
 #include "TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -141,6 +147,53 @@ TEST_F(HelpWindowTest, EachButtonOpensItsPage)
 		EXPECT_EQ(opened, QList<QUrl>{EditorShortcuts::getUrl(cases[i].link)});
 	}
 	depr::g.editorShortcuts = nullptr;
+}
+
+TEST_F(HelpWindowTest, EveryButtonPictureIsBundledAtTheButtonSizeWithADarkTextArea)
+{
+	std::vector<std::string> warnings;
+	const int listener = Orvanta::Log::addListener([&warnings](Orvanta::Log::Level level, const char *text) {
+		if (level == Orvanta::Log::LEVEL_WARNING && std::string(text).find("Help window:") == 0)
+			warnings.push_back(text);
+	});
+	HelpWindow window(settings.get(), &mainWindow);
+	Orvanta::Log::removeListener(listener);
+	EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+	for (int i = 0; i < 5; ++i)
+	{
+		auto *button = window.findChild<QPushButton *>(QStringLiteral("linkButton%1").arg(i));
+		ASSERT_NE(button, nullptr);
+		// The pictures exactly as the window's style sheet names them: normal first, then hover.
+		QStringList paths;
+		auto urls = QRegularExpression(QStringLiteral("url\\(([^)]+)\\)")).globalMatch(button->styleSheet());
+		while (urls.hasNext())
+			paths << urls.next().captured(1);
+		ASSERT_EQ(paths.size(), 2) << qPrintable(button->styleSheet());
+
+		QImage pictures[2];
+		for (int state = 0; state < 2; ++state)
+		{
+			SCOPED_TRACE(qPrintable(paths[state]));
+			QImage &image = pictures[state];
+			ASSERT_TRUE(image.load(paths[state]));
+			EXPECT_EQ(image.size(), QSize(220, 320));
+			// White title and text are laid over everything from y 180 down.
+			for (const QPoint &p : {QPoint(20, 185), QPoint(110, 200), QPoint(40, 260), QPoint(200, 310)})
+				EXPECT_LT(QColor(image.pixel(p)).lightness(), 70) << p.x() << "," << p.y();
+			// A symbol stands out from the dark card in the upper part.
+			int bright = 0;
+			for (int y = 40; y < 140; ++y)
+				for (int x = 60; x < 160; ++x)
+					bright += QColor(image.pixel(x, y)).lightness() > 110 ? 1 : 0;
+			EXPECT_GT(bright, 1000);
+		}
+		// Normal is tinted blue, hover green.
+		const QColor normalTop = pictures[0].pixelColor(110, 10);
+		const QColor hoverTop = pictures[1].pixelColor(110, 10);
+		EXPECT_GT(normalTop.blue(), normalTop.green());
+		EXPECT_GT(hoverTop.green(), hoverTop.blue());
+	}
 }
 
 TEST_F(HelpWindowTest, ButtonsWithoutTheShortcutsServiceDoNothing)

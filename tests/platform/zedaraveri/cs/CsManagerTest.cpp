@@ -1,11 +1,14 @@
 #include "LogLines.h"
+#include "ManagerWithSdk.h"
 #include "TempFolder.h"
 #include "TestProject.h"
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/cs/Manager.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -26,15 +29,17 @@ private:
 	QByteArray saved_;
 };
 
-// A manager that believes an SDK is installed, without running any tool.
-class ManagerWithSdk : public cs::Manager
+// Counts the flushes the manager starts itself.
+class CountingManager : public ManagerWithSdk
 {
 public:
-	using cs::Manager::Manager;
-
-protected:
-	QString findDotnet() const override { return QStringLiteral("/opt/dotnet/dotnet"); }
-	QByteArray listSdks(const QString &) const override { return "8.0.100 [/opt/dotnet/sdk]\n"; }
+	using ManagerWithSdk::ManagerWithSdk;
+	FlushResult flush() override
+	{
+		++flushes;
+		return ManagerWithSdk::flush();
+	}
+	int flushes = 0;
 };
 
 Orvanta::OGUID guid(uint32_t n)
@@ -198,6 +203,115 @@ TEST(CsManager, RoutedCallsKeepSourcesPresetsAndPendingChanges)
 	EXPECT_FALSE(manager.initialized());
 	EXPECT_TRUE(manager.sources().isEmpty());
 	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_FAILED);
+}
+
+TEST(CsManager, PostInitHandsPendingChangesToTheBuildOnlyWhenRunning)
+{
+	CountingManager manager(nullptr);
+	manager.postInit();
+	EXPECT_EQ(manager.flushes, 0);
+
+	ASSERT_TRUE(manager.init());
+	manager.csharpAssetAdded(guid(1), "/p/data/Player.cs");
+	manager.postInit();
+	EXPECT_EQ(manager.flushes, 1);
+	EXPECT_TRUE(manager.pendingSources().isEmpty());
+	EXPECT_TRUE(manager.isBuildDirty());
+
+	manager.shutdown();
+	manager.postInit();
+	EXPECT_EQ(manager.flushes, 1);
+}
+
+TEST(CsManager, BuildIsDirtyUntilACompilationSucceeds)
+{
+	ManagerWithSdk manager(nullptr);
+	manager.setDirtyBuild();
+	EXPECT_FALSE(manager.isBuildDirty()) << "off means off";
+
+	ASSERT_TRUE(manager.init());
+	EXPECT_FALSE(manager.isBuildDirty());
+	manager.setDirtyBuild();
+	EXPECT_TRUE(manager.isBuildDirty());
+	emit manager.compilationFinished(false);
+	EXPECT_TRUE(manager.isBuildDirty());
+	emit manager.compilationFinished(true);
+	EXPECT_FALSE(manager.isBuildDirty());
+
+	// A flush with nothing to hand over leaves the build as it was; one with changes makes it dirty.
+	EXPECT_EQ(manager.flush(), cs::Manager::FLUSH_DONE);
+	EXPECT_FALSE(manager.isBuildDirty());
+	manager.csharpAssetChanged(guid(1));
+	manager.csharpAssetAdded(guid(2), "/p/data/Enemy.cs");
+	manager.flush();
+	EXPECT_TRUE(manager.isBuildDirty());
+
+	manager.shutdown();
+	EXPECT_FALSE(manager.isBuildDirty());
+}
+
+TEST(CsManager, CreateComponentWritesAClassNamedAsItsFile)
+{
+	TestProject project;
+	project.write("scripts/readme.txt", "user notes");
+	const auto assets = project.open();
+	ASSERT_TRUE(assets);
+	cs::Manager manager(assets.get());
+
+	struct Case
+	{
+		QString folder;
+		QString file;
+	};
+	// The second component in the same folder takes the next free name: nothing is overwritten.
+	const Case cases[] = {
+		{project.path("scripts"), "scripts/NewComponent.cs"},
+		{"scripts", "scripts/NewComponent_1.cs"},
+		{project.root(), "NewComponent.cs"},
+	};
+	for (const Case &c : cases)
+	{
+		const Orvanta::OGUID created = manager.createComponent(c.folder);
+		ASSERT_FALSE(created.isEmpty()) << c.file.toStdString();
+		const as::Asset asset = assets->asset(created);
+		EXPECT_EQ(asset.path(), project.path(c.file));
+		EXPECT_EQ(asset.type(), as::ASSET_TYPE_CSHARP_COMPONENT);
+		EXPECT_FALSE(asset.isBlocked()) << "the import check finds the class";
+		const QString name = QFileInfo(c.file).completeBaseName();
+		EXPECT_EQ(project.read(c.file), QStringLiteral("public class %1\n{\n}\n").arg(name).toUtf8());
+	}
+	EXPECT_EQ(project.read("scripts/NewComponent.cs"), QByteArray("public class NewComponent\n{\n}\n"));
+}
+
+TEST(CsManager, CreateComponentRefusesAFolderOutsideTheProject)
+{
+	TestProject project;
+	TempFolder outside;
+	const auto assets = project.open();
+	ASSERT_TRUE(assets);
+	const int before = assets->getNumAssets();
+
+	struct Case
+	{
+		as::AssetManager *assets;
+		QString folder;
+		QString error;
+	};
+	const Case cases[] = {
+		{assets.get(), project.path("missing"), "Cannot create \"NewComponent.cs\": \""},
+		{assets.get(), outside.path(), "Cannot create \"NewComponent.cs\": \""},
+		{nullptr, project.root(), "Cannot create \"NewComponent.cs\" in \""},
+	};
+	for (const Case &c : cases)
+	{
+		LogLines errors(Orvanta::Log::LEVEL_ERROR);
+		cs::Manager manager(c.assets);
+		EXPECT_TRUE(manager.createComponent(c.folder).isEmpty()) << c.folder.toStdString();
+		EXPECT_EQ(errors.countStartingWith(c.error), 1) << errors.lines().join(QString()).toStdString();
+	}
+	EXPECT_EQ(assets->getNumAssets(), before);
+	EXPECT_FALSE(project.exists("NewComponent.cs"));
+	EXPECT_FALSE(QFileInfo::exists(outside.file("NewComponent.cs")));
 }
 
 } // namespace

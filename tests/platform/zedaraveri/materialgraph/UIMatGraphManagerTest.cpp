@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -88,6 +90,80 @@ TEST(UIMatGraphManager, DamagedStoredWindowsAreSkipped)
 	LocalWindows restored;
 	restored.restoreWindows(&settings);
 	EXPECT_EQ(restored.openWindows(), QVector<Orvanta::OGUID>{runtime(6)});
+}
+
+TEST(UIMatGraphManager, NestedPausesReachTheRendererOnlyAtTheOutermostLevel)
+{
+	struct Case
+	{
+		const char *what;
+		std::vector<bool> requests;
+		std::vector<bool> calls;
+		bool pausedAfter;
+	};
+	const std::vector<Case> cases = {
+		{"one pause and its release", {true, false}, {true, false}, false},
+		{"nested pauses", {true, true, false, true, false, false}, {true, false}, false},
+		{"a pause still held", {true, true, false}, {true}, true},
+		{"a release without a pause", {false}, {}, false},
+		{"releases beyond the pauses", {true, false, false, true}, {true, false, true}, true},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		LocalWindows windows;
+		std::vector<bool> calls;
+		windows.init([&calls](bool paused) { calls.push_back(paused); });
+		EXPECT_FALSE(windows.isRenderingPaused());
+		for (bool paused : c.requests)
+			windows.setRenderingPaused(paused);
+		EXPECT_EQ(calls, c.calls);
+		EXPECT_EQ(windows.isRenderingPaused(), c.pausedAfter);
+	}
+}
+
+TEST(UIMatGraphManager, PausesAreCountedWithoutAFunctionAndAnotherInitReplacesIt)
+{
+	LocalWindows windows;
+	windows.setRenderingPaused(true);
+	EXPECT_TRUE(windows.isRenderingPaused());
+
+	std::vector<bool> first;
+	std::vector<bool> second;
+	windows.init([&first](bool paused) { first.push_back(paused); });
+	// Still inside the pause made before init: only its release is heard.
+	windows.setRenderingPaused(true);
+	windows.setRenderingPaused(false);
+	windows.setRenderingPaused(false);
+	EXPECT_EQ(first, std::vector<bool>{false});
+
+	windows.init([&second](bool paused) { second.push_back(paused); });
+	windows.setRenderingPaused(true);
+	EXPECT_EQ(first, std::vector<bool>{false});
+	EXPECT_EQ(second, std::vector<bool>{true});
+
+	windows.init(nullptr);
+	windows.setRenderingPaused(false);
+	EXPECT_FALSE(windows.isRenderingPaused());
+	EXPECT_EQ(second, std::vector<bool>{true});
+}
+
+TEST(UIMatGraphManager, ShutdownReleasesAPauseStillHeld)
+{
+	LocalWindows windows;
+	std::vector<bool> calls;
+	windows.init([&calls](bool paused) { calls.push_back(paused); });
+	windows.setRenderingPaused(true);
+	windows.setRenderingPaused(true);
+	windows.shutdown();
+	EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+	EXPECT_FALSE(windows.isRenderingPaused());
+
+	// Nothing held: nothing to release.
+	windows.shutdown();
+	EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+	windows.setRenderingPaused(false);
+	EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
 TEST(UIMatGraphManager, SingletonIsMadeOnFirstUseAndDestroyedOnRequest)

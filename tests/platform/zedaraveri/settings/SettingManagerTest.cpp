@@ -168,6 +168,21 @@ TEST_F(SettingManagerTest, JunkValuesReadAsDefaults)
 		EXPECT_TRUE(c.readsDefault(*params)) << c.name;
 }
 
+TEST_F(SettingManagerTest, GuidReadsFromItsTextOrItsGuidPath)
+{
+	folder_.write("project/data/.editor2/settings",
+		"[OrvantaEditor.Generic]\n"
+		"guid_text=0123456789abcdef02468ace13579bdffedcba98\n"
+		"guid_path=guid://0123456789ABCDEF02468ACE13579BDFFEDCBA98\n"
+		"guid_empty=0000000000000000000000000000000000000000\n");
+	ASSERT_TRUE(settings::initialize(&editorConfig_, projectFile_));
+	const auto params = SettingManager::projectSettings(group);
+	EXPECT_EQ(params->getGUID("guid_text", Orvanta::OGUID()), guid);
+	EXPECT_EQ(params->getGUID("guid_path", Orvanta::OGUID()), guid);
+	// The empty GUID is no value: the default stands.
+	EXPECT_EQ(params->getGUID("guid_empty", guid), guid);
+}
+
 TEST_F(SettingManagerTest, UntouchedStoreWritesNoFile)
 {
 	ASSERT_TRUE(settings::initialize(&editorConfig_, projectFile_));

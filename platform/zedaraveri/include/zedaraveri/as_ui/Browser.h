@@ -77,6 +77,9 @@ public:
 	// invalid index or a view that does not show this browser's list.
 	void edit(const QModelIndex &sourceIndex, QAbstractItemView *view);
 	void setNameValidator(NameValidator validator) { validator_ = std::move(validator); }
+	// A batch of changes has ended and the list is rebuilt on the next turn of the event loop
+	// (refreshed() follows); until then new files are not listed.
+	bool isRebuildPending() const { return rebuildQueued_; }
 
 	// Current folder (relative) and splitter sizes; restoreState ignores what it cannot use.
 	QVariant saveState() const;

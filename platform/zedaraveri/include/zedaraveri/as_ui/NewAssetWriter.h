@@ -18,6 +18,7 @@ class AssetManager;
 class NewAssetWriter
 {
 public:
+	// With a null manager every create fails with a logged reason.
 	explicit NewAssetWriter(AssetManager *assets) : assets_(assets) {}
 
 	// folder: absolute or relative to the data folder; it must be inside the data folder and exist.
@@ -29,7 +30,8 @@ public:
 		const std::function<QByteArray(const QString &name)> &content, bool select = true);
 	// "guid://<40 hex>", the form references take inside the editor's files.
 	static QString reference(const Orvanta::OGUID &guid);
-	// "folder/baseName.extension" or the first free "folder/baseName_N.extension".
+	// "folder/baseName.extension" or the first free "folder/baseName_N.extension" (no dot for an
+	// empty extension).
 	static QString freeFilePath(const QString &folder, const QString &baseName, const QString &extension);
 	QString errorString() const { return error_; }
 	// The absolute folder for folder, or "" when it is not an existing folder inside the data folder.

@@ -113,6 +113,8 @@ Q_SIGNALS:
 
 private:
 	void setupBrowser(Browser *browser);
+	// "asset_browser_<n>", the lowest n no open browser has.
+	QString freeBrowserName() const;
 	void onBrowserSelection(Browser *browser, const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void onSelectionChanged();
 	void onContextMenu(Browser *browser, const QString &folder, QMenu *menu, QAbstractItemView *view);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
+
+#include <zedaraveri/viewport/ViewportWindowScene.h>
 
 namespace nodes
 {
@@ -30,6 +33,10 @@ public:
 
 	nodes::NodeIconProvider *getIconProvider() const { return icon_provider_; }
 
+	// The viewport that node tools (dropping, placing) act in: the last one the pointer was over.
+	void setCurrentViewport(ViewportWindowScene *viewport) { current_viewport_ = viewport; }
+	ViewportWindowScene *getCurrentViewport() const { return current_viewport_; }
+
 signals:
 	void placeNodesFinished(const QVector<int> &nodeIds);
 
@@ -37,4 +44,5 @@ private:
 	nodes::NodeIconProvider *icon_provider_;
 	bool placing_ = false;
 	QVector<int> placed_;
+	QPointer<ViewportWindowScene> current_viewport_;
 };

@@ -72,6 +72,12 @@ public:
 
 	QString lastError() const { return last_error_; }
 
+	// Write "NewWorld.world" (a world without nodes) or "NewScript.osc" (an empty engine script), or
+	// the first free "..._N" name, into folder (absolute or relative to the data folder), import and
+	// select it. The new asset's GUID, or empty with a logged reason. The open world stays open.
+	Orvanta::OGUID createWorld(const QString &folder);
+	Orvanta::OGUID createOSC(const QString &folder);
+
 signals:
 	void worldOpened(const Orvanta::OGUID &guid);
 	void worldClosed();

@@ -47,6 +47,13 @@ public:
 	// The .NET tool found by init(); "" when none.
 	QString dotnetPath() const { return dotnet_; }
 	virtual void shutdown();
+	// Once start-up is over: hands what changed meanwhile to the build. Nothing while the manager is off.
+	virtual void postInit();
+
+	// Writes "NewComponent.cs" (or the first free "NewComponent_N.cs") into folder (absolute or
+	// relative to the data folder) with an empty component class named as the file, imports and
+	// selects it. The new asset's GUID, or empty with a logged reason.
+	virtual Orvanta::OGUID createComponent(const QString &folder);
 
 	// nativePath: the source file with the system's separators.
 	virtual void csharpAssetAdded(const Orvanta::OGUID &guid, const QString &nativePath);
@@ -68,6 +75,12 @@ public:
 	QHash<Orvanta::OGUID, QString> presets() const { return presets_; }
 	// Sources changed since the last flush.
 	QSet<Orvanta::OGUID> pendingSources() const { return pending_; }
+
+	// The compiled components no longer match the sources: set by hand or by a flush that handed
+	// changes over, cleared by a successful compilation (compilationFinished(true)) and by shutdown.
+	// Ignored while the manager is off.
+	void setDirtyBuild();
+	bool isBuildDirty() const { return buildDirty_; }
 
 	// The SDK listing of "dotnet --list-sdks" holds at least one SDK.
 	static bool hasSdk(const QByteArray &listSdksOutput);
@@ -93,6 +106,7 @@ private:
 	QHash<Orvanta::OGUID, QString> sources_;
 	QHash<Orvanta::OGUID, QString> presets_;
 	QSet<Orvanta::OGUID> pending_;
+	bool buildDirty_ = false;
 };
 
 } // namespace cs

@@ -13,7 +13,6 @@ class EditorShortcuts;
 class NodeReferenceControls;
 class ObjectMeshClusterControls;
 class UndoPrivate;
-class EditorManipulators;
 class Thumbnails;
 class EditorSettings;
 class ViewportManager;
@@ -21,6 +20,7 @@ class MainMenuInterface;
 class SettingsWindow;
 class ImpostorGrabberWindow;
 
+namespace manipulators { class EditorManipulators; }
 namespace prop { class PropertyNotifier; }
 namespace cs { class Manager; }
 namespace sh { class ShortcutManager; }
@@ -55,7 +55,7 @@ struct EditorGlobals
 	NodeReferenceControls *nodeReferenceControls = nullptr;          // 10
 	ObjectMeshClusterControls *objectMeshClusterControls = nullptr;  // 11
 	UndoPrivate *undoPrivate = nullptr;                              // 12
-	EditorManipulators *editorManipulators = nullptr;                // 13
+	manipulators::EditorManipulators *editorManipulators = nullptr;  // 13
 	Thumbnails *thumbnails = nullptr;                                // 14
 	as::AssetManager *assetManager = nullptr;                        // 15
 	as::Presenter *assetPresenter = nullptr;                         // 16

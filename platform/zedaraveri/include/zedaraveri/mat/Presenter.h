@@ -1,11 +1,9 @@
 #pragma once
 
-#include <Orvanta/OGUID.h>
-#include <Orvanta/String.h>
-#include <Orvanta/Vector.h>
+#include <zedaraveri/as_ui/AssetListPresenter.h>
 
-#include <QObject>
-#include <QPointer>
+#include <Orvanta/OGUID.h>
+
 #include <QString>
 
 #include <functional>
@@ -23,10 +21,8 @@ class ShortcutManager;
 
 namespace as
 {
-class AssetListWindow;
-class AssetManager;
 class Presenter;
-} // namespace as
+}
 
 namespace mat
 {
@@ -56,12 +52,11 @@ enum ShaderType
 // The materials presenter: the "Materials" window (every material of the project, selection shared
 // with the editor's selection as materials) and the creators of material and shader files.
 // The window is docked as a tool window ("materials_w") when a window manager exists.
-class Presenter : public QObject
+class Presenter : public as::AssetListPresenter
 {
 	Q_OBJECT
 
 public:
-	using RenameFunction = std::function<Orvanta::String(const QString &)>;
 	using SavePathFunction = std::function<QString()>;
 
 	// assets is required; thumbnails is owned; the others may be null.
@@ -69,11 +64,6 @@ public:
 		QMainWindow *mainWindow, UserProjectSettings *settings, ThumbnailProvider *thumbnails, SavePathFunction savePath,
 		QObject *parent = nullptr);
 	~Presenter() override;
-
-	QWidget *window() const;
-	bool isWindowVisible() const;
-	void showWindow();
-	void hideWindow();
 
 	// Creators: each writes a new file into folder (absolute or relative to the data folder),
 	// imports it and selects it; the new asset's GUID, or empty with a logged reason.
@@ -86,36 +76,18 @@ public:
 	// The folder of the save-path callable (or the data folder without one).
 	QString savePath() const;
 
-	// Brings the window's selection in line with the editor's selection.
-	void syncViewSelection();
-
 	// File names the creators use, by kind ("" for a number out of range).
 	static QString baseMaterialName(int type);
 	static QString shaderName(int type);
 
-public Q_SLOTS:
-	void batchRenameTriggered(const RenameFunction &function);
-
 Q_SIGNALS:
-	void batchRenameRequest();
-	void showAssetsUsingThisOneRequest(const Orvanta::Vector<Orvanta::OGUID> &guids);
-	void showNodesUsingThisOneRequest(const Orvanta::Vector<Orvanta::OGUID> &guids);
-	void showAssetsUsedRequest(const Orvanta::Vector<Orvanta::OGUID> &guids);
-	void replaceAssetLinksRequest(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void activateMaterialRequest(const Orvanta::OGUID &guid);
-	void exportAsPackageRequest(const Orvanta::Vector<Orvanta::OGUID> &guids);
 
 private:
-	Orvanta::OGUID writeMaterial(const QString &folder, const QString &name, const QByteArray &content);
-	void onWindowSelection(const Orvanta::Vector<Orvanta::OGUID> &guids);
-
 	EditorLogic *logic_;
-	as::AssetManager *assets_;
 	as::Presenter *assetPresenter_;
 	std::unique_ptr<ThumbnailProvider> thumbnails_;
 	SavePathFunction savePath_;
-	QPointer<as::AssetListWindow> window_;
-	bool syncing_ = false;
 };
 
 } // namespace mat

@@ -24,6 +24,10 @@ public:
 	virtual ~MatGraphManager();
 
 	virtual void init();
+	// Once the first scan is applied: registers the graphs and subgraphs of the editor's asset
+	// manager that reached no add (found before the routing of asset signals began). Graphs known
+	// already keep their revision. Nothing before init().
+	virtual void postInit();
 	// Once per engine frame.
 	virtual void update();
 	// Forgets every graph; later calls are ignored until init() runs again.
@@ -39,6 +43,13 @@ public:
 	virtual void subgraphChanged(const Orvanta::OGUID &runtime);
 	virtual void subgraphMoved(const Orvanta::OGUID &runtime);
 
+	// Write a new, empty graph ("NewMaterialGraph.mgraph") or subgraph ("NewMaterialSubgraph.msubgraph"),
+	// or the first free "..._N" name, into folder (absolute or relative to the data folder) through the
+	// editor's asset manager, import and select it. The new asset's GUID, or empty with a logged reason.
+	// The registry learns of the graph from the asset signals like of any other.
+	virtual Orvanta::OGUID createGraph(const QString &folder);
+	virtual Orvanta::OGUID createSubgraph(const QString &folder);
+
 	bool hasGraph(const Orvanta::OGUID &runtime) const { return graphs_.contains(runtime); }
 	bool hasSubgraph(const Orvanta::OGUID &runtime) const { return subgraphs_.contains(runtime); }
 	// Sorted.
@@ -51,6 +62,7 @@ protected:
 	MatGraphManager();
 
 private:
+	static Orvanta::OGUID createFile(const QString &folder, const QString &baseName, const QString &extension);
 	static QVector<Orvanta::OGUID> sortedKeys(const QHash<Orvanta::OGUID, int> &table);
 	void add(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime);
 	void change(QHash<Orvanta::OGUID, int> &table, const Orvanta::OGUID &runtime);

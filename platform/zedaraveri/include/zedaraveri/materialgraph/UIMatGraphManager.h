@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
+
 class UserProjectSettings;
 
 namespace MaterialEditor
@@ -23,7 +25,17 @@ public:
 	static UIMatGraphManager *get();
 	static void destroySingleton();
 
+	// Pauses (true) or resumes (false) the material windows' rendering.
+	using PauseFunction = std::function<void(bool)>;
+
 	virtual ~UIMatGraphManager();
+
+	// A later call replaces the function.
+	void init(PauseFunction pause);
+	// Pauses nest: the function hears true on the first pause and false when the last one is
+	// released; a release without a pause is ignored.
+	void setRenderingPaused(bool paused);
+	bool isRenderingPaused() const { return pauses_ > 0; }
 
 	virtual void openWindow(const Orvanta::OGUID &runtime);
 	virtual void closeWindow(const Orvanta::OGUID &runtime);
@@ -40,7 +52,7 @@ public:
 	// Stores the open windows; restoreWindows opens them again (a null settings object is skipped).
 	virtual void saveWindows(UserProjectSettings *settings);
 	virtual void restoreWindows(UserProjectSettings *settings);
-	// Closes every window.
+	// Closes every window and releases a rendering pause still held.
 	virtual void shutdown();
 
 protected:
@@ -49,6 +61,8 @@ protected:
 private:
 	QHash<Orvanta::OGUID, int> windows_;
 	QVector<Orvanta::OGUID> order_;
+	PauseFunction pause_;
+	int pauses_ = 0;
 };
 
 } // namespace MaterialEditor

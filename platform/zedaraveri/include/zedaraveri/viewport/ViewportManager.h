@@ -8,13 +8,15 @@
 
 #include <memory>
 
+// Complete: the last hovered viewport is handed out through a QPointer.
+#include <zedaraveri/viewport/ViewportWindowScene.h>
+
 class EditorLogic;
 class IViewportManagerSettings;
 class NodeControls;
 class QDockWidget;
 class QMainWindow;
 class QMenu;
-class ViewportWindowScene;
 
 namespace Orvanta
 {
@@ -106,6 +108,7 @@ signals:
 
 private:
 	struct Entry;
+	static void destroyScene(const Entry &entry);
 
 	ViewportWindowScene *createScene(const QString &name);
 	QString freshName() const;

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace wm { class WindowManagerPrivate; }
+#include <zedaraveri/wm/WindowManagerPrivate.h>
 
 namespace OrvantaEditor
 {

@@ -1,0 +1,21 @@
+#pragma once
+
+// Everything resource_painter draws; each function returns finished pictures and writes nothing.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+struct Picture
+{
+	QString file; // relative to the output folder
+	QImage image;
+};
+
+QImage paint_icon();
+QImage paint_splash(const QString &family);
+QImage paint_logo(const QString &family);
+
+// The Help window's link buttons, normal (blue) and hover (green) backgrounds.
+std::vector<Picture> paint_help_buttons();

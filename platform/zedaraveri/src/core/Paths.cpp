@@ -1,0 +1,78 @@
+#include <zedaraveri/core/Paths.h>
+
+#include <Orvanta/Log.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace core
+{
+
+namespace
+{
+
+const QLatin1String guidPathPrefix("guid://");
+const int guidTextLength = 40;
+
+QString cleanAbsolute(const QString &path)
+{
+	return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+Orvanta::OGUID toGUID(const QString &text)
+{
+	QString digits = text;
+	if (digits.startsWith(guidPathPrefix))
+		digits.remove(0, guidPathPrefix.size());
+	Orvanta::OGUID guid;
+	if (digits.size() == guidTextLength)
+		guid.setString(digits.toLatin1().constData());
+	return guid;
+}
+
+bool ensureDirWritable(const QString &dir)
+{
+	if (dir.isEmpty())
+	{
+		Orvanta::Log::error("Cannot use a folder without a name.\n");
+		return false;
+	}
+	if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+	{
+		Orvanta::Log::error("Cannot create folder %s.\n", QDir::toNativeSeparators(dir).toUtf8().constData());
+		return false;
+	}
+	// Permission bits do not tell (read-only mounts, ACLs, root): only a real file does.
+	QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".write_probe_XXXXXX")));
+	if (!probe.open())
+	{
+		Orvanta::Log::error("Folder %s is not writable: %s\n", QDir::toNativeSeparators(dir).toUtf8().constData(),
+			probe.errorString().toUtf8().constData());
+		return false;
+	}
+	probe.close();
+	return probe.remove();
+}
+
+bool isNestedPath(const QString &parent, const QString &child)
+{
+	if (parent.isEmpty() || child.isEmpty())
+		return false;
+	const QString p = cleanAbsolute(parent);
+	const QString c = cleanAbsolute(child);
+	if (c == p)
+		return true;
+	const QString prefix = p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+	return c.startsWith(prefix);
+}
+
+QString getDirectoryPath(const QString &path)
+{
+	const QString normal = QDir::fromNativeSeparators(path);
+	return normal.left(normal.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace core

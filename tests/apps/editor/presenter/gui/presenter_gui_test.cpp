@@ -1,0 +1,368 @@
+#include "PresenterFixture.h"
+
+#include "about/AboutWindow.h"
+#include "build_tool/Presenter.h"
+#include "cleaner/CleanerWindow.h"
+#include "help/HelpWindow.h"
+#include "presenter/DefenderFolders.h"
+#include "presenter/PostInitSteps.h"
+#include "tracker/Tracker.h"
+
+#include <packages/addon/Presenter.h>
+
+#include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/EditorSection.h>
+#include <zedaraveri/PluginManager.h>
+#include <zedaraveri/SystemProxyQt.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_ui/Presenter.h>
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/cs/Manager.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/mainmenu/Constants.h>
+#include <zedaraveri/mainmenu/MainMenu.h>
+#include <zedaraveri/mat/Presenter.h>
+#include <zedaraveri/materialgraph/UIMatGraphManager.h>
+#include <zedaraveri/plugins/PluginPresenter.h>
+#include <zedaraveri/prop/Presenter.h>
+#include <zedaraveri/renamer/Presenter.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/settingswindow/SettingsWindow.h>
+#include "tools/impostor_grabber/ImpostorGrabberWindow.h"
+#include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/undo/FunctionAction.h>
+#include <zedaraveri/undo/Undo.h>
+#include <zedaraveri/viewport/ViewportManager.h>
+#include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+#include <zedaraveri/world/Presenter.h>
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace
+{
+
+using Presenter = OrvantaEditor::Presenter;
+using WM = OrvantaEditor::WindowManager;
+
+const char kWorldGuid[] = "00000001000000020000000300000004000000aa";
+
+Orvanta::OGUID guid_of(const char *text)
+{
+	Orvanta::OGUID guid;
+	guid.setString(text);
+	return guid;
+}
+
+class PresenterGuiTest : public PresenterFixture
+{
+protected:
+	void SetUp() override
+	{
+		PresenterFixture::SetUp();
+		// A world and a material with fixed GUIDs, so start-up settings can name them.
+		folder.write(QStringLiteral("project/data/worlds/empty.world"), R"({"format": 1, "nodes": []})");
+		folder.write(QStringLiteral("project/data/worlds/empty.world.meta"),
+			QStringLiteral(R"({"format": 1, "version": "3.4.0.2", "guid": "%1", "type": 18, "type_name": "World",
+				"import": {}, "custom": {}, "runtimes": []})")
+				.arg(kWorldGuid)
+				.toUtf8());
+	}
+
+	void emit_update() { emit depr::g.editorLogic->onUpdate(); }
+};
+
+TEST_F(PresenterGuiTest, RegistersEveryWindowWithItsAreaAndFillsThePackagesMenu)
+{
+	ASSERT_TRUE(start());
+	wm::WindowManagerPrivate *wm = depr::gui.windowManager;
+	ASSERT_NE(wm, nullptr);
+	EXPECT_EQ(window->centralWidget(), wm);
+
+	EXPECT_EQ(wm->areaType(presenter->console()), WM::BottomArea);
+	const std::pair<const char *, QWidget *> tool_windows[] = {
+		{"settings", static_cast<QWidget *>(depr::gui.settingsWindow)},
+		{"impostors", static_cast<QWidget *>(depr::gui.impostorWindow)},
+		{"light baking", depr::gui.lightBakingWidget},
+		{"cleaner", presenter->cleaner_window()},
+		{"build", presenter->build_presenter()->window()},
+	};
+	for (const auto &row : tool_windows)
+	{
+		ASSERT_NE(row.second, nullptr) << row.first;
+		EXPECT_EQ(wm->areaType(row.second), WM::ToolArea) << row.first;
+		EXPECT_FALSE(WM::isVisible(row.second)) << row.first << " waits to be asked for";
+	}
+
+	QMenu *packages = presenter->main_menu()->findMenu(QString::fromLatin1(OrvantaEditor::Constants::MM_PACKAGES));
+	ASSERT_NE(packages, nullptr);
+	QStringList texts;
+	for (QAction *action : packages->actions())
+		texts.append(action->text());
+	ASSERT_GE(texts.size(), 3);
+	EXPECT_EQ(texts.mid(texts.size() - 3),
+		(QStringList{"Import Package", "Export Package", "Trovehall Package History"}));
+
+	// Without C# support the engine viewport entry stays.
+	EXPECT_NE(presenter->main_menu()->findAction(QStringLiteral("showEngineViewport")), nullptr);
+	EXPECT_EQ(presenter->create_menu_extenders().size(), 4u);
+	EXPECT_EQ(window->menuBar(), presenter->main_menu());
+
+	const int gui = line_index("---- OrvantaEditor GUI Components ----");
+	const int gui_done = line_index("OrvantaEditor GUI Components initialization:", gui);
+	const int plugins = line_index("---- OrvantaEditor Plugins ----", gui_done);
+	EXPECT_NE(gui, -1);
+	EXPECT_NE(gui_done, -1);
+	EXPECT_NE(plugins, -1);
+}
+
+TEST_F(PresenterGuiTest, ToggleSlotsShowAndHideTheirWindow)
+{
+	ASSERT_TRUE(start());
+	struct Row
+	{
+		const char *name;
+		void (Presenter::*slot)();
+		std::function<bool()> visible;
+	};
+	Presenter *p = presenter.get();
+	auto by_wm = [](QWidget *w) { return [w] { return WM::isVisible(w); }; };
+	const Row rows[] = {
+		{"settings", &Presenter::toggleSettings, by_wm(static_cast<QWidget *>(depr::gui.settingsWindow))},
+		{"nodes", &Presenter::toggleNodes, [p] { return p->world_presenter()->isWindowVisible(); }},
+		{"materials", &Presenter::toggleMaterials, [p] { return p->material_presenter()->isWindowVisible(); }},
+		{"properties", &Presenter::toggleProperties, [p] { return p->property_presenter()->isWindowVisible(); }},
+		{"console", &Presenter::toggleConsole, by_wm(presenter->console())},
+		{"impostors", &Presenter::toggleImpostorGrabber, by_wm(static_cast<QWidget *>(depr::gui.impostorWindow))},
+		{"batch rename", &Presenter::toggleBatchRename, [p] { return p->batch_renamer()->isBatchRenamerVisible(); }},
+		{"light baking", &Presenter::toggleLightBaking, by_wm(depr::gui.lightBakingWidget)},
+		{"about", &Presenter::toggleAbout, [p] { return p->about_window()->isVisible(); }},
+		{"tracker", &Presenter::toggleTracker, [p] { return p->tracker()->isWindowVisible(); }},
+		{"cleaner", &Presenter::toggleCleaner, by_wm(presenter->cleaner_window())},
+	};
+	for (const Row &row : rows)
+	{
+		const bool before = row.visible();
+		(p->*row.slot)();
+		EXPECT_NE(row.visible(), before) << row.name;
+		(p->*row.slot)();
+		EXPECT_EQ(row.visible(), before) << row.name;
+	}
+	p->toggleQuillmark(); // has nothing to do
+}
+
+TEST_F(PresenterGuiTest, EditorViewportSlotsClearTheProxyGuardOnlyDuringTheCall)
+{
+	ASSERT_TRUE(start());
+	ViewportManager *viewports = depr::gui.viewportManager;
+	ASSERT_NE(viewports, nullptr);
+	bool guard_during_call = true;
+	QObject::connect(viewports, &ViewportManager::viewportCreated, viewports,
+		[&] { guard_during_call = presenter->system_proxy()->guardFlag(); });
+	const int scenes = viewports->getSceneNames().size();
+	presenter->addEditorViewport();
+	EXPECT_EQ(viewports->getSceneNames().size(), scenes + 1);
+	EXPECT_FALSE(guard_during_call);
+	EXPECT_TRUE(presenter->system_proxy()->guardFlag());
+
+	presenter->toggleEngineViewport(); // no engine window here: logged, nothing else
+	EXPECT_TRUE(presenter->system_proxy()->guardFlag());
+}
+
+TEST_F(PresenterGuiTest, OpenHelpShowsTheWindowAndIgnoresAClosedOne)
+{
+	HelpWindow(settings.get(), nullptr).setShowAtStartup(false);
+	ASSERT_TRUE(start());
+	HelpWindow *help = presenter->help_window();
+	ASSERT_NE(help, nullptr);
+	EXPECT_FALSE(help->isVisible()) << "not shown at start-up when switched off";
+	presenter->openHelp();
+	EXPECT_TRUE(help->isVisible());
+	delete help;
+	presenter->openHelp(); // nothing left to show
+	EXPECT_EQ(presenter->help_window(), nullptr);
+}
+
+TEST_F(PresenterGuiTest, PrecompileButtonFollowsTheOptionWithoutWritingItBack)
+{
+	ASSERT_TRUE(start());
+	QToolButton *button = presenter->precompile_button();
+	ASSERT_NE(button, nullptr);
+	EditorSection *editor = settings->editor();
+	EXPECT_EQ(button->isChecked(), editor->getForcePrecompilation());
+
+	QSignalSpy toggled(button, &QToolButton::toggled);
+	editor->setForcePrecompilation(!button->isChecked());
+	emit_update();
+	EXPECT_EQ(button->isChecked(), editor->getForcePrecompilation());
+	EXPECT_EQ(toggled.count(), 0);
+
+	button->toggle();
+	EXPECT_EQ(editor->getForcePrecompilation(), button->isChecked());
+}
+
+TEST_F(PresenterGuiTest, PluginUnloadClearsUndoAndSelectionAndTheHistoryOpensThePluginDialog)
+{
+	OrvantaEditor::PluginManager plugins(nullptr);
+	ASSERT_TRUE(start());
+
+	OrvantaEditor::Undo::begin();
+	OrvantaEditor::Undo::apply(new OrvantaEditor::FunctionAction([] {}, [] {}, false));
+	ASSERT_TRUE(OrvantaEditor::Undo::commit());
+	ASSERT_TRUE(OrvantaEditor::Undo::canUndo());
+	OrvantaEditor::Selection::setSelector(
+		OrvantaEditor::SelectorGUIDs::createMaterialsSelector({Orvanta::OGUID(1, 2, 3, 4, 5)}));
+	ASSERT_FALSE(OrvantaEditor::Selection::isEmpty());
+
+	emit plugins.aboutToBeUnloadedPlugin(QStringLiteral("libgone.so"));
+	EXPECT_FALSE(OrvantaEditor::Undo::canUndo());
+	EXPECT_TRUE(OrvantaEditor::Selection::isEmpty());
+
+	emit presenter->addon_presenter()->showPlugin();
+	ASSERT_NE(presenter->plugin_presenter()->dialog(), nullptr);
+	EXPECT_TRUE(presenter->plugin_presenter()->dialog()->isVisible());
+	presenter->plugin_presenter()->dialog()->hide();
+}
+
+TEST_F(PresenterGuiTest, MaterialGraphPauseHookPausesTheViewports)
+{
+	ASSERT_TRUE(start());
+	ViewportManager *viewports = depr::gui.viewportManager;
+	auto *graphs = MaterialEditor::UIMatGraphManager::get();
+	graphs->setRenderingPaused(true);
+	EXPECT_TRUE(viewports->isPaused());
+	graphs->setRenderingPaused(false);
+	EXPECT_FALSE(viewports->isPaused());
+}
+
+TEST_F(PresenterGuiTest, BuildToolAssetsAreKeptOutOfTheCleanersUnusedList)
+{
+	ASSERT_TRUE(start());
+	build::Presenter *build = presenter->build_presenter();
+	cleaner::CleanerWindow *cleaner = presenter->cleaner_window();
+	as::AssetManager *assets = presenter->asset_manager();
+	const Orvanta::OGUID world = assets->asset(QStringLiteral("worlds/empty.world")).guid();
+	ASSERT_FALSE(world.isEmpty());
+	const Orvanta::OGUID unknown(9, 9, 9, 9, 9);
+
+	struct Row
+	{
+		const char *name;
+		build::UserOptions options;
+		Orvanta::Vector<Orvanta::OGUID> used;
+	};
+	const Row rows[] = {
+		{"asset GUID as is", {world, {}, {}}, {world}},
+		{"unknown GUID unchanged", {{}, unknown, {}}, {unknown}},
+		{"nothing chosen", {{}, {}, {}}, {}},
+	};
+	for (const Row &row : rows)
+	{
+		build->set_options(row.options);
+		for (const Orvanta::OGUID &guid : {world, unknown})
+			EXPECT_EQ(cleaner->isUsedExternally(guid), row.used.contains(guid)) << row.name;
+	}
+
+	// A build without C# support never marks the C# build dirty.
+	emit build->buildFinished(true);
+	EXPECT_FALSE(depr::g.csManager->isBuildDirty());
+}
+
+TEST_F(PresenterGuiTest, LayoutAndLastWorldSurviveARestart)
+{
+	ASSERT_TRUE(start());
+	// First start: the default layout, console open.
+	EXPECT_TRUE(WM::isVisible(presenter->console()));
+	presenter->toggleConsole();
+	ASSERT_FALSE(WM::isVisible(presenter->console()));
+	const Orvanta::OGUID world = guid_of(kWorldGuid);
+	ASSERT_TRUE(depr::g.worldControls->openWorld(world));
+	settings->editor()->setReopenWorld(true);
+	presenter->save_window_state();
+	stop();
+
+	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("config/Editor.ini")));
+	window = std::make_unique<View>(nullptr);
+	presenter = std::make_unique<Presenter>(qApp, window.get(), settings.get());
+	ASSERT_TRUE(start());
+	EXPECT_FALSE(WM::isVisible(presenter->console()));
+	EXPECT_EQ(depr::g.worldControls->getWorldAssetGUID(), world);
+	EXPECT_FALSE(settings->editor()->getReopenWorld()) << "the request is a one-shot";
+}
+
+TEST_F(PresenterGuiTest, ResetLayoutLeavesOneAssetBrowserAndOneViewport)
+{
+	ASSERT_TRUE(start());
+	presenter->addAssetBrowser();
+	presenter->addAssetBrowser();
+	presenter->addEditorViewport();
+	ASSERT_GE(presenter->asset_presenter()->browsers().size(), 3);
+	presenter->resetWindowsLayout();
+	EXPECT_EQ(presenter->asset_presenter()->browsers().size(), 1);
+	EXPECT_EQ(depr::gui.viewportManager->getScenes(true).size(), 1);
+}
+
+TEST(PostInitSteps, WorldToReopen)
+{
+	const Orvanta::OGUID world = guid_of(kWorldGuid);
+	const QString world_text = QStringLiteral("guid://") + kWorldGuid;
+	const QString material_text = QStringLiteral("guid://00000001000000020000000300000004000000bb");
+	auto type_of = [world](const Orvanta::OGUID &guid) { return guid == world ? 18 : 4; };
+	struct Row
+	{
+		bool requested;
+		QString text;
+		bool loaded;
+		bool opens;
+	};
+	const Row rows[] = {
+		{false, world_text, false, false},
+		{true, QString(), false, false},
+		{true, QStringLiteral("not a guid"), false, false},
+		{true, material_text, false, false},
+		{true, world_text, true, false},
+		{true, world_text, false, true},
+	};
+	for (const Row &row : rows)
+	{
+		const Orvanta::OGUID got = OrvantaEditor::world_to_reopen(row.requested, row.text, row.loaded, type_of);
+		EXPECT_EQ(got, row.opens ? world : Orvanta::OGUID()) << qPrintable(row.text) << row.requested << row.loaded;
+	}
+}
+
+TEST(PostInitSteps, TerrainCacheFallsBackToTheDefaultFolder)
+{
+	TempFolder folder;
+	qputenv("XDG_CACHE_HOME", folder.file(QStringLiteral("cache")).toUtf8());
+	EditorSettings settings(folder.file(QStringLiteral("Editor.ini")));
+	EditorSection *editor = settings.editor();
+	const QString blocked = folder.write(QStringLiteral("blocker"), "a file, not a folder") + QStringLiteral("/terrain/");
+
+	editor->setUserTerrainCacheDir(folder.file(QStringLiteral("terrain/")));
+	OrvantaEditor::check_terrain_cache_folder(editor);
+	EXPECT_EQ(editor->getEditorTerrainCacheDir(), folder.file(QStringLiteral("terrain/")));
+
+	editor->setUserTerrainCacheDir(blocked);
+	OrvantaEditor::check_terrain_cache_folder(editor);
+	EXPECT_EQ(editor->getEditorTerrainCacheDir(), EditorSection::getDefaultCacheDirectory());
+
+	// Neither folder can be written: the setting stays as it was.
+	qputenv("XDG_CACHE_HOME", (folder.file(QStringLiteral("blocker")) + QStringLiteral("/cache")).toUtf8());
+	editor->setUserTerrainCacheDir(blocked);
+	OrvantaEditor::check_terrain_cache_folder(editor);
+	EXPECT_EQ(editor->getEditorTerrainCacheDir(), blocked);
+}
+
+TEST(PostInitSteps, DefenderFoldersSkipADataFolderInsideTheProject)
+{
+	EXPECT_EQ(OrvantaEditor::defender_folders("/p/game/", "/p/game/data/", {"/m/one/", "/m/two/"}),
+		(QStringList{"/p/game/", "/m/one/", "/m/two/"}));
+	EXPECT_EQ(OrvantaEditor::defender_folders("/p/game/", "/d/data/", {}), (QStringList{"/p/game/", "/d/data/"}));
+}
+
+} // namespace

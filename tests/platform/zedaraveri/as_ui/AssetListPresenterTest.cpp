@@ -1,0 +1,120 @@
+#include "AssetUiTest.h"
+#include "LogLines.h"
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_ui/AssetListPresenter.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/selection/SelectorNodes.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+const QByteArray MATERIAL = "{\"format\": 1, \"parameters\": {}}";
+
+using as::AssetListPresenter;
+
+class AssetListPresenterTest : public AssetUiTest
+{
+protected:
+	void SetUp() override
+	{
+		project.write("materials/brick.mat", MATERIAL);
+		project.write("materials/stone.mat", MATERIAL);
+		project.write("materials/tile.mat", MATERIAL);
+		project.writePng("textures/rock.png", 4, 4, Qt::gray);
+		ASSERT_NO_FATAL_FAILURE(openProject());
+	}
+
+};
+
+TEST_F(AssetListPresenterTest, SelectedAssetsNameEachAssetOnceAndFilterByType)
+{
+	const as::Asset rock = assets->asset(probe->guid("textures/rock.png"));
+	ASSERT_TRUE(rock.hasPRuntime());
+	// The image twice (its generated runtime and itself), a material, and a GUID of nothing.
+	probe->selectRuntimes(Orvanta::Vector<Orvanta::OGUID>{
+		rock.findPRuntime().guid(), probe->guid("materials/stone.mat"), rock.guid(), Orvanta::OGUID::generate()});
+	EXPECT_EQ(probe->names(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN)),
+		QStringList({"textures/rock.png", "materials/stone.mat"}));
+	EXPECT_EQ(probe->names(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_MATERIAL)),
+		QStringList{"materials/stone.mat"});
+	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_PROPERTY).empty());
+	EXPECT_TRUE(AssetListPresenter::selectedAssets(nullptr, as::ASSET_TYPE_UNKNOWN).empty());
+
+	// Nodes, or nothing, name no assets.
+	auto *nodes = new OrvantaEditor::SelectorNodes();
+	nodes->extendID(7);
+	OrvantaEditor::Selection::setSelector(nodes);
+	ASSERT_EQ(probe->editorType(), OrvantaEditor::Selector::TYPE_NODES);
+	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN).empty());
+	OrvantaEditor::Selection::clear();
+	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN).empty());
+}
+
+TEST_F(AssetListPresenterTest, RenameAssetsSkipsWhatItMustNotRename)
+{
+	struct Case
+	{
+		const char *what;
+		QString newBase;
+		// Relative path afterwards; the old one when nothing may happen.
+		QString after;
+		int renamed;
+		QString warning;
+	};
+	const Case cases[] = {
+		{"renamed", "wall", "materials/wall.mat", 1, ""},
+		{"a dot in the name", "wall.v2", "materials/wall.v2.mat", 1, ""},
+		{"unchanged", "brick", "materials/brick.mat", 0, ""},
+		{"empty", "", "materials/brick.mat", 0, ""},
+		{"folder separator", "../brick", "materials/brick.mat", 0, "a name cannot hold a folder separator"},
+		{"backslash", "sub\\brick", "materials/brick.mat", 0, "a name cannot hold a folder separator"},
+		{"validator", "refused", "materials/brick.mat", 0, "the name was refused"},
+		{"taken", "stone", "materials/brick.mat", 0, "the name is taken"},
+	};
+	const auto validator = [](const as::Asset &asset, const QString &name) {
+		EXPECT_EQ(asset.type(), as::ASSET_TYPE_MATERIAL);
+		return name != "refused.mat";
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		const Orvanta::OGUID guid = probe->guid("materials/brick.mat");
+		ASSERT_FALSE(guid.isEmpty());
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		EXPECT_EQ(AssetListPresenter::renameAssets(assets.get(), {guid}, renameTable({{"brick", c.newBase}}), validator),
+			c.renamed);
+		EXPECT_EQ(probe->names({guid}), QStringList{c.after});
+		if (c.warning.isEmpty())
+			EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("").toStdString();
+		else
+		{
+			ASSERT_EQ(warnings.lines().size(), 1);
+			EXPECT_TRUE(warnings.lines().first().contains(c.warning)) << warnings.lines().first().toStdString();
+		}
+		EXPECT_EQ(project.read("materials/stone.mat"), MATERIAL);
+		if (c.renamed)
+			ASSERT_TRUE(assets->moveSync(guid, project.path("materials/brick.mat")));
+	}
+}
+
+TEST_F(AssetListPresenterTest, RenameAssetsGoesOnAfterARefusalAndCountsWhatMoved)
+{
+	const Orvanta::Vector<Orvanta::OGUID> guids =
+		probe->guids({"materials/brick.mat", "materials/stone.mat", "materials/tile.mat"});
+	QStringList asked;
+	EXPECT_EQ(AssetListPresenter::renameAssets(
+				  assets.get(), guids, renameTable({{"brick", "tile"}, {"stone", "granite"}, {"tile", "floor"}}, &asked)),
+		2);
+	EXPECT_EQ(asked, QStringList({"brick", "stone", "tile"}));
+	EXPECT_EQ(probe->names(guids), QStringList({"materials/brick.mat", "materials/granite.mat", "materials/floor.mat"}));
+	EXPECT_EQ(AssetListPresenter::renameAssets(assets.get(), guids, nullptr), 0);
+	EXPECT_EQ(AssetListPresenter::renameAssets(nullptr, guids, renameTable({})), 0);
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+#include "AssetUiTest.h"
+
+#include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_ui/AssetCreateMenuContext.h>
+#include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/Browser.h>
+#include <zedaraveri/as_ui/DirIconStorage.h>
+#include <zedaraveri/as_ui/MenuBase.h>
+#include <zedaraveri/as_ui/Presenter.h>
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/tbb/Queue.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+const QByteArray MATERIAL = "{\"format\": 1, \"parameters\": {}}";
+const QByteArray PROPERTY = "{\"format\": 1, \"parameters\": {}}";
+
+// A project with assets in the data folder and in nested folders, and a folder without assets.
+class BrowserTest : public AssetUiTest
+{
+protected:
+	void SetUp() override
+	{
+		project.write("root.prop", PROPERTY);
+		project.write("materials/brick.mat", MATERIAL);
+		project.write("materials/stone.mat", MATERIAL);
+		project.write("materials/old/rust.mat", MATERIAL);
+		project.write("props/wind.prop", PROPERTY);
+		project.writePng("textures/rock.png", 8, 8, Qt::darkGreen);
+		project.write("textures/panel.mat", MATERIAL);
+		QDir().mkpath(project.path("empty"));
+		ASSERT_NO_FATAL_FAILURE(openProject());
+	}
+
+	QString folder(const QString &relative) const { return QDir::cleanPath(project.path(relative)); }
+	// The item of the current folder's list showing this file name; null when not listed.
+	static QStandardItem *itemNamed(const as::Browser &browser, const QString &name)
+	{
+		const auto found = browser.assetsModel()->findItems(name);
+		return found.isEmpty() ? nullptr : found.first();
+	}
+	// Waits for the rebuild the asset manager's batch queued.
+	static bool refreshed(as::Browser &browser)
+	{
+		QSignalSpy spy(&browser, &as::Browser::refreshed);
+		return spy.wait(5000);
+	}
+
+};
+
+TEST_F(BrowserTest, ListsTheProjectsFoldersAndTheCurrentFoldersAssets)
+{
+	as::DirIconStorage icons;
+	as::Browser browser(assets.get(), nullptr, &icons);
+	EXPECT_EQ(browser.folderPaths(), QStringList({"", "empty", "materials", "materials/old", "props", "textures"}));
+	EXPECT_EQ(browser.currentFolder(), folder(""));
+	EXPECT_EQ(browser.assetNames(), QStringList{"root.prop"});
+	EXPECT_FALSE(browser.foldersView()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+
+	QStringList visited;
+	QObject::connect(&browser, &as::Browser::currentFolderChanged, [&visited](const QString &path) { visited << path; });
+	EXPECT_TRUE(browser.setCurrentFolder("materials"));
+	EXPECT_EQ(browser.assetNames(), QStringList({"brick.mat", "stone.mat"})) << "only the folder's own assets";
+	EXPECT_EQ(browser.foldersView()->currentIndex().data(as::Browser::PATH_ROLE).toString(), folder("materials"));
+	EXPECT_TRUE(browser.setCurrentFolder(folder("materials/old")));
+	EXPECT_EQ(browser.assetNames(), QStringList{"rust.mat"});
+	EXPECT_TRUE(browser.setCurrentFolder("empty"));
+	EXPECT_TRUE(browser.assetNames().isEmpty());
+	EXPECT_TRUE(browser.setCurrentFolder("empty")) << "already there";
+	EXPECT_EQ(visited, QStringList({folder("materials"), folder("materials/old"), folder("empty")}));
+
+	// Choosing a folder in the tree opens it.
+	const QModelIndex root = browser.foldersView()->model()->index(0, 0);
+	QModelIndex textures;
+	for (int row = 0; row < browser.foldersView()->model()->rowCount(root); ++row)
+	{
+		const QModelIndex child = browser.foldersView()->model()->index(row, 0, root);
+		if (child.data().toString() == "textures")
+			textures = child;
+	}
+	ASSERT_TRUE(textures.isValid());
+	browser.foldersView()->setCurrentIndex(textures);
+	EXPECT_EQ(browser.currentFolder(), folder("textures"));
+	EXPECT_EQ(browser.assetNames(), QStringList({"panel.mat", "rock.png"}));
+}
+
+TEST_F(BrowserTest, UnknownFoldersAreRefusedAndNothingChanges)
+{
+	as::Browser browser(assets.get(), nullptr, nullptr);
+	ASSERT_TRUE(browser.setCurrentFolder("props"));
+	QSignalSpy changed(&browser, &as::Browser::currentFolderChanged);
+	for (const QString &bad : {QString("nowhere"), QString("../"), project.path("../elsewhere"), QString("props/wind.prop")})
+	{
+		SCOPED_TRACE(bad.toStdString());
+		EXPECT_FALSE(browser.setCurrentFolder(bad));
+		EXPECT_EQ(browser.currentFolder(), folder("props"));
+		EXPECT_EQ(browser.assetNames(), QStringList{"wind.prop"});
+	}
+	EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(BrowserTest, FollowsTheAssetManagerOncePerBatch)
+{
+	as::Browser browser(assets.get(), nullptr, nullptr);
+	ASSERT_TRUE(browser.setCurrentFolder("materials/old"));
+	project.write("materials/old/moss.mat", MATERIAL);
+	ASSERT_FALSE(assets->importSync(project.path("materials/old/moss.mat"), as::Collection()).isEmpty());
+	ASSERT_TRUE(refreshed(browser));
+	EXPECT_EQ(browser.assetNames(), QStringList({"moss.mat", "rust.mat"}));
+
+	// The open folder goes away: the browser falls back to the data folder.
+	ASSERT_TRUE(assets->removeDir(project.path("materials/old")));
+	ASSERT_TRUE(refreshed(browser));
+	EXPECT_EQ(browser.currentFolder(), folder(""));
+	EXPECT_EQ(browser.folderPaths(), QStringList({"", "empty", "materials", "props", "textures"}));
+}
+
+TEST_F(BrowserTest, ThumbnailsShowWhereTheServiceIsGiven)
+{
+	tbb::Queue queue;
+	Thumbnails thumbnails;
+	ASSERT_TRUE(thumbnails.init(nullptr, &queue, assets.get(), 16, "../.thumbnails/"));
+	as::Browser withThumbnails(assets.get(), &thumbnails, nullptr);
+	as::Browser without(assets.get(), nullptr, nullptr);
+	ASSERT_TRUE(withThumbnails.setCurrentFolder("textures"));
+	ASSERT_TRUE(without.setCurrentFolder("textures"));
+
+	// A material gets its type icon at once; an image's picture is made on the queue.
+	EXPECT_FALSE(itemNamed(withThumbnails, "panel.mat")->icon().isNull());
+	EXPECT_TRUE(QTest::qWaitFor([&] { return !itemNamed(withThumbnails, "rock.png")->icon().isNull(); }, 10000));
+	const QImage picture = itemNamed(withThumbnails, "rock.png")->icon().pixmap(16, 16).toImage();
+	ASSERT_FALSE(picture.isNull());
+	EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(Qt::darkGreen));
+
+	EXPECT_TRUE(itemNamed(without, "panel.mat")->icon().isNull());
+	EXPECT_TRUE(itemNamed(without, "rock.png")->icon().isNull());
+}
+
+TEST_F(BrowserTest, UserSelectionIsReportedAndTakenBackWithoutReport)
+{
+	as::Browser browser(assets.get(), nullptr, nullptr);
+	ASSERT_TRUE(browser.setCurrentFolder("materials"));
+	QVector<QStringList> reports;
+	QObject::connect(&browser, &as::Browser::selectionChanged,
+		[&](const Orvanta::Vector<Orvanta::OGUID> &guids) { reports.append(probe->names(guids)); });
+
+	userSelects(browser.assetsView(), {"brick.mat", "stone.mat"});
+	EXPECT_EQ(reports, (QVector<QStringList>{{"materials/brick.mat", "materials/stone.mat"}}));
+	EXPECT_EQ(probe->names(browser.selectedGUIDs()), QStringList({"materials/brick.mat", "materials/stone.mat"}));
+
+	// Taken from elsewhere: assets outside the folder are skipped, and nothing is reported.
+	browser.selectGUIDs(probe->guids({"props/wind.prop", "materials/stone.mat"}));
+	EXPECT_EQ(probe->names(browser.selectedGUIDs()), QStringList{"materials/stone.mat"});
+	EXPECT_EQ(reports.size(), 1);
+
+	// An asset selected before it is listed is selected once it shows up.
+	project.write("materials/tile.mat", MATERIAL);
+	const Orvanta::OGUID tile = assets->importSync(project.path("materials/tile.mat"), as::Collection());
+	browser.selectGUIDs({tile});
+	ASSERT_TRUE(refreshed(browser));
+	EXPECT_EQ(probe->names(browser.selectedGUIDs()), QStringList{"materials/tile.mat"});
+	EXPECT_EQ(reports.size(), 1);
+}
+
+// A browser opened by the asset presenter, as in the editor: its selection is the editor's.
+class PresentedBrowserTest : public BrowserTest
+{
+protected:
+	void SetUp() override
+	{
+		BrowserTest::SetUp();
+		presenter = std::make_unique<as::Presenter>(
+			assets.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
+		presenter->init(nullptr, nullptr, nullptr);
+		browser = presenter->lastBrowser();
+		ASSERT_NE(browser, nullptr);
+	}
+
+	std::unique_ptr<as::Presenter> presenter;
+	as::Browser *browser = nullptr;
+};
+
+TEST_F(PresentedBrowserTest, BrowserSelectionBecomesTheEditorsAssetSelectionAndBack)
+{
+	ASSERT_TRUE(browser->setCurrentFolder("textures"));
+	QSignalSpy changed(&selection, &OrvantaEditor::Selection::changed);
+	int reports = 0;
+	QObject::connect(browser, &as::Browser::selectionChanged, [&reports] { ++reports; });
+
+	userSelects(browser->assetsView(), {"rock.png", "panel.mat"});
+	EXPECT_EQ(probe->editorType(), OrvantaEditor::Selector::TYPE_RUNTIMES);
+	EXPECT_EQ(probe->editorSelection(), QStringList({"textures/panel.mat", "textures/rock.png"}));
+	EXPECT_EQ(changed.count(), 1);
+
+	// Another tool selects the image's generated runtime: the browser shows the image selected.
+	const as::Asset rock = assets->asset(probe->guid("textures/rock.png"));
+	ASSERT_TRUE(rock.hasPRuntime());
+	probe->selectRuntimes(Orvanta::Vector<Orvanta::OGUID>{rock.findPRuntime().guid()});
+	EXPECT_EQ(probe->names(browser->selectedGUIDs()), QStringList{"textures/rock.png"});
+	EXPECT_EQ(reports, 1) << "taking the editor's selection is not reported back";
+
+	OrvantaEditor::Selection::clear();
+	EXPECT_TRUE(browser->selectedGUIDs().empty());
+	EXPECT_EQ(reports, 1);
+}
+
+TEST_F(PresentedBrowserTest, ClicksSelectWithoutTheEditorsSelectionComingBack)
+{
+	ASSERT_TRUE(browser->setCurrentFolder("materials"));
+	browser->resize(400, 300);
+	browser->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+	QListView *view = browser->assetsView();
+	const auto shown = [view](const QString &name) {
+		return view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name).value(0);
+	};
+	QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(shown("brick.mat")).center());
+	QTest::mouseClick(
+		view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(shown("stone.mat")).center());
+	EXPECT_EQ(probe->editorSelection(), QStringList({"materials/brick.mat", "materials/stone.mat"}));
+	// The item clicked last stays current (the anchor of the next shift-click).
+	EXPECT_EQ(view->currentIndex(), shown("stone.mat"));
+}
+
+TEST_F(PresentedBrowserTest, InPlaceRenameMovesTheFileKeepingItsSuffix)
+{
+	ASSERT_TRUE(browser->setCurrentFolder("materials"));
+	const Orvanta::OGUID brick = probe->guid("materials/brick.mat");
+	QStandardItem *item = itemNamed(*browser, "brick.mat");
+	ASSERT_NE(item, nullptr);
+	EXPECT_TRUE(browser->assetsModel()->setData(item->index(), "wall", Qt::EditRole));
+	EXPECT_EQ(probe->names({brick}), QStringList{"materials/wall.mat"});
+	EXPECT_FALSE(project.exists("materials/brick.mat"));
+	ASSERT_TRUE(refreshed(*browser));
+	EXPECT_EQ(browser->assetNames(), QStringList({"stone.mat", "wall.mat"}));
+}
+
+TEST_F(PresentedBrowserTest, RefusedNamesKeepTheOldOne)
+{
+	int validated = 0;
+	presenter->addAssetNameValidator(as::ASSET_TYPE_MATERIAL, [&validated](const as::Asset &asset, const QString &name) {
+		++validated;
+		EXPECT_EQ(asset.type(), as::ASSET_TYPE_MATERIAL);
+		return !name.startsWith("bad");
+	});
+	ASSERT_TRUE(browser->setCurrentFolder("materials"));
+	struct Case
+	{
+		const char *typed;
+		QString reason;
+	};
+	const Case cases[] = {
+		{"bad_brick", "The name \"bad_brick.mat\" was refused."},
+		{"sub/brick", "\"sub/brick.mat\" is not a valid file name."},
+		{".brick", "\".brick.mat\" is not a valid file name."},
+		{"  ", "\".mat\" is not a valid file name."},
+		{"stone.mat", "Cannot rename \"brick.mat\" to \"stone.mat\"."},
+	};
+	const Orvanta::OGUID brick = probe->guid("materials/brick.mat");
+	QStringList reasons;
+	QObject::connect(browser, &as::Browser::renameFailed, [&](const Orvanta::OGUID &guid, const QString &reason) {
+		EXPECT_EQ(guid, brick);
+		reasons << reason;
+	});
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.typed);
+		reasons.clear();
+		QStandardItem *item = itemNamed(*browser, "brick.mat");
+		ASSERT_NE(item, nullptr);
+		browser->assetsModel()->setData(item->index(), QString(c.typed), Qt::EditRole);
+		EXPECT_EQ(item->text(), "brick.mat");
+		EXPECT_EQ(reasons, QStringList{c.reason});
+		EXPECT_EQ(probe->names({brick}), QStringList{"materials/brick.mat"});
+		EXPECT_EQ(project.read("materials/stone.mat"), MATERIAL);
+	}
+	EXPECT_EQ(validated, 2) << "asked for the two names that were valid file names";
+
+	// The validator speaks for materials only.
+	ASSERT_TRUE(browser->setCurrentFolder("props"));
+	browser->assetsModel()->setData(itemNamed(*browser, "wind.prop")->index(), "bad_wind", Qt::EditRole);
+	EXPECT_TRUE(project.exists("props/bad_wind.prop"));
+}
+
+TEST_F(PresentedBrowserTest, EditingStartsOnlyInTheBrowsersOwnList)
+{
+	ASSERT_TRUE(browser->setCurrentFolder("materials"));
+	browser->show();
+	const QModelIndex brick = browser->sourceIndexOf(probe->guid("materials/brick.mat"));
+	ASSERT_TRUE(brick.isValid());
+	QListView other;
+	other.setModel(browser->assetsModel());
+	browser->edit(brick, &other);
+	EXPECT_EQ(other.findChild<QLineEdit *>(), nullptr) << "a view of the unsorted model";
+	browser->edit(QModelIndex(), browser->assetsView());
+	EXPECT_EQ(browser->assetsView()->findChild<QLineEdit *>(), nullptr);
+	browser->edit(brick, browser->assetsView());
+	QLineEdit *editor = browser->assetsView()->findChild<QLineEdit *>();
+	ASSERT_NE(editor, nullptr);
+	EXPECT_EQ(editor->text(), "brick.mat");
+}
+
+// Removes what a test registered even when it fails half-way.
+struct Extenders
+{
+	~Extenders()
+	{
+		for (auto handle : handles)
+			OrvantaEditor::AssetCreatorRegistry::removeAssetCreateMenuExtender(handle);
+	}
+	QVector<OrvantaEditor::AssetCreatorRegistry::Handle> handles;
+};
+
+QAction *findAction(const QMenu *menu, const QStringList &path)
+{
+	for (QAction *action : menu->actions())
+	{
+		if (action->text() != path.first())
+			continue;
+		if (path.size() == 1)
+			return action;
+		return action->menu() ? findAction(action->menu(), path.mid(1)) : nullptr;
+	}
+	return nullptr;
+}
+
+TEST_F(PresentedBrowserTest, CreateMenuIsFilledByTheExtendersThenAnnounced)
+{
+	Extenders extenders;
+	QStringList chosenIn;
+	for (const char *kind : {"Material", "Property"})
+	{
+		const QString title = QString::fromLatin1(kind);
+		extenders.handles.append(OrvantaEditor::AssetCreatorRegistry::addAssetCreateMenuExtender(
+			[title, &chosenIn](OrvantaEditor::MenuBase *menu, OrvantaEditor::AssetCreateMenuContext *) {
+				OrvantaEditor::MenuBase *sub = menu->addSubMenu(QStringLiteral("Create ") + title);
+				sub->setCallback(sub->addItem(title),
+					[&chosenIn](OrvantaEditor::MenuBase *, OrvantaEditor::MenuBase::Item *) { chosenIn << "item"; });
+			}));
+	}
+	// The callback reads the folder from the context the menu keeps alive.
+	extenders.handles.append(OrvantaEditor::AssetCreatorRegistry::addAssetCreateMenuExtender(
+		[&chosenIn](OrvantaEditor::MenuBase *menu, OrvantaEditor::AssetCreateMenuContext *context) {
+			menu->setCallback(menu->addItem("Folder"),
+				[context, &chosenIn](OrvantaEditor::MenuBase *, OrvantaEditor::MenuBase::Item *) {
+					chosenIn << context->folder();
+				});
+		}));
+
+	QStringList announced;
+	QObject::connect(presenter.get(), &as::Presenter::fillAssetCreateMenu,
+		[&](const QString &folder, QMenu *menu, QAbstractItemView *view) {
+			EXPECT_NE(findAction(menu, {"Create Material", "Material"}), nullptr) << "the extenders ran first";
+			EXPECT_EQ(view, browser->assetsView());
+			announced << folder;
+		});
+	auto *menu = new QMenu;
+	browser->fillContextMenu(menu, folder("props"));
+	EXPECT_EQ(announced, QStringList{folder("props")});
+	QAction *material = findAction(menu, {"Create", "Create Material", "Material"});
+	QAction *property = findAction(menu, {"Create", "Create Property", "Property"});
+	QAction *folderItem = findAction(menu, {"Create", "Folder"});
+	ASSERT_NE(material, nullptr);
+	ASSERT_NE(property, nullptr);
+	ASSERT_NE(folderItem, nullptr);
+	material->trigger();
+	folderItem->trigger();
+	EXPECT_EQ(chosenIn, QStringList({"item", folder("props")}));
+	delete menu;
+}
+
+class FakeInspector : public as::Presenter::InspectorInterface
+{
+public:
+	explicit FakeInspector(QStringList *log) : log_(log) {}
+	std::vector<QWidget *> lockSelection() override
+	{
+		log_->append("lock");
+		return {reinterpret_cast<QWidget *>(this)};
+	}
+	void unlockSelection(const std::vector<QWidget *> &widgets) override
+	{
+		log_->append(widgets.size() == 1 && widgets[0] == reinterpret_cast<QWidget *>(this) ? "unlock" : "unlock?");
+	}
+
+private:
+	QStringList *log_;
+};
+
+TEST_F(BrowserTest, ContextMenuHoldsTheInspectorUntilItCloses)
+{
+	QStringList log;
+	as::Presenter presenter(assets.get(), nullptr, nullptr, nullptr, nullptr, nullptr, new FakeInspector(&log), nullptr, "");
+	presenter.init(nullptr, nullptr, nullptr);
+	auto *menu = new QMenu;
+	presenter.lastBrowser()->fillContextMenu(menu, folder(""));
+	EXPECT_EQ(log, QStringList{"lock"});
+	delete menu;
+	EXPECT_EQ(log, QStringList({"lock", "unlock"}));
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include <zedaraveri/core/Paths.h>
+
+#include "LogLines.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const Orvanta::OGUID sample(0x01234567, 0x89abcdef, 0x02468ace, 0x13579bdf, 0xfedcba98);
+const QString sampleText = QStringLiteral("0123456789abcdef02468ace13579bdffedcba98");
+
+TEST(CorePaths, ToGUIDReadsTheTextAndTheGuidPath)
+{
+	struct Case
+	{
+		QString text;
+		bool valid;
+	};
+	const Case cases[] = {
+		{sampleText, true},
+		{sampleText.toUpper(), true},
+		{QStringLiteral("guid://") + sampleText, true},
+		{QStringLiteral("guid://") + sampleText.toUpper(), true},
+		{QString(), false},
+		{QStringLiteral("guid://"), false},
+		{sampleText.left(39), false},
+		{sampleText + QLatin1Char('0'), false},
+		{QStringLiteral("guid://") + sampleText.left(39), false},
+		{QStringLiteral("guid://") + sampleText + QLatin1Char('0'), false},
+		{QLatin1Char(' ') + sampleText, false},
+		{sampleText + QLatin1Char('\n'), false},
+		{QStringLiteral("GUID://") + sampleText, false},
+		{QStringLiteral("file://") + sampleText, false},
+		{QStringLiteral("guid://guid://") + sampleText, false},
+		{sampleText.left(39) + QLatin1Char('g'), false},
+		{sampleText.left(39) + QChar(0x0661), false}, // an Arabic-Indic digit one
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(core::toGUID(c.text), c.valid ? sample : Orvanta::OGUID()) << c.text.toStdString();
+}
+
+TEST(CorePaths, EnsureDirWritableCreatesMissingFoldersAndLeavesNoProbe)
+{
+	TempFolder folder;
+	folder.write(QStringLiteral("kept/user.txt"), "mine");
+
+	const QString missing = folder.file(QStringLiteral("a/b/c"));
+	EXPECT_TRUE(core::ensureDirWritable(missing));
+	EXPECT_TRUE(QFileInfo(missing).isDir());
+	EXPECT_TRUE(QDir(missing).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+	const QString existing = folder.file(QStringLiteral("kept"));
+	EXPECT_TRUE(core::ensureDirWritable(existing));
+	EXPECT_EQ(QDir(existing).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+		QStringList{QStringLiteral("user.txt")});
+	EXPECT_EQ(folder.read(QStringLiteral("kept/user.txt")), QByteArray("mine"));
+}
+
+TEST(CorePaths, EnsureDirWritableFailsWithAReason)
+{
+	TempFolder folder;
+	const QString file = folder.write(QStringLiteral("file"), "in the way");
+	struct Case
+	{
+		QString dir;
+		QString error;
+	};
+	// /proc refuses new files to everyone, root included, so it stands for any folder we may not write.
+	const Case cases[] = {
+		{QString(), QStringLiteral("Cannot use a folder without a name.")},
+		{file, QStringLiteral("Cannot create folder %1.").arg(file)},
+		{file + QStringLiteral("/sub"), QStringLiteral("Cannot create folder %1/sub.").arg(file)},
+		{QStringLiteral("/proc"), QStringLiteral("Folder /proc is not writable: ")},
+	};
+	for (const Case &c : cases)
+	{
+		LogLines errors(Orvanta::Log::LEVEL_ERROR);
+		EXPECT_FALSE(core::ensureDirWritable(c.dir)) << c.dir.toStdString();
+		EXPECT_EQ(errors.lines().size(), 1) << c.dir.toStdString();
+		EXPECT_EQ(errors.countStartingWith(c.error), 1) << errors.lines().join(QString()).toStdString();
+	}
+	EXPECT_EQ(folder.read(QStringLiteral("file")), QByteArray("in the way"));
+}
+
+TEST(CorePaths, IsNestedPathComparesWholeNamesOfCleanAbsolutePaths)
+{
+	struct Case
+	{
+		QString parent;
+		QString child;
+		bool nested;
+	};
+	const QString cwd = QDir::currentPath();
+	const Case cases[] = {
+		{"/a/b", "/a/b", true},
+		{"/a/b", "/a/b/", true},
+		{"/a/b/", "/a/b", true},
+		{"/a/b", "/a/b/c", true},
+		{"/a/b/", "/a/b/c/d.txt", true},
+		{"/a/b", "/a/bc", false},
+		{"/a/b", "/a/bc/d", false},
+		{"/a/bc", "/a/b", false},
+		{"/a/b/c", "/a/b", false},
+		{"/a/b", "/a/b/../c", false},
+		{"/a/b", "/a/c/../b/d", true},
+		{"/a/./b", "/a/b//d", true},
+		{"/", "/x/y", true},
+		{"/", "/", true},
+		{"", "/a", false},
+		{"/a", "", false},
+		{"", "", false},
+		{"rel", cwd + "/rel/x", true},
+		{cwd, "rel/x", true},
+		{"rel", "relx", false},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(core::isNestedPath(c.parent, c.child), c.nested)
+			<< c.parent.toStdString() << " / " << c.child.toStdString();
+}
+
+TEST(CorePaths, GetDirectoryPathKeepsTheFolderWithItsSlash)
+{
+	struct Case
+	{
+		QString path;
+		QString folder;
+	};
+	const Case cases[] = {
+		{"/a/b/c.txt", "/a/b/"},
+		{"/a/b/", "/a/b/"},
+		{"/a/b", "/a/"},
+		{"/c.txt", "/"},
+		{"/", "/"},
+		{"a/b.mat", "a/"},
+		{"b.mat", ""},
+		{"", ""},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(core::getDirectoryPath(c.path), c.folder) << c.path.toStdString();
+}
+
+} // namespace
