@@ -10,6 +10,8 @@
 
 #include <packages/addon/Presenter.h>
 
+#include <Orvanta/Log.h>
+
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/PluginManager.h>
@@ -28,6 +30,7 @@
 #include <zedaraveri/renamer/Presenter.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/settingswindow/SettingsWindow.h>
+#include <zedaraveri/sh/ShortcutManager.h>
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/undo/FunctionAction.h>
@@ -37,7 +40,9 @@
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 #include <zedaraveri/world/Presenter.h>
 
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -305,6 +310,71 @@ TEST_F(PresenterGuiTest, ResetLayoutLeavesOneAssetBrowserAndOneViewport)
 	presenter->resetWindowsLayout();
 	EXPECT_EQ(presenter->asset_presenter()->browsers().size(), 1);
 	EXPECT_EQ(depr::gui.viewportManager->getScenes(true).size(), 1);
+}
+
+TEST_F(PresenterGuiTest, ToolTipsFollowTheSwitchAndShowShortcuts)
+{
+	ASSERT_TRUE(start());
+	sh::ShortcutManager *shortcuts = depr::g.shortcutManager;
+	ASSERT_NE(shortcuts, nullptr);
+	ASSERT_FALSE(shortcuts->getControlNames().isEmpty());
+	const QString control = shortcuts->getControlNames().first();
+
+	QWidget plain(window.get());
+	plain.setToolTip(QStringLiteral("Plain words"));
+	QWidget with_shortcut(window.get());
+	with_shortcut.setToolTip(QStringLiteral("Save ({{%1}})").arg(control));
+	QWidget silent(window.get());
+
+	auto hover = [](QObject *target) {
+		QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), QPoint(10, 10));
+		qApp->notify(target, &event);
+	};
+	// In this order: a tip, once shown, only goes away on a timer, so the rows that expect none
+	// come first.
+	struct Row
+	{
+		const char *name;
+		bool tips_on;
+		QObject *target;
+		QString expected; // empty: no tip
+	};
+	const Row rows[] = {
+		{"no text at all", true, &silent, QString()},
+		{"switched off", false, &with_shortcut, QString()},
+		{"no placeholder is left to Qt", true, &plain, QStringLiteral("Plain words")},
+		{"placeholder replaced", true, &with_shortcut,
+			QStringLiteral("Save (%1)").arg(shortcuts->getShortcutText(control))},
+	};
+	for (const Row &row : rows)
+	{
+		settings->editor()->setShowTooltips(row.tips_on);
+		hover(row.target);
+		if (row.expected.isEmpty())
+			EXPECT_FALSE(QToolTip::isVisible()) << row.name;
+		else
+			EXPECT_EQ(QToolTip::text(), row.expected) << row.name;
+	}
+	QToolTip::hideText();
+}
+
+TEST_F(PresenterGuiTest, AMissingWindowsMenuStillUnhooksPluginsSafely)
+{
+	OrvantaEditor::PluginManager plugins(nullptr);
+	// The windows menu goes away between the GUI phase and the plug-in phase.
+	const int listener = Orvanta::Log::addListener([this](Orvanta::Log::Level, const char *text) {
+		if (std::string(text).find("GUI Components initialization") == std::string::npos)
+			return;
+		delete presenter->main_menu()->findMenu(QString::fromLatin1(OrvantaEditor::Constants::MM_WINDOWS));
+	});
+	ASSERT_TRUE(start());
+	Orvanta::Log::removeListener(listener);
+	EXPECT_NE(line_index("SOFT ASSERT: \"menu\""), -1);
+
+	OrvantaEditor::Selection::setSelector(
+		OrvantaEditor::SelectorGUIDs::createMaterialsSelector({Orvanta::OGUID(1, 2, 3, 4, 5)}));
+	emit plugins.aboutToBeUnloadedPlugin(QStringLiteral("libgone.so"));
+	EXPECT_TRUE(OrvantaEditor::Selection::isEmpty());
 }
 
 TEST(PostInitSteps, WorldToReopen)
