@@ -21,13 +21,12 @@ struct Tint
 {
 	const char *suffix;
 	QColor top;
-	QColor frame;
 	QColor ink;
 };
 
 const Tint tints[] = {
-	{"blue", QColor(0x1F, 0x3B, 0x57), palette::border, QColor(0xC9, 0xDE, 0xF2)},
-	{"green", QColor(0x2B, 0x45, 0x1D), palette::selection, palette::bright_accent},
+	{"blue", QColor(0x1F, 0x3B, 0x57), QColor(0xC9, 0xDE, 0xF2)},
+	{"green", QColor(0x2B, 0x45, 0x1D), palette::bright_accent},
 };
 
 // Clears the symbol's layer, so the card shows through.
@@ -147,16 +146,19 @@ QImage paint_button(const Button &button, const Tint &tint)
 	QPainter p(&image);
 	p.setRenderHint(QPainter::Antialiasing);
 
-	// The tint fades into the field colour before the title begins.
-	QLinearGradient card(0, 0, 0, button_size.height());
+	// The button may be a little larger than the picture, which then repeats at the right and
+	// bottom edges: every edge is the same flat colour, so the repeat does not show. The tint is a
+	// glow around the symbol that fades out well inside the edges.
+	p.fillRect(image.rect(), palette::field);
+	QRadialGradient card(symbol_centre, 84);
 	card.setColorAt(0.0, tint.top);
-	card.setColorAt(0.5, palette::window);
+	card.setColorAt(0.6, tint.top);
 	card.setColorAt(1.0, palette::field);
 	p.fillRect(image.rect(), card);
 
 	QColor glow = tint.ink;
 	glow.setAlpha(46);
-	QRadialGradient halo(symbol_centre, 92);
+	QRadialGradient halo(symbol_centre, 80);
 	halo.setColorAt(0.0, glow);
 	halo.setColorAt(1.0, Qt::transparent);
 	p.fillRect(QRectF(0, 0, button_size.width(), 180), halo);
@@ -176,10 +178,6 @@ QImage paint_button(const Button &button, const Tint &tint)
 	rule.setAlpha(170);
 	p.setPen(QPen(rule, 2, Qt::SolidLine, Qt::RoundCap));
 	p.drawLine(QPointF(86, 162), QPointF(134, 162));
-
-	p.setPen(QPen(tint.frame, 2));
-	p.setBrush(Qt::NoBrush);
-	p.drawRect(QRectF(1, 1, button_size.width() - 2, button_size.height() - 2));
 	return image;
 }
 
