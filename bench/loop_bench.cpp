@@ -1,18 +1,15 @@
 // Iterations per second of the editor's engine loop with no world, beside a bare QTimer(0) loop
 // in the same process. Prints one line per run and the overhead of the editor's loop.
-#include "presenter/Presenter.h"
+#include "BenchEditor.h"
 
 #include <Orvanta/Engine.h>
 
-#include <zedaraveri/EditorSettings.h>
-#include <zedaraveri/View.h>
 #include <zedaraveri/core/Timer.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -73,22 +70,17 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
 	QApplication app(argc, argv);
-	QTemporaryDir project;
-	QDir().mkpath(project.filePath(QStringLiteral("data/configs")));
-	QFile boot(project.filePath(QStringLiteral("data/configs/editor.boot")));
+	BenchEditor bench;
+	const QString data = bench.filePath(QStringLiteral("data"));
+	QDir().mkpath(data + QStringLiteral("/configs"));
+	QFile boot(data + QStringLiteral("/configs/editor.boot"));
 	boot.open(QIODevice::WriteOnly);
 	boot.write("video_app=auto\n");
 	boot.close();
 
-	EditorSettings settings(project.filePath(QStringLiteral("Editor.ini")));
-	View window;
-	OrvantaEditor::Presenter presenter(&app, &window, &settings);
+	OrvantaEditor::Presenter &presenter = bench.presenter();
 	presenter.set_activity_queries([] { return true; }, [] { return false; });
-	std::string data = project.filePath(QStringLiteral("data")).toStdString();
-	std::string log = project.filePath(QStringLiteral("editor_log.txt")).toStdString();
-	std::vector<char *> engine_argv = {argv[0], const_cast<char *>("-data_path"), &data[0],
-		const_cast<char *>("-engine_log"), &log[0]};
-	if (!presenter.init(static_cast<int>(engine_argv.size()), engine_argv.data()))
+	if (!bench.start(data))
 		return 1;
 
 	const int runs = 9;
@@ -120,6 +112,5 @@ int main(int argc, char **argv)
 	const double turn_ns = 1e9 / b;
 	std::printf("frame code alone: %.0f ns per iteration, %.1f%% of a bare event-loop turn (%.0f ns)\n", frame_ns,
 		frame_ns / turn_ns * 100.0, turn_ns);
-	presenter.shutdown();
 	return 0;
 }

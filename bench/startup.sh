@@ -1,32 +1,100 @@
 #!/usr/bin/env bash
-# Start-up time of the editor on the sample project, to the shown main window, read from the
-# log's own phase lines. Runs the installed editor (make release) several times; prints the
-# median of each phase.
+# Start-up time of the editor, to the shown main window, read from the log's own phase lines:
+# the phases' "OrvantaEditor <Phase> initialization: N ms", the asset phase's "Assets N (Time: ...,
+# Size: ...)" and the total "OrvantaEditor initialization: N ms". Runs the installed editor
+# (make release) several times; prints the median of each phase.
+#
+#   bench/startup.sh [data folder]    the sample project's own data folder by default
+#
+# RUNS: number of starts (7). BIN: the installed editor's binaries folder (samples/meadow/bin).
+# TIMEOUT: seconds one start may take (600). FRESH=1: every run starts on a new copy of the data
+# folder, so each one is a first start that imports the whole project.
+# The runs get their own configuration and cache folders (XDG_CONFIG_HOME, XDG_CACHE_HOME) in a
+# temporary folder, with the help window switched off, and write their log there; the data folder
+# is the editor's to write, as in any start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=samples/meadow/bin
+bin=${BIN:-samples/meadow/bin}
+[ -x "$bin/OrvantaEditor" ] || { echo "run 'make release' first (no $bin/OrvantaEditor)" >&2; exit 1; }
+bin=$(cd "$bin" && pwd)
 runs=${RUNS:-7}
-log=$bin/editor_log.txt
-[ -x "$bin/OrvantaEditor" ] || { echo "run 'make release' first" >&2; exit 1; }
+timeout=${TIMEOUT:-600}
+source_data=
+if [ $# -ge 1 ]; then
+	[ -d "$1" ] || { echo "no data folder $1" >&2; exit 1; }
+	source_data=$(cd "$1" && pwd)
+fi
+[ "${FRESH:-0}" = 0 ] || [ -n "$source_data" ] || { echo "FRESH=1 needs a data folder" >&2; exit 1; }
 
-results=()
+work=$(mktemp -d "${TMPDIR:-/tmp}/startup_bench.XXXXXX")
+pid=
+cleanup() {
+	[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+	rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+mkdir -p "$XDG_CONFIG_HOME/Orvanta" "$XDG_CACHE_HOME"
+printf '[Windows]\nshowHelpAtStartup=false\n' >"$XDG_CONFIG_HOME/Orvanta/Editor.ini"
+log=$work/editor_log.txt
+
+# One run's log as "phase<TAB>milliseconds<TAB>detail" lines. Times in the log read "850us",
+# "27ms", "1.234s" or "2m 3.456s". "rest" is what the phases leave of the total: engine start,
+# splash, post-initialisation and showing the main window.
+phases() {
+	sed -nE \
+		-e 's/^OrvantaEditor Asset Manager initialization: Assets ([0-9]+) \(Time: (.*), Size: (.*)\)$/Asset Manager\t\2\tassets \1, \3/p' \
+		-e 's/^OrvantaEditor (.*) initialization: ([0-9]+ms)$/\1\t\2/p' \
+		-e 's/^OrvantaEditor initialization: ([0-9]+ms)$/total\t\1/p' "$1" |
+		awk -F'\t' -v wall="$2" '{
+			t = $2; ms = 0
+			if (t ~ /m [0-9.]+s$/) { split(t, p, "m "); ms = p[1] * 60000 + p[2] * 1000 }
+			else if (t ~ /us$/) ms = t / 1000
+			else if (t ~ /ms$/) ms = t + 0
+			else if (t ~ /s$/) ms = t * 1000
+			if ($1 == "total") total = ms; else sum += ms
+			printf "%s\t%d\t%s\n", $1, ms, $3 }
+		END {
+			printf "rest (engine, splash, post-init, show)\t%d\t\n", total - sum
+			printf "launch to total line (wall)\t%d\t\n", wall }'
+}
+
+all=
 for i in $(seq "$runs"); do
 	rm -f "$log"
-	(cd "$bin" && QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./OrvantaEditor >/dev/null 2>&1) &
+	data_args=()
+	if [ "${FRESH:-0}" != 0 ]; then
+		rm -rf "$work/data"
+		cp -a "$source_data" "$work/data"
+		data_args=(-data_path "$work/data")
+	elif [ -n "$source_data" ]; then
+		data_args=(-data_path "$source_data")
+	fi
+	start=$(date +%s%N)
+	deadline=$(($(date +%s) + timeout))
+	QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/OrvantaEditor" "${data_args[@]}" -engine_log "$log" \
+		>"$work/stdout.txt" 2>&1 &
 	pid=$!
-	for _ in $(seq 600); do
-		grep -q "^OrvantaEditor initialization: " "$log" 2>/dev/null && break
-		sleep 0.05
+	wall=
+	while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+		if grep -q "^OrvantaEditor initialization: " "$log" 2>/dev/null; then
+			wall=$((($(date +%s%N) - start) / 1000000))
+			break
+		fi
+		sleep 0.01
 	done
 	kill "$pid" 2>/dev/null || true
 	wait "$pid" 2>/dev/null || true
-	results+=("$(grep -E "initialization: [0-9]+ms" "$log" | sed -E 's/^OrvantaEditor (.*)initialization: ([0-9]+)ms/\1\t\2/')")
+	pid=
+	[ -n "$wall" ] || { echo "run $i: the editor did not finish starting; its log:" >&2; cat "$log" >&2; exit 1; }
+	all+=$(phases "$log" "$wall")$'\n'
 done
 
-all=$(printf '%s\n' "${results[@]}" | awk -F'\t' 'NF == 2 { print ($1 == "" ? "total" : $1) "\t" $2 }')
-printf '%s\n' "$all" | cut -f1 | awk '!seen[$0]++' | while IFS= read -r name; do
-	values=$(printf '%s\n' "$all" | awk -F'\t' -v n="$name" '$1 == n { print $2 }' | sort -n)
+printf '%s' "$all" | cut -f1 | awk '!seen[$0]++' | while IFS= read -r name; do
+	values=$(printf '%s' "$all" | awk -F'\t' -v n="$name" '$1 == n { print $2 }' | sort -n)
 	count=$(printf '%s\n' "$values" | wc -l)
 	median=$(printf '%s\n' "$values" | sed -n "$(((count + 1) / 2))p")
-	printf '%-22s median %4d ms over %d runs\n' "$name" "$median" "$count"
+	detail=$(printf '%s' "$all" | awk -F'\t' -v n="$name" '$1 == n && $3 != "" { d = $3 } END { print d }')
+	printf '%-40s median %6d ms  (min %d, max %d, %d runs)%s\n' "$name" "$median" \
+		"$(printf '%s\n' "$values" | head -1)" "$(printf '%s\n' "$values" | tail -1)" "$count" "${detail:+  $detail}"
 done

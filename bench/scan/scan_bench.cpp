@@ -2,71 +2,27 @@
 // of generated projects, beside `find <data> -type f -printf '%s\n'` over the same tree in the
 // same run, warm cache. Usage: scan_bench <work folder> [file count...] (default 10000 100000).
 
+#include "ProjectGenerator.h"
+
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/engine/EngineFileSystem.h>
 
 #include <Orvanta/FileSystem.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
-
-// A 4x4 image, so one in ten files is an image with a runtime to make.
-QByteArray tinyPng()
-{
-	QImage image(4, 4, QImage::Format_RGBA8888);
-	image.fill(Qt::darkGreen);
-	QBuffer buffer;
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return buffer.data();
-}
-
-void writeFile(const QByteArray &path, const char *data, size_t size)
-{
-	const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-	if (fd < 0 || ::write(fd, data, size) != ssize_t(size))
-		std::fprintf(stderr, "cannot write %s\n", path.constData());
-	if (fd >= 0)
-		::close(fd);
-}
-
-// count small files, 100 to a folder, two folder levels; every tenth one an image.
-void generate(const QString &data, int count)
-{
-	QDir(data).removeRecursively();
-	static const char *const kinds[] = {"prop", "mat", "node", "track", "mesh", "world", "mgraph", "txt", "prop"};
-	const QByteArray png = tinyPng();
-	for (int i = 0; i < count; ++i)
-	{
-		const QString folder = QStringLiteral("%1/d%2/e%3").arg(data).arg(i / 10000, 2, 10, QLatin1Char('0')).arg(i / 100 % 100, 2, 10, QLatin1Char('0'));
-		if (i % 100 == 0)
-			QDir().mkpath(folder);
-		if (i % 10 == 9)
-		{
-			writeFile(QFile::encodeName(QStringLiteral("%1/f%2.png").arg(folder).arg(i)), png.constData(), size_t(png.size()));
-			continue;
-		}
-		const char *kind = kinds[i % 9];
-		const QByteArray text = QStringLiteral("{\"format\": 1, \"name\": \"f%1\", \"parameters\": {\"value\": %1}}\n").arg(i).toUtf8();
-		writeFile(QFile::encodeName(QStringLiteral("%1/f%2.%3").arg(folder).arg(i).arg(QLatin1String(kind))), text.constData(), size_t(text.size()));
-	}
-}
 
 long rssKb()
 {
@@ -136,7 +92,14 @@ int main(int argc, char **argv)
 	for (int count : counts)
 	{
 		const QString data = QStringLiteral("%1/scan_bench_%2/data/").arg(work).arg(count);
-		generate(data, count);
+		// The folder lies inside this run's own work folder, so emptying it removes nothing else.
+		QDir(data).removeRecursively();
+		QString error;
+		if (!generateProject(data, count, &error))
+		{
+			std::fprintf(stderr, "%s\n", qPrintable(error));
+			return 1;
+		}
 		Orvanta::FileSystem::setDataPath(data.toUtf8().constData());
 		timeFind(data);
 

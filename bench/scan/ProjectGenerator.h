@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Writes a project of count small asset files into dataFolder, in the project's own formats
+// (docs/FORMATS.md): materials, properties, nodes, tracks, meshes, worlds, material graphs, texts
+// and, one in ten, a 4x4 PNG texture; 100 files to a folder, two folder levels. The folder must be
+// new or empty, so nothing the user made is overwritten; false with the reason in error otherwise.
+bool generateProject(const QString &dataFolder, int count, QString *error = nullptr);
