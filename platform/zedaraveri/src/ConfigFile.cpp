@@ -18,6 +18,10 @@ namespace
 // group names (leading, trailing or doubled '/') are dropped.
 QString normalizedKey(const QString &key)
 {
+	// Most keys are already in that form; they are read on every frame, so they skip the rebuild.
+	if (!key.isEmpty() && !key.contains(QLatin1Char('\\')) && !key.startsWith(QLatin1Char('/'))
+		&& !key.endsWith(QLatin1Char('/')) && !key.contains(QLatin1String("//")))
+		return key;
 	QString text = key;
 	text.replace(QLatin1Char('\\'), QLatin1Char('/'));
 	return text.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));

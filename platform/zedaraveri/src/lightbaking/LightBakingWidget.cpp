@@ -76,6 +76,11 @@ void LightBakingWidget::toggleBaking()
 
 void LightBakingWidget::showState(bool running)
 {
+	// Called on every engine update: the button is touched only when the state changes.
+	const int state = running ? 1 : 0;
+	if (state == shown_state_)
+		return;
+	shown_state_ = state;
 	const QSignalBlocker blocker(start_stop_);
 	start_stop_->setChecked(running);
 	start_stop_->setText(running ? tr("Stop") : tr("Start"));

@@ -58,6 +58,7 @@ private:
 	CacheDirFunction cache_dir_;
 	NodeTest node_test_;
 	bool bake_requested_ = false;
+	int shown_state_ = -1; // -1 until first shown, then 0 idle or 1 running
 	QPushButton *start_stop_;
 	QProgressBar *progress_;
 	QLabel *status_;
