@@ -9,6 +9,11 @@
 #include <Orvanta/World.h>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace Orvanta
 {
@@ -92,6 +97,35 @@ String Engine::getProjectPath()
 	// "/p/data/" -> "/p/"; the root folder is its own parent.
 	const String parent = String::pathname(String::trimLast(data, "/"));
 	return parent.empty() ? String("/") : parent;
+}
+
+String Engine::getBinaryPath()
+{
+	char buffer[PATH_MAX];
+	const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+	if (length <= 0)
+	{
+		Log::warning("Engine: can't find the executable's folder, using the working folder\n");
+		std::error_code error;
+		return String::normalizePath(String(std::filesystem::current_path(error).string()) + "/");
+	}
+	return String::pathname(String(buffer, static_cast<size_t>(length)));
+}
+
+String Engine::getShaderCachePath()
+{
+	return FileSystem::getDataPath();
+}
+
+String Engine::getCacheFilePath()
+{
+	const String folder = getShaderCachePath();
+	return folder.empty() ? String() : folder + "orvanta.cache";
+}
+
+Engine::BUILD_CONFIG Engine::getBuildConfiguration()
+{
+	return BUILD_CONFIG_RELEASE;
 }
 
 void Engine::iterate()

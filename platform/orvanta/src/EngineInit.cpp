@@ -38,19 +38,6 @@ String currentFolder()
 	return String(std::filesystem::current_path(error).string());
 }
 
-// The folder of the running executable, ending with '/': the engine's binaries folder.
-String binariesFolder()
-{
-	char buffer[PATH_MAX];
-	const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-	if (length <= 0)
-	{
-		Log::warning("Engine: can't find the executable's folder, using the working folder\n");
-		return String::normalizePath(currentFolder() + "/");
-	}
-	return String::pathname(String(buffer, static_cast<size_t>(length)));
-}
-
 // Absolute, normalised, with a trailing '/'; a relative folder is taken from the working folder.
 String absoluteFolder(const std::string &path)
 {
@@ -148,7 +135,7 @@ Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *
 	state.init_error.clear();
 
 	const EngineOptions options = EngineOptions::parse(argc, argv);
-	const String binaries = binariesFolder();
+	const String binaries = Engine::getBinaryPath();
 	// Opened first, so that a failed start is in the log file too.
 	if (options.engine_log)
 		openLogFile(*options.engine_log, binaries);

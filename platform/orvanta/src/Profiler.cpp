@@ -66,4 +66,9 @@ void Profiler::endMicro(int id)
 	state().open_markers.erase(id);
 }
 
+const char *Profiler::getMicroprofileUrl()
+{
+	return "";
+}
+
 } // namespace Orvanta

@@ -130,6 +130,21 @@ TEST_F(EngineTest, ReportsItsVersionAndTheProjectFolders)
 	FileSystem::setDataPath("");
 }
 
+TEST_F(EngineTest, ReportsTheLocationsABuildCopiesFrom)
+{
+	EXPECT_EQ(Engine::getBinaryPath().str(), binariesFolder());
+	EXPECT_EQ(Engine::getShaderCachePath().str(), "");
+	EXPECT_EQ(Engine::getCacheFilePath().str(), "");
+	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
+	EXPECT_EQ(Engine::getBinaryPath().str(), binariesFolder());
+	EXPECT_EQ(Engine::getShaderCachePath().str(), dataPath() + "/");
+	EXPECT_EQ(Engine::getCacheFilePath().str(), dataPath() + "/orvanta.cache");
+	EXPECT_EQ(Engine::getBuildConfiguration(), Engine::BUILD_CONFIG_RELEASE);
+	EXPECT_STREQ(Profiler::getMicroprofileUrl(), "");
+	Engine::shutdown();
+	EXPECT_EQ(Engine::getCacheFilePath().str(), "");
+}
+
 TEST_F(EngineTest, DefaultDataFolderIsBesideTheBinaries)
 {
 	const std::string expected = binariesFolder() + "../data/";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build_tool/UserOptions.h"
+#include <build_tool_core/UserOptions.h>
 
 #include <Orvanta/OGUID.h>
 

@@ -105,7 +105,7 @@ class Presenter;
 namespace build
 {
 class Presenter;
-struct UserOptions;
+class UserOptions;
 } // namespace build
 namespace cleaner
 {

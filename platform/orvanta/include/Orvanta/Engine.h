@@ -45,6 +45,24 @@ public:
 	// lives): absolute, ending with '/'; "" while the engine is not running.
 	static String getDataPath();
 	static String getProjectPath();
+	// The folder of the running executable (the engine's binaries folder), absolute, ending with '/';
+	// known whether or not the engine runs.
+	static String getBinaryPath();
+	// The folder the shader caches are kept in: the data folder, as in a built application; "" while
+	// there is no data folder.
+	static String getShaderCachePath();
+	// The engine's cache file, "orvanta.cache" in the shader cache folder; "" while there is no data folder.
+	static String getCacheFilePath();
+
+	enum BUILD_CONFIG
+	{
+		BUILD_CONFIG_DEBUG = 0,
+		BUILD_CONFIG_DEVELOPMENT = 1,
+		BUILD_CONFIG_RELEASE = 2,
+	};
+	// Which engine binary this is. Always release: the library carries the release name (no "d"
+	// suffix) whatever the compiler settings, and a build looks for its files under that name.
+	static BUILD_CONFIG getBuildConfiguration();
 
 	// Runs exactly one frame.
 	void iterate();

@@ -258,17 +258,21 @@ TEST_F(PresenterGuiTest, BuildToolAssetsAreKeptOutOfTheCleanersUnusedList)
 	struct Row
 	{
 		const char *name;
-		build::UserOptions options;
+		Orvanta::OGUID world, banner, icon;
 		Orvanta::Vector<Orvanta::OGUID> used;
 	};
 	const Row rows[] = {
-		{"asset GUID as is", {world, {}, {}}, {world}},
-		{"unknown GUID unchanged", {{}, unknown, {}}, {unknown}},
-		{"nothing chosen", {{}, {}, {}}, {}},
+		{"asset GUID as is", world, {}, {}, {world}},
+		{"unknown GUID unchanged", {}, unknown, {}, {unknown}},
+		{"nothing chosen", {}, {}, {}, {}},
 	};
 	for (const Row &row : rows)
 	{
-		build->set_options(row.options);
+		build::UserOptions options;
+		options.setStartWorld(row.world);
+		options.setBanner(row.banner);
+		options.setAppIcon(row.icon);
+		build->set_options(options);
 		for (const Orvanta::OGUID &guid : {world, unknown})
 			EXPECT_EQ(cleaner->isUsedExternally(guid), row.used.contains(guid)) << row.name;
 	}

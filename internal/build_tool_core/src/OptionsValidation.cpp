@@ -1,0 +1,102 @@
+#include <build_tool_core/OptionsValidation.h>
+
+#include <build_tool_core/EngineInfo.h>
+#include <build_tool_core/EnumKeys.h>
+#include <build_tool_core/OutputFolder.h>
+#include <build_tool_core/ProjectInfo.h>
+#include <build_tool_core/RequiredBinaries.h>
+#include <build_tool_core/SdkCheck.h>
+#include <build_tool_core/UserOptions.h>
+
+#include "BuildToolText.h"
+
+#include <QFile>
+
+namespace build
+{
+
+namespace
+{
+
+// The first problem of the options, or "".
+QString first_problem(const UserOptions &options, const EngineInfo &engine, const ProjectInfo *project,
+	bool skip_application_files)
+{
+	if (options.name.isEmpty())
+		return build_tool_tr("Please set the Project Name.");
+	const QString name_refusal = project_name_refusal(options.name);
+	if (!name_refusal.isEmpty())
+		return name_refusal;
+	if (options.path.isEmpty())
+		return build_tool_tr("Please set the Build Folder.");
+	const QString folder_refusal =
+		output_folder_refusal(output_folder_path(options.path, options.name), engine, project);
+	if (!folder_refusal.isEmpty())
+		return folder_refusal;
+
+	const bool sdk_usable = project && check_sdk(project->sdk_path, project->edition);
+
+	if (options.config == BuildConfiguration::Development && options.binary == Binary::Release)
+		return build_tool_tr("[Build Tool] The Development configuration can use Debug or Development binaries.");
+	if (options.config == BuildConfiguration::Release && options.binary != Binary::Release)
+		return build_tool_tr("[Build Tool] The Release configuration can use only Release binaries.");
+
+	if (!sdk_usable)
+	{
+		if (options.binary != engine.binary)
+		{
+			return build_tool_tr("SDK is not available and the requested binary (%1) is not equal to current (%2).")
+				.arg(enum_key(options.binary), enum_key(engine.binary));
+		}
+		const BuildConfiguration current =
+			engine.binary != Binary::Release ? BuildConfiguration::Development : BuildConfiguration::Release;
+		if (options.config != current)
+		{
+			return build_tool_tr("SDK is not available and the requested configuration (%1) is not equal to current (%2).")
+				.arg(enum_key(options.config), enum_key(current));
+		}
+	}
+
+	if (skip_application_files)
+		return QString();
+
+	const RequiredBinaries required = required_binaries(options.config, options.binary, sdk_usable);
+	if (!required.release && !required.development && !required.debug)
+		return build_tool_tr("[Internal error] There is no any application file.");
+	const struct
+	{
+		bool needed;
+		const QString &file;
+		const char *label;
+	} files[] = {
+		{required.release, options.main_release, "Release"},
+		{required.development, options.main_dev, "Development"},
+		{required.debug, options.main_debug, "Debug"},
+	};
+	for (const auto &file : files)
+	{
+		if (!file.needed)
+			continue;
+		QString problem;
+		if (file.file.isEmpty())
+			problem = build_tool_tr("The application file is empty.");
+		else if (!QFile::exists(file.file))
+			problem = build_tool_tr("The application file doesn't exist (%1).").arg(file.file);
+		else
+			continue;
+		return build_tool_tr("%1\nPlease set a valid executable file (%2).").arg(problem, build_tool_tr(file.label));
+	}
+	return QString();
+}
+
+} // namespace
+
+bool validate_options(const UserOptions &options, const EngineInfo &engine, const ProjectInfo *project,
+	bool skip_application_files, QString &title, QString &text)
+{
+	title = build_tool_tr("Error");
+	text = first_problem(options, engine, project, skip_application_files);
+	return text.isEmpty();
+}
+
+} // namespace build

@@ -1,0 +1,121 @@
+#include <build_tool_core/OutputFolder.h>
+
+#include <build_tool_core/DirPath.h>
+#include <build_tool_core/EngineInfo.h>
+#include <build_tool_core/ProjectInfo.h>
+
+#include <zedaraveri/core/Paths.h>
+
+#include "BuildToolText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace build
+{
+
+namespace
+{
+
+struct ProtectedFolder
+{
+	QString path;
+	QString what;
+};
+
+QString parent_folder(const QString &folder)
+{
+	return folder.isEmpty() ? QString() : QDir::cleanPath(folder + QStringLiteral("/.."));
+}
+
+} // namespace
+
+QString output_folder_path(const QString &build_folder, const QString &project_name)
+{
+	if (build_folder.isEmpty() || project_name.isEmpty())
+		return QString();
+	return to_dir_path(build_folder) + project_name + QLatin1Char('/');
+}
+
+QString project_name_refusal(const QString &project_name)
+{
+	if (project_name == QLatin1String(".") || project_name == QLatin1String("..")
+		|| project_name.contains(QLatin1Char('/')) || project_name.contains(QLatin1Char('\\')))
+	{
+		return build_tool_tr("The Project Name is the name of the build's folder: it cannot be \".\" or \"..\" or contain "
+				  "\"/\" or \"\\\".\nPlease set another Project Name.");
+	}
+	return QString();
+}
+
+QString output_folder_refusal(const QString &output_folder, const EngineInfo &engine, const ProjectInfo *project)
+{
+	if (output_folder.isEmpty())
+		return build_tool_tr("Please set the Build Folder.");
+	if (QDir::isRelativePath(output_folder))
+		return build_tool_tr("The Build Folder must be an absolute path.\nPlease choose another location.");
+
+	const QString output = canonical_path(output_folder);
+	const QString home = canonical_path(QDir::homePath());
+	if (output == QLatin1String("/") || core::isNestedPath(output, home))
+	{
+		return build_tool_tr("The output folder (%1) is the file system root or holds the home folder, and a build empties "
+				  "its output folder first.\nPlease choose another location.")
+			.arg(output_folder);
+	}
+
+	const QString data = engine.data_path.isEmpty() ? QString() : canonical_path(engine.data_path);
+	if (!data.isEmpty() && core::isNestedPath(data, output))
+	{
+		return build_tool_tr("Build Folder cannot be set to the current data directory, or any of its subdirectories.\n"
+				  "Please choose another location.");
+	}
+
+	// Innermost first: a folder the output lies in names the problem better than one it holds.
+	const ProtectedFolder folders[] = {
+		{engine.data_path, build_tool_tr("the data directory")},
+		{engine.binaries_path, build_tool_tr("the engine binaries folder")},
+		{project ? project->sdk_path : QString(), build_tool_tr("the SDK folder")},
+		{parent_folder(engine.binaries_path), build_tool_tr("the project folder")},
+		{parent_folder(engine.data_path), build_tool_tr("the project folder")},
+	};
+	for (const bool inside : {true, false})
+	{
+		for (const ProtectedFolder &folder : folders)
+		{
+			if (folder.path.isEmpty())
+				continue;
+			const QString path = canonical_path(QFileInfo(folder.path).absoluteFilePath());
+			if (inside ? core::isNestedPath(path, output) : core::isNestedPath(output, path))
+			{
+				return build_tool_tr("The output folder (%1) overlaps %2 (%3), and a build empties its output "
+									 "folder first.\nPlease choose another location.")
+					.arg(output_folder, folder.what, path);
+			}
+		}
+	}
+	return QString();
+}
+
+QString canonical_path(const QString &absolute_path)
+{
+	QString existing = QDir::cleanPath(absolute_path);
+	QStringList missing;
+	while (!QFileInfo::exists(existing))
+	{
+		const int slash = existing.lastIndexOf(QLatin1Char('/'));
+		if (slash < 0)
+			return QDir::cleanPath(absolute_path);
+		missing.prepend(existing.mid(slash + 1));
+		existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+	}
+	QString resolved = QFileInfo(existing).canonicalFilePath();
+	if (resolved.isEmpty())
+		resolved = existing;
+	if (missing.isEmpty())
+		return resolved;
+	return QDir::cleanPath(resolved + QLatin1Char('/') + missing.join(QLatin1Char('/')));
+}
+
+} // namespace build

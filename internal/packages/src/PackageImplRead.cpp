@@ -1,0 +1,135 @@
+#include <packages/PackageImpl.h>
+
+#include "ArchiveReader.h"
+#include "PackageError.h"
+#include "StreamStateGuard.h"
+
+#include <Orvanta/Compress.h>
+#include <Orvanta/File.h>
+#include <Orvanta/Log.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+bool PackageImpl::readFile(int num, void *data, uint64_t size)
+{
+	if (num < 0 || num >= files_.size() || mode_ == MODE_CLOSED)
+	{
+		Orvanta::Log::error("PackageImpl::readFile(): invalid file num\n");
+		return false;
+	}
+	Orvanta::File file;
+	if (!file.open(current_path(), "rb"))
+	{
+		Orvanta::Log::error("PackageImpl::readFile() can't open \"%s\" file\n", current_path().get());
+		return false;
+	}
+	if (magic_ == MAGIC_03)
+		return read_file_03(file, num, data, size);
+	return read_file_block(file, num, data, size, magic_ == MAGIC_04 ? 4 : 5);
+}
+
+bool PackageImpl::read_file_block(Orvanta::File &file, int num, void *data, uint64_t size, int version)
+{
+	const FileEntry &entry = files_[num];
+	const char *const fn = version == 5 ? "PackageImpl::read_file_05()" : "PackageImpl::read_file_04()";
+	const char *const suffix = version == 5 ? "_05()" : "()";
+	StreamStateGuard guard(stream_);
+	try
+	{
+		if (size != entry.size)
+			throw PackageError(std::string(fn) + ": bad buffer size\n");
+		const bool coded = compression_ != COMPRESSION_NONE || stream_.hasPassword();
+		const uint64_t header = (version == 5 ? 16 : 8) + (coded ? 4 : 0);
+		// The window ends where load found the block to end.
+		ArchiveReader reader(file, entry.offset + header + entry.stored_size);
+		const std::string reader_name = compression_ != COMPRESSION_NONE
+			? "PackageImpl::read_compressed_data"
+			: stream_.hasPassword() ? "PackageImpl::read_data" : "PackageImpl::read_data_no_xor";
+		const std::string eof = reader_name + suffix + ": end of file\n";
+		if (!reader.seek(entry.offset))
+			throw PackageError(eof);
+		stream_.setState(entry.start);
+		const uint64_t first = version == 5 ? read_ullong(reader) : read_int(reader);
+		const uint64_t second = version == 5 ? read_ullong(reader) : read_int(reader);
+		if (first != second)
+			throw PackageError(reader_name + suffix + ": bad data size\n");
+
+		if (compression_ != COMPRESSION_NONE)
+		{
+			if (first != entry.stored_size)
+				throw PackageError(std::string(fn) + ": bad data size\n");
+			const uint32_t crc = read_int(reader);
+			std::vector<unsigned char> packed(static_cast<size_t>(first));
+			if (!reader.read(packed.data(), packed.size()))
+				throw PackageError(eof);
+			stream_.beginRun();
+			stream_.decodeData(packed.data(), packed.size());
+			if (Orvanta::Compress::crc32(packed.data(), packed.size()) != crc)
+				throw PackageError(reader_name + suffix + ": CRC error\n");
+			const bool ok = compression_ == COMPRESSION_ZLIB
+				? Orvanta::Compress::zlibDecompress(packed.data(), packed.size(), data, size)
+				: Orvanta::Compress::lz4Decompress(packed.data(), packed.size(), data, size);
+			if (!ok)
+				throw PackageError(std::string(fn) + ": can't decompress file\n");
+		}
+		else
+		{
+			if (first != size)
+				throw PackageError(reader_name + suffix + ": bad data size\n");
+			const uint32_t crc = stream_.hasPassword() ? read_int(reader) : 0;
+			if (!reader.read(data, static_cast<size_t>(size)))
+				throw PackageError(eof);
+			if (stream_.hasPassword())
+			{
+				unsigned char *bytes = static_cast<unsigned char *>(data);
+				stream_.beginRun();
+				stream_.decodeData(bytes, static_cast<size_t>(size));
+				if (Orvanta::Compress::crc32(bytes, static_cast<size_t>(size)) != crc)
+					throw PackageError(reader_name + suffix + ": CRC error\n");
+			}
+		}
+		return true;
+	}
+	catch (const std::exception &error)
+	{
+		Orvanta::Log::error("%s%s: can't read \"%s\" file\n", package_failure_text(error), fn, entry.name.get());
+	}
+	return false;
+}
+
+bool PackageImpl::read_file_03(Orvanta::File &file, int num, void *data, uint64_t size)
+{
+	const FileEntry &entry = files_[num];
+	StreamStateGuard guard(stream_);
+	try
+	{
+		if (size != entry.size)
+			throw PackageError("PackageImpl::read_file_03(): bad buffer size\n");
+		ArchiveReader reader(file, entry.offset + 12 + entry.stored_size);
+		if (!reader.seek(entry.offset))
+			throw PackageError("PackageImpl::read_compressed_data(): end of file\n");
+		stream_.setState(entry.start);
+		const uint32_t first = read_int(reader);
+		if (read_int(reader) != first || first != entry.stored_size)
+			throw PackageError("PackageImpl::read_compressed_data(): bad data size\n");
+		const uint32_t crc = read_int(reader);
+		std::vector<unsigned char> packed(first);
+		if (!reader.read(packed.data(), packed.size()))
+			throw PackageError("PackageImpl::read_compressed_data(): end of file\n");
+		stream_.beginRun();
+		stream_.decodeData(packed.data(), packed.size());
+		if (Orvanta::Compress::crc32(packed.data(), packed.size()) != crc)
+			throw PackageError("PackageImpl::read_compressed_data(): CRC error\n");
+		if (!Orvanta::Compress::zlibDecompress(packed.data(), packed.size(), data, size))
+			throw PackageError("PackageImpl::read_file_03(): can't decompress file\n");
+		return true;
+	}
+	catch (const std::exception &error)
+	{
+		Orvanta::Log::error("%sPackageImpl::read_file_03(): can't read \"%s\" file\n", package_failure_text(error),
+			entry.name.get());
+	}
+	return false;
+}
