@@ -318,18 +318,35 @@ bool AssetManager::isWritable(const Orvanta::OGUID &guid) const
 	return !a.isNull() && !a.isReadOnly();
 }
 
-Orvanta::Vector<Asset> AssetManager::assets() const
+namespace
+{
+
+// Copies the assets that pass the filter and sorts them by path.
+template<typename Database, typename Filter>
+Orvanta::Vector<Asset> sortedAssets(const Database &database, Filter keep)
 {
 	std::vector<Asset> sorted;
-	sorted.reserve(size_t(d_->database.assetCount()));
-	for (const Asset &a : d_->database.assets())
-		sorted.push_back(a);
+	for (const Asset &a : database.assets())
+		if (keep(a))
+			sorted.push_back(a);
 	std::sort(sorted.begin(), sorted.end(), [](const Asset &a, const Asset &b) { return a.path() < b.path(); });
 	Orvanta::Vector<Asset> result;
 	result.reserve(int(sorted.size()));
 	for (Asset &a : sorted)
 		result.append(std::move(a));
 	return result;
+}
+
+} // namespace
+
+Orvanta::Vector<Asset> AssetManager::assets() const
+{
+	return sortedAssets(d_->database, [](const Asset &) { return true; });
+}
+
+Orvanta::Vector<Asset> AssetManager::assets(int type) const
+{
+	return sortedAssets(d_->database, [type](const Asset &a) { return a.type() == type; });
 }
 
 Orvanta::Vector<FileInfo> AssetManager::dirs() const

@@ -12,9 +12,9 @@ int importMissingMaterials(AssetManager *manager)
 	if (!manager)
 		return 0;
 	int imported = 0;
-	for (const Asset &asset : manager->assets())
+	for (const Asset &asset : manager->assets(ASSET_TYPE_MATERIAL_GRAPH))
 	{
-		if (asset.type() != ASSET_TYPE_MATERIAL_GRAPH || asset.isBlocked())
+		if (asset.isBlocked())
 			continue;
 		const Runtime &material = asset.findPRuntime();
 		if (!material.isNull() && QFileInfo::exists(material.path()))

@@ -69,11 +69,9 @@ void AssetListWindow::refresh()
 	updating_ = true;
 	list_->clear();
 	const QString root = assets_->rootPath();
-	const auto all = assets_->assets();
+	const auto all = assets_->assets(type_);
 	for (int i = 0; i < all.size(); ++i)
 	{
-		if (all[i].type() != type_)
-			continue;
 		const QString path = all[i].path();
 		auto *item = new QListWidgetItem(QFileInfo(path).completeBaseName(), list_);
 		item->setData(kGuidRole, QVariant::fromValue(all[i].guid()));

@@ -67,13 +67,10 @@ bool Manager::init()
 	// The first scan is over when the editor gets here: the sources it found are never "added".
 	if (assetManager_)
 	{
-		for (const as::Asset &asset : assetManager_->assets())
-		{
-			if (asset.type() == as::ASSET_TYPE_CSHARP_COMPONENT)
-				sources_.insert(asset.guid(), asset.path());
-			else if (asset.type() == as::ASSET_TYPE_CSHARP_PLAY_PRESET)
-				presets_.insert(asset.guid(), asset.path());
-		}
+		for (const as::Asset &asset : assetManager_->assets(as::ASSET_TYPE_CSHARP_COMPONENT))
+			sources_.insert(asset.guid(), asset.path());
+		for (const as::Asset &asset : assetManager_->assets(as::ASSET_TYPE_CSHARP_PLAY_PRESET))
+			presets_.insert(asset.guid(), asset.path());
 	}
 	Orvanta::Log::message("C# components: .NET SDK found (%s).\n", dotnet.toUtf8().constData());
 	return true;

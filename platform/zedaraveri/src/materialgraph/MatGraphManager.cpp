@@ -61,13 +61,10 @@ void MatGraphManager::postInit()
 	const as::AssetManager *assets = depr::g.assetManager;
 	if (!initialized_ || !assets)
 		return;
-	for (const as::Asset &asset : assets->assets())
-	{
-		if (asset.type() == as::ASSET_TYPE_MATERIAL_GRAPH)
-			move(graphs_, asset.findSRuntime().guid());
-		else if (asset.type() == as::ASSET_TYPE_MATERIAL_SUBGRAPH)
-			move(subgraphs_, asset.findSRuntime().guid());
-	}
+	for (const as::Asset &asset : assets->assets(as::ASSET_TYPE_MATERIAL_GRAPH))
+		move(graphs_, asset.findSRuntime().guid());
+	for (const as::Asset &asset : assets->assets(as::ASSET_TYPE_MATERIAL_SUBGRAPH))
+		move(subgraphs_, asset.findSRuntime().guid());
 }
 
 void MatGraphManager::update()

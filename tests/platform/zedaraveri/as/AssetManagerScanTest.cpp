@@ -67,6 +67,12 @@ TEST(AssetManagerScan, FirstScanImportsPlainFilesAndTheNextFindsTheSameGuidsWith
 	EXPECT_FALSE(project.exists("notes/todo.meta"));
 	EXPECT_TRUE(project.exists(".editor2/assets.index"));
 
+	// One type at a time, in path order; a type with no asset gives an empty list.
+	const auto materials = manager.assets(as::ASSET_TYPE_MATERIAL);
+	ASSERT_EQ(materials.size(), 1);
+	EXPECT_EQ(materials[0].path(), project.path("materials/grass.mat"));
+	EXPECT_TRUE(manager.assets(as::ASSET_TYPE_PROPERTY).empty());
+
 	const as::Asset texture = manager.asset(project.path("textures/grass.png"));
 	ASSERT_FALSE(texture.isNull());
 	EXPECT_EQ(texture.type(), as::ASSET_TYPE_TEXTURE);

@@ -114,6 +114,9 @@ public:
 	bool isWritable(const Orvanta::OGUID &guid) const;
 	// Sorted by path.
 	Orvanta::Vector<Asset> assets() const;
+	// The assets of one type, sorted by path: what most callers want, without copying and sorting
+	// the whole project.
+	Orvanta::Vector<Asset> assets(int type) const;
 	Orvanta::Vector<FileInfo> dirs() const;
 	// The assets directly in a folder, sorted by path.
 	Orvanta::Vector<Orvanta::OGUID> assetGUIDsForDirectory(const QString &path) const;
