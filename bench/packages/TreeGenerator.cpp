@@ -13,7 +13,10 @@ namespace
 class Random
 {
 public:
-	explicit Random(uint64_t seed) : state_(seed * 0x9e3779b97f4a7c15ull + 1) {}
+	explicit Random(uint64_t seed)
+		: state_(seed * 0x9e3779b97f4a7c15ull + 1)
+	{
+	}
 	uint64_t next()
 	{
 		state_ ^= state_ << 13;
@@ -26,9 +29,9 @@ private:
 	uint64_t state_;
 };
 
-const char *const WORDS[] = {"mesh", "material", "texture", "node", "world", "light", "shadow", "render",
-	"vertex", "index", "surface", "property", "asset", "runtime", "guid", "package", "import", "export",
-	"\n", "{", "}", "\"name\":", "0.5,", "1.0,", "[", "],"};
+const char *const WORDS[] = {"mesh", "material", "texture", "node", "world", "light", "shadow", "render", "vertex",
+	"index", "surface", "property", "asset", "runtime", "guid", "package", "import", "export", "\n", "{", "}",
+	"\"name\":", "0.5,", "1.0,", "[", "],"};
 
 void appendText(std::string &out, size_t size, Random &random)
 {
@@ -70,8 +73,8 @@ bool generateTree(const std::string &folder, uint64_t total_bytes, int files, st
 	{
 		const uint64_t kind = random.next() % 1000;
 		const uint64_t size = kind < 5 ? 20000000 + random.next() % 30000000
-			: kind < 60 ? 500000 + random.next() % 3500000
-			: 100 + random.next() % 60000;
+			: kind < 60                ? 500000 + random.next() % 3500000
+									   : 100 + random.next() % 60000;
 		sizes[static_cast<size_t>(i)] = size;
 		sum += size;
 	}
@@ -79,13 +82,17 @@ bool generateTree(const std::string &folder, uint64_t total_bytes, int files, st
 	for (int i = 0; i < files; i++)
 	{
 		const uint64_t size = std::max<uint64_t>(1, sizes[static_cast<size_t>(i)] * total_bytes / sum);
-		const fs::path path = fs::path(folder) / ("dir" + std::to_string(i / 100)) / ("file" + std::to_string(i) +
-			(i % 3 == 0 ? ".txt" : i % 3 == 1 ? ".bin" : ".dat"));
+		const fs::path path = fs::path(folder) / ("dir" + std::to_string(i / 100)) /
+			("file" + std::to_string(i) +
+				(i % 3 == 0          ? ".txt"
+						: i % 3 == 1 ? ".bin"
+									 : ".dat"));
 		fs::create_directories(path.parent_path(), code);
 		bytes.clear();
 		while (bytes.size() < size)
 		{
-			const size_t run = static_cast<size_t>(std::min<uint64_t>(size - bytes.size(), 4096 + random.next() % 65536));
+			const size_t run =
+				static_cast<size_t>(std::min<uint64_t>(size - bytes.size(), 4096 + random.next() % 65536));
 			if (i % 3 == 0 || (i % 3 == 2 && random.next() % 2 == 0))
 				appendText(bytes, bytes.size() + run, random);
 			else

@@ -167,7 +167,8 @@ int main(int argc, char **argv)
 		return read(argv[2]);
 	if (command == "stream" && argc == 3)
 		return stream(argv[2]);
-	std::fprintf(stderr, "usage: package_bench generate <folder> [MB] [files] | write <folder> <archive> <0|1|2> | "
-						 "read <archive> | stream <folder>\n");
+	std::fprintf(stderr,
+		"usage: package_bench generate <folder> [MB] [files] | write <folder> <archive> <0|1|2> | "
+		"read <archive> | stream <folder>\n");
 	return 2;
 }

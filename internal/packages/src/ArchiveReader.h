@@ -13,7 +13,11 @@ class File;
 class ArchiveReader
 {
 public:
-	ArchiveReader(Orvanta::File &file, uint64_t end) : file_(file), end_(end) {}
+	ArchiveReader(Orvanta::File &file, uint64_t end)
+		: file_(file)
+		, end_(end)
+	{
+	}
 
 	bool seek(uint64_t position);
 	uint64_t position() const { return position_; }

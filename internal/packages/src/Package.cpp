@@ -220,12 +220,14 @@ QByteArray Package::make_meta() const
 	for (const AssetRecord &record : assets_)
 	{
 		OrderedJson item = OrderedJson::object();
-		item.insert(QStringLiteral("path"), package_version_ == 0 ? record.path.mid(data_prefix_length()) : record.path);
+		item.insert(
+			QStringLiteral("path"), package_version_ == 0 ? record.path.mid(data_prefix_length()) : record.path);
 		if (!record.id.isEmpty())
 		{
 			item.insert(QStringLiteral("id"), QString::fromUtf8(record.id.makeString().get()));
 			if (record.source_runtime_id != record.id)
-				item.insert(QStringLiteral("source_runtime_id"), QString::fromUtf8(record.source_runtime_id.makeString().get()));
+				item.insert(QStringLiteral("source_runtime_id"),
+					QString::fromUtf8(record.source_runtime_id.makeString().get()));
 			if (!record.parent.isEmpty())
 				item.insert(QStringLiteral("parent"), QString::fromUtf8(record.parent.makeString().get()));
 			const std::pair<const char *, const Orvanta::Vector<Orvanta::OGUID> *> lists[] = {

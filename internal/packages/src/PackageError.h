@@ -8,7 +8,10 @@
 class PackageError : public std::runtime_error
 {
 public:
-	explicit PackageError(const std::string &message) : std::runtime_error(message) {}
+	explicit PackageError(const std::string &message)
+		: std::runtime_error(message)
+	{
+	}
 };
 
 // The text a failed operation logs before its summary line; anything but a PackageError is a failed

@@ -27,7 +27,7 @@ uint64_t max_plain_size(int compression, uint64_t stored)
 		return stored;
 	// Every code but zlib's reads as LZ4.
 	return compression == PackageImpl::COMPRESSION_ZLIB ? Orvanta::Compress::zlibMaxPlainSize(stored)
-														 : Orvanta::Compress::lz4MaxPlainSize(stored);
+														: Orvanta::Compress::lz4MaxPlainSize(stored);
 }
 
 } // namespace
@@ -113,7 +113,8 @@ bool PackageImpl::load_directory(Orvanta::File &file, int version)
 			entry.offset = read_ullong(reader);
 
 			// Every block lies whole between the header and the directory, without wrapping around.
-			const uint64_t header = block_header_size(version, compression_ != COMPRESSION_NONE || stream_.hasPassword());
+			const uint64_t header =
+				block_header_size(version, compression_ != COMPRESSION_NONE || stream_.hasPassword());
 			if (entry.offset < 8 || entry.offset > directory || header > directory - entry.offset ||
 				entry.stored_size > directory - entry.offset - header)
 				throw PackageError(wrong_header);

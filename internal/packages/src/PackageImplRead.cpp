@@ -44,9 +44,9 @@ bool PackageImpl::read_file_block(Orvanta::File &file, int num, void *data, uint
 		const uint64_t header = (version == 5 ? 16 : 8) + (coded ? 4 : 0);
 		// The window ends where load found the block to end.
 		ArchiveReader reader(file, entry.offset + header + entry.stored_size);
-		const std::string reader_name = compression_ != COMPRESSION_NONE
-			? "PackageImpl::read_compressed_data"
-			: stream_.hasPassword() ? "PackageImpl::read_data" : "PackageImpl::read_data_no_xor";
+		const std::string reader_name = compression_ != COMPRESSION_NONE ? "PackageImpl::read_compressed_data"
+			: stream_.hasPassword()                                      ? "PackageImpl::read_data"
+																		 : "PackageImpl::read_data_no_xor";
 		const std::string eof = reader_name + suffix + ": end of file\n";
 		if (!reader.seek(entry.offset))
 			throw PackageError(eof);
@@ -128,8 +128,8 @@ bool PackageImpl::read_file_03(Orvanta::File &file, int num, void *data, uint64_
 	}
 	catch (const std::exception &error)
 	{
-		Orvanta::Log::error("%sPackageImpl::read_file_03(): can't read \"%s\" file\n", package_failure_text(error),
-			entry.name.get());
+		Orvanta::Log::error(
+			"%sPackageImpl::read_file_03(): can't read \"%s\" file\n", package_failure_text(error), entry.name.get());
 	}
 	return false;
 }

@@ -32,8 +32,8 @@ Orvanta::String PackageImpl::create_working_file(Orvanta::File &file) const
 	const Orvanta::String prefix = Orvanta::String::pathname(name_) + "." + Orvanta::String::basename(name_);
 	for (int attempt = 0; attempt < 100; attempt++)
 	{
-		const Orvanta::String candidate = Orvanta::String::format("%s.%d.%u.part", prefix.get(),
-			static_cast<int>(::getpid()), counter++);
+		const Orvanta::String candidate =
+			Orvanta::String::format("%s.%d.%u.part", prefix.get(), static_cast<int>(::getpid()), counter++);
 		if (file.open(candidate, "wbx"))
 			return candidate;
 		if (errno != EEXIST)
@@ -90,7 +90,8 @@ bool PackageImpl::writeFile(const char *name, const void *data, uint64_t size)
 	}
 	catch (const std::exception &error)
 	{
-		Orvanta::Log::error("%sPackageImpl::writeFile(): can't write \"%s\" file\n", package_failure_text(error), entry_name.get());
+		Orvanta::Log::error(
+			"%sPackageImpl::writeFile(): can't write \"%s\" file\n", package_failure_text(error), entry_name.get());
 		return false;
 	}
 
@@ -114,8 +115,8 @@ bool PackageImpl::writeFile(const char *name, const void *data, uint64_t size)
 	{
 		// Leaves no partial block behind for the next block to follow.
 		file.truncate(position);
-		Orvanta::Log::error("%sPackageImpl::writeFile(): can't write \"%s\" file\n",
-			package_failure_text(error), entry_name.get());
+		Orvanta::Log::error(
+			"%sPackageImpl::writeFile(): can't write \"%s\" file\n", package_failure_text(error), entry_name.get());
 		return false;
 	}
 	entry.name = entry_name;
@@ -142,8 +143,8 @@ uint64_t PackageImpl::write_file_data(Orvanta::File &file, const void *data, uin
 		for (int i = 0; i < 2; i++)
 			v05 ? write_ullong(header, value) : write_int(header, static_cast<uint32_t>(value));
 	};
-	const std::string cant_write = v05 ? "PackageImpl::write_data(): can't write data\n"
-									   : "PackageImpl::write_data_04(): can't write data\n";
+	const std::string cant_write =
+		v05 ? "PackageImpl::write_data(): can't write data\n" : "PackageImpl::write_data_04(): can't write data\n";
 
 	if (compression_ != COMPRESSION_NONE)
 	{
@@ -204,7 +205,8 @@ bool PackageImpl::removeFile(int num)
 		copy = copy_to_working_file(current_path(), files_[num].offset);
 		Orvanta::File out;
 		if (!out.open(copy, "rb+") || !out.seekEnd())
-			throw PackageError(Orvanta::String::format("PackageImpl::removeFile() can't open \"%s\" file\n", copy.get()).str());
+			throw PackageError(
+				Orvanta::String::format("PackageImpl::removeFile() can't open \"%s\" file\n", copy.get()).str());
 		stream_.setState(files_[num].start);
 		Orvanta::Vector<FileEntry> moved;
 		std::vector<unsigned char> buffer;
@@ -243,8 +245,7 @@ bool PackageImpl::removeFile(int num)
 		if (!copy.empty())
 			Orvanta::Dir::remove(copy.get());
 		stream_.setState(saved);
-		Orvanta::Log::error("%sPackageImpl::removeFile(): can't remove file\n",
-			package_failure_text(error));
+		Orvanta::Log::error("%sPackageImpl::removeFile(): can't remove file\n", package_failure_text(error));
 		return false;
 	}
 }
@@ -286,8 +287,7 @@ bool PackageImpl::write_header(int version)
 	}
 	catch (const std::exception &error)
 	{
-		Orvanta::Log::error("%s%s: can't write header\n",
-			package_failure_text(error), fn);
+		Orvanta::Log::error("%s%s: can't write header\n", package_failure_text(error), fn);
 		return false;
 	}
 }

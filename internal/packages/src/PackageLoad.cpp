@@ -110,8 +110,8 @@ void Package::parse_meta(const QJsonObject &meta)
 		}
 		// Packages before the version key kept paths relative to the data folder.
 		if (package_version_ == 0)
-			record.path = QString::fromUtf8(
-				Orvanta::String::joinPaths("/data/", record.path.toUtf8().constData()).get());
+			record.path =
+				QString::fromUtf8(Orvanta::String::joinPaths("/data/", record.path.toUtf8().constData()).get());
 		if (!item.contains(QStringLiteral("id")))
 		{
 			assets_.append(record);

@@ -204,7 +204,10 @@ void ScramblingStream::encodeData(const unsigned char *in, unsigned char *out, s
 			const uint32_t k = states[2 * i + 1];
 			const unsigned char c = in[done + i];
 			const unsigned char x = c ^ static_cast<unsigned char>(k - prev);
-			out[done + i] = ((prev ^ index) & 1) != 0 ? rotr8(x, prev + s) : rotl8(x, s - prev);
+			// Right by prev + s at odd places, left by s - prev at even ones, as one left rotation
+			// chosen without a branch: the parity follows the data, so a branch would miss half the time.
+			const uint32_t odd = 0u - ((prev ^ index) & 1);
+			out[done + i] = rotl8(x, ((0u - (prev + s)) & odd) | ((s - prev) & ~odd));
 			prev = c;
 		}
 		done += count;
@@ -229,7 +232,8 @@ void ScramblingStream::decodeData(unsigned char *bytes, size_t size)
 			const uint32_t s = states[2 * i];
 			const uint32_t k = states[2 * i + 1];
 			const unsigned char y = bytes[done + i];
-			const unsigned char v = ((prev ^ index) & 1) != 0 ? rotl8(y, prev + s) : rotr8(y, s - prev);
+			const uint32_t odd = 0u - ((prev ^ index) & 1);
+			const unsigned char v = rotl8(y, ((prev + s) & odd) | ((prev - s) & ~odd));
 			const unsigned char c = v ^ static_cast<unsigned char>(k - prev);
 			bytes[done + i] = c;
 			prev = c;

@@ -11,7 +11,11 @@
 class StateSequence
 {
 public:
-	explicit StateSequence(uint32_t start) : current_(start), tortoise_(start) {}
+	explicit StateSequence(uint32_t start)
+		: current_(start)
+		, tortoise_(start)
+	{
+	}
 
 	// Writes the next count states, starting with the current one; the state after them becomes
 	// the current one.

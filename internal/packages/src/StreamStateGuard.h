@@ -7,7 +7,11 @@
 class StreamStateGuard
 {
 public:
-	explicit StreamStateGuard(ScramblingStream &stream) : stream_(stream), saved_(stream.getState()) {}
+	explicit StreamStateGuard(ScramblingStream &stream)
+		: stream_(stream)
+		, saved_(stream.getState())
+	{
+	}
 	~StreamStateGuard() { stream_.setState(saved_); }
 	StreamStateGuard(const StreamStateGuard &) = delete;
 	StreamStateGuard &operator=(const StreamStateGuard &) = delete;

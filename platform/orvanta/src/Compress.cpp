@@ -43,8 +43,8 @@ size_t Compress::lz4Compress(const void *src, size_t size, void *dest, size_t ca
 		return 0;
 	const int limit = capacity > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(capacity);
 	const char empty = 0;
-	const int written = LZ4_compress_default(src ? static_cast<const char *>(src) : &empty,
-		static_cast<char *>(dest), static_cast<int>(size), limit);
+	const int written = LZ4_compress_default(
+		src ? static_cast<const char *>(src) : &empty, static_cast<char *>(dest), static_cast<int>(size), limit);
 	return written > 0 ? static_cast<size_t>(written) : 0;
 }
 

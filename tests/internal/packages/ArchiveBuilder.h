@@ -27,7 +27,11 @@ public:
 	// The directory fields, to damage before bytes().
 	std::vector<Entry> &entries() { return entries_; }
 	// Replaces the trailer's directory offset.
-	void setTrailer(uint64_t offset) { trailer_ = offset; has_trailer_ = true; }
+	void setTrailer(uint64_t offset)
+	{
+		trailer_ = offset;
+		has_trailer_ = true;
+	}
 
 	std::string bytes() const;
 

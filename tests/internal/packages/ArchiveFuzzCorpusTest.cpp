@@ -19,14 +19,6 @@ namespace
 
 const QString CORPUS = QStringLiteral(PACKAGES_TEST_DATA "/fuzz_corpus");
 
-std::string le64(uint64_t value)
-{
-	std::string out;
-	for (int i = 0; i < 8; i++)
-		out += static_cast<char>(value >> (8 * i));
-	return out;
-}
-
 std::string withTrailer(const std::string &archive, uint64_t trailer)
 {
 	return archive.substr(0, archive.size() - 8) + le64(trailer);
@@ -89,7 +81,8 @@ std::map<std::string, std::string> seedInputs()
 		data.append('d');
 		meta.append('m');
 		package.add_asset(QStringLiteral("/data/a.png"), Orvanta::OGUID(1, 2, 3, 4, 5), Orvanta::OGUID(1, 2, 3, 4, 6),
-			Orvanta::OGUID(7, 8, 9, 10, 11), {Orvanta::OGUID(1, 1, 1, 1, 1)}, {Orvanta::OGUID(2, 2, 2, 2, 2)}, data, meta);
+			Orvanta::OGUID(7, 8, 9, 10, 11), {Orvanta::OGUID(1, 1, 1, 1, 1)}, {Orvanta::OGUID(2, 2, 2, 2, 2)}, data,
+			meta);
 		package.add_file(QStringLiteral("docs/a.txt"), data);
 	}
 	seeds["package"] = fileBytes(path);
@@ -129,7 +122,8 @@ TEST(ArchiveFuzzCorpus, ValidSeedsReadAndDamagedOnesDoNot)
 		if (it == expected.end())
 			continue;
 		EXPECT_EQ(load_and_read_archive(reinterpret_cast<const uint8_t *>(seed.second.data()), seed.second.size()),
-			it->second) << seed.first;
+			it->second)
+			<< seed.first;
 	}
 }
 

@@ -39,6 +39,15 @@ inline bool fileExists(const std::string &path)
 	return QFile::exists(QString::fromStdString(path));
 }
 
+// A plain little-endian 64-bit field, as the trailer holds it.
+inline std::string le64(uint64_t value)
+{
+	std::string out;
+	for (int i = 0; i < 8; i++)
+		out += static_cast<char>(value >> (8 * i));
+	return out;
+}
+
 // Entry i read back whole; "<unreadable>" when the read fails.
 inline std::string entryBytes(PackageImpl &archive, int i)
 {

@@ -51,8 +51,11 @@ TEST(LegacyArchive, VersionsThreeAndFourLoadAndRead)
 
 		PackageImpl archive(c.password, PackageImpl::COMPRESSION_NONE);
 		ASSERT_TRUE(archive.load(path.c_str())) << what;
-		EXPECT_EQ(archive.getMagic(), c.version == 3 ? PackageImpl::MAGIC_03
-			: c.version == 4 ? PackageImpl::MAGIC_04 : PackageImpl::MAGIC_05) << what;
+		EXPECT_EQ(archive.getMagic(),
+			c.version == 3       ? PackageImpl::MAGIC_03
+				: c.version == 4 ? PackageImpl::MAGIC_04
+								 : PackageImpl::MAGIC_05)
+			<< what;
 		EXPECT_EQ(archive.getCompression(), c.version == 3 ? PackageImpl::COMPRESSION_NONE : c.compression) << what;
 		ASSERT_EQ(archive.getNumFiles(), static_cast<int>(FILES.size())) << what;
 		for (int i = 0; i < archive.getNumFiles(); i++)
@@ -112,8 +115,9 @@ TEST(LegacyArchive, VersionFourStaysVersionFourWhenWrittenInto)
 	writeBytes(plain_path, plain.bytes());
 	ASSERT_TRUE(stored.load(plain_path.c_str()));
 	EXPECT_FALSE(stored.writeFile("huge", &small, uint64_t(1) << 31));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::write_data_04(): the file is too large for \"ar04\"\n"
-														"PackageImpl::writeFile(): can't write \"huge\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::write_data_04(): the file is too large for \"ar04\"\n"
+		"PackageImpl::writeFile(): can't write \"huge\" file\n"));
 	EXPECT_EQ(stored.getNumFiles(), 1);
 	EXPECT_TRUE(stored.close());
 	EXPECT_TRUE(fileBytes(plain_path) == plain.bytes());
@@ -130,8 +134,9 @@ TEST(LegacyArchive, VersionThreeIsReadOnly)
 	PackageImpl archive(nullptr, PackageImpl::COMPRESSION_ZLIB);
 	ASSERT_TRUE(archive.load(path.c_str()));
 	EXPECT_FALSE(archive.writeFile("b", "b", 1));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::writeFile(): \"ar03\" archives are read only\n"
-														"PackageImpl::writeFile(): can't write \"b\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::writeFile(): \"ar03\" archives are read only\n"
+		"PackageImpl::writeFile(): can't write \"b\" file\n"));
 	EXPECT_FALSE(archive.removeFile(0));
 	EXPECT_TRUE(archive.close());
 	EXPECT_TRUE(fileBytes(path) == builder.bytes());

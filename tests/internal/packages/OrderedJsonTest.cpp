@@ -18,18 +18,21 @@ TEST(OrderedJson, KeepsInsertionOrderAndIndentsWithTabs)
 	OrderedJson list = OrderedJson::array();
 	list.append(inner).append(OrderedJson::array());
 	OrderedJson root = OrderedJson::object();
-	root.insert(QStringLiteral("zeta"), list).insert(QStringLiteral("alpha"), -5LL).insert(QStringLiteral("e"), OrderedJson::object());
-	EXPECT_EQ(root.toJson(), QByteArray("{\n"
-										"\t\"zeta\": [\n"
-										"\t\t{\n"
-										"\t\t\t\"z\": 1,\n"
-										"\t\t\t\"a\": \"x\"\n"
-										"\t\t},\n"
-										"\t\t[]\n"
-										"\t],\n"
-										"\t\"alpha\": -5,\n"
-										"\t\"e\": {}\n"
-										"}"));
+	root.insert(QStringLiteral("zeta"), list)
+		.insert(QStringLiteral("alpha"), -5LL)
+		.insert(QStringLiteral("e"), OrderedJson::object());
+	EXPECT_EQ(root.toJson(),
+		QByteArray("{\n"
+				   "\t\"zeta\": [\n"
+				   "\t\t{\n"
+				   "\t\t\t\"z\": 1,\n"
+				   "\t\t\t\"a\": \"x\"\n"
+				   "\t\t},\n"
+				   "\t\t[]\n"
+				   "\t],\n"
+				   "\t\"alpha\": -5,\n"
+				   "\t\"e\": {}\n"
+				   "}"));
 }
 
 TEST(OrderedJson, EscapesWhatJsonNeedsAndParsesBack)

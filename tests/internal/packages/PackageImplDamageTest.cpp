@@ -15,14 +15,6 @@
 namespace
 {
 
-std::string le64(uint64_t value)
-{
-	std::string out;
-	for (int i = 0; i < 8; i++)
-		out += static_cast<char>(value >> (8 * i));
-	return out;
-}
-
 // An archive of two zlib files, damaged by a change to its directory fields.
 std::string twoFiles(const std::function<void(ArchiveBuilder &)> &damage)
 {
@@ -55,19 +47,24 @@ TEST(PackageImplDamage, LoadRefusesWithItsMessage)
 		{"bad magic", "zip!" + valid.substr(4), "PackageImpl::load(): wrong magic 0x2170697a in \"%s\" file\n"},
 		{"empty file", "", "PackageImpl::load(): wrong magic 0x0 in \"%s\" file\n"},
 		{"shorter than 8 bytes", std::string("ar05\x02\0\0", 7), wrong_header},
-		{"compression 3 in a 6-byte file", std::string("ar05\x03\0", 6), "PackageImpl::load_05(): wrong compression type 3\n"},
-		{"compression -1", std::string("ar05\xff\xff\xff\xff", 8) + le64(0), "PackageImpl::load_05(): wrong compression type -1\n"},
+		{"compression 3 in a 6-byte file", std::string("ar05\x03\0", 6),
+			"PackageImpl::load_05(): wrong compression type 3\n"},
+		{"compression -1", std::string("ar05\xff\xff\xff\xff", 8) + le64(0),
+			"PackageImpl::load_05(): wrong compression type -1\n"},
 		{"trailer at the file size", valid.substr(0, valid.size() - 8) + le64(valid.size()), wrong_header},
 		{"trailer past the file", valid.substr(0, valid.size() - 8) + le64(UINT64_MAX), wrong_header},
 		{"trailer inside the header", valid.substr(0, valid.size() - 8) + le64(4), wrong_header},
-		{"block past the directory", twoFiles([](ArchiveBuilder &b) { b.entries()[1].stored_size += 100; }), wrong_header},
-		{"offset wrapping around", twoFiles([](ArchiveBuilder &b) { b.entries()[0].offset = UINT64_MAX - 4; }), wrong_header},
+		{"block past the directory", twoFiles([](ArchiveBuilder &b) { b.entries()[1].stored_size += 100; }),
+			wrong_header},
+		{"offset wrapping around", twoFiles([](ArchiveBuilder &b) { b.entries()[0].offset = UINT64_MAX - 4; }),
+			wrong_header},
 		{"stored size wrapping around",
 			twoFiles([](ArchiveBuilder &b) { b.entries()[0].stored_size = UINT64_MAX - 10; }), wrong_header},
 		{"offset inside the header", twoFiles([](ArchiveBuilder &b) { b.entries()[0].offset = 4; }), wrong_header},
 		{"overlapping blocks", twoFiles([](ArchiveBuilder &b) { b.entries()[1].offset = b.entries()[0].offset; }),
 			std::string("PackageImpl::load_05(): overlapping blocks\n") + cant_load},
-		{"plain size beyond any compression", twoFiles([](ArchiveBuilder &b) { b.entries()[1].size = uint64_t(1) << 40; }),
+		{"plain size beyond any compression",
+			twoFiles([](ArchiveBuilder &b) { b.entries()[1].size = uint64_t(1) << 40; }),
 			std::string("PackageImpl::load_05(): wrong file size\n") + cant_load},
 		{"name of 1024 bytes", twoFiles([](ArchiveBuilder &b) { b.entries()[1].name.assign(1024, 'n'); }),
 			std::string("PackageImpl::load_05(): can't read string\n") + cant_load},
@@ -149,7 +146,8 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				bytes[8 + 20 + 3] ^= 0x01;
 				return bytes;
 			}(),
-			nullptr, "PackageImpl::read_compressed_data_05(): CRC error\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_compressed_data_05(): CRC error\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"flipped byte with a password",
 			[] {
 				ArchiveBuilder b(5, 0, "pw");
@@ -165,21 +163,24 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				b.addPayload("a", 10, "not zlib at all");
 				return b.bytes();
 			}(),
-			nullptr, "PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"decompresses to fewer bytes than stated",
 			[&payload] {
 				ArchiveBuilder b(5, 2);
 				b.addPayload("a", 11, payload);
 				return b.bytes();
 			}(),
-			nullptr, "PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"decompresses to more bytes than stated",
 			[&payload] {
 				ArchiveBuilder b(5, 2);
 				b.addPayload("a", 9, payload);
 				return b.bytes();
 			}(),
-			nullptr, "PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_file_05(): can't decompress file\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"directory's stored size differs from the block's",
 			[] {
 				ArchiveBuilder b(5, 2);
@@ -187,7 +188,8 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				b.entries()[0].stored_size -= 1;
 				return b.bytes();
 			}(),
-			nullptr, "PackageImpl::read_file_05(): bad data size\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_file_05(): bad data size\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"raw block with other sizes than the directory",
 			[] {
 				ArchiveBuilder b(5, 0);
@@ -196,7 +198,8 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				b.entries()[0].size = b.entries()[0].stored_size = 3;
 				return b.bytes();
 			}(),
-			nullptr, "PackageImpl::read_data_no_xor_05(): bad data size\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_data_no_xor_05(): bad data size\nPackageImpl::read_file_05(): can't read \"a\" file\n"},
 		{"version 4 block with a flipped byte",
 			[] {
 				ArchiveBuilder b(4, 2);
@@ -205,7 +208,8 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				bytes[8 + 12 + 3] ^= 0x01;
 				return bytes;
 			}(),
-			nullptr, "PackageImpl::read_compressed_data(): CRC error\nPackageImpl::read_file_04(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_compressed_data(): CRC error\nPackageImpl::read_file_04(): can't read \"a\" file\n"},
 		{"version 3 block with a flipped byte",
 			[] {
 				ArchiveBuilder b(3, 2);
@@ -214,7 +218,8 @@ TEST(PackageImplDamage, ReadRefusesWithItsMessage)
 				bytes[bytes.size() - 2] ^= 0x01;
 				return bytes;
 			}(),
-			nullptr, "PackageImpl::read_compressed_data(): CRC error\nPackageImpl::read_file_03(): can't read \"a\" file\n"},
+			nullptr,
+			"PackageImpl::read_compressed_data(): CRC error\nPackageImpl::read_file_03(): can't read \"a\" file\n"},
 	};
 	TempFolder folder;
 	const std::string path = pathIn(folder, "damaged");
@@ -242,8 +247,8 @@ TEST(PackageImplDamage, NegativeVersionFourSizesAreRefused)
 	LogCapture log;
 	PackageImpl archive(nullptr, PackageImpl::COMPRESSION_ZLIB);
 	EXPECT_FALSE(archive.load(path.c_str()));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
-		"PackageImpl::load_04(): wrong header\nPackageImpl::load_04(): can't load file\n"));
+	EXPECT_TRUE(log.contains(
+		Orvanta::Log::LEVEL_ERROR, "PackageImpl::load_04(): wrong header\nPackageImpl::load_04(): can't load file\n"));
 }
 
 // Every cut of a valid archive is refused or loads nothing; a version-3 archive, which has no

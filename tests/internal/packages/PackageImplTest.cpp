@@ -55,14 +55,17 @@ void expectFiles(const std::string &path, const char *password, const Files &fil
 	EXPECT_EQ(archive.getState(), ScramblingStream::SEED) << what;
 }
 
+// Shaped like a package: two assets with their meta files, a plain file, an empty one, the meta.
 Files sampleFiles()
 {
 	return {
 		{"_/data/textures/wall.png", mixedBytes(1 << 20, 1)},
 		{"_/data/textures/wall.png.meta", "{\"guid\": \"x\"}"},
+		{"_/data/\xc3\xa9t\xc3\xa9.mesh", mixedBytes(70000, 2)},
+		{"_/data/\xc3\xa9t\xc3\xa9.mesh.meta", "\x80"},
+		{"_/notes/readme.txt", "read me"},
 		{"_/notes/empty.txt", ""},
-		{"_/one", "\x80"},
-		{"_/data/\xc3\xa9t\xc3\xa9.txt", mixedBytes(70000, 2)},
+		{"meta", "{\"assets\": []}"},
 	};
 }
 
@@ -74,7 +77,8 @@ TEST(PackageImpl, RoundTripsEveryCompressionWithAndWithoutPassword)
 		for (const char *password : {static_cast<const char *>(nullptr), PASSWORD})
 		{
 			const std::string what = "compression " + std::to_string(compression) + (password ? ", password" : "");
-			const std::string path = pathIn(folder, ("a" + std::to_string(compression) + (password ? "p" : "")).c_str());
+			const std::string path =
+				pathIn(folder, ("a" + std::to_string(compression) + (password ? "p" : "")).c_str());
 			ASSERT_TRUE(writeArchive(path, password, compression, files)) << what;
 			expectFiles(path, password, files, what);
 			std::string bytes = fileBytes(path);
@@ -149,8 +153,8 @@ TEST(PackageImpl, WritingNeverShowsAPartialArchiveUnderItsName)
 		EXPECT_FALSE(archive.close());
 		EXPECT_EQ(archive.getMode(), PackageImpl::MODE_CLOSED);
 	}
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
-		"PackageImpl::write_header_05() can't create \"" + path + "\" file\n"));
+	EXPECT_TRUE(
+		log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::write_header_05() can't create \"" + path + "\" file\n"));
 	EXPECT_EQ(fileBytes(path), before);
 	EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.opackage"});
 }
@@ -165,12 +169,16 @@ TEST(PackageImpl, RefusesNamesTheReaderCouldNotReadAndDuplicates)
 	ASSERT_TRUE(archive.create(path.c_str()));
 	ASSERT_TRUE(archive.writeFile(longest.c_str(), "x", 1));
 	EXPECT_FALSE(archive.writeFile((longest + "n").c_str(), "y", 1));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::writeFile(): the name is longer than 1023 bytes\n"
-														"PackageImpl::writeFile(): can't write \"" + longest + "n\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::writeFile(): the name is longer than 1023 bytes\n"
+		"PackageImpl::writeFile(): can't write \"" +
+			longest + "n\" file\n"));
 	const uint32_t state = archive.getState();
 	EXPECT_FALSE(archive.writeFile(longest.c_str(), "z", 1));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::writeFile(): file is already defined\n"
-														"PackageImpl::writeFile(): can't write \"" + longest + "\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::writeFile(): file is already defined\n"
+		"PackageImpl::writeFile(): can't write \"" +
+			longest + "\" file\n"));
 	EXPECT_EQ(archive.getState(), state);
 	EXPECT_EQ(archive.getNumFiles(), 1);
 	ASSERT_TRUE(archive.close());
@@ -191,8 +199,9 @@ TEST(PackageImpl, ReadChecksThePositionAndTheBufferSizeFirst)
 	LogCapture log;
 	char buffer[4] = {'-', '-', '-', '-'};
 	EXPECT_FALSE(archive.readFile(0, buffer, 4));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::read_file_05(): bad buffer size\n"
-														"PackageImpl::read_file_05(): can't read \"a\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::read_file_05(): bad buffer size\n"
+		"PackageImpl::read_file_05(): can't read \"a\" file\n"));
 	EXPECT_EQ(std::string(buffer, 4), "----");
 	EXPECT_FALSE(archive.readFile(1, buffer, 3));
 	EXPECT_FALSE(archive.readFile(-1, buffer, 3));
@@ -258,14 +267,16 @@ TEST(PackageImpl, FailedRemovalLeavesTheArchiveAsItWas)
 	writeBytes(path, damaged);
 	LogCapture log;
 	EXPECT_FALSE(archive.removeFile(0));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::removeFile(): can't read data\n"
-														"PackageImpl::removeFile(): can't remove file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::removeFile(): can't read data\n"
+		"PackageImpl::removeFile(): can't remove file\n"));
 	EXPECT_EQ(archive.getMode(), PackageImpl::MODE_LOADED);
 	EXPECT_EQ(archive.getNumFiles(), 3);
 	EXPECT_EQ(archive.getState(), ScramblingStream::SEED);
 	EXPECT_FALSE(archive.removeFile(3));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::removeFile(): invalid file num\n"
-														"PackageImpl::removeFile(): can't remove file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::removeFile(): invalid file num\n"
+		"PackageImpl::removeFile(): can't remove file\n"));
 	EXPECT_TRUE(archive.close());
 	EXPECT_TRUE(fileBytes(path) == damaged);
 	EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.opackage"});
@@ -309,8 +320,9 @@ TEST(PackageImpl, OperationsNeedTheRightMode)
 	PackageImpl archive(nullptr, PackageImpl::COMPRESSION_ZLIB);
 	EXPECT_EQ(archive.getMode(), PackageImpl::MODE_CLOSED);
 	EXPECT_FALSE(archive.writeFile("a", "a", 1));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "PackageImpl::writeFile(): the archive is not open\n"
-														"PackageImpl::writeFile(): can't write \"a\" file\n"));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
+		"PackageImpl::writeFile(): the archive is not open\n"
+		"PackageImpl::writeFile(): can't write \"a\" file\n"));
 	EXPECT_TRUE(archive.close());
 	ASSERT_TRUE(archive.create(path.c_str()));
 	EXPECT_EQ(archive.getMode(), PackageImpl::MODE_WRITING);
@@ -324,8 +336,8 @@ TEST(PackageImpl, OperationsNeedTheRightMode)
 	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
 		"PackageImpl::create() can't create \"" + pathIn(folder, "missing/x.opackage") + "\" file\n"));
 	EXPECT_FALSE(archive.load(pathIn(folder, "nothing").c_str()));
-	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR,
-		"PackageImpl::load() can't open \"" + pathIn(folder, "nothing") + "\" file\n"));
+	EXPECT_TRUE(log.contains(
+		Orvanta::Log::LEVEL_ERROR, "PackageImpl::load() can't open \"" + pathIn(folder, "nothing") + "\" file\n"));
 }
 
 TEST(PackageImpl, SafeRelativePaths)

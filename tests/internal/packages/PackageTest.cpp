@@ -18,8 +18,8 @@
 namespace
 {
 
-using pkg::Package;
 using Orvanta::OGUID;
+using pkg::Package;
 
 Package::Bytes bytesOf(const std::string &text)
 {
@@ -73,6 +73,16 @@ const OGUID B(6, 7, 8, 9, 10);
 const OGUID C(11, 12, 13, 14, 15);
 const OGUID D(16, 17, 18, 19, 20);
 
+// The text with <A> to <D> replaced by those GUIDs' 40-digit forms.
+std::string withGuids(std::string text)
+{
+	const std::pair<const char *, const OGUID *> guids[] = {{"<A>", &A}, {"<B>", &B}, {"<C>", &C}, {"<D>", &D}};
+	for (const auto &guid : guids)
+		for (size_t at = text.find(guid.first); at != std::string::npos; at = text.find(guid.first))
+			text.replace(at, 3, guid.second->makeString().str());
+	return text;
+}
+
 TEST(Package, EmptyPackageHoldsOnlyItsMetaAndLoads)
 {
 	TempFolder folder;
@@ -85,12 +95,13 @@ TEST(Package, EmptyPackageHoldsOnlyItsMetaAndLoads)
 	EXPECT_FALSE(package.close());
 
 	EXPECT_EQ(entryNames(path), std::vector<std::string>{"meta"});
-	EXPECT_EQ(metaText(path), "{\n"
-							  "\t\"assets\": [],\n"
-							  "\t\"files\": 0,\n"
-							  "\t\"version\": \"3.4.0.2\",\n"
-							  "\t\"package_version\": 1\n"
-							  "}");
+	EXPECT_EQ(metaText(path),
+		"{\n"
+		"\t\"assets\": [],\n"
+		"\t\"files\": 0,\n"
+		"\t\"version\": \"3.4.0.2\",\n"
+		"\t\"package_version\": 1\n"
+		"}");
 	// Its meta entry sits at position 0, which is a place like any other.
 	ASSERT_TRUE(package.load(QString::fromStdString(path)));
 	EXPECT_EQ(package.state(), Package::STATE_LOADED);
@@ -106,51 +117,53 @@ TEST(Package, AssetsAndFilesRoundTripInTheirEntryOrder)
 	TempFolder folder;
 	const std::string path = pathIn(folder, "two.opackage");
 	const std::string wall = mixedBytes(200000, 7);
-	const std::string wall_meta = "{\"format\": 1, \"version\": \"3.4.0.1\", \"guid\": \"" +
-		A.makeString().str() + "\", \"type\": 6}";
+	const std::string wall_meta =
+		"{\"format\": 1, \"version\": \"3.4.0.1\", \"guid\": \"" + A.makeString().str() + "\", \"type\": 6}";
 	{
 		Package package;
 		ASSERT_TRUE(package.create(QString::fromStdString(path)));
-		ASSERT_TRUE(package.add_asset(QStringLiteral("/data/textures/wall.png"), A, A, OGUID(), {B, C}, {D},
-			bytesOf(wall), bytesOf(wall_meta)));
-		ASSERT_TRUE(package.add_asset(QStringLiteral("meshes/box.mesh"), B, C, A, {}, {A, D}, bytesOf("{}"), bytesOf("")));
+		ASSERT_TRUE(package.add_asset(
+			QStringLiteral("/data/textures/wall.png"), A, A, OGUID(), {B, C}, {D}, bytesOf(wall), bytesOf(wall_meta)));
+		ASSERT_TRUE(
+			package.add_asset(QStringLiteral("meshes/box.mesh"), B, C, A, {}, {A, D}, bytesOf("{}"), bytesOf("")));
 		ASSERT_TRUE(package.add_file(QStringLiteral("docs/readme.txt"), bytesOf("read me")));
 		ASSERT_TRUE(package.add_file(QStringLiteral("/empty.txt"), bytesOf("")));
 		ASSERT_TRUE(package.close());
 	}
-	EXPECT_EQ(entryNames(path), (std::vector<std::string>{"_/data/textures/wall.png", "_/data/textures/wall.png.meta",
-		"_/data/meshes/box.mesh", "_/data/meshes/box.mesh.meta", "_/docs/readme.txt", "_/empty.txt", "meta"}));
+	EXPECT_EQ(entryNames(path),
+		(std::vector<std::string>{"_/data/textures/wall.png", "_/data/textures/wall.png.meta", "_/data/meshes/box.mesh",
+			"_/data/meshes/box.mesh.meta", "_/docs/readme.txt", "_/empty.txt", "meta"}));
 	const std::string meta = metaText(path);
 	// Keys in the format's order; a source runtime id equal to the id, an empty parent and empty
 	// lists are left out.
-	EXPECT_EQ(meta, "{\n"
-					"\t\"assets\": [\n"
-					"\t\t{\n"
-					"\t\t\t\"path\": \"/data/textures/wall.png\",\n"
-					"\t\t\t\"id\": \"" + A.makeString().str() + "\",\n"
-					"\t\t\t\"descendants\": [\n"
-					"\t\t\t\t\"" + B.makeString().str() + "\",\n"
-					"\t\t\t\t\"" + C.makeString().str() + "\"\n"
-					"\t\t\t],\n"
-					"\t\t\t\"used\": [\n"
-					"\t\t\t\t\"" + D.makeString().str() + "\"\n"
-					"\t\t\t]\n"
-					"\t\t},\n"
-					"\t\t{\n"
-					"\t\t\t\"path\": \"/data/meshes/box.mesh\",\n"
-					"\t\t\t\"id\": \"" + B.makeString().str() + "\",\n"
-					"\t\t\t\"source_runtime_id\": \"" + C.makeString().str() + "\",\n"
-					"\t\t\t\"parent\": \"" + A.makeString().str() + "\",\n"
-					"\t\t\t\"used\": [\n"
-					"\t\t\t\t\"" + A.makeString().str() + "\",\n"
-					"\t\t\t\t\"" + D.makeString().str() + "\"\n"
-					"\t\t\t]\n"
-					"\t\t}\n"
-					"\t],\n"
-					"\t\"files\": 2,\n"
-					"\t\"version\": \"3.4.0.2\",\n"
-					"\t\"package_version\": 1\n"
-					"}");
+	EXPECT_EQ(meta, withGuids(R"({
+	"assets": [
+		{
+			"path": "/data/textures/wall.png",
+			"id": "<A>",
+			"descendants": [
+				"<B>",
+				"<C>"
+			],
+			"used": [
+				"<D>"
+			]
+		},
+		{
+			"path": "/data/meshes/box.mesh",
+			"id": "<B>",
+			"source_runtime_id": "<C>",
+			"parent": "<A>",
+			"used": [
+				"<A>",
+				"<D>"
+			]
+		}
+	],
+	"files": 2,
+	"version": "3.4.0.2",
+	"package_version": 1
+})"));
 
 	Package package;
 	ASSERT_TRUE(package.load(QString::fromStdString(path)));
@@ -192,12 +205,61 @@ TEST(Package, AssetsAndFilesRoundTripInTheirEntryOrder)
 	EXPECT_TRUE(package.file_name_is_safe(0));
 }
 
+// The editor writes zlib; a package whose archive has another compression code reads the same.
+TEST(Package, PackagesOfEveryCompressionCodeRead)
+{
+	TempFolder folder;
+	const std::string written = pathIn(folder, "zlib.opackage");
+	{
+		Package package;
+		ASSERT_TRUE(package.create(QString::fromStdString(written)));
+		ASSERT_TRUE(package.add_asset(
+			QStringLiteral("/data/a.png"), A, B, C, {D}, {A, B}, bytesOf(mixedBytes(90000, 3)), bytesOf("{}")));
+		ASSERT_TRUE(
+			package.add_asset(QStringLiteral("/data/b.mesh"), B, B, OGUID(), {}, {}, bytesOf("mesh"), bytesOf("m")));
+		ASSERT_TRUE(package.add_file(QStringLiteral("readme.txt"), bytesOf("read me")));
+		ASSERT_TRUE(package.add_file(QStringLiteral("empty.txt"), bytesOf("")));
+	}
+	PackageImpl source(nullptr, PackageImpl::COMPRESSION_ZLIB);
+	ASSERT_TRUE(source.load(written.c_str()));
+	for (int compression : {0, 1, 2})
+	{
+		const std::string path = pathIn(folder, ("copy" + std::to_string(compression)).c_str());
+		PackageImpl copy(nullptr, compression);
+		ASSERT_TRUE(copy.create(path.c_str()));
+		for (int i = 0; i < source.getNumFiles(); i++)
+		{
+			const std::string bytes = entryBytes(source, i);
+			ASSERT_TRUE(copy.writeFile(source.getFileName(i), bytes.data(), bytes.size()));
+		}
+		ASSERT_TRUE(copy.close());
+
+		Package package;
+		ASSERT_TRUE(package.load(QString::fromStdString(path))) << compression;
+		ASSERT_EQ(package.num_assets(), 2) << compression;
+		EXPECT_EQ(package.asset_id(0), A);
+		EXPECT_EQ(package.asset_source_runtime_id(0), B);
+		EXPECT_EQ(package.asset_parent(0), C);
+		EXPECT_EQ(package.asset_descendants(0), Orvanta::Vector<OGUID>{D});
+		EXPECT_EQ(package.asset_used(0), (Orvanta::Vector<OGUID>{A, B}));
+		EXPECT_EQ(package.asset_source_runtime_id(1), B);
+		EXPECT_EQ(readEntry(package, 0), mixedBytes(90000, 3)) << compression;
+		EXPECT_EQ(readEntry(package, 2), "mesh");
+		ASSERT_EQ(package.num_files(), 2);
+		Package::Bytes bytes;
+		ASSERT_TRUE(package.read_plain_file(0, bytes));
+		EXPECT_EQ(textOf(bytes), "read me");
+		ASSERT_TRUE(package.read_plain_file(1, bytes));
+		EXPECT_EQ(bytes.size(), 0);
+	}
+}
+
 TEST(Package, VersionComesFromTheFirstAssetsMetaWhenThePackageHasNone)
 {
 	TempFolder folder;
 	const std::string path = pathIn(folder, "v.opackage");
-	const std::string asset_meta = "{\"format\": 1, \"version\": \"3.1.0.0\", \"guid\": \"" + A.makeString().str() +
-		"\", \"type\": 6}";
+	const std::string asset_meta =
+		"{\"format\": 1, \"version\": \"3.1.0.0\", \"guid\": \"" + A.makeString().str() + "\", \"type\": 6}";
 	const std::string meta = "{\"assets\": [{\"path\": \"/data/a.png\", \"id\": \"" + A.makeString().str() +
 		"\"}], \"files\": 0, \"package_version\": 1}";
 	writeEntries(path, {{"_/data/a.png", "png"}, {"_/data/a.png.meta", asset_meta}, {"meta", meta}});
@@ -233,43 +295,42 @@ TEST(Package, MetaVariantsLoadOrFailWithTheirMessages)
 			true, Orvanta::Log::LEVEL_MESSAGE, nullptr},
 		{"bad id stops the reading",
 			{{"_/data/a.png", "x"}, {"_/data/a.png.meta", "m"},
-				{"meta", "{\"assets\": [{\"path\": \"/data/a.png\", \"id\": \"nope\"}], \"files\": 0, \"package_version\": 1}"}},
+				{"meta",
+					"{\"assets\": [{\"path\": \"/data/a.png\", \"id\": \"nope\"}], \"files\": 0, \"package_version\": "
+					"1}"}},
 			false, Orvanta::Log::LEVEL_ERROR, "Package::load(): 'id' element is not a OGUID.\n"},
 		{"empty descendants stop the reading",
 			{{"_/data/a.png", "x"}, {"_/data/a.png.meta", "m"},
-				{"meta", "{\"assets\": [{\"path\": \"/data/a.png\", \"id\": \"" + a +
-							 "\", \"descendants\": []}], \"files\": 0, \"package_version\": 1}"}},
+				{"meta",
+					"{\"assets\": [{\"path\": \"/data/a.png\", \"id\": \"" + a +
+						"\", \"descendants\": []}], \"files\": 0, \"package_version\": 1}"}},
 			false, Orvanta::Log::LEVEL_ERROR, "Package::load(): 'descendants' element is not an array.\n"},
 		{"one entry too many",
 			{{"_/data/a.png", "x"}, {"_/data/a.png.meta", "m"}, {"_/extra", "e"},
 				{"meta", "{\"assets\": [{\"path\": \"/data/a.png\"}], \"files\": 0, \"package_version\": 1}"}},
 			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): package has a wrong meta information.\n"},
 		{"one entry too few",
-			{{"_/data/a.png", "x"}, {"meta", "{\"assets\": [{\"path\": \"/data/a.png\"}], \"files\": 0, \"package_version\": 1}"}},
+			{{"_/data/a.png", "x"},
+				{"meta", "{\"assets\": [{\"path\": \"/data/a.png\"}], \"files\": 0, \"package_version\": 1}"}},
 			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): package has a wrong meta information.\n"},
 		{"meta.json wins over meta",
 			{{"_/data/a.png", "x"}, {"_/data/a.png.meta", "m"}, {"meta", "not json"},
 				{"meta.json", "{\"assets\": [{\"path\": \"/data/a.png\"}], \"files\": 1, \"package_version\": 1}"}},
 			true, Orvanta::Log::LEVEL_MESSAGE, nullptr},
-		{"newer package version",
-			{{"meta", "{\"assets\": [], \"files\": 0, \"package_version\": 2}"}},
-			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): unknown package version.\n"},
-		{"no assets key",
-			{{"meta", "{\"files\": 0, \"package_version\": 1}"}},
-			true, Orvanta::Log::LEVEL_ERROR, "Package::load(): 'assets' element is missing.\n"},
+		{"newer package version", {{"meta", "{\"assets\": [], \"files\": 0, \"package_version\": 2}"}}, false,
+			Orvanta::Log::LEVEL_WARNING, "Package::load(): unknown package version.\n"},
+		{"no assets key", {{"meta", "{\"files\": 0, \"package_version\": 1}"}}, true, Orvanta::Log::LEVEL_ERROR,
+			"Package::load(): 'assets' element is missing.\n"},
 		{"asset without path",
 			{{"_/data/a.png", "x"}, {"_/data/a.png.meta", "m"},
 				{"meta", "{\"assets\": [{\"id\": \"" + a + "\"}], \"files\": 0, \"package_version\": 1}"}},
 			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): 'path' element is missing or empty.\n"},
-		{"meta not JSON",
-			{{"meta", "{\"assets\": ["}},
-			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): package has a bad format of meta information.\n"},
-		{"empty meta",
-			{{"meta", ""}},
-			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): package doesn't have meta information.\n"},
-		{"no meta",
-			{{"_/x", "x"}},
-			false, Orvanta::Log::LEVEL_WARNING, "Package::load(): package doesn't have meta information.\n"},
+		{"meta not JSON", {{"meta", "{\"assets\": ["}}, false, Orvanta::Log::LEVEL_WARNING,
+			"Package::load(): package has a bad format of meta information.\n"},
+		{"empty meta", {{"meta", ""}}, false, Orvanta::Log::LEVEL_WARNING,
+			"Package::load(): package doesn't have meta information.\n"},
+		{"no meta", {{"_/x", "x"}}, false, Orvanta::Log::LEVEL_WARNING,
+			"Package::load(): package doesn't have meta information.\n"},
 	};
 	TempFolder folder;
 	const std::string path = pathIn(folder, "variant.opackage");
@@ -313,7 +374,8 @@ TEST(Package, WriteIntoALoadedPackageMovesTheMetaToTheEnd)
 	{
 		Package package;
 		ASSERT_TRUE(package.create(QString::fromStdString(path)));
-		ASSERT_TRUE(package.add_asset(QStringLiteral("/data/a.png"), A, A, OGUID(), {}, {}, bytesOf("png"), bytesOf("m")));
+		ASSERT_TRUE(
+			package.add_asset(QStringLiteral("/data/a.png"), A, A, OGUID(), {}, {}, bytesOf("png"), bytesOf("m")));
 		ASSERT_TRUE(package.add_file(QStringLiteral("one.txt"), bytesOf("1")));
 	}
 	Package package;
@@ -394,10 +456,12 @@ TEST(Package, UnsafePathsAreToldApart)
 {
 	TempFolder folder;
 	const std::string path = pathIn(folder, "unsafe.opackage");
-	writeEntries(path, {{"_/data/../../evil.sh", "x"}, {"_/data/../../evil.sh.meta", "m"}, {"_/data/ok.png", "x"},
-		{"_/data/ok.png.meta", "m"}, {"_/../outside.txt", "o"}, {"_/inside.txt", "i"},
-		{"meta", "{\"assets\": [{\"path\": \"/data/../../evil.sh\"}, {\"path\": \"/data/ok.png\"}], \"files\": 2, "
-				 "\"package_version\": 1}"}});
+	writeEntries(path,
+		{{"_/data/../../evil.sh", "x"}, {"_/data/../../evil.sh.meta", "m"}, {"_/data/ok.png", "x"},
+			{"_/data/ok.png.meta", "m"}, {"_/../outside.txt", "o"}, {"_/inside.txt", "i"},
+			{"meta",
+				"{\"assets\": [{\"path\": \"/data/../../evil.sh\"}, {\"path\": \"/data/ok.png\"}], \"files\": 2, "
+				"\"package_version\": 1}"}});
 	Package package;
 	ASSERT_TRUE(package.load(QString::fromStdString(path)));
 	EXPECT_FALSE(package.asset_path_is_safe(0));

@@ -42,8 +42,14 @@ ScramblingStream streamAt(uint32_t state, const char *password)
 // The data coding byte by byte as the format states it, to hold the batched coder against.
 std::vector<unsigned char> referenceEncode(const std::vector<unsigned char> &plain, uint32_t &s)
 {
-	auto rotl = [](unsigned x, unsigned r) { r &= 7; return static_cast<unsigned char>(r ? (x << r | x >> (8 - r)) : x); };
-	auto rotr = [](unsigned x, unsigned r) { r &= 7; return static_cast<unsigned char>(r ? (x >> r | x << (8 - r)) : x); };
+	auto rotl = [](unsigned x, unsigned r) {
+		r &= 7;
+		return static_cast<unsigned char>(r ? (x << r | x >> (8 - r)) : x);
+	};
+	auto rotr = [](unsigned x, unsigned r) {
+		r &= 7;
+		return static_cast<unsigned char>(r ? (x >> r | x << (8 - r)) : x);
+	};
 	std::vector<unsigned char> out;
 	unsigned char prev = 0;
 	for (size_t i = 0; i < plain.size(); i++)

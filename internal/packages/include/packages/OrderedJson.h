@@ -18,7 +18,10 @@ public:
 	static OrderedJson array();
 	OrderedJson(const QString &text);
 	OrderedJson(long long number);
-	OrderedJson(int number) : OrderedJson(static_cast<long long>(number)) {}
+	OrderedJson(int number)
+		: OrderedJson(static_cast<long long>(number))
+	{
+	}
 
 	// On an object: a key is never looked up again, so a repeated one appears twice.
 	OrderedJson &insert(const QString &key, const OrderedJson &value);
@@ -36,7 +39,10 @@ private:
 		ARRAY,
 		OBJECT,
 	};
-	explicit OrderedJson(Kind kind) : kind_(kind) {}
+	explicit OrderedJson(Kind kind)
+		: kind_(kind)
+	{
+	}
 	void write(QByteArray &out, int depth) const;
 
 	Kind kind_;
