@@ -2,6 +2,8 @@
 
 #include "JsonFields.h"
 
+#include <build_tool_core/TargetPath.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,13 +16,6 @@ namespace build
 namespace
 {
 
-// Plugin names become folder and file names of the build: none may climb out of its folder.
-bool is_safe_plugin_name(const QString &name)
-{
-	return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1String(".."))
-		&& !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QStringList read_plugins(const JsonFields &settings, const QString &path)
 {
 	QJsonArray array;
@@ -29,7 +24,8 @@ QStringList read_plugins(const JsonFields &settings, const QString &path)
 	for (const QJsonValue &value : array)
 	{
 		const QString name = value.toString();
-		if (is_safe_plugin_name(name))
+		// Plugin names become folder and file names of the build: none may climb out of its folder.
+		if (is_safe_path_part(name))
 			plugins.append(name);
 		else
 			qWarning().noquote() << QStringLiteral(
