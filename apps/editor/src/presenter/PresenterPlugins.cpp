@@ -139,9 +139,8 @@ void Presenter::restore_window_layout()
 	if (!wm)
 		return;
 	const QVariant layout = windows->getLayout();
-	// A layout that cannot be applied leaves the default one in place (restoreState applies it).
-	if (!layout.isValid() || !wm->restoreState(layout))
-		wm->restoreState(workspace::getDefaultMainWindowLayout());
+	// A saved layout that cannot be applied is logged and replaced by the default one inside restoreState.
+	wm->restoreState(layout.isValid() ? layout : workspace::getDefaultMainWindowLayout());
 }
 
 void Presenter::reopen_last_world()

@@ -102,6 +102,28 @@
 namespace OrvantaEditor
 {
 
+namespace
+{
+
+// A registry slot the presenter filled: the object goes and the slot reads empty.
+template<typename T>
+void delete_and_clear(T *&slot)
+{
+	delete slot;
+	slot = nullptr;
+}
+
+// The same for the services that have a shutdown step of their own first.
+template<typename T>
+void shut_down_and_clear(T *&slot)
+{
+	if (slot)
+		slot->shutdown();
+	delete_and_clear(slot);
+}
+
+} // namespace
+
 bool Presenter::closeRequest()
 {
 	if (NodeControls *nodes = depr::g.nodeControls)
@@ -285,8 +307,7 @@ void Presenter::shutdown_gui()
 	}
 
 	delete about_window_;
-	delete depr::gui.mainMenuInterface;
-	depr::gui.mainMenuInterface = nullptr;
+	delete_and_clear(depr::gui.mainMenuInterface);
 	light_baking_watcher_.reset();
 
 	if (depr::gui.viewportManager)
@@ -313,12 +334,7 @@ void Presenter::shutdown_gui()
 	depr::g.assetPresenter = nullptr;
 	asset_presenter_.reset();
 
-	if (depr::g.editorManipulators)
-	{
-		depr::g.editorManipulators->shutdown();
-		delete depr::g.editorManipulators;
-		depr::g.editorManipulators = nullptr;
-	}
+	shut_down_and_clear(depr::g.editorManipulators);
 	node_view_factory_.reset();
 	custom_ui_registry_.reset();
 	world_settings_adapter_.reset();
@@ -337,10 +353,9 @@ void Presenter::shutdown_gui()
 
 void Presenter::shutdown_auxiliary_systems()
 {
+	// The job queue stopped before the windows went (shutdown()); the thumbnails' own work goes now.
 	if (depr::g.thumbnails)
 		depr::g.thumbnails->shutdown();
-	if (tbb::Queue *queue = tbb::Queue::instance())
-		queue->shutdown();
 
 	dependencies_presenter_.reset();
 	dependencies_settings_.reset();
@@ -356,34 +371,19 @@ void Presenter::shutdown_auxiliary_systems()
 	curve_editor_manager_.reset();
 	depr::gui.curveEditorManager = nullptr;
 
-	if (depr::g.csManager)
-		depr::g.csManager->shutdown();
-	delete depr::g.csManager;
-	depr::g.csManager = nullptr;
-	if (depr::g.runtimeModel)
-		depr::g.runtimeModel->shutdown();
-	delete depr::g.runtimeModel;
-	depr::g.runtimeModel = nullptr;
+	shut_down_and_clear(depr::g.csManager);
+	shut_down_and_clear(depr::g.runtimeModel);
 
-	delete depr::g.nodeReferenceControls;
-	depr::g.nodeReferenceControls = nullptr;
-	delete depr::g.objectMeshClusterControls;
-	depr::g.objectMeshClusterControls = nullptr;
+	delete_and_clear(depr::g.nodeReferenceControls);
+	delete_and_clear(depr::g.objectMeshClusterControls);
 	if (splines_controls_)
 		splines_controls_->shutdown();
 	splines_controls_.reset();
-	if (depr::g.nodeControls)
-		depr::g.nodeControls->shutdown();
-	delete depr::g.nodeControls;
-	depr::g.nodeControls = nullptr;
-	delete depr::g.renderControls;
-	depr::g.renderControls = nullptr;
-	delete depr::g.editorShortcuts;
-	depr::g.editorShortcuts = nullptr;
-	delete depr::g.worldControls;
-	depr::g.worldControls = nullptr;
-	delete depr::g.thumbnails;
-	depr::g.thumbnails = nullptr;
+	shut_down_and_clear(depr::g.nodeControls);
+	delete_and_clear(depr::g.renderControls);
+	delete_and_clear(depr::g.editorShortcuts);
+	delete_and_clear(depr::g.worldControls);
+	delete_and_clear(depr::g.thumbnails);
 
 	delete OrvantaEditor::Selection::instance();
 	creators_.reset();
@@ -408,16 +408,12 @@ void Presenter::shutdown_auxiliary_systems()
 	video_grabber_controller_.reset();
 	delete video_grabber_state_;
 
-	if (depr::g.frameThreadManager)
-		depr::g.frameThreadManager->shutdown();
-	delete depr::g.frameThreadManager;
-	depr::g.frameThreadManager = nullptr;
+	shut_down_and_clear(depr::g.frameThreadManager);
 
 	preview_manager_.reset();
 	preview_settings_.reset();
 	file_loader_.reset();
-	delete depr::g.runtimeClipboard;
-	depr::g.runtimeClipboard = nullptr;
+	delete_and_clear(depr::g.runtimeClipboard);
 	windows_defender_disabler_.reset();
 	project_preview_grabber_.reset();
 
