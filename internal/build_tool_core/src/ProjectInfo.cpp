@@ -99,8 +99,14 @@ QJsonDocument read_json_file(const QString &path)
 		qDebug().noquote().nospace() << "[Build Tool] Can't read file (" << path << ").";
 		return QJsonDocument();
 	}
+	if (file.size() > max_project_file_size)
+	{
+		qDebug().noquote().nospace() << "[Build Tool] Can't read file (" << path << "): it is larger than "
+									 << max_project_file_size << " bytes.";
+		return QJsonDocument();
+	}
 	QJsonParseError error;
-	const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+	const QJsonDocument document = QJsonDocument::fromJson(file.read(max_project_file_size), &error);
 	if (error.error != QJsonParseError::NoError)
 	{
 		qDebug().noquote().nospace() << "[Build Tool] Can't open file by the JSON reader (" << path << ").";

@@ -85,7 +85,13 @@ std::optional<LauncherConfig> read_launcher_config(const QString &path, QString 
 			*error = file.errorString();
 		return std::nullopt;
 	}
-	return parse_launcher_config(file.readAll(), error);
+	if (file.size() > max_launcher_config_size)
+	{
+		if (error)
+			*error = QStringLiteral("it is larger than %1 bytes").arg(max_launcher_config_size);
+		return std::nullopt;
+	}
+	return parse_launcher_config(file.read(max_launcher_config_size), error);
 }
 
 } // namespace launcher

@@ -55,5 +55,7 @@ struct LauncherConfig
 // Reads the JSON text; nothing, with the reason in `error`, when it is not a launcher configuration.
 std::optional<LauncherConfig> parse_launcher_config(const QByteArray &json, QString *error);
 std::optional<LauncherConfig> read_launcher_config(const QString &path, QString *error);
+// The file is read whole before it is parsed; a configuration written by a build is a few kilobytes.
+constexpr qint64 max_launcher_config_size = 16 * 1024 * 1024;
 
 } // namespace launcher

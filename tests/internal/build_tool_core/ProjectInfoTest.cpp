@@ -67,6 +67,22 @@ TEST(ProjectInfo, AFileWithoutSdkIsNoProjectFileAndNamesAreTriedInOrder)
 		}));
 }
 
+TEST(ProjectInfo, AnOversizedProjectFileIsNotRead)
+{
+	TempFolder folder;
+	folder.write("p/bin/.keep", "");
+	QByteArray big = projectFile(kSdk, {{"name", "Big"}});
+	big.append(QByteArray(int(max_project_file_size) + 1 - big.size(), ' '));
+	folder.write("p/a.project", big);
+	folder.write("p/b.project", projectFile(kSdk, {{"name", "B"}}));
+	QtMessages messages;
+	const std::unique_ptr<ProjectInfo> info = ProjectInfo::read(folder.file("p/bin"));
+	ASSERT_TRUE(info);
+	EXPECT_EQ(info->name, "B");
+	EXPECT_EQ(messages.debug().value(0), "[Build Tool] Can't read file (" + folder.file("p/a.project")
+			+ "): it is larger than 16777216 bytes.");
+}
+
 TEST(ProjectInfo, NoProjectFileGivesNull)
 {
 	TempFolder folder;

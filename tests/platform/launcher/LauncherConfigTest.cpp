@@ -1,5 +1,6 @@
 #include "LaunchCommand.h"
 #include "LauncherConfig.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,17 @@ TEST(LauncherConfig, RefusesWhatIsNotAConfiguration)
 	QString error;
 	EXPECT_FALSE(launcher::read_launcher_config(QStringLiteral("/nonexistent/Demo.lconfig"), &error));
 	EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(LauncherConfig, AnOversizedFileIsNotRead)
+{
+	TempFolder folder;
+	QByteArray big = config_json;
+	big.append(QByteArray(int(launcher::max_launcher_config_size) + 1 - big.size(), ' '));
+	QString error;
+	EXPECT_FALSE(launcher::read_launcher_config(folder.write("Demo.lconfig", big), &error));
+	EXPECT_EQ(error, "it is larger than 16777216 bytes");
+	EXPECT_TRUE(launcher::read_launcher_config(folder.write("Small.lconfig", config_json), &error));
 }
 
 TEST(LaunchCommand, ChosenParametersComeBeforeTheFixedArguments)

@@ -36,9 +36,11 @@ struct ProjectInfo
 
 // The edition of its lower-case name in the project file; Unknown for any other text.
 SDKEdition edition_from_name(const QString &name);
-// The project file's document; empty (with a debug line) when the file cannot be read, is not JSON,
-// or has no non-empty "sdk" object.
+// The project file's document; empty (with a debug line) when the file cannot be read, is larger than
+// max_project_file_size, is not JSON, or has no non-empty "sdk" object.
 QJsonDocument read_json_file(const QString &path);
+// Every "*.project" beside the binaries is read whole: a project file never comes near this.
+constexpr qint64 max_project_file_size = 16 * 1024 * 1024;
 // The first project file of the folder that read_json_file accepts, trying them in name order.
 QJsonDocument find_project_file(const QString &folder, QString *found_path = nullptr);
 

@@ -128,6 +128,9 @@ std::optional<IcoFile> read_ico(const QString &path)
 	const QByteArray directory = file.read(qint64(count) * entry_size);
 	if (directory.size() != count * entry_size)
 		return std::nullopt;
+	// The images lie after the directory without overlapping, so together they fit in what is left:
+	// entries that all point at the same bytes would otherwise read the file once per entry.
+	qint64 image_bytes = 0;
 	for (int i = 0; i < count; ++i)
 	{
 		const char *raw = directory.constData() + i * entry_size;
@@ -141,7 +144,9 @@ std::optional<IcoFile> read_ico(const QString &path)
 		entry.size = get<quint32>(raw + 8);
 		entry.offset = get<quint32>(raw + 12);
 		// Checked against the file before anything is allocated for it.
-		if (qint64(entry.offset) + qint64(entry.size) > file_size)
+		image_bytes += entry.size;
+		if (qint64(entry.offset) + qint64(entry.size) > file_size
+			|| image_bytes > file_size - header_size - qint64(count) * entry_size)
 			return std::nullopt;
 		icon.entries.append(entry);
 	}

@@ -103,13 +103,20 @@ TEST(IconFile, RefusesWhatDoesNotFitTheFile)
 	qToLittleEndian<quint32>(0x7fffffff, far.data() + 6 + 12);
 	QByteArray huge = ico;
 	qToLittleEndian<quint32>(0xffffffffu, huge.data() + 6 + 8);
+	// Every entry names the whole file: read as given, each would be a copy of it.
+	const int overlapping_count = 1000;
+	QByteArray overlapping(6 + 16 * overlapping_count, '\0');
+	qToLittleEndian<quint16>(1, overlapping.data() + 2);
+	qToLittleEndian<quint16>(overlapping_count, overlapping.data() + 4);
+	for (int i = 0; i < overlapping_count; ++i)
+		qToLittleEndian<quint32>(overlapping.size(), overlapping.data() + 6 + 16 * i + 8);
 	const struct
 	{
 		const char *name;
 		QByteArray bytes;
 	} cases[] = {
 		{"empty", ""}, {"cut header", ico.left(4)}, {"more entries than bytes", many}, {"offset past the end", far},
-		{"size past the end", huge}, {"cut image", ico.left(ico.size() - 1)},
+		{"size past the end", huge}, {"cut image", ico.left(ico.size() - 1)}, {"overlapping images", overlapping},
 	};
 	for (const auto &c : cases)
 		EXPECT_FALSE(read_ico(folder.write(QString::fromLatin1(c.name), c.bytes))) << c.name;
