@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <new>
+
 namespace
 {
 
@@ -35,21 +37,44 @@ ConfigFile::ConfigFile(const QString &path)
 	if (!QFileInfo::exists(path_))
 		return;
 	QSettings reader(path_, QSettings::IniFormat);
-	for (const QString &key : reader.allKeys())
+	try
 	{
-		// A damaged file can yield keys without a name, and entries Qt cannot decode read as
-		// invalid: both are dropped, so the getters give their default.
-		const QString name = normalizedKey(key);
-		if (name.isEmpty())
-			continue;
-		const QVariant value = reader.value(key);
-		if (value.isValid())
-			values_.insert(name, value);
+		for (const QString &key : reader.allKeys())
+		{
+			// A damaged file can yield keys without a name, and entries Qt cannot decode read as
+			// invalid: both are dropped, so the getters give their default.
+			const QString name = normalizedKey(key);
+			if (name.isEmpty())
+				continue;
+			const QVariant value = reader.value(key);
+			if (value.isValid())
+				values_.insert(name, value);
+		}
+	}
+	catch (const std::bad_alloc &)
+	{
+		// A stored value whose header claims a huge size makes Qt's decoder allocate it. Qt decodes
+		// the whole file at once, so nothing of it can be trusted: defaults, and the file is kept
+		// aside before the first save writes over it.
+		values_.clear();
+		unreadable_ = true;
+		error_ = QStringLiteral("File %1 is damaged and was not read; it is kept as %2 when the settings are saved.")
+					 .arg(path_, backupPath());
+		return;
 	}
 	if (reader.status() == QSettings::FormatError)
 		error_ = QStringLiteral("File %1 is damaged: the entries that could not be read are ignored.").arg(path_);
 	else if (reader.status() == QSettings::AccessError || !QFileInfo(path_).isReadable())
 		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+}
+
+QString ConfigFile::backupPath() const
+{
+	// Never over an older backup: the first free of .bak, .bak.1, .bak.2, ...
+	QString backup = path_ + QStringLiteral(".bak");
+	for (int i = 1; QFileInfo::exists(backup); ++i)
+		backup = path_ + QStringLiteral(".bak.%1").arg(i);
+	return backup;
 }
 
 int ConfigFile::getInt(const QString &key, int def) const
@@ -107,6 +132,18 @@ bool ConfigFile::save()
 	QByteArray bytes;
 	if (!encode(&bytes))
 		return false;
+
+	// The unreadable file goes aside first, so the user's file is never lost to the defaults.
+	if (unreadable_)
+	{
+		const QString backup = backupPath();
+		if (!QFile::rename(path_, backup))
+		{
+			error_ = QStringLiteral("Cannot keep the damaged file %1 as %2.").arg(path_, backup);
+			return false;
+		}
+		unreadable_ = false;
+	}
 
 	const QString folder = QFileInfo(path_).absolutePath();
 	if (!QDir().mkpath(folder))

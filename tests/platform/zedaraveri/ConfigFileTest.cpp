@@ -118,6 +118,26 @@ TEST(ConfigFile, DamagedFileKeepsTheReadableEntriesAndSaysWhy)
 		QString("File %1 is damaged: the entries that could not be read are ignored.").arg(path));
 }
 
+TEST(ConfigFile, AValueClaimingAHugeSizeGivesDefaultsAndKeepsTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	// AddressSanitizer ends the process on an allocation this large instead of throwing.
+	GTEST_SKIP() << "needs a build without AddressSanitizer";
+#endif
+	TempFolder folder;
+	// A stored list whose count is 2^31 - 1: decoding it would allocate that many entries.
+	const QByteArray damaged("[General]\nk=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nn=3\n");
+	const QString path = folder.write("huge.ini", damaged);
+	ConfigFile file(path);
+	EXPECT_EQ(file.getInt("n", 7), 7);
+	EXPECT_TRUE(file.errorString().contains("is damaged and was not read")) << qPrintable(file.errorString());
+
+	file.set("n", 4);
+	ASSERT_TRUE(file.save()) << qPrintable(file.errorString());
+	EXPECT_EQ(folder.read("huge.ini.bak"), damaged);
+	EXPECT_EQ(ConfigFile(path).getInt("n", 0), 4);
+}
+
 TEST(ConfigFile, RemoveDropsTheKeyFromTheFile)
 {
 	TempFolder folder;

@@ -36,10 +36,13 @@ public:
 
 private:
 	bool encode(QByteArray *bytes);
+	QString backupPath() const;
 	bool isComplete(const QByteArray &bytes, const QString &encodedPath) const;
 
 	QString path_;
 	QMap<QString, QVariant> values_;
 	QString error_;
 	bool modified_ = false;
+	// The file could not be decoded at all: it is renamed aside before the first save.
+	bool unreadable_ = false;
 };
