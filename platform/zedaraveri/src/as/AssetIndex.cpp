@@ -207,8 +207,13 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 			runtime.extension = r.text();
 			runtime.name = r.text();
 			runtime.custom = r.json();
+			if (!isPlainRuntimeExtension(runtime.extension))
+				return fail(QStringLiteral("a runtime extension holds a path"));
 			meta.runtimes.append(runtime);
 		}
+		// The engine learns the indexed assets before the scan checks them: none may lie outside the root.
+		if (r.ok() && (!isInsideFolder(root, root + relative) || cleanPath(root + relative) == cleanPath(root)))
+			return fail(QStringLiteral("an asset path leaves the data folder"));
 		if (r.ok())
 			result.insertAsset(AssetRecords::make(root, relative, meta, file, metaStamp, flags));
 	}

@@ -1,6 +1,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace as
 {
@@ -32,6 +33,12 @@ QString runtimeFilePath(const QString &root, const Orvanta::OGUID &guid, const Q
 	if (!extension.isEmpty())
 		path += QLatin1Char('.') + extension;
 	return path;
+}
+
+bool isPlainRuntimeExtension(const QString &extension)
+{
+	static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]{0,16}$"));
+	return plain.match(extension).hasMatch();
 }
 
 Orvanta::OGUID runtimeGuidFromFileName(const QString &fileName)

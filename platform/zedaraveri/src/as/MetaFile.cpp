@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace as
 {
@@ -134,10 +133,7 @@ bool MetaFile::read(const QByteArray &bytes, MetaData *meta, QString *error)
 		runtime.extension = item.value(QStringLiteral("extension")).toString();
 		runtime.name = item.value(QStringLiteral("name")).toString();
 		runtime.custom = Collection::fromJson(item.value(QStringLiteral("custom")).toObject());
-		// The extension becomes part of a file name: anything but letters and digits could leave the
-		// runtimes folder.
-		static const QRegularExpression plainExtension(QStringLiteral("^[A-Za-z0-9_]{0,16}$"));
-		if (!plainExtension.match(runtime.extension).hasMatch())
+		if (!isPlainRuntimeExtension(runtime.extension))
 		{
 			reason = QStringLiteral("a runtime extension holds a path");
 			ok = false;

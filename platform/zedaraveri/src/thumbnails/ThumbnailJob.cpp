@@ -1,12 +1,14 @@
 #include "ThumbnailJob.h"
 
+#include <zedaraveri/as/SafeFile.h>
+
 #include <Orvanta/Log.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -47,8 +49,12 @@ bool ThumbnailJob::readCache()
 	if (!QFileInfo(cacheFile_).isFile())
 		return false;
 	QImageReader reader(cacheFile_, "png");
+	// A damaged file, or one of another size, is made again (and replaced). The size comes from the
+	// header, so a damaged file claiming a huge image is never decoded.
+	const QSize header = reader.size();
+	if (std::max(header.width(), header.height()) != size_)
+		return false;
 	QImage cached = reader.read();
-	// A damaged file, or one of another size, is made again (and replaced).
 	if (cached.isNull() || std::max(cached.width(), cached.height()) != size_)
 		return false;
 	image_ = std::move(cached);
@@ -91,21 +97,19 @@ bool ThumbnailJob::render()
 
 void ThumbnailJob::store()
 {
+	QByteArray png;
+	QBuffer buffer(&png);
+	QString error;
+	if (!buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "PNG")
+		|| !as::SafeFile::replace(cacheFile_, png, &error))
+	{
+		Orvanta::Log::warning("Thumbnails: no cached thumbnail %s: %s\n",
+			QDir::toNativeSeparators(cacheFile_).toUtf8().constData(),
+			error.isEmpty() ? "it cannot be encoded." : error.toUtf8().constData());
+		return;
+	}
 	const QFileInfo target(cacheFile_);
 	const QDir folder = target.absoluteDir();
-	if (!QDir().mkpath(folder.absolutePath()))
-	{
-		Orvanta::Log::warning("Thumbnails: cannot create the cache folder %s.\n",
-			QDir::toNativeSeparators(folder.absolutePath()).toUtf8().constData());
-		return;
-	}
-	QSaveFile file(cacheFile_);
-	if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG") || !file.commit())
-	{
-		Orvanta::Log::warning("Thumbnails: cannot write %s. Disk full? (%s)\n",
-			QDir::toNativeSeparators(cacheFile_).toUtf8().constData(), file.errorString().toUtf8().constData());
-		return;
-	}
 	// The asset's earlier thumbnails belong to states of the file that are gone.
 	const QString prefix = target.fileName().section(QLatin1Char('-'), 0, 0);
 	const QStringList older = folder.entryList({prefix + QStringLiteral("-*.png")}, QDir::Files);

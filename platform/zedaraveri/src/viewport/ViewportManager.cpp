@@ -7,6 +7,7 @@
 #include <zedaraveri/wm/WindowManager.h>
 
 #include <Orvanta/Camera.h>
+#include <Orvanta/Log.h>
 #include <Orvanta/RenderScene.h>
 
 #include <QDockWidget>
@@ -19,6 +20,8 @@ namespace
 ViewportManager *g_instance = nullptr;
 
 const char *const DEFAULT_SCENE_NAME = "Scene Viewport";
+// Each restored scene is a window: a damaged layout of thousands of lines must not open thousands.
+const int MAX_RESTORED_SCENES = 32;
 
 } // namespace
 
@@ -85,6 +88,12 @@ void ViewportManager::init()
 		const QString name = QString::fromUtf8(line.mid(2)).trimmed();
 		if (name.isEmpty() || find(name))
 			continue;
+		if (int(entries_.size()) >= MAX_RESTORED_SCENES)
+		{
+			Orvanta::Log::warning("ViewportManager: the saved layout names more than %d viewports; the rest are not "
+								  "opened.\n", MAX_RESTORED_SCENES);
+			break;
+		}
 		ViewportWindowScene *scene = createScene(name);
 		setVisible(*find(scene->getName()), line[0] == '1');
 	}

@@ -90,6 +90,58 @@ TEST(AssetIndex, DamagedIndexIsRefusedAndChangesNothing)
 	}
 }
 
+// The index's own checksum, recomputed over bytes changed by hand.
+QByteArray withChecksum(QByteArray body)
+{
+	quint64 hash = 14695981039346656037ull;
+	for (char c : body)
+	{
+		hash ^= quint8(c);
+		hash *= 1099511628211ull;
+	}
+	for (int i = 0; i < 8; ++i)
+		body.append(char((hash >> (8 * i)) & 0xff));
+	return body;
+}
+
+// A whole, correctly summed index can still name places outside the data folder (edited by hand, or
+// brought in with the project): it is refused as a damaged one.
+TEST(AssetIndex, IndexNamingPlacesOutsideTheDataFolderIsRefused)
+{
+	const QString root = "/project/data/";
+	const QByteArray good = as::AssetIndex::write(sampleDatabase(root));
+	const QByteArray body = good.left(good.size() - 8);
+	ASSERT_EQ(withChecksum(body), good);
+	// A runtime extension as stored: its length, then its text (the runtime's name holds "texture" too).
+	const auto extension = [](const char *text) { return QByteArray("\x07\0\0\0", 4) + text; };
+	// Same-length replacements keep every length field of the index right.
+	const struct
+	{
+		const char *name;
+		QByteArray from;
+		QByteArray to;
+	} cases[] = {
+		{"runtime extension with a path", extension("texture"), extension("../../x")},
+		{"runtime extension with a separator", extension("texture"), extension("tex/ure")},
+		{"asset path above the root", "meadow.world", "../out.world"},
+		{"asset path through the root's parent", "meadow.world", "a/../../b.wo"},
+		{"asset path that is the root", "meadow.world", "././././././"},
+	};
+	for (const auto &c : cases)
+	{
+		ASSERT_EQ(c.from.size(), c.to.size()) << c.name;
+		ASSERT_EQ(body.count(c.from), 1) << c.name;
+		QByteArray hostile = body;
+		hostile.replace(c.from, c.to);
+		as::AssetDatabase database = sampleDatabase("/kept/");
+		QString error;
+		EXPECT_FALSE(as::AssetIndex::read(withChecksum(hostile), root, &database, &error)) << c.name;
+		EXPECT_FALSE(error.isEmpty()) << c.name;
+		EXPECT_EQ(database.root(), "/kept/") << c.name;
+		EXPECT_EQ(database.assetCount(), 2) << c.name;
+	}
+}
+
 TEST(AssetIndex, SaveAndLoadThroughTheFile)
 {
 	TempFolder folder;

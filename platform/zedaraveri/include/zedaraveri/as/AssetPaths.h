@@ -24,6 +24,9 @@ QString removeAExt(const QString &metaPath);
 
 // <root>/.runtimes/<2 digits>/<40 digits>[.<extension>]; root ends with '/'.
 QString runtimeFilePath(const QString &root, const Orvanta::OGUID &guid, const QString &extension);
+// Whether a runtime extension is safe in a file name: letters, digits and '_', at most 16 of them,
+// so that no stored value can lead a runtime file out of the runtimes folder.
+bool isPlainRuntimeExtension(const QString &extension);
 // The GUID a runtime file is named by: its name without folder and extension; empty when that is no GUID.
 Orvanta::OGUID runtimeGuidFromFileName(const QString &fileName);
 

@@ -1,0 +1,65 @@
+#include "FakeViewportSettings.h"
+#include "LogLines.h"
+
+#include <zedaraveri/viewport/ViewportManager.h>
+#include <zedaraveri/viewport/ViewportWindowScene.h>
+
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray layoutOf(int scenes)
+{
+	QByteArray layout;
+	for (int i = 0; i < scenes; ++i)
+		layout += (i % 2 ? "0 Viewport " : "1 Viewport ") + QByteArray::number(i) + '\n';
+	return layout;
+}
+
+TEST(ViewportManager, SavedLayoutOpensItsScenesWithTheirVisibility)
+{
+	QMainWindow window;
+	auto *settings = new FakeViewportSettings;
+	settings->layout = "1 Front\n0 Top\nnot a line\n1 Front\n1 \n1 Side\n";
+	ViewportManager manager(settings, &window);
+	manager.init();
+	EXPECT_EQ(manager.getSceneNames(), QStringList({"Front", "Top", "Side"}));
+	QStringList visible;
+	for (ViewportWindowScene *scene : manager.getScenes(true))
+		visible << scene->getName();
+	EXPECT_EQ(visible, QStringList({"Front", "Side"}));
+}
+
+// A damaged layout can name any number of scenes; each would be a window of its own.
+TEST(ViewportManager, LayoutNamingManyScenesOpensABoundedNumber)
+{
+	const struct
+	{
+		const char *name;
+		int scenesInLayout;
+		int opened;
+		int warnings;
+	} cases[] = {
+		{"at the bound", 32, 32, 0},
+		{"one past the bound", 33, 32, 1},
+		{"thousands", 5000, 32, 1},
+	};
+	for (const auto &c : cases)
+	{
+		QMainWindow window;
+		auto *settings = new FakeViewportSettings;
+		settings->layout = layoutOf(c.scenesInLayout);
+		const LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		ViewportManager manager(settings, &window);
+		manager.init();
+		EXPECT_EQ(manager.getSceneNames().size(), c.opened) << c.name;
+		EXPECT_EQ(manager.getSceneNames().first(), "Viewport 0") << c.name;
+		EXPECT_EQ(warnings.countStartingWith("ViewportManager: the saved layout names more than 32"), c.warnings)
+			<< c.name;
+	}
+}
+
+} // namespace
