@@ -1,6 +1,8 @@
 #include "JsonValue.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace Orvanta
@@ -311,6 +313,14 @@ private:
 	size_t pos_ = 0;
 	std::string error_;
 };
+
+bool JsonValue::toInt(int &result) const
+{
+	if (!isNumber() || number_ != std::floor(number_) || number_ < INT_MIN || number_ > INT_MAX)
+		return false;
+	result = static_cast<int>(number_);
+	return true;
+}
 
 bool JsonValue::parse(const std::string &text, JsonValue &value, std::string &error)
 {

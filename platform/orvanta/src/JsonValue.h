@@ -38,6 +38,8 @@ public:
 	const std::vector<std::pair<std::string, JsonValue>> &members() const { return members_; }
 	// Null when the object has no such member (the last one when the name repeats).
 	const JsonValue *member(const char *name) const;
+	// False unless the value is a whole number within int range.
+	bool toInt(int &result) const;
 
 private:
 	friend class JsonParser;

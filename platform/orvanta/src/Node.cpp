@@ -10,8 +10,11 @@ const char *Node::getTypeName() const
 
 Math::dmat4 Node::getWorldTransform() const
 {
-	const Ptr<Node> parent = getParent();
-	return parent ? parent->getWorldTransform() * transform_ : transform_;
+	// A loop up the parents, not recursion: a world file may nest nodes deeper than the stack allows.
+	Math::dmat4 result = transform_;
+	for (Ptr<Node> parent = getParent(); parent; parent = parent->getParent())
+		result = parent->transform_ * result;
+	return result;
 }
 
 Ptr<Node> Node::getChild(int index) const

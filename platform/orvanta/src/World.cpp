@@ -73,6 +73,30 @@ public:
 	static void attach(Node &node) { node.in_world_ = true; }
 };
 
+namespace
+{
+
+// Reports and detaches the node's subtree; the caller drops the detached nodes from the list.
+void removeSubtree(WorldState &world, const Node &target)
+{
+	std::vector<int> ids;
+	collectSubtree(target, ids);
+	for (int removed : ids)
+	{
+		if (!world.by_id.contains(removed))
+			continue; // a handler removed it already
+		world.node_removed.run(removed);
+		// The handler ran while the node was still in the world; only now is it let go.
+		const Ptr<Node> node = world.by_id.value(removed);
+		if (!node)
+			continue;
+		WorldNodes::detach(*node);
+		world.by_id.remove(removed);
+	}
+}
+
+} // namespace
+
 bool World::load(const char *path, String *error)
 {
 	std::string text;
@@ -106,20 +130,12 @@ void World::unload()
 {
 	WorldState &world = state();
 	const bool was_loaded = world.loaded;
-	// A node-removed handler may remove further nodes: roots are taken one at a time.
-	for (;;)
-	{
-		Ptr<Node> root;
-		for (const Ptr<Node> &node : world.nodes)
-			if (node->isInWorld() && !node->getParent())
-			{
-				root = node;
-				break;
-			}
-		if (!root)
-			break;
-		removeNode(root->getID());
-	}
+	// One pass over a copy: a node-removed handler may remove further nodes, which reshapes the list.
+	// Every node lies under a root, so removing each root still in the world removes them all.
+	const Vector<Ptr<Node>> snapshot = world.nodes;
+	for (const Ptr<Node> &node : snapshot)
+		if (node->isInWorld() && !node->getParent())
+			removeSubtree(world, *node);
 	world.nodes.clear();
 	world.by_id.clear();
 	world.path.clear();
@@ -172,20 +188,7 @@ bool World::removeNode(int id)
 	const Ptr<Node> target = world.by_id.value(id);
 	if (!target)
 		return false;
-	std::vector<int> ids;
-	collectSubtree(*target, ids);
-	for (int removed : ids)
-	{
-		if (!world.by_id.contains(removed))
-			continue; // a handler removed it already
-		world.node_removed.run(removed);
-		// The handler ran while the node was still in the world; only now is it let go.
-		const Ptr<Node> node = world.by_id.value(removed);
-		if (!node)
-			continue;
-		WorldNodes::detach(*node);
-		world.by_id.remove(removed);
-	}
+	removeSubtree(world, *target);
 	Vector<Ptr<Node>> kept;
 	kept.reserve(world.nodes.size());
 	for (const Ptr<Node> &node : world.nodes)

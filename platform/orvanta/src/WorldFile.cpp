@@ -4,7 +4,6 @@
 
 #include <Orvanta/HashMap.h>
 
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -20,17 +19,6 @@ bool fail(String &error, int index, const String &message)
 	return false;
 }
 
-bool readInt(const JsonValue &value, int &result)
-{
-	if (!value.isNumber())
-		return false;
-	const double number = value.number();
-	if (number != std::floor(number) || number < INT_MIN || number > INT_MAX)
-		return false;
-	result = static_cast<int>(number);
-	return true;
-}
-
 } // namespace
 
 bool WorldFile::readNode(const JsonValue &json, int index, Node &node, Vector<int> &children, String &error)
@@ -39,7 +27,7 @@ bool WorldFile::readNode(const JsonValue &json, int index, Node &node, Vector<in
 		return fail(error, index, "not an object");
 
 	const JsonValue *id = json.member("id");
-	if (!id || !readInt(*id, node.id_) || node.id_ < 0)
+	if (!id || !id->toInt(node.id_) || node.id_ < 0)
 		return fail(error, index, "\"id\" must be a whole number, 0 or more");
 
 	if (const JsonValue *name = json.member("name"))
@@ -90,7 +78,7 @@ bool WorldFile::readNode(const JsonValue &json, int index, Node &node, Vector<in
 		for (const JsonValue &child : list->array())
 		{
 			int child_id;
-			if (!readInt(child, child_id))
+			if (!child.toInt(child_id))
 				return fail(error, index, "\"children\" must be a list of ids");
 			children.append(child_id);
 		}

@@ -273,3 +273,37 @@ TEST_F(WorldTest, ReadsUnicodeNamesAndDeepHierarchies)
 	EXPECT_EQ(World::getNodeByID(99999)->getName().str(), "B\xc3\xa4r \xf0\x9f\x8c\xb2");
 	EXPECT_EQ(World::getNodeByID(depth - 1)->getParent()->getID(), depth - 2);
 }
+
+TEST_F(WorldTest, WorldTransformOfANodeNestedVeryDeep)
+{
+	// Each node moves one unit along x from its parent; far deeper than a call per parent could go.
+	const int depth = 100000;
+	std::string chain = "{\"nodes\": [";
+	for (int i = 0; i < depth; ++i)
+		chain += (i ? "," : "") + std::string("{\"id\": ") + std::to_string(i) +
+				 ", \"type\": \"dummy\", \"transform\": [1,0,0,0, 0,1,0,0, 0,0,1,0, 1,0,0,1]" +
+				 (i + 1 < depth ? ", \"children\": [" + std::to_string(i + 1) + "]" : std::string()) + "}";
+	chain += "]}";
+	folder.write("project/data/worlds/chain.world", QByteArray::fromStdString(chain));
+	Orvanta::String error;
+	ASSERT_TRUE(World::load("worlds/chain.world", &error)) << error.get();
+	EXPECT_EQ(World::getNodeByID(depth - 1)->getWorldTransform().getTranslate(), Orvanta::Math::dvec3(depth, 0, 0));
+}
+
+TEST_F(WorldTest, UnloadingAWorldOfManyRootsAnnouncesEachOnceInFileOrder)
+{
+	const int count = 100000;
+	std::string flat = "{\"nodes\": [";
+	for (int i = 0; i < count; ++i)
+		flat += (i ? "," : "") + std::string("{\"id\": ") + std::to_string(i) + ", \"type\": \"dummy\"}";
+	flat += "]}";
+	folder.write("project/data/worlds/flat.world", QByteArray::fromStdString(flat));
+	Orvanta::String error;
+	ASSERT_TRUE(World::load("worlds/flat.world", &error)) << error.get();
+	removed.clear();
+	World::unload();
+	ASSERT_EQ(removed.size(), static_cast<size_t>(count));
+	for (int i = 0; i < count; ++i)
+		ASSERT_EQ(removed[static_cast<size_t>(i)], i);
+	EXPECT_EQ(World::getNumNodes(), 0);
+}

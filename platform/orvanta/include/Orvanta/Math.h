@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace Orvanta
 {
 namespace Math
@@ -25,6 +27,23 @@ struct dvec3
 	friend bool operator==(const dvec3 &a, const dvec3 &b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 	friend bool operator!=(const dvec3 &a, const dvec3 &b) { return !(a == b); }
 };
+
+inline double dot(const dvec3 &a, const dvec3 &b)
+{
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+inline dvec3 cross(const dvec3 &a, const dvec3 &b)
+{
+	return dvec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+// Unit length; a zero vector stays zero.
+inline dvec3 normalize(const dvec3 &v)
+{
+	const double length = std::sqrt(dot(v, v));
+	return length > 0.0 ? v * (1.0 / length) : v;
+}
 
 // A 4x4 transform in double precision, stored column by column (element (row, column) is
 // m[column * 4 + row]); the translation is the last column. A new matrix is the identity.

@@ -13,17 +13,6 @@ namespace
 
 const double DEG = 3.14159265358979323846 / 180.0;
 
-double dot(const Math::dvec3 &a, const Math::dvec3 &b)
-{
-	return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Math::dvec3 normalize(const Math::dvec3 &v)
-{
-	const double length = std::sqrt(dot(v, v));
-	return length > 0.0 ? v * (1.0 / length) : v;
-}
-
 } // namespace
 
 Math::dvec3 Camera::getForward() const

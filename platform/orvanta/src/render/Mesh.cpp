@@ -34,12 +34,13 @@ bool readNumbers(const JsonValue *value, Vector<float> &out)
 	return true;
 }
 
-bool readInt(const JsonValue &value, int &out)
+// Indices, offsets and counts: whole numbers, 0 or more.
+bool readCount(const JsonValue &value, int &out)
 {
-	if (!value.isNumber() || value.number() != std::floor(value.number()) || value.number() < 0
-		|| value.number() > 2147483647.0)
+	int read = 0;
+	if (!value.toInt(read) || read < 0)
 		return false;
-	out = static_cast<int>(value.number());
+	out = read;
 	return true;
 }
 
@@ -90,7 +91,7 @@ bool Mesh::parse(const std::string &bytes, const char *path, String *error)
 	for (const JsonValue &item : indices->array())
 	{
 		int index = 0;
-		if (!readInt(item, index))
+		if (!readCount(item, index))
 			return refuse("\"indices\" must be a list of whole numbers");
 		indices_.append(index);
 	}
@@ -103,7 +104,7 @@ bool Mesh::parse(const std::string &bytes, const char *path, String *error)
 			Surface surface;
 			const JsonValue *first = item.isObject() ? item.member("first") : nullptr;
 			const JsonValue *count = item.isObject() ? item.member("count") : nullptr;
-			if (!first || !count || !readInt(*first, surface.first) || !readInt(*count, surface.count))
+			if (!first || !count || !readCount(*first, surface.first) || !readCount(*count, surface.count))
 				return refuse("a surface needs whole numbers \"first\" and \"count\"");
 			if (const JsonValue *name = item.member("name"))
 				if (name->isString())

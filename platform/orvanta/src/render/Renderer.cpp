@@ -16,22 +16,6 @@ using Math::dvec3;
 
 const double DEG = 3.14159265358979323846 / 180.0;
 
-double dot(const dvec3 &a, const dvec3 &b)
-{
-	return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-dvec3 cross(const dvec3 &a, const dvec3 &b)
-{
-	return dvec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-dvec3 normalize(const dvec3 &v)
-{
-	const double length = std::sqrt(dot(v, v));
-	return length > 0.0 ? v * (1.0 / length) : v;
-}
-
 // A triangle ready to fill: pixel coordinates and the inverse view depth at each corner, which is
 // linear across the screen, so interpolating it keeps the depth test exact under perspective.
 struct ScreenTriangle
@@ -40,6 +24,9 @@ struct ScreenTriangle
 	float y[3];
 	float inv_z[3];
 	uint32_t color;
+	// Pixel bounds on the screen, clipped to it.
+	int min_x;
+	int max_x;
 	int min_y;
 	int max_y;
 };
@@ -116,8 +103,11 @@ private:
 		}
 		if (max_y < 0.0 || min_y > height_ || max_x < 0.0 || min_x > width_)
 			return;
-		t.min_y = std::max(0, static_cast<int>(std::floor(min_y)));
-		t.max_y = std::min(height_ - 1, static_cast<int>(std::ceil(max_y)));
+		// Clipped before the cast: a corner just past the near plane projects far beyond any int.
+		t.min_x = static_cast<int>(std::floor(std::max(0.0, min_x)));
+		t.max_x = static_cast<int>(std::ceil(std::min<double>(width_ - 1, max_x)));
+		t.min_y = static_cast<int>(std::floor(std::max(0.0, min_y)));
+		t.max_y = static_cast<int>(std::ceil(std::min<double>(height_ - 1, max_y)));
 		t.color = color;
 		out_.push_back(t);
 	}
@@ -144,14 +134,12 @@ void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int r
 		if (area == 0.0f)
 			continue;
 		const float inv_area = 1.0f / area;
-		const int x0 = std::max(0, static_cast<int>(std::floor(std::min({t.x[0], t.x[1], t.x[2]}))));
-		const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({t.x[0], t.x[1], t.x[2]}))));
 		const uint8_t rgba[4] = {static_cast<uint8_t>(Image::red(t.color)), static_cast<uint8_t>(Image::green(t.color)),
 			static_cast<uint8_t>(Image::blue(t.color)), 255};
 		for (int y = y0; y <= y1; ++y)
 		{
 			const float py = y + 0.5f;
-			for (int x = x0; x <= x1; ++x)
+			for (int x = t.min_x; x <= t.max_x; ++x)
 			{
 				const float px = x + 0.5f;
 				// Barycentric weights of corners 0, 1, 2, signed by the winding so both windings fill.
@@ -191,13 +179,16 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 	std::vector<ScreenTriangle> triangles;
 	TriangleSetup setup(camera, width, height, triangles);
 	const dvec3 to_light = normalize(settings.light_direction) * -1.0;
+	// Shared by the items, so a frame allocates them once.
+	std::vector<dvec3> world;
+	std::vector<dvec3> view;
 	for (const RenderItem &item : items)
 	{
 		if (!item.mesh)
 			continue;
 		const Mesh &mesh = *item.mesh;
-		std::vector<dvec3> world(static_cast<size_t>(mesh.getNumVertices()));
-		std::vector<dvec3> view(world.size());
+		world.resize(static_cast<size_t>(mesh.getNumVertices()));
+		view.resize(world.size());
 		for (int i = 0; i < mesh.getNumVertices(); ++i)
 		{
 			world[static_cast<size_t>(i)] = item.transform * mesh.getVertex(i);

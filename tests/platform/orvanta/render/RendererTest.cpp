@@ -131,6 +131,26 @@ TEST(RendererTest, GeometryBehindTheCameraIsClippedNotWrapped)
 	EXPECT_EQ(image.getPixel(32, 0), Image::pack(10, 20, 30)) << "sky above it";
 }
 
+TEST(RendererTest, GroundReachingFarPastTheScreenIsStillDrawn)
+{
+	// Where a huge ground meets the near plane it projects billions of pixels aside, past any int.
+	for (const double size : {100.0, 1e8})
+	{
+		SCOPED_TRACE(size);
+		RenderItem ground = cubeItem(1, GREEN, dvec3(0, 0, -0.5));
+		ground.transform(0, 0) = ground.transform(1, 1) = size;
+		ground.transform(2, 2) = 0.01;
+		Camera camera;
+		// Off the diagonal that splits the top face, so the seam stays out of the picture's bottom.
+		camera.position = dvec3(0, 0.3 * size, 1);
+		camera.pitch = -10;
+		Image image(64, 64);
+		Renderer::render(camera, {ground}, image, lightAlong(dvec3(0, 0, -1)));
+		EXPECT_EQ(image.getPixel(32, 63), GREEN) << "ground below the horizon";
+		EXPECT_EQ(image.getPixel(32, 0), Image::pack(10, 20, 30)) << "sky above it";
+	}
+}
+
 TEST(RendererTest, EmptyPictureOrItemsAreHarmless)
 {
 	Image empty;
