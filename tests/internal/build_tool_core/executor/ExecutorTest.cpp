@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 using namespace pipeline_testing;
@@ -17,10 +18,11 @@ namespace
 
 const QString post_processing = QStringLiteral("Post-processing...");
 
-// An existing file, so the source combiner keeps the entries.
+// An existing file, so the source combiner keeps the entries: the test program itself (a source path
+// from __FILE__ may be relative to a folder the test does not run in).
 QString existing_file()
 {
-	return QStringLiteral(__FILE__);
+	return QCoreApplication::applicationFilePath();
 }
 
 struct ExecutorParts
