@@ -18,6 +18,8 @@ namespace
 
 const char MAGIC[4] = {'O', 'V', 'A', 'I'};
 const quint32 VERSION = 1;
+// Magic, version, asset count and checksum: the whole of an index without assets.
+const int EMPTY_INDEX_SIZE = 20;
 
 quint64 checksum(const char *data, qint64 size)
 {
@@ -173,7 +175,7 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 			*error = reason;
 		return false;
 	};
-	if (bytes.size() < 24 || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
+	if (bytes.size() < EMPTY_INDEX_SIZE || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
 		return fail(QStringLiteral("not an asset index"));
 	const qint64 body = bytes.size() - 8;
 	if (qFromLittleEndian<quint64>(bytes.constData() + body) != checksum(bytes.constData(), body))
@@ -194,6 +196,8 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 		MetaData meta;
 		meta.guid = r.guid();
 		meta.type = r.number<quint16>();
+		if (r.ok() && !AssetRecords::isKnownType(meta.type))
+			return fail(QStringLiteral("an asset has an unknown type (%1)").arg(meta.type));
 		const int flags = r.number<quint16>();
 		meta.importParameters = r.json();
 		meta.sourceCustom = r.json();

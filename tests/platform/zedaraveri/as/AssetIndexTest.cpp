@@ -142,6 +142,59 @@ TEST(AssetIndex, IndexNamingPlacesOutsideTheDataFolderIsRefused)
 	}
 }
 
+// The type sits after the asset's GUID; the world's GUID ends with the word 15, its type is 18 (0x12).
+TEST(AssetIndex, AssetTypeOutsideTheEnumerationIsRefused)
+{
+	const QString root = "/project/data/";
+	const QByteArray good = as::AssetIndex::write(sampleDatabase(root));
+	const QByteArray body = good.left(good.size() - 8);
+	const QByteArray worldType("\x0f\0\0\0\x12\0", 6);
+	ASSERT_EQ(body.count(worldType), 1);
+	const struct
+	{
+		const char *name;
+		QByteArray type;
+		bool accepted;
+	} cases[] = {
+		{"the last type", QByteArray("\x1b\0", 2), true},
+		{"one past the last type", QByteArray("\x1c\0", 2), false},
+		{"the largest stored number", QByteArray("\xff\xff", 2), false},
+	};
+	for (const auto &c : cases)
+	{
+		QByteArray edited = body;
+		edited.replace(worldType, worldType.left(4) + c.type);
+		as::AssetDatabase database = sampleDatabase("/kept/");
+		QString error;
+		EXPECT_EQ(as::AssetIndex::read(withChecksum(edited), root, &database, &error), c.accepted) << c.name;
+		EXPECT_EQ(database.assetCount(), 2) << c.name;
+		if (c.accepted)
+			EXPECT_EQ(database.asset(Orvanta::OGUID(11, 12, 13, 14, 15)).data()->type, as::ASSET_TYPE_MATERIAL_SUBGRAPH);
+		else
+			EXPECT_TRUE(error.startsWith("an asset has an unknown type")) << c.name << ": " << error.toStdString();
+	}
+}
+
+TEST(AssetIndex, EmptyIndexRoundTrips)
+{
+	TempFolder folder;
+	const QString root = folder.path() + "/data/";
+	const QByteArray bytes = as::AssetIndex::write(as::AssetDatabase(root));
+	EXPECT_EQ(bytes.size(), 20);
+	as::AssetDatabase read = sampleDatabase("/kept/");
+	QString error;
+	ASSERT_TRUE(as::AssetIndex::read(bytes, root, &read, &error)) << error.toStdString();
+	EXPECT_EQ(read.root(), root);
+	EXPECT_EQ(read.assetCount(), 0);
+
+	ASSERT_TRUE(as::AssetIndex::save(as::AssetDatabase(root), &error)) << error.toStdString();
+	as::AssetDatabase loaded = sampleDatabase("/kept/");
+	ASSERT_TRUE(as::AssetIndex::load(root, &loaded, &error)) << error.toStdString();
+	EXPECT_EQ(loaded.assetCount(), 0);
+	// One byte short of an empty index is no index.
+	EXPECT_FALSE(as::AssetIndex::read(bytes.left(19), root, &read, &error));
+}
+
 TEST(AssetIndex, SaveAndLoadThroughTheFile)
 {
 	TempFolder folder;
