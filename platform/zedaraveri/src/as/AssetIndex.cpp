@@ -4,6 +4,9 @@
 #include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/SafeFile.h>
 
+#include <Orvanta/Log.h>
+#include <Orvanta/ReadLimits.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -241,7 +244,17 @@ bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *err
 			*error = file.errorString();
 		return false;
 	}
-	return read(file.readAll(), root, database, error);
+	Orvanta::String reason;
+	if (!Orvanta::ReadLimits::fits(quint64(file.size()), Orvanta::ReadLimits::SCAN_INDEX, &reason))
+	{
+		// The scan goes on without the index; the warning says why this start reads every sidecar.
+		const QString message = QStringLiteral("Scan index %1 is not read: %2").arg(file.fileName(), QString::fromUtf8(reason.get()));
+		Orvanta::Log::warning("%s\n", message.toUtf8().constData());
+		if (error)
+			*error = message;
+		return false;
+	}
+	return read(file.read(qint64(Orvanta::ReadLimits::SCAN_INDEX) + 1), root, database, error);
 }
 
 } // namespace as

@@ -1,9 +1,12 @@
+#include "LogLines.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/as/AssetRecords.h>
 
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetPaths.h>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,25 @@ TEST(AssetIndex, EmptyIndexRoundTrips)
 	EXPECT_EQ(loaded.assetCount(), 0);
 	// One byte short of an empty index is no index.
 	EXPECT_FALSE(as::AssetIndex::read(bytes.left(19), root, &read, &error));
+}
+
+// A sparse 1 GB index cost 20 s and 1.1 GB before its checksum refused it; the scan reads the sidecars.
+TEST(AssetIndex, IndexLargerThanAnIndexMayBeIsNotRead)
+{
+	TempFolder folder;
+	const QString root = folder.path() + "/data/";
+	QString error;
+	ASSERT_TRUE(as::AssetIndex::save(sampleDatabase(root), &error)) << error.toStdString();
+	const QString path = as::AssetIndex::path(root);
+	ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	as::AssetDatabase database;
+	EXPECT_FALSE(as::AssetIndex::load(root, &database, &error));
+	const QString message =
+		QString("Scan index %1 is not read: the file is 1.00 GB, larger than the 256.0 MB allowed").arg(path);
+	EXPECT_EQ(error, message);
+	EXPECT_EQ(warnings.lines(), QStringList{message + "\n"});
+	EXPECT_EQ(database.assetCount(), 0);
 }
 
 TEST(AssetIndex, SaveAndLoadThroughTheFile)
