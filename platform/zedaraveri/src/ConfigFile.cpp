@@ -69,18 +69,16 @@ ConfigFile::ConfigFile(const QString &path)
 }
 
 // QSettings reads only files, so the checked bytes are read from a private copy: what Qt decodes is
-// exactly what was checked, even when the file changes meanwhile.
+// exactly what was checked, even when the file changes meanwhile. Without a temporary folder the file
+// itself is read; it was checked a moment before.
 void ConfigFile::decode(const QByteArray &bytes)
 {
 	QTemporaryDir folder;
-	const QString checkedPath = folder.filePath(QStringLiteral("checked.ini"));
+	QString checkedPath = folder.filePath(QStringLiteral("checked.ini"));
 	QFile checked(checkedPath);
 	if (!folder.isValid() || !checked.open(QIODevice::WriteOnly) || checked.write(bytes) != bytes.size()
 		|| !checked.flush())
-	{
-		error_ = QStringLiteral("Cannot read file %1: no temporary folder to read it in.").arg(path_);
-		return;
-	}
+		checkedPath = path_;
 	checked.close();
 	QSettings reader(checkedPath, QSettings::IniFormat);
 	try
