@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace
 {
@@ -190,6 +192,47 @@ TEST(ConfigFile, StoredValuesQtCannotDecodeSafelyGiveDefaultsAndAreKeptAside)
 		EXPECT_EQ(saved.getInt("n", 0), 4) << c.name;
 		EXPECT_EQ(saved.errorString(), "") << c.name;
 	}
+}
+
+// The check finds a stored value wherever Qt's reader finds one: behind quotes, escapes, commas,
+// comments, line continuations and section lines. A character (a type the settings never hold, but
+// one Qt decodes harmlessly) is hidden in random files; whenever Qt decodes it, the file is refused.
+TEST(ConfigFile, StoredValuesAreFoundWhereverQtFindsThem)
+{
+	const char pieces[][8] = {"\\", "\"", ",", ";", "=", "\n", "\r", " ", "\t", "[", "]", "x", "0", "7", "a", "@"};
+	std::mt19937 random(20261212);
+	TempFolder folder;
+	int hidden = 0;
+	for (int round = 0; round < 150; ++round)
+	{
+		QByteArray text;
+		const int parts = 1 + int(random() % 4);
+		for (int part = 0; part < parts; ++part)
+		{
+			for (int n = int(random() % 6); n > 0; --n)
+				text += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+			text += "k" + QByteArray::number(part) + "=";
+			for (int n = int(random() % 3); n > 0; --n)
+				text += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+			text += "@Variant(\\0\\0\\0\\a\\0A)";
+		}
+		const QString path = folder.write(QString("settings%1").arg(round), text);
+		bool decoded = false;
+		QSettings reader(path, QSettings::IniFormat);
+		for (const QString &key : reader.allKeys())
+		{
+			const QVariant value = reader.value(key);
+			decoded = decoded || value.userType() == QMetaType::QChar;
+			for (const QVariant &entry : value.toList())
+				decoded = decoded || entry.userType() == QMetaType::QChar;
+		}
+		if (!decoded)
+			continue;
+		++hidden;
+		EXPECT_TRUE(ConfigFile(path).errorString().contains("a value of type 7, which the settings never hold"))
+			<< text.toPercentEncoding().toStdString();
+	}
+	EXPECT_GT(hidden, 40);
 }
 
 // The check lets through every kind of value the editor stores: window layouts, forms, floats,

@@ -365,18 +365,19 @@ QStringList unescapedValue(const QByteArray &data, int from, int to)
 	return list;
 }
 
+// Why one binary value, the bytes between "@Variant(" and ")", cannot be decoded safely; "" when it can.
+QString problemOfVariant(const QByteArray &payload)
+{
+	PayloadCheck check(payload);
+	return check.variant(0) ? QString() : check.problem();
+}
+
 int lineNumber(const QByteArray &data, int position)
 {
 	return int(std::count(data.constBegin(), data.constBegin() + position, '\n')) + 1;
 }
 
 } // namespace
-
-QString problemOfVariant(const QByteArray &payload)
-{
-	PayloadCheck check(payload);
-	return check.variant(0) ? QString() : check.problem();
-}
 
 QString problemOfIniFile(const QByteArray &bytes)
 {

@@ -14,7 +14,4 @@ namespace stored_values_check
 // sound. The values are found and unescaped as Qt's INI reader finds and unescapes them.
 QString problemOfIniFile(const QByteArray &bytes);
 
-// The same for one binary value: the QDataStream bytes between "@Variant(" and ")".
-QString problemOfVariant(const QByteArray &payload);
-
 } // namespace stored_values_check
