@@ -1,6 +1,7 @@
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
+#include <Orvanta/ReadLimits.h>
 
 #include "TextHelpers.h"
 
@@ -161,6 +162,18 @@ bool BootConfig::load()
 	if (!file.is_open())
 	{
 		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
+		return false;
+	}
+	// A device or pipe in its place would be read for ever, a huge file for minutes.
+	std::error_code error;
+	const std::filesystem::path location(path.get());
+	const bool regular = std::filesystem::is_regular_file(location, error);
+	const uintmax_t size = regular ? std::filesystem::file_size(location, error) : 0;
+	String reason;
+	if (!regular || error || !ReadLimits::fits(size, ReadLimits::BOOT_CONFIG, &reason))
+	{
+		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(),
+			reason.empty() ? "it is no regular file" : reason.get());
 		return false;
 	}
 

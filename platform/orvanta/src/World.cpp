@@ -2,6 +2,7 @@
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/HashMap.h>
+#include <Orvanta/ReadLimits.h>
 #include <Orvanta/World.h>
 
 #include <algorithm>
@@ -102,7 +103,9 @@ bool World::load(const char *path, String *error)
 	std::string text;
 	String reason;
 	Vector<Ptr<Node>> nodes;
-	if (!FileSystem::readFile(path, text, &reason) || !WorldFile::read(text, nodes, reason))
+	const long long size = FileSystem::getFileSize(path);
+	if (!ReadLimits::fits(uint64_t(size > 0 ? size : 0), ReadLimits::WORLD, &reason) ||
+		!FileSystem::readFile(path, text, &reason) || !WorldFile::read(text, nodes, reason))
 	{
 		if (error)
 			*error = String::format("Can't load world \"%s\": %s", path ? path : "", reason.get());

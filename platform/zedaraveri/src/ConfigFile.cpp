@@ -3,6 +3,9 @@
 #include <zedaraveri/core/Assert.h>
 
 #include "SettingsValues.h"
+#include "settings/StoredValuesCheck.h"
+
+#include <Orvanta/ReadLimits.h>
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +39,48 @@ ConfigFile::ConfigFile(const QString &path)
 {
 	if (!QFileInfo::exists(path_))
 		return;
-	QSettings reader(path_, QSettings::IniFormat);
+	QFile file(path_);
+	if (!file.open(QIODevice::ReadOnly))
+	{
+		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+		return;
+	}
+	Orvanta::String tooLarge;
+	if (!Orvanta::ReadLimits::fits(quint64(file.size()), Orvanta::ReadLimits::SETTINGS, &tooLarge))
+	{
+		setAside(QString::fromUtf8(tooLarge.get()));
+		return;
+	}
+	const QByteArray bytes = file.read(qint64(Orvanta::ReadLimits::SETTINGS));
+	if (file.error() != QFileDevice::NoError)
+	{
+		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+		return;
+	}
+	// Qt decodes every stored value while it reads the file; one it would decode without bound must
+	// be caught before that.
+	const QString problem = stored_values_check::problemOfIniFile(bytes);
+	if (!problem.isEmpty())
+	{
+		setAside(problem);
+		return;
+	}
+	decode(bytes);
+}
+
+// QSettings reads only files, so the checked bytes are read from a private copy: what Qt decodes is
+// exactly what was checked, even when the file changes meanwhile. Without a temporary folder the file
+// itself is read; it was checked a moment before.
+void ConfigFile::decode(const QByteArray &bytes)
+{
+	QTemporaryDir folder;
+	QString checkedPath = folder.filePath(QStringLiteral("checked.ini"));
+	QFile checked(checkedPath);
+	if (!folder.isValid() || !checked.open(QIODevice::WriteOnly) || checked.write(bytes) != bytes.size()
+		|| !checked.flush())
+		checkedPath = path_;
+	checked.close();
+	QSettings reader(checkedPath, QSettings::IniFormat);
 	try
 	{
 		for (const QString &key : reader.allKeys())
@@ -53,19 +97,23 @@ ConfigFile::ConfigFile(const QString &path)
 	}
 	catch (const std::bad_alloc &)
 	{
-		// A stored value whose header claims a huge size makes Qt's decoder allocate it. Qt decodes
-		// the whole file at once, so nothing of it can be trusted: defaults, and the file is kept
-		// aside before the first save writes over it.
-		values_.clear();
-		unreadable_ = true;
-		error_ = QStringLiteral("File %1 is damaged and was not read; it is kept as %2 when the settings are saved.")
-					 .arg(path_, backupPath());
+		// Qt decodes the whole file at once, so nothing of it can be trusted.
+		setAside(QStringLiteral("a stored value is too large to decode"));
 		return;
 	}
 	if (reader.status() == QSettings::FormatError)
 		error_ = QStringLiteral("File %1 is damaged: the entries that could not be read are ignored.").arg(path_);
-	else if (reader.status() == QSettings::AccessError || !QFileInfo(path_).isReadable())
+	else if (reader.status() == QSettings::AccessError)
 		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+}
+
+// Nothing of the file is used: defaults, and the file is kept aside before the first save writes over it.
+void ConfigFile::setAside(const QString &reason)
+{
+	values_.clear();
+	unreadable_ = true;
+	error_ = QStringLiteral("File %1 is damaged and was not read (%2); it is kept as %3 when the settings are saved.")
+				 .arg(path_, reason, backupPath());
 }
 
 QString ConfigFile::backupPath() const

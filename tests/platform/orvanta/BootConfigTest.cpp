@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -103,6 +105,50 @@ TEST_F(BootConfigTest, MissingFileKeepsTheCurrentValues)
 	EXPECT_FALSE(BootConfig::load());
 	EXPECT_EQ(BootConfig::getInt("video_width"), 640);
 	EXPECT_EQ(capture.count(Log::LEVEL_WARNING), 1);
+}
+
+// What stands at the configuration's place is read only when it is a file of a sane size: a sparse
+// 1 GB file took a minute and 2 GB at every start, a device would be read for ever.
+TEST_F(BootConfigTest, OversizedOrSpecialFileIsNotReadAndKeepsTheCurrentValues)
+{
+	const std::string path = absolute("configs/editor.boot");
+	const struct
+	{
+		const char *name;
+		std::function<bool()> make;
+		std::string warning;
+	} cases[] = {
+		{"sparse 1 GB file",
+			[this] {
+				folder.write("configs/editor.boot", "video_width=1\n");
+				return QFile::resize(folder.file("configs/editor.boot"), qint64(1) << 30);
+			},
+			"BootConfig::load(): can't read \"" + path + "\": the file is 1.00 GB, larger than the 1.0 MB allowed\n"},
+		{"one byte over the limit",
+			[this] {
+				folder.write("configs/editor.boot", QByteArray((1 << 20) + 1, '#'));
+				return true;
+			},
+			"BootConfig::load(): can't read \"" + path + "\": the file is 1.0 MB, larger than the 1.0 MB allowed\n"},
+		{"a device", [this] { return QFile::link("/dev/zero", folder.file("configs/editor.boot")); },
+			"BootConfig::load(): can't read \"" + path + "\": it is no regular file\n"},
+	};
+	for (const auto &c : cases)
+	{
+		QFile::remove(folder.file("configs/editor.boot"));
+		QDir().mkpath(folder.file("configs"));
+		ASSERT_TRUE(c.make()) << c.name;
+		BootConfig::setInt("video_width", 640);
+		LogCapture capture;
+		EXPECT_FALSE(BootConfig::load()) << c.name;
+		EXPECT_EQ(BootConfig::getInt("video_width"), 640) << c.name;
+		EXPECT_EQ(capture.lines(), (std::vector<LogCapture::Line>{{Log::LEVEL_WARNING, c.warning}})) << c.name;
+	}
+	// A file of exactly the limit is read.
+	QFile::remove(folder.file("configs/editor.boot"));
+	folder.write("configs/editor.boot", "video_width=1\n" + QByteArray((1 << 20) - 14, '#'));
+	EXPECT_TRUE(BootConfig::load());
+	EXPECT_EQ(BootConfig::getInt("video_width"), 1);
 }
 
 TEST_F(BootConfigTest, FailedSaveLeavesTheOldFile)

@@ -4,6 +4,8 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/World.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -306,4 +308,17 @@ TEST_F(WorldTest, UnloadingAWorldOfManyRootsAnnouncesEachOnceInFileOrder)
 	for (int i = 0; i < count; ++i)
 		ASSERT_EQ(removed[static_cast<size_t>(i)], i);
 	EXPECT_EQ(World::getNumNodes(), 0);
+}
+
+// A sparse 1 GB world cost 20 s and 1.1 GB before it was found to be no world.
+TEST_F(WorldTest, WorldFileLargerThanAWorldMayBeIsNotRead)
+{
+	const QString path = folder.write("project/data/worlds/huge.world", meadow);
+	ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+	Orvanta::String error;
+	EXPECT_FALSE(World::load("worlds/huge.world", &error));
+	EXPECT_EQ(error.str(),
+		"Can't load world \"worlds/huge.world\": the file is 1.00 GB, larger than the 256.0 MB allowed");
+	EXPECT_TRUE(removed.empty());
+	EXPECT_EQ(World::getPath().str(), "worlds/meadow.world");
 }

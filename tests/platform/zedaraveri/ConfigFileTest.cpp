@@ -5,10 +5,17 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace
 {
@@ -120,10 +127,6 @@ TEST(ConfigFile, DamagedFileKeepsTheReadableEntriesAndSaysWhy)
 
 TEST(ConfigFile, AValueClaimingAHugeSizeGivesDefaultsAndKeepsTheFile)
 {
-#if defined(__SANITIZE_ADDRESS__)
-	// AddressSanitizer ends the process on an allocation this large instead of throwing.
-	GTEST_SKIP() << "needs a build without AddressSanitizer";
-#endif
 	TempFolder folder;
 	// A stored list whose count is 2^31 - 1: decoding it would allocate that many entries.
 	const QByteArray damaged("[General]\nk=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nn=3\n");
@@ -135,6 +138,164 @@ TEST(ConfigFile, AValueClaimingAHugeSizeGivesDefaultsAndKeepsTheFile)
 	file.set("n", 4);
 	ASSERT_TRUE(file.save()) << qPrintable(file.errorString());
 	EXPECT_EQ(folder.read("huge.ini.bak"), damaged);
+	EXPECT_EQ(ConfigFile(path).getInt("n", 0), 4);
+}
+
+// Stored values that Qt's decoders would read without bound (looping for minutes, allocating
+// gigabytes, then crashing) are found before Qt decodes anything: nothing of the file is used.
+TEST(ConfigFile, StoredValuesQtCannotDecodeSafelyGiveDefaultsAndAreKeptAside)
+{
+	QByteArray deepList;
+	for (int i = 0; i < 17; ++i)
+		deepList += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+	const struct
+	{
+		const char *name;
+		QByteArray fileText;
+		QString reason;
+	} cases[] = {
+		// A project's settings file as found: a polygon of three billion points.
+		{"polygon", QByteArray("[G]\nlayout=@Variant(\\0\\0\\0\\\xb7\xb7\xb7x2)\n"),
+			"line 2: a value of type 86, which the settings never hold"},
+		{"map holding a list of 2^30 texts", "[Editor]\nlanguage=ru\n[Windows]\n"
+			"layout=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\x63\\0\\0\\0\\v\\x40\\0\\0\\0)\n",
+			"line 4: a list claiming 1073741824 entries, more than its 0 bytes can hold"},
+		{"text longer than the value", "[General]\nn=3\ns=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xff)\n",
+			"line 3: a value claiming 2147483647 bytes, more than the 0 left"},
+		{"custom type by name", "[General]\nr=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QRect\\0)\n",
+			"line 2: a value of type 127, which the settings never hold"},
+		{"date", "[General]\nd=@DateTime(\\0\\0\\0\\x10\\0)\n", "line 2: a date, which the settings never hold"},
+		{"entry of a comma list", "[General]\nl=a, @Variant(\\0\\0\\0\\xb7\\xff\\xff\\xff\\xff)\n",
+			"line 2: a value of type 86, which the settings never hold"},
+		{"quoted, across an escaped line break", "[General]\nn=3\nq=\"@Variant(\\0\\0\\0\\xb7\\\n\\xff\\xff\\xff\\xff)\"\n",
+			"line 3: a value of type 86, which the settings never hold"},
+		{"lists nested 17 deep", "[General]\nn=3\nk=@Variant(" + deepList + "\\0\\0\\0\\x1\\x1)\n",
+			"line 3: values nested deeper than 16 levels"},
+	};
+	for (const auto &c : cases)
+	{
+		TempFolder folder;
+		const QString path = folder.write("settings", c.fileText);
+		ConfigFile file(path);
+		EXPECT_EQ(file.keys(), QStringList()) << c.name;
+		EXPECT_EQ(file.getInt("n", 7), 7) << c.name;
+		EXPECT_EQ(file.errorString().toStdString(),
+			QString("File %1 is damaged and was not read (%2); it is kept as %1.bak when the settings are saved.")
+				.arg(path, c.reason)
+				.toStdString())
+			<< c.name;
+
+		file.set("n", 4);
+		ASSERT_TRUE(file.save()) << c.name << ": " << qPrintable(file.errorString());
+		EXPECT_EQ(folder.read("settings.bak"), c.fileText) << c.name;
+		const ConfigFile saved(path);
+		EXPECT_EQ(saved.getInt("n", 0), 4) << c.name;
+		EXPECT_EQ(saved.errorString(), "") << c.name;
+	}
+}
+
+// The check finds a stored value wherever Qt's reader finds one: behind quotes, escapes, commas,
+// comments, line continuations and section lines. A character (a type the settings never hold, but
+// one Qt decodes harmlessly) is hidden in random files; whenever Qt decodes it, the file is refused.
+TEST(ConfigFile, StoredValuesAreFoundWhereverQtFindsThem)
+{
+	const char pieces[][8] = {"\\", "\"", ",", ";", "=", "\n", "\r", " ", "\t", "[", "]", "x", "0", "7", "a", "@"};
+	std::mt19937 random(20261212);
+	TempFolder folder;
+	int hidden = 0;
+	for (int round = 0; round < 150; ++round)
+	{
+		QByteArray text;
+		const int parts = 1 + int(random() % 4);
+		for (int part = 0; part < parts; ++part)
+		{
+			for (int n = int(random() % 6); n > 0; --n)
+				text += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+			text += "k" + QByteArray::number(part) + "=";
+			for (int n = int(random() % 3); n > 0; --n)
+				text += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+			text += "@Variant(\\0\\0\\0\\a\\0A)";
+		}
+		const QString path = folder.write(QString("settings%1").arg(round), text);
+		bool decoded = false;
+		QSettings reader(path, QSettings::IniFormat);
+		for (const QString &key : reader.allKeys())
+		{
+			const QVariant value = reader.value(key);
+			decoded = decoded || value.userType() == QMetaType::QChar;
+			for (const QVariant &entry : value.toList())
+				decoded = decoded || entry.userType() == QMetaType::QChar;
+		}
+		if (!decoded)
+			continue;
+		++hidden;
+		EXPECT_TRUE(ConfigFile(path).errorString().contains("a value of type 7, which the settings never hold"))
+			<< text.toPercentEncoding().toStdString();
+	}
+	EXPECT_GT(hidden, 40);
+}
+
+// The check lets through every kind of value the editor stores: window layouts, forms, floats,
+// hashes of texts, nested lists, empty and null values.
+TEST(ConfigFile, EveryKindOfValueTheEditorStoresPassesTheCheck)
+{
+	QVariantMap layout;
+	layout.insert("format", "wm");
+	layout.insert("version", 3);
+	layout.insert("mainWindow", QByteArray("\x00\x00\x00\xff state", 10));
+	layout.insert("central", QStringList{"Viewport 1", "Viewport 2"});
+	layout.insert("currentCentral", "Viewport 1");
+	QVariantMap form;
+	form.insert("size", QSize(640, 480));
+	form.insert("geometry", QByteArray(300, '\x01'));
+	form.insert("place", QRect(1, 2, 3, 4));
+	form.insert("corner", QPoint(-5, 6));
+	form.insert("scale", QSizeF(0.5, 2.0));
+	form.insert("anchor", QPointF(1.5, -2.5));
+	form.insert("area", QRectF(0.5, 0.5, 10, 20));
+	form.insert("nothing", QVariant());
+	form.insert("null text", QString());
+	const QVariantHash texts{{"left", "Top"}, {"right", QString::fromUtf8("Pérspective")}};
+	const QVariantList nested{QVariantList{QVariantMap{{"k", QVariantList{1, 2.5, true, qlonglong(-3)}}}}};
+	const std::pair<const char *, QVariant> values[] = {
+		{"Windows/layout", layout},
+		{"Forms/settings_window", form},
+		{"Viewports/names", texts},
+		{"ratio", QVariant(float(0.25f))},
+		{"one entry", QVariantList{QVariant(QByteArray("x"))}},
+		{"nested", nested},
+		{"bytes", QByteArray("@Variant(\\0\\0\\0\\xb7)")},
+		{"text like a stored value", QString("@Variant(\\0\\0\\0\\xb7)")},
+	};
+	TempFolder folder;
+	const QString path = folder.file("Editor.ini");
+	ConfigFile written(path);
+	for (const auto &value : values)
+		written.set(value.first, value.second);
+	ASSERT_TRUE(written.save()) << qPrintable(written.errorString());
+
+	const ConfigFile read(path);
+	EXPECT_EQ(read.errorString(), "");
+	for (const auto &value : values)
+		EXPECT_EQ(read.getVariant(value.first), value.second) << value.first;
+}
+
+TEST(ConfigFile, FileLargerThanSettingsMayBeIsNotReadAndKeptAside)
+{
+	TempFolder folder;
+	const QString path = folder.write("settings", "[General]\nn=3\n");
+	// Sparse: 1 GB on the disk costs nothing, and reading it would cost a minute.
+	ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+	ConfigFile file(path);
+	EXPECT_EQ(file.getInt("n", 7), 7);
+	EXPECT_EQ(file.errorString().toStdString(),
+		QString("File %1 is damaged and was not read (the file is 1.00 GB, larger than the 16.0 MB allowed); it is "
+				"kept as %1.bak when the settings are saved.")
+			.arg(path)
+			.toStdString());
+	file.set("n", 4);
+	ASSERT_TRUE(file.save()) << qPrintable(file.errorString());
+	EXPECT_EQ(QFileInfo(path + ".bak").size(), qint64(1) << 30);
 	EXPECT_EQ(ConfigFile(path).getInt("n", 0), 4);
 }
 

@@ -109,6 +109,37 @@ TEST(EditorSettings, DamagedFileIsReportedAsAWarning)
 	EXPECT_EQ(settings.editor()->getLanguageName(), "ru");
 }
 
+// A saved window layout whose list of central windows claims 2^30 names: Qt would try to make room for
+// them all while reading the file, at every start.
+TEST(EditorSettings, FileWithAValueQtCannotDecodeSafelyIsKeptAsideWithAWarning)
+{
+	const QByteArray damaged = "[Editor]\nlanguage=ru\nshow_tooltips=true\n"
+							   "[Forms]\nsettings_window=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\b\\0s\\0i\\0z\\0"
+							   "e\\0\\0\\0\\x15\\0\\0\\x2\\x80\\0\\0\\x1\\xe0)\n"
+							   "[Windows]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3\\0\\0)\n"
+							   "layout=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\xe\\0\\x63\\0\\x65\\0n\\0t\\0r\\0"
+							   "\\x61\\0l\\0\\0\\0\\v\\x40\\0\\0\\0)\n";
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	TempFolder folder;
+	const QString path = folder.write("Editor.ini", damaged);
+	const QString message = QString("File %1 is damaged and was not read (line 8: a list claiming 1073741824 entries, "
+									"more than its 0 bytes can hold); it is kept as %1.bak when the settings are saved.")
+								.arg(path);
+	{
+		EditorSettings settings(path);
+		EXPECT_EQ(warnings.lines(), QStringList{message + "\n"});
+		EXPECT_EQ(settings.editor()->getLanguageName(), "");
+		EXPECT_FALSE(settings.windows()->getLayout().isValid());
+		EXPECT_TRUE(settings.windows()->getGeometry().isEmpty());
+		settings.editor()->setLanguageName("de");
+		ASSERT_TRUE(settings.sync()) << settings.errorString().toStdString();
+	}
+	EXPECT_EQ(folder.read("Editor.ini.bak"), damaged);
+	EditorSettings reopened(path);
+	EXPECT_EQ(reopened.errorString(), "");
+	EXPECT_EQ(reopened.editor()->getLanguageName(), "de");
+}
+
 TEST(EditorSettings, DefaultFileIsInTheUserConfigFolder)
 {
 	TempFolder folder;

@@ -35,6 +35,8 @@ public:
 	QString path() const { return path_; }
 
 private:
+	void decode(const QByteArray &bytes);
+	void setAside(const QString &reason);
 	bool encode(QByteArray *bytes);
 	QString backupPath() const;
 	bool isComplete(const QByteArray &bytes, const QString &encodedPath) const;

@@ -4,6 +4,9 @@
 #include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/SafeFile.h>
 
+#include <Orvanta/Log.h>
+#include <Orvanta/ReadLimits.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -18,6 +21,8 @@ namespace
 
 const char MAGIC[4] = {'O', 'V', 'A', 'I'};
 const quint32 VERSION = 1;
+// Magic, version, asset count and checksum: the whole of an index without assets.
+const int EMPTY_INDEX_SIZE = 20;
 
 quint64 checksum(const char *data, qint64 size)
 {
@@ -173,7 +178,7 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 			*error = reason;
 		return false;
 	};
-	if (bytes.size() < 24 || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
+	if (bytes.size() < EMPTY_INDEX_SIZE || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
 		return fail(QStringLiteral("not an asset index"));
 	const qint64 body = bytes.size() - 8;
 	if (qFromLittleEndian<quint64>(bytes.constData() + body) != checksum(bytes.constData(), body))
@@ -194,6 +199,8 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 		MetaData meta;
 		meta.guid = r.guid();
 		meta.type = r.number<quint16>();
+		if (r.ok() && !AssetRecords::isKnownType(meta.type))
+			return fail(QStringLiteral("an asset has an unknown type (%1)").arg(meta.type));
 		const int flags = r.number<quint16>();
 		meta.importParameters = r.json();
 		meta.sourceCustom = r.json();
@@ -237,7 +244,17 @@ bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *err
 			*error = file.errorString();
 		return false;
 	}
-	return read(file.readAll(), root, database, error);
+	Orvanta::String reason;
+	if (!Orvanta::ReadLimits::fits(quint64(file.size()), Orvanta::ReadLimits::SCAN_INDEX, &reason))
+	{
+		// The scan goes on without the index; the warning says why this start reads every sidecar.
+		const QString message = QStringLiteral("Scan index %1 is not read: %2").arg(file.fileName(), QString::fromUtf8(reason.get()));
+		Orvanta::Log::warning("%s\n", message.toUtf8().constData());
+		if (error)
+			*error = message;
+		return false;
+	}
+	return read(file.read(qint64(Orvanta::ReadLimits::SCAN_INDEX) + 1), root, database, error);
 }
 
 } // namespace as

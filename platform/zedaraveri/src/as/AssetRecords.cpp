@@ -15,7 +15,8 @@ std::shared_ptr<AssetData> AssetRecords::make(const QString &root, const QString
 {
 	auto data = std::make_shared<AssetData>();
 	data->guid = meta.guid;
-	data->type = AssetType(meta.type);
+	// A stored number outside the enumeration is no value of it: converting it would be undefined.
+	data->type = isKnownType(meta.type) ? AssetType(meta.type) : ASSET_TYPE_UNKNOWN;
 	data->path = root + relativePath;
 	data->file = file;
 	data->meta = metaStamp;
@@ -59,6 +60,11 @@ MetaData AssetRecords::meta(const AssetData &data)
 		meta.runtimes.append(m);
 	}
 	return meta;
+}
+
+bool AssetRecords::isKnownType(int type)
+{
+	return type >= ASSET_TYPE_UNKNOWN && type < ASSET_TYPE_COUNT;
 }
 
 QString AssetRecords::runtimeExtension(const Runtime &runtime)

@@ -1,9 +1,12 @@
+#include "LogLines.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/as/AssetRecords.h>
 
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetPaths.h>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,78 @@ TEST(AssetIndex, IndexNamingPlacesOutsideTheDataFolderIsRefused)
 		EXPECT_EQ(database.root(), "/kept/") << c.name;
 		EXPECT_EQ(database.assetCount(), 2) << c.name;
 	}
+}
+
+// The type sits after the asset's GUID; the world's GUID ends with the word 15, its type is 18 (0x12).
+TEST(AssetIndex, AssetTypeOutsideTheEnumerationIsRefused)
+{
+	const QString root = "/project/data/";
+	const QByteArray good = as::AssetIndex::write(sampleDatabase(root));
+	const QByteArray body = good.left(good.size() - 8);
+	const QByteArray worldType("\x0f\0\0\0\x12\0", 6);
+	ASSERT_EQ(body.count(worldType), 1);
+	const struct
+	{
+		const char *name;
+		QByteArray type;
+		bool accepted;
+	} cases[] = {
+		{"the last type", QByteArray("\x1b\0", 2), true},
+		{"one past the last type", QByteArray("\x1c\0", 2), false},
+		{"the largest stored number", QByteArray("\xff\xff", 2), false},
+	};
+	for (const auto &c : cases)
+	{
+		QByteArray edited = body;
+		edited.replace(worldType, worldType.left(4) + c.type);
+		as::AssetDatabase database = sampleDatabase("/kept/");
+		QString error;
+		EXPECT_EQ(as::AssetIndex::read(withChecksum(edited), root, &database, &error), c.accepted) << c.name;
+		EXPECT_EQ(database.assetCount(), 2) << c.name;
+		if (c.accepted)
+			EXPECT_EQ(database.asset(Orvanta::OGUID(11, 12, 13, 14, 15)).data()->type, as::ASSET_TYPE_MATERIAL_SUBGRAPH);
+		else
+			EXPECT_TRUE(error.startsWith("an asset has an unknown type")) << c.name << ": " << error.toStdString();
+	}
+}
+
+TEST(AssetIndex, EmptyIndexRoundTrips)
+{
+	TempFolder folder;
+	const QString root = folder.path() + "/data/";
+	const QByteArray bytes = as::AssetIndex::write(as::AssetDatabase(root));
+	EXPECT_EQ(bytes.size(), 20);
+	as::AssetDatabase read = sampleDatabase("/kept/");
+	QString error;
+	ASSERT_TRUE(as::AssetIndex::read(bytes, root, &read, &error)) << error.toStdString();
+	EXPECT_EQ(read.root(), root);
+	EXPECT_EQ(read.assetCount(), 0);
+
+	ASSERT_TRUE(as::AssetIndex::save(as::AssetDatabase(root), &error)) << error.toStdString();
+	as::AssetDatabase loaded = sampleDatabase("/kept/");
+	ASSERT_TRUE(as::AssetIndex::load(root, &loaded, &error)) << error.toStdString();
+	EXPECT_EQ(loaded.assetCount(), 0);
+	// One byte short of an empty index is no index.
+	EXPECT_FALSE(as::AssetIndex::read(bytes.left(19), root, &read, &error));
+}
+
+// A sparse 1 GB index cost 20 s and 1.1 GB before its checksum refused it; the scan reads the sidecars.
+TEST(AssetIndex, IndexLargerThanAnIndexMayBeIsNotRead)
+{
+	TempFolder folder;
+	const QString root = folder.path() + "/data/";
+	QString error;
+	ASSERT_TRUE(as::AssetIndex::save(sampleDatabase(root), &error)) << error.toStdString();
+	const QString path = as::AssetIndex::path(root);
+	ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	as::AssetDatabase database;
+	EXPECT_FALSE(as::AssetIndex::load(root, &database, &error));
+	const QString message =
+		QString("Scan index %1 is not read: the file is 1.00 GB, larger than the 256.0 MB allowed").arg(path);
+	EXPECT_EQ(error, message);
+	EXPECT_EQ(warnings.lines(), QStringList{message + "\n"});
+	EXPECT_EQ(database.assetCount(), 0);
 }
 
 TEST(AssetIndex, SaveAndLoadThroughTheFile)

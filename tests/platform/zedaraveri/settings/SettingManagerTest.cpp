@@ -208,6 +208,27 @@ TEST_F(SettingManagerTest, FailedSaveIsReportedAndKeepsTheOldFile)
 	EXPECT_FALSE(SettingManager::isInitialized());
 }
 
+// A project can bring a damaged settings file with it; this one, as found, made Qt build a polygon of
+// three billion points at every start.
+TEST_F(SettingManagerTest, DamagedProjectFileGivesDefaultsAndIsKeptAside)
+{
+	const QByteArray damaged("[G]\nlayout=@Variant(\\0\\0\\0\\\xb7\xb7\xb7x2)\n");
+	ASSERT_EQ(damaged.size(), 34);
+	folder_.write("project/data/.editor2/settings", damaged);
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	ASSERT_TRUE(settings::initialize(&editorConfig_, projectFile_));
+	EXPECT_EQ(warnings.lines(),
+		QStringList{QString("File %1 is damaged and was not read (line 2: a value of type 86, which the settings "
+							"never hold); it is kept as %1.bak when the settings are saved.\n")
+						.arg(projectFile_)});
+	EXPECT_EQ(SettingManager::projectSettings("G")->getString("layout", "default").str(), "default");
+	SettingManager::projectSettings(group)->setInt("thumbnail_size", 64);
+	ASSERT_TRUE(settings::shutdown());
+	EXPECT_EQ(folder_.read("project/data/.editor2/settings.bak"), damaged);
+	ASSERT_TRUE(settings::initialize(&editorConfig_, projectFile_));
+	EXPECT_EQ(SettingManager::projectSettings(group)->getInt("thumbnail_size", 240), 64);
+}
+
 TEST_F(SettingManagerTest, WithoutEditorSettingsTheUserFileIsTheUsersOwn)
 {
 	QStandardPaths::setTestModeEnabled(true);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <Orvanta/String.h>
+
+#include <cstdint>
+
+namespace Orvanta
+{
+
+// The largest files the editor reads whole. A larger one (damaged, or a sparse file brought in with a
+// project) is refused before it is read: reading it would cost minutes and gigabytes at every start.
+struct ReadLimits
+{
+	// A boot configuration is a few dozen short lines.
+	static constexpr uint64_t BOOT_CONFIG = uint64_t(1) << 20;
+	// An INI file of editor or project settings, window layouts included.
+	static constexpr uint64_t SETTINGS = uint64_t(16) << 20;
+	// The scan index holds a few hundred bytes an asset: room for about a million assets.
+	static constexpr uint64_t SCAN_INDEX = uint64_t(256) << 20;
+	// A world file is text of a few hundred bytes a node.
+	static constexpr uint64_t WORLD = uint64_t(256) << 20;
+
+	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
+	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.
+	static bool fits(uint64_t size, uint64_t limit, String *reason);
+};
+
+} // namespace Orvanta
