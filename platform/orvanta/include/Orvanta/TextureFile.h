@@ -10,8 +10,9 @@
 namespace Orvanta
 {
 
-// The ".texture" runtime (docs/FORMATS.md). Version 2 stores each layer as rows of RGBA8 pixels, each
-// row led by a filter byte, compressed as one block; version 1 (raw pixels) still reads.
+// The ".texture" runtime (docs/FORMATS.md). Version 2 stores each layer as bands of rows of RGBA8
+// pixels, each row led by a filter byte, each band compressed on its own so that bands decode in
+// parallel; version 1 (raw pixels) still reads.
 class TextureFile
 {
 public:
@@ -50,6 +51,7 @@ public:
 		uint32_t pixel_format = PIXEL_FORMAT_RGBA8;
 		uint32_t layer_count = 1;
 		uint32_t coding = CODING_ZSTD;
+		uint32_t band_rows = 0; // rows per band; the last band takes the rest
 	};
 
 	// How a writer codes the pixels; the defaults are what the editor writes.
@@ -59,6 +61,8 @@ public:
 		int level = 9;
 		// Bit i allows RowFilter i; each row takes the allowed filter whose output looks smallest.
 		uint32_t filters = (1u << FILTER_NONE) | (1u << FILTER_SUB) | (1u << FILTER_UP) | (1u << FILTER_GRADIENT);
+		// Uncompressed bytes per band, rounded to whole rows; 0 makes the layer one band.
+		size_t band_bytes = 1 << 20;
 	};
 
 	// A version-2 file of one layer: width x height RGBA8 pixels, rows `stride` bytes apart. False,
@@ -70,7 +74,9 @@ public:
 
 	// Header and pixels (rows in their stored order) of a file of either version. False, with the
 	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill.
-	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr);
+	// Bands decode on up to `threads` threads (the caller's among them); 0 takes the machine's cores.
+	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr,
+		unsigned threads = 0);
 };
 
 } // namespace Orvanta

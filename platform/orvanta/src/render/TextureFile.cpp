@@ -4,7 +4,13 @@
 
 #include <Orvanta/Compress.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Orvanta
@@ -15,9 +21,11 @@ namespace
 
 const size_t PIXEL = 4;
 const size_t HEADER_V1 = 32;
-// The version-2 header, then one 64-bit stored size per layer.
-const size_t HEADER_V2 = 40;
-const size_t LAYER_ENTRY = 8;
+// The version-2 header, then one 64-bit stored size per band of each layer.
+const size_t HEADER_V2 = 44;
+const size_t BAND_ENTRY = 8;
+// A picture's bands take at most this many threads: the engine's other threads keep the rest.
+const size_t MAX_THREADS = 4;
 
 void putLE(std::string &bytes, size_t offset, uint64_t value, int count = 4)
 {
@@ -107,46 +115,117 @@ bool readVersion1(const uint8_t *data, size_t size, const TextureFile::Header &h
 	return true;
 }
 
-bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header, Image &image, String *error)
+// Runs work(0) ... work(count - 1) on up to `threads` threads, the caller's among them.
+void inParallel(size_t count, unsigned threads, const std::function<void(size_t)> &work)
 {
-	if (size < HEADER_V2 + LAYER_ENTRY)
+	const size_t wanted = std::min<size_t>({count, threads ? threads : std::max(1u, std::thread::hardware_concurrency()),
+		MAX_THREADS});
+	std::atomic<size_t> next(0);
+	const auto run = [&] {
+		for (size_t i = next++; i < count; i = next++)
+			work(i);
+	};
+	std::vector<std::thread> helpers;
+	for (size_t t = 1; t < wanted; ++t)
+	{
+		try
+		{
+			helpers.emplace_back(run);
+		}
+		catch (const std::system_error &)
+		{
+			break; // fewer threads, same result
+		}
+	}
+	run();
+	for (std::thread &helper : helpers)
+		helper.join();
+}
+
+// Failure of one band; the first band's failure is the one reported.
+struct BandResult
+{
+	bool damaged = false;
+	int bad_filter = -1;
+	uint32_t row = 0;
+};
+
+bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header, Image &image, String *error,
+	unsigned threads)
+{
+	if (size < HEADER_V2)
 		return fail(error, "the header is cut short");
 	header.pixel_format = getU32(data, 28);
 	header.layer_count = getU32(data, 32);
 	header.coding = getU32(data, 36);
+	header.band_rows = getU32(data, 40);
 	if (header.pixel_format != TextureFile::PIXEL_FORMAT_RGBA8)
 		return fail(error, String::format("unknown pixel format %u", header.pixel_format));
 	if (header.layer_count != 1)
 		return fail(error, String::format("%u layers where one is read", header.layer_count));
 	if (header.coding > TextureFile::CODING_LZ4)
 		return fail(error, String::format("unknown coding %u", header.coding));
-	const uint64_t stored = getLE(data + HEADER_V2, 8);
-	const size_t start = HEADER_V2 + LAYER_ENTRY;
-	if (stored != size - start)
-		return fail(error, "the file size does not match the picture");
+	if (header.band_rows < 1 || header.band_rows > header.height)
+		return fail(error, String::format("%u rows per band in a picture of %u", header.band_rows, header.height));
+	const size_t bands = (header.height + header.band_rows - 1) / header.band_rows;
+	const size_t table_end = HEADER_V2 + bands * BAND_ENTRY;
+	if (size < table_end)
+		return fail(error, "the header is cut short");
 	const size_t row = static_cast<size_t>(header.width) * PIXEL;
-	const uint64_t plain_size = static_cast<uint64_t>(row + 1) * header.height;
-	// Refused before allocating: no coding turns this little data into that many pixels.
-	if (plain_size > maxPlainSize(header.coding, stored) || (header.coding == TextureFile::CODING_NONE && plain_size != stored))
-		return fail(error, "the file size does not match the picture");
-	const uint8_t *plain = data + start;
-	std::vector<uint8_t> decoded;
-	if (header.coding != TextureFile::CODING_NONE)
+	std::vector<size_t> offsets(bands + 1, table_end);
+	for (size_t b = 0; b < bands; ++b)
 	{
-		decoded.resize(static_cast<size_t>(plain_size));
-		if (!decode(header.coding, data + start, static_cast<size_t>(stored), decoded.data(), decoded.size()))
-			return fail(error, "the pixel data is damaged");
-		plain = decoded.data();
+		const uint64_t stored = getLE(data + HEADER_V2 + b * BAND_ENTRY, 8);
+		const uint32_t rows = std::min(header.band_rows, header.height - static_cast<uint32_t>(b) * header.band_rows);
+		const uint64_t plain = static_cast<uint64_t>(row + 1) * rows;
+		// Refused before allocating: no coding turns this little data into that many pixels.
+		if (stored > size - offsets[b] || plain > maxPlainSize(header.coding, stored)
+			|| (header.coding == TextureFile::CODING_NONE && plain != stored))
+			return fail(error, "the file size does not match the picture");
+		offsets[b + 1] = offsets[b] + static_cast<size_t>(stored);
 	}
+	if (offsets[bands] != size)
+		return fail(error, "the file size does not match the picture");
+	const size_t band_plain = (row + 1) * header.band_rows;
+	std::unique_ptr<uint8_t[]> decoded;
+	if (header.coding != TextureFile::CODING_NONE)
+		decoded.reset(new uint8_t[(row + 1) * header.height]);
 	image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
-	const uint8_t *prev = nullptr;
-	for (uint32_t y = 0; y < header.height; ++y)
+	std::vector<BandResult> results(bands);
+	inParallel(bands, threads, [&](size_t b) {
+		const uint32_t first = static_cast<uint32_t>(b) * header.band_rows;
+		const uint32_t rows = std::min(header.band_rows, header.height - first);
+		const uint8_t *plain = data + offsets[b];
+		if (decoded)
+		{
+			uint8_t *target = decoded.get() + b * band_plain;
+			if (!decode(header.coding, data + offsets[b], offsets[b + 1] - offsets[b], target, (row + 1) * rows))
+			{
+				results[b].damaged = true;
+				return;
+			}
+			plain = target;
+		}
+		const uint8_t *prev = nullptr;
+		for (uint32_t y = 0; y < rows; ++y)
+		{
+			const uint8_t *line = plain + static_cast<size_t>(y) * (row + 1);
+			uint8_t *out = image.getPixels() + static_cast<size_t>(first + y) * row;
+			if (!TextureRowFilter::unfilter(line[0], line + 1, prev, row, out))
+			{
+				results[b].bad_filter = line[0];
+				results[b].row = first + y;
+				return;
+			}
+			prev = out;
+		}
+	});
+	for (const BandResult &result : results)
 	{
-		const uint8_t *line = plain + static_cast<size_t>(y) * (row + 1);
-		uint8_t *out = image.getPixels() + static_cast<size_t>(y) * row;
-		if (!TextureRowFilter::unfilter(line[0], line + 1, prev, row, out))
-			return fail(error, String::format("unknown row filter %d in row %u", line[0], y));
-		prev = out;
+		if (result.damaged)
+			return fail(error, "the pixel data is damaged");
+		if (result.bad_filter >= 0)
+			return fail(error, String::format("unknown row filter %d in row %u", result.bad_filter, result.row));
 	}
 	return true;
 }
@@ -160,21 +239,32 @@ bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stri
 		|| stride < static_cast<size_t>(header.width) * PIXEL)
 		return fail(error, String::format("cannot store a %ux%u picture", header.width, header.height));
 	const size_t row = static_cast<size_t>(header.width) * PIXEL;
-	std::vector<uint8_t> plain((row + 1) * header.height);
-	std::vector<uint8_t> scratch(row);
-	for (uint32_t y = 0; y < header.height; ++y)
-	{
-		const uint8_t *line = pixels + static_cast<size_t>(y) * stride;
-		const uint8_t *prev = y > 0 ? line - stride : nullptr;
-		uint8_t *out = plain.data() + static_cast<size_t>(y) * (row + 1);
-		const int filter = TextureRowFilter::choose(options.filters, line, prev, row, scratch.data());
-		out[0] = static_cast<uint8_t>(filter);
-		TextureRowFilter::filter(filter, line, prev, row, out + 1);
-	}
-	std::string stored;
-	if (!encode(options, plain, stored))
+	const uint32_t band_rows = options.band_bytes == 0
+		? header.height
+		: static_cast<uint32_t>(std::min<size_t>(header.height, std::max<size_t>(1, options.band_bytes / (row + 1))));
+	const size_t bands = (header.height + band_rows - 1) / band_rows;
+	std::vector<std::string> stored(bands);
+	std::vector<char> coded(bands, 0);
+	inParallel(bands, 0, [&](size_t b) {
+		const uint32_t first = static_cast<uint32_t>(b) * band_rows;
+		const uint32_t rows = std::min(band_rows, header.height - first);
+		std::vector<uint8_t> plain((row + 1) * rows);
+		std::vector<uint8_t> scratch(row);
+		for (uint32_t y = 0; y < rows; ++y)
+		{
+			const uint8_t *line = pixels + static_cast<size_t>(first + y) * stride;
+			// A band starts afresh, so that it decodes without the band above.
+			const uint8_t *prev = y > 0 ? line - stride : nullptr;
+			uint8_t *out = plain.data() + static_cast<size_t>(y) * (row + 1);
+			const int filter = TextureRowFilter::choose(options.filters, line, prev, row, scratch.data());
+			out[0] = static_cast<uint8_t>(filter);
+			TextureRowFilter::filter(filter, line, prev, row, out + 1);
+		}
+		coded[b] = encode(options, plain, stored[b]);
+	});
+	if (std::find(coded.begin(), coded.end(), 0) != coded.end())
 		return fail(error, "the pixels cannot be compressed");
-	bytes.assign(HEADER_V2 + LAYER_ENTRY, '\0');
+	bytes.assign(HEADER_V2 + bands * BAND_ENTRY, '\0');
 	std::memcpy(&bytes[0], "OTEX", 4);
 	putLE(bytes, 4, VERSION);
 	putLE(bytes, 8, header.width);
@@ -185,8 +275,12 @@ bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stri
 	putLE(bytes, 28, PIXEL_FORMAT_RGBA8);
 	putLE(bytes, 32, 1);
 	putLE(bytes, 36, options.coding);
-	putLE(bytes, HEADER_V2, stored.size(), 8);
-	bytes += stored;
+	putLE(bytes, 40, band_rows);
+	for (size_t b = 0; b < bands; ++b)
+	{
+		putLE(bytes, HEADER_V2 + b * BAND_ENTRY, stored[b].size(), 8);
+		bytes += stored[b];
+	}
 	return true;
 }
 
@@ -195,7 +289,7 @@ bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stri
 	return write(header, pixels, stride, bytes, Options(), error);
 }
 
-bool TextureFile::read(const void *data, size_t size, Header &header, Image &image, String *error)
+bool TextureFile::read(const void *data, size_t size, Header &header, Image &image, String *error, unsigned threads)
 {
 	const uint8_t *bytes = static_cast<const uint8_t *>(data);
 	if (!bytes || size < HEADER_V1 || std::memcmp(bytes, "OTEX", 4) != 0)
@@ -213,7 +307,8 @@ bool TextureFile::read(const void *data, size_t size, Header &header, Image &ima
 	if (read.width < 1 || read.width > MAX_SIDE || read.height < 1 || read.height > MAX_SIDE)
 		return fail(error, "size out of range");
 	Image pixels;
-	if (!(read.version == 1 ? readVersion1(bytes, size, read, pixels, error) : readVersion2(bytes, size, read, pixels, error)))
+	if (!(read.version == 1 ? readVersion1(bytes, size, read, pixels, error)
+							: readVersion2(bytes, size, read, pixels, error, threads)))
 		return false;
 	header = read;
 	image = std::move(pixels);

@@ -81,17 +81,20 @@ TEST(TextureFile, EveryCodingAndFilterRoundTrips)
 	for (const Image &image : images)
 		for (TextureFile::Coding coding : codings)
 			for (uint32_t filters : filter_sets)
+				for (size_t band_bytes : {size_t(0), size_t(1), size_t(300), TextureFile::Options().band_bytes})
 			{
 				SCOPED_TRACE(testing::Message() << image.getWidth() << "x" << image.getHeight() << " coding " << coding
-													<< " filters " << filters);
+													<< " filters " << filters << " band bytes " << band_bytes);
 				TextureFile::Options options;
 				options.coding = coding;
 				options.filters = filters;
+				options.band_bytes = band_bytes;
 				const std::string bytes = written(image, options);
 				TextureFile::Header header;
 				Image back;
 				String error;
-				ASSERT_TRUE(TextureFile::read(bytes.data(), bytes.size(), header, back, &error)) << error.get();
+				ASSERT_TRUE(TextureFile::read(bytes.data(), bytes.size(), header, back, &error, band_bytes == 300 ? 1 : 0))
+					<< error.get();
 				EXPECT_TRUE(samePixels(back, image));
 				EXPECT_EQ(header.version, 2u);
 				EXPECT_EQ(header.format, 25u);
@@ -162,15 +165,19 @@ TEST(TextureFile, DamagedFilesAreRefusedWithTheReason)
 		{"later version", [](std::string &b) { putLE(b, 4, 3); }, "unknown version 3"},
 		{"no width", [](std::string &b) { putLE(b, 8, 0); }, "size out of range"},
 		{"too tall", [](std::string &b) { putLE(b, 12, 32769); }, "size out of range"},
-		{"header cut", [](std::string &b) { b.resize(44); }, "the header is cut short"},
+		{"header cut", [](std::string &b) { b.resize(40); }, "the header is cut short"},
+		{"band table cut", [](std::string &b) { b.resize(50); }, "the header is cut short"},
+		{"no rows per band", [](std::string &b) { putLE(b, 40, 0); }, "0 rows per band in a picture of 8"},
+		{"band taller than the picture", [](std::string &b) { putLE(b, 40, 9); }, "9 rows per band in a picture of 8"},
+		{"more bands than stored", [](std::string &b) { putLE(b, 40, 1); }, "the file size does not match the picture"},
 		{"pixel format", [](std::string &b) { putLE(b, 28, 1); }, "unknown pixel format 1"},
 		{"layers", [](std::string &b) { putLE(b, 32, 2); }, "2 layers where one is read"},
 		{"coding", [](std::string &b) { putLE(b, 36, 4); }, "unknown coding 4"},
 		{"truncated", [](std::string &b) { b.pop_back(); }, "the file size does not match the picture"},
 		{"trailing byte", [](std::string &b) { b.push_back('\0'); }, "the file size does not match the picture"},
-		{"stored size", [](std::string &b) { putLE(b, 40, 1ull << 40, 8); }, "the file size does not match the picture"},
+		{"stored size", [](std::string &b) { putLE(b, 44, 1ull << 40, 8); }, "the file size does not match the picture"},
 		// A few bytes claiming 4 GB of pixels are refused before anything that large is allocated.
-		{"huge claim", [](std::string &b) { putLE(b, 8, 32768); putLE(b, 12, 32768); },
+		{"huge claim", [](std::string &b) { putLE(b, 8, 32768); putLE(b, 12, 32768); putLE(b, 40, 32768); },
 			"the file size does not match the picture"},
 		{"pixel bytes", [](std::string &b) { b[b.size() - 5] ^= 0x5a; }, "the pixel data is damaged"},
 		{"other coding", [](std::string &b) { putLE(b, 36, TextureFile::CODING_ZLIB); }, "the pixel data is damaged"},
@@ -190,7 +197,7 @@ TEST(TextureFile, DamagedFilesAreRefusedWithTheReason)
 		EXPECT_EQ(image.getWidth(), 2);
 	}
 	std::string bad_filter = good_raw;
-	bad_filter[48 + 3 * 33] = 9;
+	bad_filter[52 + 3 * 33] = 9;
 	TextureFile::Header header;
 	Image image;
 	String error;
