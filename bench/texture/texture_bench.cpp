@@ -1,6 +1,6 @@
 // Size and read time of ".texture" runtimes over photographic and flat pictures, for each coding the
 // format offers, beside the pictures' own files and the same pixels as PNG decoded by Qt.
-// Usage: texture_bench [image files...]   (RUNS: reads per median, 7; THREADS: decoding threads, the cores)
+// Usage: texture_bench [image files...]   (RUNS: reads per median, 7; THREADS: decoding threads, 1; 0 for the cores)
 #include "BenchImages.h"
 
 #include <Orvanta/TextureFile.h>
@@ -94,7 +94,7 @@ void evict(const std::string &path)
 	close(fd);
 }
 
-unsigned decoding_threads = 0;
+unsigned decoding_threads = 1;
 
 // What the engine does for a runtime: the whole file into memory, then its pixels.
 bool readRuntime(const std::string &path)
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
 {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
 	QGuiApplication app(argc, argv);
-	decoding_threads = unsigned(std::max(0, qEnvironmentVariableIntValue("THREADS")));
+	decoding_threads = qEnvironmentVariableIsSet("THREADS") ? unsigned(std::max(0, qEnvironmentVariableIntValue("THREADS"))) : 1;
 	const int runs = std::max(1, qEnvironmentVariableIntValue("RUNS") > 0 ? qEnvironmentVariableIntValue("RUNS") : 7);
 	QVector<BenchImage> images = generatedImages();
 	for (int i = 1; i < argc; ++i)

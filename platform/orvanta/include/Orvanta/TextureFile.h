@@ -74,9 +74,10 @@ public:
 
 	// Header and pixels (rows in their stored order) of a file of either version. False, with the
 	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill.
-	// Bands decode on up to `threads` threads (the caller's among them); 0 takes the machine's cores.
+	// Bands decode on up to `threads` threads (the caller's among them; 0: up to four of the machine's
+	// cores). One by default: on a busy machine more threads only competed (bench/README.md).
 	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr,
-		unsigned threads = 0);
+		unsigned threads = 1);
 };
 
 } // namespace Orvanta
