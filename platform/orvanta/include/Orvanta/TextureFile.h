@@ -65,7 +65,8 @@ public:
 		size_t band_bytes = 1 << 20;
 	};
 
-	// A version-2 file of one layer: width x height RGBA8 pixels, rows `stride` bytes apart. False,
+	// A version-2 file of one layer: width x height RGBA8 pixels, rows `stride` bytes apart; the header
+	// gives width to mipmap_type, the options the rest. Bands are coded on up to four threads. False,
 	// with the reason, when the size is out of range or the codec cannot take it.
 	static bool write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes,
 		const Options &options, String *error = nullptr);
