@@ -90,6 +90,7 @@ TEST(TextureFile, EveryCodingAndFilterRoundTrips)
 				options.filters = filters;
 				options.band_bytes = band_bytes;
 				const std::string bytes = written(image, options);
+				EXPECT_EQ(written(image, options), bytes) << "the same pixels give the same file, so it is not rewritten";
 				TextureFile::Header header;
 				Image back;
 				String error;
