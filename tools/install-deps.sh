@@ -6,6 +6,7 @@ packages=(
 	build-essential cmake ninja-build pkg-config
 	qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
 	libgtest-dev zlib1g-dev liblz4-dev
+	libzstd-dev
 	fonts-roboto-unhinted
 )
 

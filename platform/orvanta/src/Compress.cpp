@@ -2,6 +2,7 @@
 
 #include <lz4.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <climits>
 
@@ -15,6 +16,8 @@ namespace
 // pair of two bits at most 258.
 const uint64_t LZ4_MAX_RATIO = 256;
 const uint64_t ZLIB_MAX_RATIO = 1032;
+// A zstd block holds at most 128 KB and the smallest (a repeated byte) takes 4 bytes.
+const uint64_t ZSTD_MAX_RATIO = 32768;
 
 uint64_t boundedProduct(uint64_t size, uint64_t ratio, uint64_t slack)
 {
@@ -35,6 +38,12 @@ size_t Compress::lz4Size(size_t size)
 size_t Compress::zlibSize(size_t size)
 {
 	return static_cast<size_t>(compressBound(static_cast<uLong>(size)));
+}
+
+size_t Compress::zstdSize(size_t size)
+{
+	const size_t bound = ZSTD_compressBound(size);
+	return ZSTD_isError(bound) ? 0 : bound;
 }
 
 size_t Compress::lz4Compress(const void *src, size_t size, void *dest, size_t capacity)
@@ -60,6 +69,15 @@ size_t Compress::zlibCompress(const void *src, size_t size, void *dest, size_t c
 	return static_cast<size_t>(written);
 }
 
+size_t Compress::zstdCompress(const void *src, size_t size, void *dest, size_t capacity, int level)
+{
+	if (!dest)
+		return 0;
+	const char empty = 0;
+	const size_t written = ZSTD_compress(dest, capacity, src ? src : &empty, size, level);
+	return ZSTD_isError(written) ? 0 : written;
+}
+
 bool Compress::lz4Decompress(const void *src, size_t src_size, void *dest, size_t size)
 {
 	if (src_size > static_cast<size_t>(INT_MAX) || size > static_cast<size_t>(INT_MAX) || !src)
@@ -83,6 +101,19 @@ bool Compress::zlibDecompress(const void *src, size_t src_size, void *dest, size
 	return got == size && used == src_size;
 }
 
+bool Compress::zstdDecompress(const void *src, size_t src_size, void *dest, size_t size)
+{
+	if (!src)
+		return false;
+	// The frame must be exactly the input and state exactly the size: no trailing bytes, no second frame.
+	if (ZSTD_findFrameCompressedSize(src, src_size) != src_size
+		|| ZSTD_getFrameContentSize(src, src_size) != static_cast<unsigned long long>(size))
+		return false;
+	char empty = 0;
+	const size_t got = ZSTD_decompress(dest ? dest : &empty, size, src, src_size);
+	return !ZSTD_isError(got) && got == size;
+}
+
 uint64_t Compress::lz4MaxPlainSize(uint64_t src_size)
 {
 	return boundedProduct(src_size, LZ4_MAX_RATIO, 64);
@@ -91,6 +122,11 @@ uint64_t Compress::lz4MaxPlainSize(uint64_t src_size)
 uint64_t Compress::zlibMaxPlainSize(uint64_t src_size)
 {
 	return boundedProduct(src_size, ZLIB_MAX_RATIO, 1024);
+}
+
+uint64_t Compress::zstdMaxPlainSize(uint64_t src_size)
+{
+	return boundedProduct(src_size, ZSTD_MAX_RATIO, 1024);
 }
 
 uint32_t Compress::crc32(const void *data, size_t size, uint32_t crc)

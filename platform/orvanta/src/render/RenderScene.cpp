@@ -3,13 +3,13 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Node.h>
+#include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
 
 #include "../JsonValue.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Orvanta
 {
@@ -19,17 +19,8 @@ namespace
 
 // Parent chains longer than this are taken as a loop.
 const int MAX_MATERIAL_DEPTH = 16;
-const int TEXTURE_HEADER = 32;
-// Enough pixels for a stable average without reading every pixel of a large texture.
+// Enough pixels for a stable average without summing every pixel of a large texture.
 const long long MAX_SAMPLES = 65536;
-
-uint32_t readU32(const std::string &bytes, size_t offset)
-{
-	uint32_t value = 0;
-	for (int i = 3; i >= 0; --i)
-		value = (value << 8) | static_cast<uint8_t>(bytes[offset + static_cast<size_t>(i)]);
-	return value;
-}
 
 bool readColor(const JsonValue *value, double rgba[4])
 {
@@ -177,28 +168,22 @@ bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String
 	std::string bytes;
 	if (!FileSystem::readFile(path.get(), bytes, error))
 		return false;
-	auto bad = [error, &path](const char *reason) {
+	TextureFile::Header header;
+	Image image;
+	String reason;
+	if (!TextureFile::read(bytes.data(), bytes.size(), header, image, &reason))
+	{
 		if (error)
-			*error = String::format("Damaged texture \"%s\": %s", path.get(), reason);
+			*error = String::format("Damaged texture \"%s\": %s", path.get(), reason.get());
 		return false;
-	};
-	if (bytes.size() < static_cast<size_t>(TEXTURE_HEADER) || std::memcmp(bytes.data(), "OTEX", 4) != 0)
-		return bad("not a texture file");
-	if (readU32(bytes, 4) != 1)
-		return bad("unknown version");
-	const uint32_t width = readU32(bytes, 8);
-	const uint32_t height = readU32(bytes, 12);
-	if (width < 1 || width > 32768 || height < 1 || height > 32768)
-		return bad("size out of range");
-	const unsigned long long pixels = static_cast<unsigned long long>(width) * height;
-	if (bytes.size() != TEXTURE_HEADER + pixels * 4)
-		return bad("the file size does not match the picture");
+	}
+	const unsigned long long pixels = static_cast<unsigned long long>(header.width) * header.height;
 	const unsigned long long step = std::max<unsigned long long>(1, pixels / MAX_SAMPLES);
 	double sum[4] = {0.0, 0.0, 0.0, 0.0};
 	unsigned long long count = 0;
 	for (unsigned long long i = 0; i < pixels; i += step)
 	{
-		const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data()) + TEXTURE_HEADER + i * 4;
+		const unsigned char *p = image.getPixels() + i * 4;
 		for (int c = 0; c < 4; ++c)
 			sum[c] += p[c];
 		++count;

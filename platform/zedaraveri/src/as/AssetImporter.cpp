@@ -5,6 +5,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/FileReader.h>
 #include <zedaraveri/as/FileWriter.h>
+#include <zedaraveri/as/PngChunkCheck.h>
 #include <zedaraveri/as/TextureFile.h>
 #include <zedaraveri/as/TextureImportParams.h>
 
@@ -120,6 +121,13 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	QByteArray bytes;
 	if (!readSource(request, &bytes, outcome))
 		return;
+	QString error;
+	if (!PngChunkCheck::check(bytes, &error))
+	{
+		outcome->valid = false;
+		outcome->error = error;
+		return;
+	}
 	QImage image;
 	if (!image.loadFromData(bytes) || image.isNull())
 	{
@@ -138,7 +146,14 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_TEXTURE, true);
 	runtime.extension = QStringLiteral("texture");
 	runtime.name = fileName(request.relativePath) + QStringLiteral(" (texture)");
-	writeRuntime(request, runtime, TextureFile::write(image, header), outcome);
+	const QByteArray texture = TextureFile::write(image, header, &error);
+	if (texture.isEmpty())
+	{
+		outcome->valid = false;
+		outcome->error = error;
+		return;
+	}
+	writeRuntime(request, runtime, texture, outcome);
 }
 
 void AssetImporter::importModel(const ImportRequest &request, ImportOutcome *outcome) const

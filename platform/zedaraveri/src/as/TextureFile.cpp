@@ -1,75 +1,62 @@
 #include <zedaraveri/as/TextureFile.h>
 
-#include <QtEndian>
+#include <Orvanta/TextureFile.h>
 
 #include <cstring>
 
 namespace as
 {
 
-namespace
-{
-
-const char MAGIC[4] = {'O', 'T', 'E', 'X'};
-
-void put(QByteArray &bytes, int offset, quint32 value)
-{
-	qToLittleEndian<quint32>(value, bytes.data() + offset);
-}
-
-quint32 get(const QByteArray &bytes, int offset)
-{
-	return qFromLittleEndian<quint32>(bytes.constData() + offset);
-}
-
-} // namespace
-
-QByteArray TextureFile::write(const QImage &image, const Header &header)
+QByteArray TextureFile::write(const QImage &image, const Header &header, QString *error)
 {
 	QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
 	if (header.flags & FLAG_FLIP_Y)
 		pixels = pixels.mirrored(false, true);
-	const int rowBytes = pixels.width() * 4;
-	QByteArray bytes(HEADER_SIZE + rowBytes * pixels.height(), '\0');
-	std::memcpy(bytes.data(), MAGIC, 4);
-	put(bytes, 4, header.version);
-	put(bytes, 8, quint32(pixels.width()));
-	put(bytes, 12, quint32(pixels.height()));
-	put(bytes, 16, header.format);
-	put(bytes, 20, header.flags);
-	put(bytes, 24, header.mipmapType);
-	for (int y = 0; y < pixels.height(); ++y)
-		std::memcpy(bytes.data() + HEADER_SIZE + y * rowBytes, pixels.constScanLine(y), size_t(rowBytes));
-	return bytes;
+	Orvanta::TextureFile::Header stored;
+	stored.width = quint32(pixels.width());
+	stored.height = quint32(pixels.height());
+	stored.format = header.format;
+	stored.flags = header.flags;
+	stored.mipmap_type = header.mipmapType;
+	std::string bytes;
+	Orvanta::String reason;
+	if (pixels.isNull()
+		|| !Orvanta::TextureFile::write(stored, pixels.constBits(), size_t(pixels.bytesPerLine()), bytes, &reason))
+	{
+		if (error)
+			*error = pixels.isNull() ? QStringLiteral("the image is empty") : QString::fromUtf8(reason.get());
+		return QByteArray();
+	}
+	return QByteArray(bytes.data(), int(bytes.size()));
 }
 
 bool TextureFile::read(const QByteArray &bytes, Header *header, QImage *image, QString *error)
 {
-	auto fail = [error](const QString &reason) {
+	Orvanta::TextureFile::Header stored;
+	Orvanta::Image pixels;
+	Orvanta::String reason;
+	if (!Orvanta::TextureFile::read(bytes.constData(), size_t(bytes.size()), stored, pixels, &reason))
+	{
 		if (error)
-			*error = reason;
+			*error = QString::fromUtf8(reason.get());
 		return false;
-	};
-	if (bytes.size() < HEADER_SIZE || std::memcmp(bytes.constData(), MAGIC, 4) != 0)
-		return fail(QStringLiteral("not a texture file"));
-	Header h;
-	h.version = get(bytes, 4);
-	h.width = get(bytes, 8);
-	h.height = get(bytes, 12);
-	h.format = get(bytes, 16);
-	h.flags = get(bytes, 20);
-	h.mipmapType = get(bytes, 24);
-	if (h.version != 1)
-		return fail(QStringLiteral("unknown texture version %1").arg(h.version));
-	// 64-bit arithmetic: a forged header must not overflow the size check.
-	const qint64 expected = qint64(HEADER_SIZE) + qint64(h.width) * qint64(h.height) * 4;
-	if (h.width == 0 || h.height == 0 || h.width > 32768 || h.height > 32768 || bytes.size() != expected)
-		return fail(QStringLiteral("texture size does not match its header"));
-	QImage result(int(h.width), int(h.height), QImage::Format_RGBA8888);
-	const int rowBytes = int(h.width) * 4;
-	for (int y = 0; y < int(h.height); ++y)
-		std::memcpy(result.scanLine(y), bytes.constData() + HEADER_SIZE + y * rowBytes, size_t(rowBytes));
-	*header = h;
+	}
+	QImage result(pixels.getWidth(), pixels.getHeight(), QImage::Format_RGBA8888);
+	if (result.isNull())
+	{
+		if (error)
+			*error = QStringLiteral("no memory for a %1x%2 texture").arg(pixels.getWidth()).arg(pixels.getHeight());
+		return false;
+	}
+	const size_t rowBytes = size_t(pixels.getStride());
+	for (int y = 0; y < pixels.getHeight(); ++y)
+		std::memcpy(result.scanLine(y), pixels.getPixels() + size_t(y) * rowBytes, rowBytes);
+	header->version = stored.version;
+	header->width = stored.width;
+	header->height = stored.height;
+	header->format = stored.format;
+	header->flags = stored.flags;
+	header->mipmapType = stored.mipmap_type;
 	*image = result;
 	return true;
 }

@@ -1,5 +1,6 @@
 #include "ThumbnailJob.h"
 
+#include <zedaraveri/as/PngChunkCheck.h>
 #include <zedaraveri/as/SafeFile.h>
 
 #include <Orvanta/Log.h>
@@ -63,6 +64,15 @@ bool ThumbnailJob::readCache()
 
 bool ThumbnailJob::render()
 {
+	QFile source(sourcePath_);
+	if (!source.open(QIODevice::ReadOnly))
+	{
+		error_ = source.errorString();
+		return false;
+	}
+	if (!as::PngChunkCheck::check(&source, &error_))
+		return false;
+	source.close();
 	QImageReader reader(sourcePath_);
 	reader.setAutoTransform(true);
 	const QSize sourceSize = reader.size();

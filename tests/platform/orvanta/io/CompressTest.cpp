@@ -25,9 +25,15 @@ size_t zlibDefault(const void *src, size_t size, void *dest, size_t capacity)
 	return Compress::zlibCompress(src, size, dest, capacity);
 }
 
+size_t zstdDefault(const void *src, size_t size, void *dest, size_t capacity)
+{
+	return Compress::zstdCompress(src, size, dest, capacity);
+}
+
 const Codec CODECS[] = {
 	{"lz4", &Compress::lz4Size, &Compress::lz4Compress, &Compress::lz4Decompress, &Compress::lz4MaxPlainSize},
 	{"zlib", &Compress::zlibSize, &zlibDefault, &Compress::zlibDecompress, &Compress::zlibMaxPlainSize},
+	{"zstd", &Compress::zstdSize, &zstdDefault, &Compress::zstdDecompress, &Compress::zstdMaxPlainSize},
 };
 
 std::vector<unsigned char> compressed(const Codec &codec, const std::vector<unsigned char> &plain)
@@ -96,10 +102,13 @@ TEST(Compress, DamagedOrTrailedInputFailsCleanly)
 		std::vector<unsigned char> garbage(64, 0xff);
 		EXPECT_FALSE(codec.decompress(garbage.data(), garbage.size(), back.data(), back.size())) << codec.name;
 	}
-	auto packed = compressed(CODECS[1], plain);
-	packed.push_back(0);
-	std::vector<unsigned char> back(plain.size());
-	EXPECT_FALSE(Compress::zlibDecompress(packed.data(), packed.size(), back.data(), back.size()));
+	for (const Codec &codec : {CODECS[1], CODECS[2]})
+	{
+		auto packed = compressed(codec, plain);
+		packed.push_back(0);
+		std::vector<unsigned char> back(plain.size());
+		EXPECT_FALSE(codec.decompress(packed.data(), packed.size(), back.data(), back.size())) << codec.name;
+	}
 }
 
 TEST(Compress, BoundsHoldForTheMostCompressibleInput)

@@ -52,7 +52,7 @@ protected:
 		folder.write("two.texture", texture(2, 1, rgba({200, 100, 0, 255, 100, 50, 0, 255})));
 		folder.write("short.texture", texture(2, 2, rgba({1, 2, 3, 4})));
 		folder.write("magic.texture", "XTEX" + texture(1, 1, rgba({1, 2, 3, 4})).mid(4));
-		folder.write("version.texture", texture(1, 1, rgba({1, 2, 3, 4}), 2));
+		folder.write("version.texture", texture(1, 1, rgba({1, 2, 3, 4}), 9));
 		folder.write("plain.mat", R"({"parameters": {"albedo_color": [0.5, 1, 0.25, 1]}})");
 		folder.write("textured.mat", R"({"textures": {"albedo": ")" + path("two.texture") + R"("}})");
 		folder.write("child.mat", R"({"parent": ")" + path("textured.mat")

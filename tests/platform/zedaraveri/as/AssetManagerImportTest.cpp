@@ -1,3 +1,4 @@
+#include "CraftedPng.h"
 #include "LogLines.h"
 #include "TestProject.h"
 
@@ -36,6 +37,8 @@ TEST(AssetManagerImport, EachKindOfFileIsCheckedOrConverted)
 		{"scripts/Other.cs", "public class Mover {}", false, as::RUNTIME_TYPE_NONE, "no class named Other"},
 		{"worlds/bad.world", "{\"nodes\": [", false, as::RUNTIME_TYPE_NONE, "not JSON"},
 		{"textures/fake.png", "not an image", false, as::RUNTIME_TYPE_NONE, "the image cannot be decoded"},
+		{"textures/claims.png", pngWithTextChunk(1590000000u), false, as::RUNTIME_TYPE_NONE,
+			"the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
 		{"sounds/wind.ogg", "any bytes: not checked", true, as::RUNTIME_TYPE_NONE, ""},
 	};
 	TestProject project;

@@ -26,11 +26,11 @@ TEST(TextureFile, RoundTripKeepsPixelsAndHeader)
 	header.flags = as::TextureFile::FLAG_SRGB | as::TextureFile::FLAG_GPU_COMPRESSION;
 	header.mipmapType = 1;
 	const QByteArray bytes = as::TextureFile::write(checker(), header);
-	EXPECT_EQ(bytes.size(), as::TextureFile::HEADER_SIZE + 3 * 2 * 4);
 	as::TextureFile::Header read;
 	QImage image;
 	QString error;
 	ASSERT_TRUE(as::TextureFile::read(bytes, &read, &image, &error)) << error.toStdString();
+	EXPECT_EQ(read.version, 2u);
 	EXPECT_EQ(read.width, 3u);
 	EXPECT_EQ(read.height, 2u);
 	EXPECT_EQ(read.format, 25u);
@@ -41,6 +41,13 @@ TEST(TextureFile, RoundTripKeepsPixelsAndHeader)
 	header.flags = as::TextureFile::FLAG_FLIP_Y;
 	ASSERT_TRUE(as::TextureFile::read(as::TextureFile::write(checker(), header), &read, &image, &error));
 	EXPECT_EQ(image.pixelColor(0, 0), QColor(1, 2, 3, 4)) << "stored bottom row first";
+}
+
+TEST(TextureFile, AnEmptyImageIsNotWritten)
+{
+	QString error;
+	EXPECT_TRUE(as::TextureFile::write(QImage(), as::TextureFile::Header(), &error).isEmpty());
+	EXPECT_EQ(error, QStringLiteral("the image is empty"));
 }
 
 TEST(TextureFile, ForeignOrForgedFilesAreRefused)

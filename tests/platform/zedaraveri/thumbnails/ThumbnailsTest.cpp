@@ -1,3 +1,4 @@
+#include "CraftedPng.h"
 #include "LogLines.h"
 #include "TestProject.h"
 
@@ -303,25 +304,43 @@ TEST(Thumbnails, OtherAssetsGetTheirTypeIconAtOnce)
 
 TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
 {
-	TestProject project;
-	project.write("textures/broken.png", "these bytes are no PNG");
-	const auto manager = project.open();
-	ASSERT_TRUE(manager);
-	const Orvanta::OGUID guid = guidOf(*manager, project, "textures/broken.png");
-	ASSERT_FALSE(guid.isEmpty());
-	tbb::Queue queue;
-	Thumbnails thumbnails;
-	ASSERT_TRUE(thumbnails.init(nullptr, &queue, manager.get(), 32, "../.thumbnails/"));
-	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
-	QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
+	struct Row
+	{
+		const char *file;
+		QByteArray bytes;
+		const char *reason; // start of the warning's reason; "" for the decoder's own
+	};
+	const Row rows[] = {
+		{"textures/broken.png", "these bytes are no PNG", ""},
+		// Refused from its chunk headers, before a decoder waits for 1.59 GB.
+		{"textures/claims.png", pngWithTextChunk(1590000000u), "the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.file);
+		TestProject project;
+		project.write(row.file, row.bytes);
+		const auto manager = project.open();
+		ASSERT_TRUE(manager);
+		const Orvanta::OGUID guid = guidOf(*manager, project, row.file);
+		ASSERT_FALSE(guid.isEmpty());
+		tbb::Queue queue;
+		Thumbnails thumbnails;
+		ASSERT_TRUE(thumbnails.init(nullptr, &queue, manager.get(), 32, "../.thumbnails/"));
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
 
-	EXPECT_TRUE(thumbnails.thumbnail(guid).isNull());
-	ASSERT_TRUE(ready.wait(20000));
-	EXPECT_EQ(warnings.countStartingWith("Thumbnails: no thumbnail for "), 1);
-	const QImage icon = thumbnails.thumbnail(guid);
-	EXPECT_EQ(icon.size(), QSize(32, 32));
-	EXPECT_EQ(thumbnails.requestsCount(), 0);
-	EXPECT_FALSE(QFileInfo::exists(thumbnails.cacheFilePath(guid)));
+		EXPECT_TRUE(thumbnails.thumbnail(guid).isNull());
+		ASSERT_TRUE(ready.wait(20000));
+		EXPECT_EQ(warnings.countStartingWith(QStringLiteral("Thumbnails: no thumbnail for %1: %2")
+											 .arg(QDir::toNativeSeparators(project.path(row.file)), row.reason)),
+			1)
+			<< warnings.lines().join("").toStdString();
+		const QImage icon = thumbnails.thumbnail(guid);
+		EXPECT_EQ(icon.size(), QSize(32, 32));
+		EXPECT_EQ(thumbnails.requestsCount(), 0);
+		EXPECT_FALSE(QFileInfo::exists(thumbnails.cacheFilePath(guid)));
+	}
 }
 
 TEST(Thumbnails, SizeIsClampedWithAWarning)

@@ -7,9 +7,8 @@
 namespace as
 {
 
-// The ".texture" runtime: a 32-byte header followed by the pixels, RGBA 8 bits per channel,
-// rows top to bottom (bottom to top with FLAG_FLIP_Y). All numbers little-endian.
-//   0 "OTEX"  4 version (1)  8 width  12 height  16 format code  20 flags  24 mipmap type  28 reserved (0)
+// The ".texture" runtime as the editor writes and reads it: QImage pixels over the engine's coding
+// (docs/FORMATS.md), so the editor and the engine read the same files with the same checks.
 class TextureFile
 {
 public:
@@ -19,11 +18,9 @@ public:
 		FLAG_FLIP_Y = 2,
 		FLAG_GPU_COMPRESSION = 4, // the engine compresses it when it uploads the texture
 	};
-	static const int HEADER_SIZE = 32;
-
 	struct Header
 	{
-		quint32 version = 1;
+		quint32 version = 2; // as read; a write always writes the current version
 		quint32 width = 0;
 		quint32 height = 0;
 		quint32 format = 0;
@@ -31,9 +28,11 @@ public:
 		quint32 mipmapType = 0;
 	};
 
-	static QByteArray write(const QImage &image, const Header &header);
-	// False, with the reason, for a truncated or foreign file; on success the image holds the pixels
-	// in their stored order.
+	// The file's bytes; empty, with the reason, for an image that cannot be stored (empty, or over
+	// 32768 pixels on a side).
+	static QByteArray write(const QImage &image, const Header &header, QString *error = nullptr);
+	// Either version. False, with the reason, for a truncated, damaged or foreign file; on success the
+	// image holds the pixels in their stored order.
 	static bool read(const QByteArray &bytes, Header *header, QImage *image, QString *error);
 };
 

@@ -1,0 +1,318 @@
+#include <Orvanta/TextureFile.h>
+
+#include "TextureRowFilter.h"
+
+#include <Orvanta/Compress.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+const size_t PIXEL = 4;
+const size_t HEADER_V1 = 32;
+// The version-2 header, then one 64-bit stored size per band of each layer.
+const size_t HEADER_V2 = 44;
+const size_t BAND_ENTRY = 8;
+// A picture's bands take at most this many threads: the engine's other threads keep the rest.
+const size_t MAX_THREADS = 4;
+
+void putLE(std::string &bytes, size_t offset, uint64_t value, int count = 4)
+{
+	for (int i = 0; i < count; ++i)
+		bytes[offset + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+uint64_t getLE(const uint8_t *bytes, int count)
+{
+	uint64_t value = 0;
+	for (int i = count - 1; i >= 0; --i)
+		value = (value << 8) | bytes[i];
+	return value;
+}
+
+uint32_t getU32(const uint8_t *bytes, size_t offset)
+{
+	return static_cast<uint32_t>(getLE(bytes + offset, 4));
+}
+
+bool fail(String *error, const String &reason)
+{
+	if (error)
+		*error = reason;
+	return false;
+}
+
+uint64_t maxPlainSize(uint32_t coding, uint64_t stored)
+{
+	switch (coding)
+	{
+	case TextureFile::CODING_NONE: return stored;
+	case TextureFile::CODING_ZSTD: return Compress::zstdMaxPlainSize(stored);
+	case TextureFile::CODING_ZLIB: return Compress::zlibMaxPlainSize(stored);
+	case TextureFile::CODING_LZ4: return Compress::lz4MaxPlainSize(stored);
+	default: return 0;
+	}
+}
+
+bool encode(const TextureFile::Options &options, const std::vector<uint8_t> &plain, std::string &out)
+{
+	size_t capacity = 0;
+	switch (options.coding)
+	{
+	case TextureFile::CODING_NONE: out.assign(plain.begin(), plain.end()); return true;
+	case TextureFile::CODING_ZSTD: capacity = Compress::zstdSize(plain.size()); break;
+	case TextureFile::CODING_ZLIB: capacity = Compress::zlibSize(plain.size()); break;
+	case TextureFile::CODING_LZ4: capacity = Compress::lz4Size(plain.size()); break;
+	}
+	if (capacity == 0)
+		return false;
+	out.resize(capacity);
+	size_t written = 0;
+	switch (options.coding)
+	{
+	case TextureFile::CODING_ZSTD:
+		written = Compress::zstdCompress(plain.data(), plain.size(), &out[0], capacity, options.level);
+		break;
+	case TextureFile::CODING_ZLIB:
+		written = Compress::zlibCompress(plain.data(), plain.size(), &out[0], capacity, options.level);
+		break;
+	case TextureFile::CODING_LZ4: written = Compress::lz4Compress(plain.data(), plain.size(), &out[0], capacity); break;
+	default: break;
+	}
+	out.resize(written);
+	return written > 0;
+}
+
+bool decode(uint32_t coding, const uint8_t *stored, size_t stored_size, uint8_t *plain, size_t plain_size)
+{
+	switch (coding)
+	{
+	case TextureFile::CODING_ZSTD: return Compress::zstdDecompress(stored, stored_size, plain, plain_size);
+	case TextureFile::CODING_ZLIB: return Compress::zlibDecompress(stored, stored_size, plain, plain_size);
+	case TextureFile::CODING_LZ4: return Compress::lz4Decompress(stored, stored_size, plain, plain_size);
+	default: return false;
+	}
+}
+
+bool readVersion1(const uint8_t *data, size_t size, const TextureFile::Header &header, Image &image, String *error)
+{
+	const size_t row = static_cast<size_t>(header.width) * PIXEL;
+	if (size - HEADER_V1 != row * header.height)
+		return fail(error, "the file size does not match the picture");
+	image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
+	std::memcpy(image.getPixels(), data + HEADER_V1, row * header.height);
+	return true;
+}
+
+// Runs work(0) ... work(count - 1) on up to `threads` threads, the caller's among them.
+void inParallel(size_t count, unsigned threads, const std::function<void(size_t)> &work)
+{
+	const size_t wanted = std::min<size_t>({count, threads ? threads : std::max(1u, std::thread::hardware_concurrency()),
+		MAX_THREADS});
+	std::atomic<size_t> next(0);
+	const auto run = [&] {
+		for (size_t i = next++; i < count; i = next++)
+			work(i);
+	};
+	std::vector<std::thread> helpers;
+	for (size_t t = 1; t < wanted; ++t)
+	{
+		try
+		{
+			helpers.emplace_back(run);
+		}
+		catch (const std::system_error &)
+		{
+			break; // fewer threads, same result
+		}
+	}
+	run();
+	for (std::thread &helper : helpers)
+		helper.join();
+}
+
+// Failure of one band; the first band's failure is the one reported.
+struct BandResult
+{
+	bool damaged = false;
+	int bad_filter = -1;
+	uint32_t row = 0;
+};
+
+bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header, Image &image, String *error,
+	unsigned threads)
+{
+	if (size < HEADER_V2)
+		return fail(error, "the header is cut short");
+	header.pixel_format = getU32(data, 28);
+	header.layer_count = getU32(data, 32);
+	header.coding = getU32(data, 36);
+	header.band_rows = getU32(data, 40);
+	if (header.pixel_format != TextureFile::PIXEL_FORMAT_RGBA8)
+		return fail(error, String::format("unknown pixel format %u", header.pixel_format));
+	if (header.layer_count != 1)
+		return fail(error, String::format("%u layers where one is read", header.layer_count));
+	if (header.coding > TextureFile::CODING_LZ4)
+		return fail(error, String::format("unknown coding %u", header.coding));
+	if (header.band_rows < 1 || header.band_rows > header.height)
+		return fail(error, String::format("%u rows per band in a picture of %u", header.band_rows, header.height));
+	const size_t bands = (header.height + header.band_rows - 1) / header.band_rows;
+	const size_t table_end = HEADER_V2 + bands * BAND_ENTRY;
+	if (size < table_end)
+		return fail(error, "the header is cut short");
+	const size_t row = static_cast<size_t>(header.width) * PIXEL;
+	std::vector<size_t> offsets(bands + 1, table_end);
+	for (size_t b = 0; b < bands; ++b)
+	{
+		const uint64_t stored = getLE(data + HEADER_V2 + b * BAND_ENTRY, 8);
+		const uint32_t rows = std::min(header.band_rows, header.height - static_cast<uint32_t>(b) * header.band_rows);
+		const uint64_t plain = static_cast<uint64_t>(row + 1) * rows;
+		// Refused before allocating: no coding turns this little data into that many pixels.
+		if (stored > size - offsets[b] || plain > maxPlainSize(header.coding, stored)
+			|| (header.coding == TextureFile::CODING_NONE && plain != stored))
+			return fail(error, "the file size does not match the picture");
+		offsets[b + 1] = offsets[b] + static_cast<size_t>(stored);
+	}
+	if (offsets[bands] != size)
+		return fail(error, "the file size does not match the picture");
+	const size_t band_plain = (row + 1) * header.band_rows;
+	std::unique_ptr<uint8_t[]> decoded;
+	if (header.coding != TextureFile::CODING_NONE)
+		decoded.reset(new uint8_t[(row + 1) * header.height]);
+	image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
+	std::vector<BandResult> results(bands);
+	inParallel(bands, threads, [&](size_t b) {
+		const uint32_t first = static_cast<uint32_t>(b) * header.band_rows;
+		const uint32_t rows = std::min(header.band_rows, header.height - first);
+		const uint8_t *plain = data + offsets[b];
+		if (decoded)
+		{
+			uint8_t *target = decoded.get() + b * band_plain;
+			if (!decode(header.coding, data + offsets[b], offsets[b + 1] - offsets[b], target, (row + 1) * rows))
+			{
+				results[b].damaged = true;
+				return;
+			}
+			plain = target;
+		}
+		const uint8_t *prev = nullptr;
+		for (uint32_t y = 0; y < rows; ++y)
+		{
+			const uint8_t *line = plain + static_cast<size_t>(y) * (row + 1);
+			uint8_t *out = image.getPixels() + static_cast<size_t>(first + y) * row;
+			if (!TextureRowFilter::unfilter(line[0], line + 1, prev, row, out))
+			{
+				results[b].bad_filter = line[0];
+				results[b].row = first + y;
+				return;
+			}
+			prev = out;
+		}
+	});
+	for (const BandResult &result : results)
+	{
+		if (result.damaged)
+			return fail(error, "the pixel data is damaged");
+		if (result.bad_filter >= 0)
+			return fail(error, String::format("unknown row filter %d in row %u", result.bad_filter, result.row));
+	}
+	return true;
+}
+
+} // namespace
+
+bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes,
+	const Options &options, String *error)
+{
+	if (header.width < 1 || header.width > MAX_SIDE || header.height < 1 || header.height > MAX_SIDE || !pixels
+		|| stride < static_cast<size_t>(header.width) * PIXEL)
+		return fail(error, String::format("cannot store a %ux%u picture", header.width, header.height));
+	const size_t row = static_cast<size_t>(header.width) * PIXEL;
+	const uint32_t band_rows = options.band_bytes == 0
+		? header.height
+		: static_cast<uint32_t>(std::min<size_t>(header.height, std::max<size_t>(1, options.band_bytes / (row + 1))));
+	const size_t bands = (header.height + band_rows - 1) / band_rows;
+	std::vector<std::string> stored(bands);
+	std::vector<char> coded(bands, 0);
+	inParallel(bands, 0, [&](size_t b) {
+		const uint32_t first = static_cast<uint32_t>(b) * band_rows;
+		const uint32_t rows = std::min(band_rows, header.height - first);
+		std::vector<uint8_t> plain((row + 1) * rows);
+		std::vector<uint8_t> scratch(row);
+		for (uint32_t y = 0; y < rows; ++y)
+		{
+			const uint8_t *line = pixels + static_cast<size_t>(first + y) * stride;
+			// A band starts afresh, so that it decodes without the band above.
+			const uint8_t *prev = y > 0 ? line - stride : nullptr;
+			uint8_t *out = plain.data() + static_cast<size_t>(y) * (row + 1);
+			const int filter = TextureRowFilter::choose(options.filters, line, prev, row, scratch.data());
+			out[0] = static_cast<uint8_t>(filter);
+			TextureRowFilter::filter(filter, line, prev, row, out + 1);
+		}
+		coded[b] = encode(options, plain, stored[b]);
+	});
+	if (std::find(coded.begin(), coded.end(), 0) != coded.end())
+		return fail(error, "the pixels cannot be compressed");
+	bytes.assign(HEADER_V2 + bands * BAND_ENTRY, '\0');
+	std::memcpy(&bytes[0], "OTEX", 4);
+	putLE(bytes, 4, VERSION);
+	putLE(bytes, 8, header.width);
+	putLE(bytes, 12, header.height);
+	putLE(bytes, 16, header.format);
+	putLE(bytes, 20, header.flags);
+	putLE(bytes, 24, header.mipmap_type);
+	putLE(bytes, 28, PIXEL_FORMAT_RGBA8);
+	putLE(bytes, 32, 1);
+	putLE(bytes, 36, options.coding);
+	putLE(bytes, 40, band_rows);
+	for (size_t b = 0; b < bands; ++b)
+	{
+		putLE(bytes, HEADER_V2 + b * BAND_ENTRY, stored[b].size(), 8);
+		bytes += stored[b];
+	}
+	return true;
+}
+
+bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes, String *error)
+{
+	return write(header, pixels, stride, bytes, Options(), error);
+}
+
+bool TextureFile::read(const void *data, size_t size, Header &header, Image &image, String *error, unsigned threads)
+{
+	const uint8_t *bytes = static_cast<const uint8_t *>(data);
+	if (!bytes || size < HEADER_V1 || std::memcmp(bytes, "OTEX", 4) != 0)
+		return fail(error, "not a texture file");
+	Header read;
+	read.version = getU32(bytes, 4);
+	read.width = getU32(bytes, 8);
+	read.height = getU32(bytes, 12);
+	read.format = getU32(bytes, 16);
+	read.flags = getU32(bytes, 20);
+	read.mipmap_type = getU32(bytes, 24);
+	read.coding = CODING_NONE;
+	if (read.version != 1 && read.version != 2)
+		return fail(error, String::format("unknown version %u", read.version));
+	if (read.width < 1 || read.width > MAX_SIDE || read.height < 1 || read.height > MAX_SIDE)
+		return fail(error, "size out of range");
+	Image pixels;
+	if (!(read.version == 1 ? readVersion1(bytes, size, read, pixels, error)
+							: readVersion2(bytes, size, read, pixels, error, threads)))
+		return false;
+	header = read;
+	image = std::move(pixels);
+	return true;
+}
+
+} // namespace Orvanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvanta
+{
+
+// Per-row prediction of RGBA8 pixels before compression: each byte becomes its difference from a
+// guess made of the pixel to the left, the one above and the one above-left (0 outside the image).
+namespace TextureRowFilter
+{
+
+// out[i] = row[i] - guess(i). prev is the row above, nullptr for the first row.
+void filter(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out);
+// The inverse: out[i] = residual[i] + guess(i), guessed from out's own earlier pixels.
+// False for a filter number this reader does not know.
+bool unfilter(int filter, const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out);
+// The allowed filter (bit i of `allowed` allows filter i) whose residuals have the smallest sum of
+// magnitudes, PNG's rule of thumb for what compresses best; scratch holds `bytes` bytes.
+int choose(uint32_t allowed, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *scratch);
+
+} // namespace TextureRowFilter
+
+} // namespace Orvanta
