@@ -7,6 +7,7 @@
 #include <zedaraveri/as/FileWriter.h>
 #include <zedaraveri/as/TextureFile.h>
 #include <zedaraveri/as/TextureImportParams.h>
+#include <zedaraveri/core/ImageReadContext.h>
 
 #include <QFile>
 #include <QImage>
@@ -121,6 +122,7 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	if (!readSource(request, &bytes, outcome))
 		return;
 	QImage image;
+	const core::ImageReadContext imageRead(request.root + request.relativePath);
 	if (!image.loadFromData(bytes) || image.isNull())
 	{
 		outcome->valid = false;

@@ -1,6 +1,7 @@
 #include "ThumbnailJob.h"
 
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/ImageReadContext.h>
 
 #include <Orvanta/Log.h>
 
@@ -48,6 +49,7 @@ bool ThumbnailJob::readCache()
 {
 	if (!QFileInfo(cacheFile_).isFile())
 		return false;
+	const core::ImageReadContext imageRead(cacheFile_);
 	QImageReader reader(cacheFile_, "png");
 	// A damaged file, or one of another size, is made again (and replaced). The size comes from the
 	// header, so a damaged file claiming a huge image is never decoded.
@@ -63,6 +65,7 @@ bool ThumbnailJob::readCache()
 
 bool ThumbnailJob::render()
 {
+	const core::ImageReadContext imageRead(sourcePath_);
 	QImageReader reader(sourcePath_);
 	reader.setAutoTransform(true);
 	const QSize sourceSize = reader.size();
