@@ -186,9 +186,9 @@ namespace
 {
 
 // Every file and folder below `root` with its content, to show that nothing changed.
-std::map<QString, QByteArray> tree(const QString &root)
+std::map<std::string, std::string> tree(const QString &root)
 {
-	std::map<QString, QByteArray> entries;
+	std::map<std::string, std::string> entries;
 	QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
 		QDirIterator::Subdirectories);
 	while (it.hasNext())
@@ -196,7 +196,7 @@ std::map<QString, QByteArray> tree(const QString &root)
 		const QString path = it.next();
 		QFile file(path);
 		const bool readable = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
-		entries[path.mid(root.size())] = readable ? file.readAll() : QByteArray("<folder>");
+		entries[path.mid(root.size()).toStdString()] = readable ? file.readAll().toStdString() : "<folder>";
 	}
 	return entries;
 }
@@ -230,7 +230,7 @@ TEST_P(FailedMigration, StopsStartUpAndTouchesNothingOfTheProject)
 	folder.write(QStringLiteral("project/data/stone.mat"), "{}\n");
 	QDir().mkpath(folder.file(QStringLiteral("project/data/.editor2/migration_work")));
 	const QString project = folder.file(QStringLiteral("project"));
-	const std::map<QString, QByteArray> before = tree(project);
+	const std::map<std::string, std::string> before = tree(project);
 
 	EXPECT_FALSE(start());
 	ASSERT_EQ(reported_errors.size(), 1u);
