@@ -1,13 +1,13 @@
 #include "StaleTemporaries.h"
 
+#include <Orvanta/Log.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <Orvanta/Log.h>
 
 #include <cerrno>
 #include <csignal>

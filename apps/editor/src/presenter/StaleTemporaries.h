@@ -13,7 +13,7 @@ namespace OrvantaEditor
 //   ".<file>.<pid>-<token>.tmp"   files and configurations written beside, then renamed
 //   ".<file>.<pid>.<n>.part"      packages being rewritten
 //   "orvanta-editor-settings-<pid>-<token>/" in the system's temporary folder: settings being encoded
-// Nothing else is ever removed: a user's file never has such a name by accident of the editor.
+// Only these names are ever removed, so a user's own file is never touched.
 class StaleTemporaries
 {
 public:
