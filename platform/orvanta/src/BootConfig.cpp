@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orvanta
@@ -107,14 +108,19 @@ bool writeAtomically(const std::string &path, const std::string &text, std::stri
 			return false;
 		}
 	}
-	const std::string temporary = path + ".tmp";
-	const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+	// A name of its own per save: two editors saving at once must not write into one temporary.
+	// The writer's pid in the name tells a later start whether the writer is gone.
+	const std::string name = std::filesystem::path(path).filename().string();
+	std::string temporary = (folder / ("." + name + "." + std::to_string(::getpid()) + "-XXXXXX.tmp")).string();
+	const int fd = ::mkostemps(&temporary[0], 4, O_CLOEXEC);
 	if (fd < 0)
 	{
 		reason = std::strerror(errno);
 		return false;
 	}
-	const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+	struct stat existing;
+	const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+	const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
 	const int write_errno = errno;
 	const bool closed = ::close(fd) == 0;
 	if (!written || !closed)

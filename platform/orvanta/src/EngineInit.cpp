@@ -8,6 +8,7 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/LoadingScreen.h>
 #include <Orvanta/Log.h>
+#include <Orvanta/LogFile.h>
 #include <Orvanta/Trace.h>
 
 #include <cerrno>
@@ -60,12 +61,12 @@ String stateFolder()
 }
 
 // A relative log file is placed beside the binaries; when that folder is not writable (an
-// installed engine) the log goes to the user's state folder instead.
+// installed engine) the log goes to the user's state folder instead. Each run starts a new log.
 void openLogFile(const std::string &file, const String &binaries)
 {
 	const String primary = String::normalizePath(
 		isAbsolute(file) ? String(file) : String::joinPaths(binaries, String(file)));
-	if (Log::open(primary.get()))
+	if (LogFile::startNew(primary.get()))
 		return;
 
 	const String folder = stateFolder();
@@ -74,7 +75,7 @@ void openLogFile(const std::string &file, const String &binaries)
 		const String fallback = String::joinPaths(folder, String::basename(String(file)));
 		std::error_code error;
 		std::filesystem::create_directories(folder.get(), error);
-		if (Log::open(fallback.get()))
+		if (LogFile::startNew(fallback.get()))
 		{
 			Log::warning("Engine: can't open the log file \"%s\", logging to \"%s\"\n", primary.get(), fallback.get());
 			return;

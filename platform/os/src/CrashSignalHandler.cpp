@@ -138,6 +138,12 @@ void copyFile(DumpWriter &out, const char *path)
 	::close(fd);
 }
 
+// kill, sigqueue, tkill/raise: another process (or this one) sent the signal.
+bool sentByProcess(const siginfo_t *info)
+{
+	return info && (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+}
+
 bool writeDump(int signal, const siginfo_t *info)
 {
 	int fd;
@@ -155,8 +161,18 @@ bool writeDump(int signal, const siginfo_t *info)
 	out.text(signalName(signal));
 	out.text("\ncode: ");
 	out.decimal(info ? info->si_code : 0);
-	out.text("\naddress: ");
-	out.hex(info ? reinterpret_cast<unsigned long long>(info->si_addr) : 0);
+	if (sentByProcess(info))
+	{
+		// si_addr shares its storage with the sender's pid and uid: there is no fault address.
+		out.text("\nsent by pid: ");
+		out.decimal(info->si_pid);
+		out.text(" (the signal was sent by a process, not raised by a fault)");
+	}
+	else
+	{
+		out.text("\naddress: ");
+		out.hex(info ? reinterpret_cast<unsigned long long>(info->si_addr) : 0);
+	}
 	out.text("\npid: ");
 	out.decimal(::getpid());
 	out.text("\nthread: ");

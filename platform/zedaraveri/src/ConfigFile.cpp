@@ -7,6 +7,7 @@
 
 #include <Orvanta/ReadLimits.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -219,7 +220,9 @@ bool ConfigFile::save()
 // a private temporary file first and its bytes are what save() writes beside the real file.
 bool ConfigFile::encode(QByteArray *bytes)
 {
-	QTemporaryDir folder;
+	// The writer's pid in the name lets a later start remove the folder if this process is killed.
+	QTemporaryDir folder(QDir::tempPath()
+		+ QStringLiteral("/orvanta-editor-settings-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
 	if (!folder.isValid())
 	{
 		error_ = QStringLiteral("Cannot write file %1: no temporary folder for its new contents.").arg(path_);

@@ -43,7 +43,7 @@ void SystemProxyQt::toggleEngineViewportWindow()
 	Orvanta::EngineWindow *window = engineViewportWindow();
 	if (!window)
 	{
-		Orvanta::Log::message("Engine viewport window is not available: the engine runs without a window of its own.");
+		Orvanta::Log::message("Engine viewport window is not available: the engine runs without a window of its own.\n");
 		return;
 	}
 	engineWindowShown_ = !engineWindowShown_;

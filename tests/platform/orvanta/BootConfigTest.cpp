@@ -6,13 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 using Orvanta::BootConfig;
@@ -38,6 +43,10 @@ protected:
 		BootConfig::reset();
 	}
 	std::string absolute(const char *relative) const { return folder.file(relative).toStdString(); }
+	QStringList folderEntries(const char *relative) const
+	{
+		return QDir(folder.file(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+	}
 
 	TempFolder folder;
 };
@@ -57,7 +66,7 @@ TEST_F(BootConfigTest, SaveWritesSortedDefaultsBesideThenRenames)
 {
 	ASSERT_TRUE(BootConfig::save());
 	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray(default_file));
-	EXPECT_FALSE(folder.exists("configs/editor.boot.tmp"));
+	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
 }
 
 TEST_F(BootConfigTest, SaveAndLoadRoundTrip)
@@ -152,16 +161,72 @@ TEST_F(BootConfigTest, OversizedOrSpecialFileIsNotReadAndKeepsTheCurrentValues)
 }
 
 TEST_F(BootConfigTest, FailedSaveLeavesTheOldFile)
+TEST_F(BootConfigTest, FailedSaveLeavesTheOldFileAndNoTemporary)
 {
 	folder.write("configs/editor.boot", "video_width=1\n");
-	// A folder where the temporary file would go makes the write fail even for root.
-	ASSERT_TRUE(QDir().mkpath(folder.file("configs/editor.boot.tmp")));
 	BootConfig::setInt("video_width", 2);
 
+	// A file size limit makes the write fail even for root.
+	struct rlimit previous;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+	struct rlimit tiny = previous;
+	tiny.rlim_cur = 8;
+	void (*previous_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
 	LogCapture capture;
-	EXPECT_FALSE(BootConfig::save());
+	const bool saved = BootConfig::save();
+	setrlimit(RLIMIT_FSIZE, &previous);
+	std::signal(SIGXFSZ, previous_handler);
+
+	EXPECT_FALSE(saved);
 	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray("video_width=1\n"));
+	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
 	EXPECT_EQ(capture.count(Log::LEVEL_ERROR), 1);
+}
+
+TEST_F(BootConfigTest, SaveKeepsTheFilePermissions)
+{
+	folder.write("configs/editor.boot", "video_width=1\n");
+	ASSERT_TRUE(QFile::setPermissions(folder.file("configs/editor.boot"), QFile::ReadOwner | QFile::WriteOwner));
+	const QFile::Permissions before = QFile::permissions(folder.file("configs/editor.boot"));
+	ASSERT_TRUE(BootConfig::save());
+	EXPECT_EQ(QFile::permissions(folder.file("configs/editor.boot")), before);
+}
+
+// Editors saving the same configuration at once: every read sees one whole file, never a mix or a
+// cut, and no temporary is left behind.
+TEST_F(BootConfigTest, ConcurrentSavesNeverTearTheFile)
+{
+	ASSERT_TRUE(BootConfig::save());
+	const QByteArray whole = folder.read("configs/editor.boot");
+	const int saver_count = 4;
+	const int saves_each = 150;
+	std::atomic<int> savers_left{saver_count};
+	std::atomic<int> failed_saves{0};
+	std::vector<std::thread> savers;
+	for (int t = 0; t < saver_count; ++t)
+	{
+		savers.emplace_back([&] {
+			for (int n = 0; n < saves_each; ++n)
+				if (!BootConfig::save())
+					++failed_saves;
+			--savers_left;
+		});
+	}
+	int reads = 0;
+	int torn = 0;
+	while (savers_left > 0 || reads == 0)
+	{
+		QFile file(folder.file("configs/editor.boot"));
+		if (!file.open(QIODevice::ReadOnly) || file.readAll() != whole)
+			++torn;
+		++reads;
+	}
+	for (std::thread &saver : savers)
+		saver.join();
+	EXPECT_EQ(failed_saves, 0);
+	EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
 }
 
 TEST_F(BootConfigTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile)
@@ -174,7 +239,7 @@ TEST_F(BootConfigTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile)
 	EXPECT_FALSE(BootConfig::save());
 	QFile::setPermissions(folder.file("configs"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray("video_width=1\n"));
-	EXPECT_FALSE(folder.exists("configs/editor.boot.tmp"));
+	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
 }
 
 TEST_F(BootConfigTest, GetIntFallsBackOnJunk)

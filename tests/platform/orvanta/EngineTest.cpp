@@ -176,6 +176,24 @@ TEST_F(EngineTest, LogFileReceivesTheCommandLineAndDataPath)
 	EXPECT_TRUE(folder.read("engine.log").endsWith("Engine: shutdown\nafter the engine\n"));
 }
 
+// The log does not grow across runs: each start begins a new one beside the previous run's.
+TEST_F(EngineTest, EachStartBeginsANewLogAndKeepsThePreviousRun)
+{
+	for (const char *run : {"first run\n", "second run\n", "third run\n"})
+	{
+		ASSERT_NE(start({"-engine_log", logPath(), "-data_path", dataPath()}), nullptr) << Engine::getInitError();
+		Log::message("%s", run);
+		Engine::shutdown();
+	}
+	const QByteArray log = folder.read("engine.log");
+	const QByteArray previous = folder.read("engine.old.log");
+	EXPECT_TRUE(log.contains("Engine: command line:")) << log.toStdString();
+	EXPECT_TRUE(log.contains("third run\n"));
+	EXPECT_FALSE(log.contains("second run"));
+	EXPECT_TRUE(previous.contains("second run\n"));
+	EXPECT_FALSE(previous.contains("first run"));
+}
+
 TEST_F(EngineTest, UnwritableLogFolderFallsBackToTheStateFolder)
 {
 	const char *old_state = std::getenv("XDG_STATE_HOME");

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include <Orvanta/Log.h>
+#include <Orvanta/LogFile.h>
 
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 using Orvanta::Log;
+using Orvanta::LogFile;
 
 namespace
 {
@@ -58,6 +60,58 @@ TEST_F(LogTest, OpenAppendsAndAFailedOpenKeepsTheCurrentFile)
 	Log::message("new line\n");
 	EXPECT_EQ(fileLines(folder, "engine.log").first(), "old line");
 	EXPECT_EQ(fileLines(folder, "engine.log").last(), "new line");
+}
+
+// Each start begins a new log and keeps exactly one previous generation.
+TEST_F(LogTest, EachStartBeginsANewLogAndKeepsOnePreviousGeneration)
+{
+	const struct
+	{
+		const char *case_name;
+		const char *log_before;
+		const char *old_before;
+		const char *old_after;
+	} cases[] = {
+		{"first run", nullptr, nullptr, nullptr},
+		{"second run", "run 1\n", nullptr, "run 1\n"},
+		{"third run drops the oldest", "run 2\n", "run 1\n", "run 2\n"},
+	};
+	for (const auto &c : cases)
+	{
+		SCOPED_TRACE(c.case_name);
+		TempFolder run_folder;
+		if (c.log_before)
+			run_folder.write("editor_log.txt", c.log_before);
+		if (c.old_before)
+			run_folder.write("editor_log.old.txt", c.old_before);
+
+		ASSERT_TRUE(LogFile::startNew(run_folder.file("editor_log.txt").toUtf8().constData()));
+		Log::message("this run\n");
+		Log::close();
+
+		EXPECT_EQ(run_folder.read("editor_log.txt"), QByteArray("this run\n"));
+		EXPECT_EQ(run_folder.exists("editor_log.old.txt"), c.old_after != nullptr);
+		if (c.old_after)
+			EXPECT_EQ(run_folder.read("editor_log.old.txt"), QByteArray(c.old_after));
+	}
+}
+
+TEST(LogFilePreviousPath, OldGoesBeforeTheExtension)
+{
+	const struct
+	{
+		const char *path;
+		const char *previous;
+	} cases[] = {
+		{"/bin/editor_log.txt", "/bin/editor_log.old.txt"},
+		{"editor_log.txt", "editor_log.old.txt"},
+		{"/bin/engine", "/bin/engine.old"},
+		{"/bin/.log", "/bin/.log.old"},
+		{"/my.folder/log", "/my.folder/log.old"},
+		{"/bin/a.b.txt", "/bin/a.b.old.txt"},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(LogFile::previousPath(c.path), c.previous) << c.path;
 }
 
 TEST_F(LogTest, ListenerSeesLevelAndExactText)

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 #include <vector>
 
 extern char **environ;
@@ -33,7 +34,8 @@ struct HelperRun
 // Runs os_crash_helper with its output on a pipe. The relaunched process inherits that pipe, so the
 // end of the output means the helper and everything it started have ended: a relaunch that did not
 // happen is then known not to happen later.
-HelperRun run_helper(const QStringList &arguments)
+// on_ready is called with the helper's pid once it has written "ready".
+HelperRun run_helper(const QStringList &arguments, const std::function<void(pid_t)> &on_ready = {})
 {
 	HelperRun run;
 	int fds[2];
@@ -63,6 +65,7 @@ HelperRun run_helper(const QStringList &arguments)
 	}
 
 	QDeadlineTimer deadline(60000);
+	bool on_ready_called = false;
 	char buffer[4096];
 	for (;;)
 	{
@@ -81,6 +84,11 @@ HelperRun run_helper(const QStringList &arguments)
 			break;
 		}
 		run.output.append(buffer, static_cast<int>(got));
+		if (on_ready && !on_ready_called && run.output.contains("ready\n"))
+		{
+			on_ready(run.pid);
+			on_ready_called = true;
+		}
 	}
 	close(fds[0]);
 	if (!run.all_ended)
@@ -184,6 +192,53 @@ TEST(CrashSignalHandlerCrash, WithoutARelaunchCommandOnlyTheDumpIsWritten)
 	ASSERT_TRUE(WIFSIGNALED(run.status)) << run.output.toStdString();
 	EXPECT_EQ(WTERMSIG(run.status), SIGABRT);
 	EXPECT_TRUE(folder.read("crash.dmp").contains("signal: 6 SIGABRT\n"));
+}
+
+// A signal sent by a process has no fault address: its sender is written instead. A signal raised
+// by a fault keeps its address.
+TEST(CrashSignalHandlerCrash, ASentSignalNamesItsSenderAFaultItsAddress)
+{
+	const pid_t test_pid = ::getpid();
+	const struct
+	{
+		const char *case_name;
+		const char *kind;
+		std::function<void(pid_t)> send;
+		int signal;
+		bool sender_is_helper;
+		const char *line; // with the sender's pid for %1; empty for a fault
+	} cases[] = {
+		{"null write", "segv", {}, SIGSEGV, false, ""},
+		{"kill from another process", "wait", [](pid_t pid) { ::kill(pid, SIGSEGV); }, SIGSEGV, false,
+			"\ncode: 0\nsent by pid: %1 (the signal was sent by a process, not raised by a fault)\n"},
+		{"sigqueue from another process", "wait", [](pid_t pid) { ::sigqueue(pid, SIGBUS, sigval{}); }, SIGBUS, false,
+			"\ncode: -1\nsent by pid: %1 (the signal was sent by a process, not raised by a fault)\n"},
+		{"raised by the process itself", "fpe", {}, SIGFPE, true,
+			"\ncode: -6\nsent by pid: %1 (the signal was sent by a process, not raised by a fault)\n"},
+	};
+	for (const auto &c : cases)
+	{
+		SCOPED_TRACE(c.case_name);
+		TempFolder folder;
+		const HelperRun run = run_helper({QLatin1String(c.kind), folder.file("crash.dmp")}, c.send);
+		ASSERT_TRUE(run.all_ended) << run.output.toStdString();
+		ASSERT_TRUE(WIFSIGNALED(run.status)) << run.output.toStdString();
+		EXPECT_EQ(WTERMSIG(run.status), c.signal);
+
+		const QString text = QString::fromLocal8Bit(folder.read("crash.dmp"));
+		const QString head = text.left(text.indexOf(QStringLiteral("\nbacktrace:")));
+		if (*c.line)
+		{
+			EXPECT_TRUE(head.contains(QString::fromLatin1(c.line).arg(c.sender_is_helper ? run.pid : test_pid)))
+				<< head.toStdString();
+			EXPECT_FALSE(head.contains(QStringLiteral("address:"))) << head.toStdString();
+		}
+		else
+		{
+			EXPECT_TRUE(head.contains(QStringLiteral("\naddress: 0x0\n"))) << head.toStdString();
+			EXPECT_FALSE(head.contains(QStringLiteral("sent by"))) << head.toStdString();
+		}
+	}
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // os_crash_helper <kind> <dump path> <file step pairs...> [-- <relaunch argv...>]
 // Installs the crash handler with that plan, then crashes the way <kind> says: segv, bus, ill,
-// fpe, abrt, segv-thread (a null write on a second thread).
+// fpe, abrt, segv-thread (a null write on a second thread), wait (writes "ready" and waits for a
+// signal from another process).
 // os_crash_helper relaunched <marker> <arguments...>
 // Stands for the relaunched program: writes its arguments and its blocked-signal mask to <marker>.
 #include <os/CrashSignalHandler.h>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace
 {
@@ -38,6 +41,13 @@ void crash(const std::string &kind)
 		raise(SIGFPE);
 	else if (kind == "abrt")
 		abort();
+	else if (kind == "wait")
+	{
+		std::printf("ready\n");
+		std::fflush(stdout);
+		for (;;)
+			pause();
+	}
 }
 
 int write_relaunch_marker(int argc, char **argv)

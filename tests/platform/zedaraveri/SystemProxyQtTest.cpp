@@ -62,7 +62,8 @@ TEST(SystemProxyQt, ToggleWithoutAnEngineWindowOnlySaysSo)
 	proxy.setGuardFlag(false);
 	proxy.toggleEngineViewportWindow();
 
-	const QString line = QStringLiteral("Engine viewport window is not available: the engine runs without a window of its own.");
+	const QString line =
+		QStringLiteral("Engine viewport window is not available: the engine runs without a window of its own.\n");
 	EXPECT_EQ(messages.lines(), (QStringList{line, line}));
 	EXPECT_TRUE(warnings.lines().isEmpty());
 	EXPECT_TRUE(errors.lines().isEmpty());

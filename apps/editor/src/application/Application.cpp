@@ -12,6 +12,7 @@
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/PluginManager.h>
 #include <zedaraveri/View.h>
+#include <zedaraveri/core/ImageReadContext.h>
 #include <zedaraveri/translations/Translations.h>
 
 #include <QFile>
@@ -98,7 +99,15 @@ void Application::setup_appearance()
 
 void Application::message_handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-	const QByteArray line = qFormatLogMessage(type, context, text).toUtf8();
+	QString formatted = qFormatLogMessage(type, context, text);
+	// An image decoder's warning names the file it was reading, once per file.
+	if (type == QtWarningMsg && !core::ImageReadContext::currentFile().isEmpty())
+	{
+		formatted = core::ImageReadContext::logLine(formatted);
+		if (formatted.isEmpty())
+			return;
+	}
+	const QByteArray line = formatted.toUtf8();
 	switch (engine_log_level(type))
 	{
 	case Orvanta::Log::LEVEL_MESSAGE: Orvanta::Log::message("%s\n", line.constData()); break;

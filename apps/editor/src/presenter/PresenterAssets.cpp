@@ -4,6 +4,7 @@
 #include "AssetSignalRouting.h"
 #include "PhaseLog.h"
 #include "SettingsStartup.h"
+#include "StaleTemporaries.h"
 #include "splash/SplashWidget.h"
 
 #include <Orvanta/Engine.h>
@@ -57,6 +58,20 @@ void show_splash(const QString &title, const QString &details)
 
 bool Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 {
+	// First: the project may be from another version, and a start that stops here must not have
+	// written anything into it (settings, boot configuration, sidecars).
+	QString error;
+	if (!init_migration(Orvanta::Engine::getVersion(), error))
+	{
+		Orvanta::Log::error("%s\n", qPrintable(error));
+		close_splash_screen_now();
+		report_error_(tr("Project Migration Failed"), error);
+		return false;
+	}
+	create_default_boot_config();
+	StaleTemporaries::removeFromProject(QString::fromUtf8(Orvanta::Engine::getProjectPath().get()),
+		QString::fromUtf8(Orvanta::Engine::getDataPath().get()));
+
 	init_settings(editor_settings_, Orvanta::Engine::getProjectPath());
 	depr::g.editorSettings = editor_settings_;
 	remove_user_cache_dir(editor_settings_);
@@ -110,16 +125,6 @@ bool Presenter::init_asset_manager(Orvanta::Vector<Orvanta::OGUID> &failed_valid
 {
 	Orvanta::Log::message("\n---- OrvantaEditor Asset Manager ----\n");
 	const long long start = Orvanta::Time::get();
-
-	QString error;
-	if (!init_migration(Orvanta::Engine::getVersion(), error))
-	{
-		// The project may be from another version: nothing may touch it before it is migrated.
-		Orvanta::Log::error("%s\n", qPrintable(error));
-		close_splash_screen_now();
-		report_error_(tr("Project Migration Failed"), error);
-		return false;
-	}
 
 	{
 		// The splash shows the first scan's progress only; the scope's end cuts these connections.

@@ -9,11 +9,9 @@
 
 #include <BuildInfo.h>
 
-#include <Orvanta/BootConfig.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/Editor.h>
 #include <Orvanta/Engine.h>
-#include <Orvanta/FileSystem.h>
 #include <Orvanta/LoadingScreen.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/OGUID.h>
@@ -154,17 +152,7 @@ bool Presenter::init_engine(int argc, char **argv)
 	Orvanta::Visualizer::setTextureName("editor2/gui/nodes_icons_big.png");
 	Orvanta::World::setAutoReloadNodeReferences(1);
 
-	if (!Orvanta::FileSystem::isFileExist("configs/default.boot"))
-	{
-		// Writes the engine's defaults once, then goes back to the editor's own configuration.
-		const Orvanta::String current = Orvanta::BootConfig::getPath();
-		Orvanta::BootConfig::save();
-		Orvanta::BootConfig::setPath("configs/default.boot");
-		Orvanta::BootConfig::reset();
-		Orvanta::BootConfig::save();
-		Orvanta::BootConfig::setPath(current.get());
-		Orvanta::BootConfig::load();
-	}
+	// "configs/default.boot" is written by the asset phase, once the project is known to start.
 
 	if (Orvanta::EngineWindow *window = Orvanta::WindowManager::getMainWindow())
 		window->hide();

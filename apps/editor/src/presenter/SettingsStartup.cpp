@@ -2,8 +2,10 @@
 
 #include "CacheFolderGuard.h"
 
+#include <Orvanta/BootConfig.h>
 #include <Orvanta/Dir.h>
 #include <Orvanta/Engine.h>
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
 #include <zedaraveri/EditorSection.h>
@@ -131,19 +133,34 @@ bool init_migration(const char *version, QString &error)
 	migration::utils::setVersionedFilesExtensions({utf8(meta)});
 	migration::utils::setSupportedExtensions(supported_migration_extensions());
 	migration::utils::setIgnoredDirs({".runtimes/"});
-	migration::utils::cleanMigrationDir();
-	if (!migration::Migration::hasMigrateScripts())
-	{
-		error = QStringLiteral("Can't find migration scripts.");
-		return false;
-	}
+	// Checked before the migration folder is emptied: a start that stops leaves the project as it was.
 	Orvanta::String found;
-	if (!migration::Migration::checkCoreAssets(found))
-	{
+	if (!migration::Migration::hasMigrateScripts())
+		error = QStringLiteral("Can't find migration scripts.");
+	else if (!migration::Migration::checkCoreAssets(found))
 		error = QString::asprintf("Bad asset version in core assets.\nGot: %s, Expected %s\n", found.get(), version);
+	if (!error.isEmpty())
+	{
+		// Nothing stays set up: shutdown finds no migration to end.
+		migration::utils::shutdownSettings();
 		return false;
 	}
+	migration::utils::cleanMigrationDir();
 	return true;
+}
+
+void create_default_boot_config()
+{
+	if (Orvanta::FileSystem::isFileExist("configs/default.boot"))
+		return;
+	// Writes the engine's defaults once, then goes back to the editor's own configuration.
+	const Orvanta::String current = Orvanta::BootConfig::getPath();
+	Orvanta::BootConfig::save();
+	Orvanta::BootConfig::setPath("configs/default.boot");
+	Orvanta::BootConfig::reset();
+	Orvanta::BootConfig::save();
+	Orvanta::BootConfig::setPath(current.get());
+	Orvanta::BootConfig::load();
 }
 
 void shutdown_settings()

@@ -29,7 +29,11 @@ bool init_settings(EditorSettings *editor_settings, const Orvanta::String &proje
 // Deletes the per-run cache folder with its contents, unless the guard refuses it (logged).
 // Returns whether it deleted anything.
 bool remove_user_cache_dir(EditorSettings *editor_settings);
+// Fails, touching nothing of the project, when the project cannot be migrated.
 bool init_migration(const char *version, QString &error);
+// Writes "configs/default.boot" with the engine's defaults when the project has none; the
+// editor's own boot configuration is saved and loaded again around it.
+void create_default_boot_config();
 void registered_asset_extensions(Orvanta::Vector<Orvanta::String> &extensions, int asset_type);
 Orvanta::Vector<Orvanta::String> supported_migration_extensions();
 void shutdown_settings();

@@ -8,6 +8,7 @@
 #include <zedaraveri/as/PngChunkCheck.h>
 #include <zedaraveri/as/TextureFile.h>
 #include <zedaraveri/as/TextureImportParams.h>
+#include <zedaraveri/core/ImageReadContext.h>
 
 #include <QFile>
 #include <QImage>
@@ -129,6 +130,7 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 		return;
 	}
 	QImage image;
+	const core::ImageReadContext imageRead(request.root + request.relativePath);
 	if (!image.loadFromData(bytes) || image.isNull())
 	{
 		outcome->valid = false;

@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace as
@@ -63,15 +63,15 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 	return 0;
 }
 
-} // namespace
-
-bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *error)
+// Writes the bytes, flushed to disk, to a new hidden file beside the target, named with this
+// process's id so that a later start can remove it when a kill cut the save short (the scan for
+// stale temporaries knows this name). An existing target's permissions are kept. Empty on failure.
+QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *error)
 {
 	if (!makeFolder(path, error))
-		return false;
+		return QByteArray();
 	static std::atomic<unsigned> counter{0};
 	const QFileInfo info(path);
-	const QByteArray target = QFile::encodeName(path);
 	const QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
 		+ QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
 
@@ -80,9 +80,12 @@ bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *
 	{
 		if (error)
 			*error = QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(errno));
-		return false;
+		return QByteArray();
 	}
-	const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+	struct stat existing;
+	const bool keptMode =
+		::stat(QFile::encodeName(path).constData(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
+	const bool written = keptMode && writeAll(fd, bytes) && ::fsync(fd) == 0;
 	const int writeError = errno;
 	const bool closed = ::close(fd) == 0;
 	if (!written || !closed)
@@ -90,8 +93,19 @@ bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *
 		::unlink(temporary.constData());
 		if (error)
 			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
-		return false;
+		return QByteArray();
 	}
+	return temporary;
+}
+
+} // namespace
+
+bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *error)
+{
+	const QByteArray temporary = writeBeside(path, bytes, error);
+	if (temporary.isEmpty())
+		return false;
+	const QByteArray target = QFile::encodeName(path);
 	const int renameError = renameNoReplace(temporary, target);
 	if (renameError != 0)
 	{
@@ -108,21 +122,15 @@ bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *
 
 bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
-	if (!makeFolder(path, error))
+	const QByteArray temporary = writeBeside(path, bytes, error);
+	if (temporary.isEmpty())
 		return false;
-	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly))
+	if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
 	{
+		const int renameError = errno;
+		::unlink(temporary.constData());
 		if (error)
-			*error = QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());
-		return false;
-	}
-	// flush() first: QSaveFile::commit() in Qt 5 misses a failure of the final buffered write.
-	if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-	{
-		if (error)
-			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, file.errorString());
-		file.cancelWriting();
+			*error = QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(renameError));
 		return false;
 	}
 	return true;

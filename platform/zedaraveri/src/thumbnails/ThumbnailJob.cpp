@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/PngChunkCheck.h>
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/ImageReadContext.h>
 
 #include <Orvanta/Log.h>
 
@@ -49,6 +50,7 @@ bool ThumbnailJob::readCache()
 {
 	if (!QFileInfo(cacheFile_).isFile())
 		return false;
+	const core::ImageReadContext imageRead(cacheFile_);
 	QImageReader reader(cacheFile_, "png");
 	// A damaged file, or one of another size, is made again (and replaced). The size comes from the
 	// header, so a damaged file claiming a huge image is never decoded.
@@ -64,6 +66,7 @@ bool ThumbnailJob::readCache()
 
 bool ThumbnailJob::render()
 {
+	const core::ImageReadContext imageRead(sourcePath_);
 	QFile source(sourcePath_);
 	if (!source.open(QIODevice::ReadOnly))
 	{

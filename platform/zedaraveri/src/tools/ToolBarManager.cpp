@@ -71,17 +71,17 @@ void ToolBarManager::addWidget(int group, const QString &name, QWidget *widget, 
 	const QByteArray nameText = name.toUtf8();
 	if (!widget)
 	{
-		Orvanta::Log::error("ToolBarManager::addWidget(): no widget given for \"%s\".", nameText.constData());
+		Orvanta::Log::error("ToolBarManager::addWidget(): no widget given for \"%s\".\n", nameText.constData());
 		return;
 	}
 	if (name.isEmpty())
 	{
-		Orvanta::Log::error("ToolBarManager::addWidget(): a tool bar widget needs a name.");
+		Orvanta::Log::error("ToolBarManager::addWidget(): a tool bar widget needs a name.\n");
 		return;
 	}
 	if (findWidget(name))
 	{
-		Orvanta::Log::error("ToolBarManager::addWidget(): the name \"%s\" is already used.", nameText.constData());
+		Orvanta::Log::error("ToolBarManager::addWidget(): the name \"%s\" is already used.\n", nameText.constData());
 		return;
 	}
 

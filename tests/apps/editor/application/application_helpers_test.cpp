@@ -1,10 +1,20 @@
 #include "application/AppearanceHelpers.h"
 #include "application/Application.h"
 
+#include "TempFolder.h"
+
 #include <Orvanta/Log.h>
+
+#include <zedaraveri/core/ImageReadContext.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,4 +76,61 @@ TEST(MessageHandler, ForwardsEachTypeToItsLogLevel)
 	Orvanta::Log::removeListener(id);
 	EXPECT_TRUE(seen.empty());
 	qSetMessagePattern(QString());
+}
+
+namespace
+{
+
+// A valid PNG with a text chunk whose checksum is wrong: libpng warns and decodes it anyway.
+QByteArray png_with_a_damaged_text_chunk()
+{
+	QImage image(4, 4, QImage::Format_RGB32);
+	image.fill(Qt::red);
+	QByteArray png;
+	QBuffer buffer(&png);
+	buffer.open(QIODevice::WriteOnly);
+	image.save(&buffer, "PNG");
+	const QByteArray data("Comment\0hello", 13);
+	char length[4];
+	qToBigEndian<quint32>(quint32(data.size()), length);
+	const QByteArray chunk = QByteArray(length, 4) + "tEXt" + data + QByteArray(4, '\0');
+	const int after_header = 8 + 25;
+	return png.insert(after_header, chunk);
+}
+
+} // namespace
+
+TEST(MessageHandler, AnImageWarningNamesItsFileOncePerFile)
+{
+	TempFolder folder;
+	const QString first = folder.write(QStringLiteral("first.png"), png_with_a_damaged_text_chunk());
+	const QString second = folder.write(QStringLiteral("second.png"), png_with_a_damaged_text_chunk());
+	qSetMessagePattern(QStringLiteral("%{message}"));
+	const QtMessageHandler previous = qInstallMessageHandler(&Application::message_handler);
+	std::vector<std::string> warnings;
+	const int id = Orvanta::Log::addListener([&warnings](Orvanta::Log::Level level, const char *text) {
+		if (level == Orvanta::Log::LEVEL_WARNING)
+			warnings.push_back(text);
+	});
+
+	const QString reads[] = {first, first, second, QString()};
+	for (const QString &path : reads)
+	{
+		const QString file = path.isEmpty() ? first : path;
+		std::unique_ptr<core::ImageReadContext> context;
+		if (!path.isEmpty())
+			context = std::make_unique<core::ImageReadContext>(path);
+		EXPECT_FALSE(QImageReader(file).read().isNull()) << file.toStdString();
+	}
+	EXPECT_TRUE(core::ImageReadContext::currentFile().isEmpty());
+
+	Orvanta::Log::removeListener(id);
+	qInstallMessageHandler(previous);
+	qSetMessagePattern(QString());
+	const std::vector<std::string> expected = {
+		"libpng warning: tEXt: CRC error (image file \"" + first.toStdString() + "\")\n",
+		"libpng warning: tEXt: CRC error (image file \"" + second.toStdString() + "\")\n",
+		"libpng warning: tEXt: CRC error\n",
+	};
+	EXPECT_EQ(warnings, expected);
 }

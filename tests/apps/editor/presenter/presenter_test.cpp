@@ -13,12 +13,17 @@
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/FileInfo.h>
+#include <zedaraveri/migration/MigrationUtils.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <ostream>
 
 namespace
 {
@@ -177,18 +182,69 @@ TEST_F(PresenterFixture, AssetPhaseCountsTheProjectsAssetsAndBytes)
 	EXPECT_GE(presenter->asset_manager()->getNumAssets(), 3);
 }
 
-TEST_F(PresenterFixture, FailedMigrationStopsStartUpAndTouchesNothing)
+namespace
 {
-	folder.write(QStringLiteral("project/data/core/core.version"), "3.3.0\n");
+
+// Every file and folder below `root` with its content, to show that nothing changed.
+std::map<std::string, std::string> tree(const QString &root)
+{
+	std::map<std::string, std::string> entries;
+	QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+		QDirIterator::Subdirectories);
+	while (it.hasNext())
+	{
+		const QString path = it.next();
+		QFile file(path);
+		const bool readable = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
+		entries[path.mid(root.size()).toStdString()] = readable ? file.readAll().toStdString() : "<folder>";
+	}
+	return entries;
+}
+
+} // namespace
+
+struct MigrationFailure
+{
+	const char *name;
+	const char *core_version; // written into core/core.version when set
+	bool scripts;
+	const char *reported;
+};
+
+void PrintTo(const MigrationFailure &failure, std::ostream *out)
+{
+	*out << failure.name;
+}
+
+class FailedMigration : public PresenterFixture, public ::testing::WithParamInterface<MigrationFailure>
+{
+};
+
+TEST_P(FailedMigration, StopsStartUpAndTouchesNothingOfTheProject)
+{
+	const MigrationFailure &c = GetParam();
+	if (c.core_version)
+		folder.write(QStringLiteral("project/data/core/core.version"), c.core_version);
+	if (!c.scripts)
+		migration::utils::setScriptsDir(folder.file(QStringLiteral("no_scripts")));
 	folder.write(QStringLiteral("project/data/stone.mat"), "{}\n");
+	QDir().mkpath(folder.file(QStringLiteral("project/data/.editor2/migration_work")));
+	const QString project = folder.file(QStringLiteral("project"));
+	const std::map<std::string, std::string> before = tree(project);
+
 	EXPECT_FALSE(start());
 	ASSERT_EQ(reported_errors.size(), 1u);
-	EXPECT_TRUE(reported_errors[0].contains(QStringLiteral("Got: 3.3.0, Expected 3.4.1")))
-		<< qPrintable(reported_errors[0]);
-	EXPECT_FALSE(folder.exists(QStringLiteral("project/data/stone.mat.meta")));
+	EXPECT_TRUE(reported_errors[0].contains(QString::fromLatin1(c.reported))) << qPrintable(reported_errors[0]);
 	EXPECT_EQ(line_index("---- OrvantaEditor Auxiliary Systems ----"), -1);
 	stop();
+	// No sidecar, no boot configuration, no settings, nothing emptied: the project is as it was.
+	EXPECT_EQ(tree(project), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedMigration,
+	::testing::Values(MigrationFailure{"old_core_assets", "3.3.0\n", true, "Got: 3.3.0, Expected 3.4.1"},
+		MigrationFailure{"no_migration_scripts", nullptr, false, "Can't find migration scripts."}),
+	[](const ::testing::TestParamInfo<MigrationFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(PresenterFixture, UserCacheFolderIsEmptiedAtStartAndShutdown)
 {

@@ -4,6 +4,7 @@
 #include <zedaraveri/as/SafeFileBatch.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,21 @@ TEST(SafeFile, ReplaceWritesTheWholeNewContent)
 	EXPECT_FALSE(as::SafeFile::replace(folder.file("index/inside"), "x", &error));
 	EXPECT_FALSE(error.isEmpty());
 	EXPECT_EQ(folder.read("index"), "new");
+}
+
+// The file keeps its permissions, and no temporary stays beside it, also when the write fails.
+TEST(SafeFile, ReplaceKeepsPermissionsAndLeavesNoTemporary)
+{
+	TempFolder folder;
+	const QString path = folder.write("settings", "old");
+	ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+	const QFile::Permissions before = QFile::permissions(path);
+	ASSERT_TRUE(as::SafeFile::replace(path, "new"));
+	EXPECT_EQ(QFile::permissions(path), before);
+	ASSERT_TRUE(QDir().mkpath(folder.file("taken")));
+	EXPECT_FALSE(as::SafeFile::replace(folder.file("taken"), "a folder has this name"));
+	EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+		(QStringList{"settings", "taken"}));
 }
 
 TEST(SafeFile, RenameAsideFindsAFreeNameAndMoveNewRefusesATakenOne)

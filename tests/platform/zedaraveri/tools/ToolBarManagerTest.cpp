@@ -121,9 +121,9 @@ TEST_F(ToolBarManagerTest, BadWidgetsAreRefusedAndLeftUntouched)
 		QString error;
 	};
 	const std::vector<Case> cases = {
-		{QStringLiteral("missing"), false, "ToolBarManager::addWidget(): no widget given for \"missing\"."},
-		{QString(), true, "ToolBarManager::addWidget(): a tool bar widget needs a name."},
-		{QStringLiteral("build"), true, "ToolBarManager::addWidget(): the name \"build\" is already used."},
+		{QStringLiteral("missing"), false, "ToolBarManager::addWidget(): no widget given for \"missing\".\n"},
+		{QString(), true, "ToolBarManager::addWidget(): a tool bar widget needs a name.\n"},
+		{QStringLiteral("build"), true, "ToolBarManager::addWidget(): the name \"build\" is already used.\n"},
 	};
 	for (const Case &c : cases)
 	{

@@ -1,0 +1,174 @@
+#include "StaleTemporaries.h"
+
+#include <Orvanta/Log.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <sys/stat.h>
+
+namespace OrvantaEditor
+{
+
+namespace
+{
+
+qint64 pidFrom(const QRegularExpression &pattern, const QString &name)
+{
+	const QRegularExpressionMatch match = pattern.match(name);
+	if (!match.hasMatch())
+		return 0;
+	bool ok = false;
+	const qint64 pid = match.captured(QStringLiteral("pid")).toLongLong(&ok);
+	return ok && pid > 0 ? pid : 0;
+}
+
+using FileId = QPair<quint64, quint64>; // device, inode
+
+bool fileId(const QString &path, FileId *id)
+{
+	struct stat info;
+	if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+		return false;
+	*id = FileId(quint64(info.st_dev), quint64(info.st_ino));
+	return true;
+}
+
+// Every file some process of this user holds open; a writer in another pid namespace (a sandbox)
+// looks gone by its pid but still holds its temporary.
+QSet<FileId> filesHeldOpen()
+{
+	QSet<FileId> held;
+	const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+	for (const QString &process : processes)
+	{
+		bool numeric = false;
+		process.toLongLong(&numeric);
+		if (!numeric)
+			continue;
+		QDir fds(QStringLiteral("/proc/%1/fd").arg(process));
+		for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+		{
+			struct stat info;
+			if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &info) == 0)
+				held.insert(FileId(quint64(info.st_dev), quint64(info.st_ino)));
+		}
+	}
+	return held;
+}
+
+struct Candidate
+{
+	QString path;
+	bool folder;
+};
+
+bool removeSettingsFolder(const QString &path)
+{
+	// Only what the encoder writes there; anything else keeps the folder.
+	QDir folder(path);
+	const QFileInfoList entries =
+		folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+	for (const QFileInfo &entry : entries)
+	{
+		if (entry.isSymLink() || !entry.isFile() || !entry.fileName().startsWith(QLatin1String("encoded.ini")))
+			return false;
+	}
+	for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+		QFile::remove(folder.filePath(name));
+	return QDir().rmdir(path);
+}
+
+} // namespace
+
+qint64 StaleTemporaries::writerOfFile(const QString &file_name)
+{
+	static const QRegularExpression beside(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})-[A-Za-z0-9]{1,16}\\.tmp$"));
+	static const QRegularExpression part(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})\\.[0-9]{1,10}\\.part$"));
+	const qint64 pid = pidFrom(beside, file_name);
+	return pid ? pid : pidFrom(part, file_name);
+}
+
+qint64 StaleTemporaries::writerOfFolder(const QString &folder_name)
+{
+	static const QRegularExpression settings(
+		QStringLiteral("^orvanta-editor-settings-(?<pid>[0-9]{1,10})-[A-Za-z0-9]{6}$"));
+	return pidFrom(settings, folder_name);
+}
+
+bool StaleTemporaries::processIsRunning(qint64 pid)
+{
+	if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+		return false;
+	return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+int StaleTemporaries::remove(const QStringList &folders, const QString &temp_folder, const IsRunning &is_running)
+{
+	QVector<Candidate> candidates;
+	QSet<QString> walked;
+	for (const QString &folder : folders)
+	{
+		const QString root = QFileInfo(folder).canonicalFilePath();
+		if (root.isEmpty() || walked.contains(root))
+			continue;
+		walked.insert(root);
+		// Without FollowSymlinks the walk never leaves the project through a link.
+		QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+			QDirIterator::Subdirectories);
+		while (it.hasNext())
+		{
+			it.next();
+			const QFileInfo info = it.fileInfo();
+			if (info.isSymLink() || !info.isFile())
+				continue;
+			const qint64 pid = writerOfFile(info.fileName());
+			if (pid && !is_running(pid))
+				candidates.append({info.filePath(), false});
+		}
+	}
+	if (!temp_folder.isEmpty())
+	{
+		const QFileInfoList entries = QDir(temp_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+		for (const QFileInfo &info : entries)
+		{
+			const qint64 pid = writerOfFolder(info.fileName());
+			if (pid && !info.isSymLink() && info.isDir() && info.isWritable() && !is_running(pid))
+				candidates.append({info.filePath(), true});
+		}
+	}
+	if (candidates.isEmpty())
+		return 0;
+
+	const QSet<FileId> held = filesHeldOpen();
+	int removed = 0;
+	for (const Candidate &candidate : candidates)
+	{
+		if (candidate.folder)
+		{
+			removed += removeSettingsFolder(candidate.path) ? 1 : 0;
+			continue;
+		}
+		FileId id;
+		if (fileId(candidate.path, &id) && !held.contains(id) && QFile::remove(candidate.path))
+			++removed;
+	}
+	return removed;
+}
+
+int StaleTemporaries::removeFromProject(const QString &project_folder, const QString &data_folder)
+{
+	const QStringList folders = {data_folder, QDir(project_folder).filePath(QStringLiteral(".editor2"))};
+	const int removed = remove(folders, QDir::tempPath(), processIsRunning);
+	Orvanta::Log::message("OrvantaEditor: %d stale temporary files of interrupted saves removed\n", removed);
+	return removed;
+}
+
+} // namespace OrvantaEditor
