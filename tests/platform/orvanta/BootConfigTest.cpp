@@ -160,7 +160,6 @@ TEST_F(BootConfigTest, OversizedOrSpecialFileIsNotReadAndKeepsTheCurrentValues)
 	EXPECT_EQ(BootConfig::getInt("video_width"), 1);
 }
 
-TEST_F(BootConfigTest, FailedSaveLeavesTheOldFile)
 TEST_F(BootConfigTest, FailedSaveLeavesTheOldFileAndNoTemporary)
 {
 	folder.write("configs/editor.boot", "video_width=1\n");
