@@ -76,6 +76,38 @@ std::shared_ptr<const AssetData> reimportAsset(const QString &root, const FileRe
 	return AssetRecords::make(root, relative, meta, AssetRecords::stamp(asset.path()), AssetRecords::stamp(metaPath), flags);
 }
 
+// The runtimes follow an asset that moved: their names start with the file's name and their own
+// sidecars name the file. The asset's sidecar (already at its new place) is rewritten when a name
+// changed. False, with the reason, when it cannot be written; a runtime's sidecar that cannot be
+// written is only said (it is read by people, the engine goes by GUID).
+bool followMove(const QString &root, const Asset &asset, const QString &target, MetaData *meta, QString *error)
+{
+	*meta = AssetRecords::meta(*asset.data());
+	const QString oldName = QFileInfo(asset.path()).fileName() + QStringLiteral(" (");
+	const QString newName = QFileInfo(target).fileName() + QStringLiteral(" (");
+	bool renamed = false;
+	for (MetaRuntime &runtime : meta->runtimes)
+	{
+		if (oldName != newName && runtime.name.startsWith(oldName))
+		{
+			runtime.name = newName + runtime.name.mid(oldName.size());
+			renamed = true;
+		}
+		const QString sidecar = addAExt(runtimeFilePath(root, runtime.guid, runtime.extension));
+		if (runtime.guid == meta->guid || !QFileInfo::exists(sidecar))
+			continue;
+		RuntimeMetaData runtimeMeta;
+		runtimeMeta.guid = runtime.guid;
+		runtimeMeta.assetGuid = meta->guid;
+		runtimeMeta.type = runtime.type;
+		runtimeMeta.source = target.mid(root.size());
+		QString problem;
+		if (!SafeFile::replace(sidecar, MetaFile::write(runtimeMeta), &problem))
+			warn(problem);
+	}
+	return !renamed || SafeFile::replace(addAExt(target), MetaFile::write(*meta), error);
+}
+
 } // namespace
 
 // ---- shared steps
@@ -559,10 +591,13 @@ bool AssetManager::moveSync(const Orvanta::OGUID &guid, const QString &newPath)
 		warn(error);
 		return false;
 	}
+	MetaData meta;
+	if (!followMove(d_->root, a, target, &meta, &error))
+		warn(error);
 	addFolders(parentPath(target), &created);
 	const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
 		| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
-	publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+	publish(AssetRecords::make(d_->root, relative, meta, a.data()->file, AssetRecords::stamp(addAExt(target)), flags));
 	for (const FileInfo &info : created)
 		emit dirAdded(info);
 	emit moved(guid, target);
@@ -622,10 +657,13 @@ bool AssetManager::moveDirSync(const QString &from, const QString &to)
 	}
 	for (const Asset &a : inside)
 	{
-		const QString relative = (target + a.path().mid(source.size())).mid(d_->root.size());
+		const QString moved = target + a.path().mid(source.size());
+		const QString relative = moved.mid(d_->root.size());
+		MetaData meta;
+		followMove(d_->root, a, moved, &meta, &error);
 		const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
 			| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
-		publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+		publish(AssetRecords::make(d_->root, relative, meta, a.data()->file, a.data()->meta, flags));
 	}
 	for (const FileInfo &info : created)
 		emit dirAdded(info);

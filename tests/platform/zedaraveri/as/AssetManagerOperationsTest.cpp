@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -344,6 +346,50 @@ TEST(AssetManagerOperations, FoldersAreCreatedAndRemovedThroughTheManager)
 	EXPECT_TRUE(before.hasAsset(b)) << "a storage state taken before keeps what it saw";
 	EXPECT_FALSE(manager->getAssetStorageState().hasAsset(b));
 	EXPECT_FALSE(manager->removeDir(project.root())) << "never the data folder itself";
+}
+
+TEST(AssetManagerOperations, RuntimesFollowAMovedAsset)
+{
+	struct Case
+	{
+		const char *what;
+		std::function<bool(as::AssetManager &)> move;
+		const char *newPath;
+	};
+	const Case cases[] = {
+		{"renamed", [](as::AssetManager &m) { return m.moveSync(m.asset("textures/stone.png").guid(), "textures/rock.png"); },
+			"textures/rock.png"},
+		{"folder moved", [](as::AssetManager &m) { return m.moveDirSync("textures", "images"); }, "images/stone.png"},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		TestProject project;
+		project.writePng("textures/stone.png", 4, 4, Qt::gray);
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		const as::Asset before = manager->asset("textures/stone.png");
+		ASSERT_TRUE(before.hasPRuntime());
+		const as::Runtime runtime = before.findPRuntime();
+
+		ASSERT_TRUE(c.move(*manager));
+		const as::Asset after = manager->asset(before.guid());
+		EXPECT_EQ(after.path(), project.path(c.newPath));
+		const QString name = QFileInfo(c.newPath).fileName() + " (texture)";
+		EXPECT_EQ(after.findPRuntime().guid(), runtime.guid()) << "the same runtime, under the same GUID";
+		EXPECT_EQ(after.findPRuntime().name(), name);
+		as::MetaData meta;
+		ASSERT_TRUE(as::MetaFile::read(project.read(QString(c.newPath) + ".meta"), &meta, nullptr));
+		EXPECT_EQ(meta.guid, before.guid());
+		ASSERT_EQ(meta.runtimes.size(), 1);
+		EXPECT_EQ(meta.runtimes[0].name, name);
+		QFile runtimeSidecar(as::addAExt(runtime.path()));
+		ASSERT_TRUE(runtimeSidecar.open(QIODevice::ReadOnly));
+		as::RuntimeMetaData runtimeMeta;
+		ASSERT_TRUE(as::MetaFile::read(runtimeSidecar.readAll(), &runtimeMeta, nullptr));
+		EXPECT_EQ(runtimeMeta.source, c.newPath);
+		EXPECT_EQ(runtimeMeta.assetGuid, before.guid());
+	}
 }
 
 TEST(AssetManagerOperations, ReimportingWithTheSameParametersWritesNoFile)
