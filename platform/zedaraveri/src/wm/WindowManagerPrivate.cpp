@@ -474,6 +474,22 @@ void WindowManagerPrivate::applyDefaultLayout()
 	if (central_->count() > 0)
 		central_->setCurrentIndex(0);
 	fitTabBars();
+	// The side docks start wide enough to read a name and a value; from then on they keep the
+	// width the user gives them.
+	QList<QDockWidget *> sides;
+	QList<int> widths;
+	for (QWidget *widget : qAsConst(order_))
+	{
+		QDockWidget *dock = entries_[widget].dock;
+		const Qt::DockWidgetArea area = dock ? main_window_->dockWidgetArea(dock) : Qt::NoDockWidgetArea;
+		if (dock && !dock->isHidden() && (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+		{
+			sides.append(dock);
+			widths.append(defaultSideWidth);
+		}
+	}
+	if (!sides.isEmpty())
+		main_window_->resizeDocks(sides, widths, Qt::Horizontal);
 }
 
 void WindowManagerPrivate::setApplicationInitialized()

@@ -215,6 +215,7 @@ TEST_F(WindowManagerTest, OpeningEveryToolOrALongValueLeavesTheViewportItsWidth)
 	ASSERT_NO_FATAL_FAILURE(showStarted(1280, 800));
 	const int central = d->width();
 	ASSERT_GT(central, 600);
+	EXPECT_GE(d->dockOf(params)->width(), wm::WindowManagerPrivate::defaultSideWidth - 10) << "room for a name and a value";
 
 	struct Step
 	{

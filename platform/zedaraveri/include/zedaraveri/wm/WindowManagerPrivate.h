@@ -25,6 +25,8 @@ public:
 	static const int stateVersion = 1;
 	// The narrowest a docked window may be made; its content no longer sets the dock's minimum.
 	static constexpr int dockMinimumWidth = 120;
+	// The width of the left and right docks in the default layout.
+	static constexpr int defaultSideWidth = 280;
 
 	explicit WindowManagerPrivate(QMainWindow *mainWindow, QWidget *parent = nullptr);
 	~WindowManagerPrivate() override;
