@@ -386,6 +386,27 @@ int AssetManager::getNumAssets() const
 	return d_->database.assetCount();
 }
 
+QString AssetManager::importError(const Orvanta::OGUID &guid) const
+{
+	const Asset a = d_->database.asset(guid);
+	if (!a.isBlocked())
+		return QString();
+	const QString reason = d_->importErrors.value(guid);
+	// Blocked by an earlier session: the index keeps the flag, not the words.
+	return reason.isEmpty() ? tr("The last import of this file failed; import it again to see why.") : reason;
+}
+
+QVector<FileInfo> AssetManager::plainFilesForDirectory(const QString &path) const
+{
+	const QString folder = absolute(path);
+	QVector<FileInfo> result;
+	for (const FileInfo &info : d_->database.plainFiles())
+		if (parentPath(info.path) == folder)
+			result.append(info);
+	std::sort(result.begin(), result.end(), [](const FileInfo &a, const FileInfo &b) { return a.path < b.path; });
+	return result;
+}
+
 void AssetManager::enumFiles(const std::function<void(const FileInfo &)> &callback) const
 {
 	for (const Asset &a : d_->database.assets())

@@ -44,7 +44,7 @@ bool hasHiddenPart(const QString &relativePath)
 // Imports an asset again and rewrites its sidecar; the new record, or null when the sidecar
 // cannot be written. Runs on any thread: it touches only the asset's own files.
 std::shared_ptr<const AssetData> reimportAsset(const QString &root, const FileReader &reader, bool gpuCompression,
-	const Asset &asset, const Collection &params, bool *valid)
+	const Asset &asset, const Collection &params, bool *valid, QString *importError)
 {
 	MetaData meta = AssetRecords::meta(*asset.data());
 	if (!params.isEmpty())
@@ -71,8 +71,41 @@ std::shared_ptr<const AssetData> reimportAsset(const QString &root, const FileRe
 	if (!outcome.valid)
 		warn(QStringLiteral("Cannot import %1: %2").arg(asset.path(), outcome.error));
 	*valid = outcome.valid;
+	*importError = outcome.error;
 	const int flags = (asset.data()->flags & ~AssetData::FLAG_BLOCKED) | (outcome.valid ? 0 : AssetData::FLAG_BLOCKED);
 	return AssetRecords::make(root, relative, meta, AssetRecords::stamp(asset.path()), AssetRecords::stamp(metaPath), flags);
+}
+
+// The runtimes follow an asset that moved: their names start with the file's name and their own
+// sidecars name the file. The asset's sidecar (already at its new place) is rewritten when a name
+// changed. False, with the reason, when it cannot be written; a runtime's sidecar that cannot be
+// written is only said (it is read by people, the engine goes by GUID).
+bool followMove(const QString &root, const Asset &asset, const QString &target, MetaData *meta, QString *error)
+{
+	*meta = AssetRecords::meta(*asset.data());
+	const QString oldName = QFileInfo(asset.path()).fileName() + QStringLiteral(" (");
+	const QString newName = QFileInfo(target).fileName() + QStringLiteral(" (");
+	bool renamed = false;
+	for (MetaRuntime &runtime : meta->runtimes)
+	{
+		if (oldName != newName && runtime.name.startsWith(oldName))
+		{
+			runtime.name = newName + runtime.name.mid(oldName.size());
+			renamed = true;
+		}
+		const QString sidecar = addAExt(runtimeFilePath(root, runtime.guid, runtime.extension));
+		if (runtime.guid == meta->guid || !QFileInfo::exists(sidecar))
+			continue;
+		RuntimeMetaData runtimeMeta;
+		runtimeMeta.guid = runtime.guid;
+		runtimeMeta.assetGuid = meta->guid;
+		runtimeMeta.type = runtime.type;
+		runtimeMeta.source = target.mid(root.size());
+		QString problem;
+		if (!SafeFile::replace(sidecar, MetaFile::write(runtimeMeta), &problem))
+			warn(problem);
+	}
+	return !renamed || SafeFile::replace(addAExt(target), MetaFile::write(*meta), error);
 }
 
 } // namespace
@@ -232,7 +265,10 @@ Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Colle
 		return {};
 	}
 	if (!outcome.valid)
+	{
 		warn(QStringLiteral("Cannot import %1: %2").arg(absolutePath, outcome.error));
+		d_->importErrors.insert(meta.guid, outcome.error);
+	}
 	if (valid)
 		*valid = outcome.valid;
 	addFolders(parentPath(absolutePath), createdFolders);
@@ -276,9 +312,12 @@ Orvanta::OGUID AssetManager::reimportSync(const Orvanta::OGUID &guid, const Coll
 		return {};
 	}
 	bool valid = true;
-	const std::shared_ptr<const AssetData> data = reimportAsset(d_->root, *d_->reader, gpuCompression(), a, params, &valid);
+	QString importError;
+	const std::shared_ptr<const AssetData> data =
+		reimportAsset(d_->root, *d_->reader, gpuCompression(), a, params, &valid, &importError);
 	if (!data)
 		return {};
+	d_->importErrors.insert(guid, importError);
 	publish(data);
 	emit changed(guid);
 	if (!valid)
@@ -293,17 +332,21 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 	if (!d_->started || d_->shutDown || a.isNull())
 		return false;
 	const QString path = a.path();
-	auto outcome = std::make_shared<std::pair<std::shared_ptr<const AssetData>, bool>>(nullptr, true);
+	struct Outcome
+	{
+		std::shared_ptr<const AssetData> data;
+		bool valid = true;
+		QString error;
+	};
+	auto outcome = std::make_shared<Outcome>();
 	// The worker takes copies only: the manager's state is touched again on the GUI thread.
 	auto work = [root = d_->root, reader = d_->reader, gpu = gpuCompression(), a, params, outcome] {
-		bool valid = true;
-		outcome->first = reimportAsset(root, *reader, gpu, a, params, &valid);
-		outcome->second = valid;
+		outcome->data = reimportAsset(root, *reader, gpu, a, params, &outcome->valid, &outcome->error);
 	};
 	auto job = std::make_shared<WorkerJob>(work, this, [this, guid, path, outcome](bool ran) {
 		emit pipelineEnded(PIPELINE_REIMPORT, path);
 		if (ran && !d_->shutDown)
-			finishReimport(guid, path, outcome->first, outcome->second);
+			finishReimport(guid, path, outcome->data, outcome->valid, outcome->error);
 	});
 	d_->reimports.append(job);
 	emit pipelineStarted(PIPELINE_REIMPORT, path);
@@ -312,7 +355,7 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 }
 
 void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data,
-	bool valid)
+	bool valid, const QString &importError)
 {
 	for (int i = d_->reimports.size() - 1; i >= 0; --i)
 		if (d_->reimports[i]->isSuccess() || d_->reimports[i]->isCanceled())
@@ -320,6 +363,7 @@ void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &pat
 	// Moved or removed meanwhile: the result describes a file that is gone; the next scan decides.
 	if (!data || d_->database.asset(guid).path() != path)
 		return;
+	d_->importErrors.insert(guid, importError);
 	publish(data);
 	emit changed(guid);
 	if (!valid)
@@ -462,8 +506,9 @@ bool AssetManager::removeDir(const QString &path)
 	beforeOperation();
 	for (const Asset &a : inside)
 		emit aboutToBeRemoved(a.guid());
-	// Symbolic links inside are removed, never followed.
-	const bool removed = QDir(folder).removeRecursively();
+	// A link is removed as a link: QDir::removeRecursively() would empty the target of a linked
+	// folder (it follows only the top level; links inside are removed as links).
+	const bool removed = QFileInfo(folder).isSymLink() ? QFile::remove(folder) : QDir(folder).removeRecursively();
 	for (const Asset &a : inside)
 	{
 		if (QFileInfo::exists(a.path()))
@@ -546,10 +591,13 @@ bool AssetManager::moveSync(const Orvanta::OGUID &guid, const QString &newPath)
 		warn(error);
 		return false;
 	}
+	MetaData meta;
+	if (!followMove(d_->root, a, target, &meta, &error))
+		warn(error);
 	addFolders(parentPath(target), &created);
 	const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
 		| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
-	publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+	publish(AssetRecords::make(d_->root, relative, meta, a.data()->file, AssetRecords::stamp(addAExt(target)), flags));
 	for (const FileInfo &info : created)
 		emit dirAdded(info);
 	emit moved(guid, target);
@@ -609,10 +657,13 @@ bool AssetManager::moveDirSync(const QString &from, const QString &to)
 	}
 	for (const Asset &a : inside)
 	{
-		const QString relative = (target + a.path().mid(source.size())).mid(d_->root.size());
+		const QString moved = target + a.path().mid(source.size());
+		const QString relative = moved.mid(d_->root.size());
+		MetaData meta;
+		followMove(d_->root, a, moved, &meta, &error);
 		const int flags = (a.data()->flags & AssetData::FLAG_BLOCKED)
 			| AssetRecords::pathFlags(relative, !(a.data()->flags & AssetData::FLAG_READ_ONLY));
-		publish(AssetRecords::make(d_->root, relative, AssetRecords::meta(*a.data()), a.data()->file, a.data()->meta, flags));
+		publish(AssetRecords::make(d_->root, relative, meta, a.data()->file, a.data()->meta, flags));
 	}
 	for (const FileInfo &info : created)
 		emit dirAdded(info);

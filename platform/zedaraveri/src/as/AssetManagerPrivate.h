@@ -76,6 +76,8 @@ struct AssetManager::Private
 	QTimer rescanDelay;
 
 	QSet<QString> logged;
+	// The reason of the last failed import, per asset; read only while the asset is blocked.
+	QHash<Orvanta::OGUID, QString> importErrors;
 	QVector<AssetOperationChecker *> checkers;
 	// Reimports running on the worker queue.
 	QVector<std::shared_ptr<WorkerJob>> reimports;

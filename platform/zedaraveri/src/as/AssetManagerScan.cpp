@@ -249,6 +249,21 @@ void AssetManager::applyWhenPossible()
 	applyScan();
 }
 
+namespace
+{
+
+bool samePaths(const QHash<QString, FileInfo> &a, const QHash<QString, FileInfo> &b)
+{
+	if (a.size() != b.size())
+		return false;
+	for (auto it = a.constBegin(); it != a.constEnd(); ++it)
+		if (!b.contains(it.key()))
+			return false;
+	return true;
+}
+
+} // namespace
+
 void AssetManager::applyScan()
 {
 	std::unique_ptr<ScanOutput> output = std::move(d_->ready);
@@ -285,6 +300,8 @@ void AssetManager::applyScan()
 		if (event.kind == AssetEvent::REMOVED)
 			emit aboutToBeRemoved(event.asset.guid());
 
+	// Plain files have no events of their own; listing them needs to know that the set changed.
+	const bool plainFilesChanged = !output->first && !samePaths(d_->database.plainFiles(), result.database.plainFiles());
 	d_->database = result.database;
 	if (output->indexSaved)
 		d_->dirty = false;
@@ -297,6 +314,15 @@ void AssetManager::applyScan()
 	if (begun)
 		importSystem()->endUpdate();
 
+	for (const ScanProblem &problem : result.problems)
+	{
+		if (problem.kind != ScanProblem::IMPORT_FAILED)
+			continue;
+		const QString prefix = QStringLiteral("[Asset Manager] Cannot import %1: ").arg(problem.path);
+		const Asset a = d_->database.assetByPath(problem.path);
+		if (!a.isNull())
+			d_->importErrors.insert(a.guid(), problem.message.startsWith(prefix) ? problem.message.mid(prefix.size()) : problem.message);
+	}
 	emitEvents(output->events);
 	for (const Orvanta::OGUID &guid : result.invalid)
 	{
@@ -304,7 +330,9 @@ void AssetManager::applyScan()
 		if (!a.isNull())
 			emit validateFailed(a);
 	}
-	if (!output->events.isEmpty() || output->first)
+	if (plainFilesChanged)
+		emit this->plainFilesChanged();
+	if (!output->events.isEmpty() || output->first || plainFilesChanged)
 		emit end();
 	if (!d_->initialized)
 	{

@@ -120,8 +120,22 @@ bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *
 	return true;
 }
 
+bool SafeFile::holds(const QString &path, const QByteArray &bytes)
+{
+	// The size first: most changed files differ in it, and then nothing is read.
+	const QFileInfo info(path);
+	if (!info.isFile() || info.size() != bytes.size())
+		return false;
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly))
+		return false;
+	return file.read(bytes.size() + 1) == bytes;
+}
+
 bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
+	if (holds(path, bytes))
+		return true;
 	const QByteArray temporary = writeBeside(path, bytes, error);
 	if (temporary.isEmpty())
 		return false;

@@ -45,6 +45,8 @@ bool SafeFileBatch::createNew(const QString &path, const QByteArray &bytes, QStr
 
 bool SafeFileBatch::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
+	if (SafeFile::holds(path, bytes))
+		return true;
 	return write(path, bytes, false, error);
 }
 

@@ -12,8 +12,10 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -89,6 +91,7 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 		connect(assets_, &AssetManager::dirAdded, this, &Browser::markDirty);
 		connect(assets_, &AssetManager::dirRemoved, this, &Browser::markDirty);
 		connect(assets_, &AssetManager::dirMoved, this, &Browser::markDirty);
+		connect(assets_, &AssetManager::plainFilesChanged, this, &Browser::markDirty);
 		connect(assets_, &AssetManager::initialized, this, [this] {
 			dirty_ = true;
 			queueRebuild();
@@ -138,11 +141,35 @@ bool Browser::setCurrentFolder(const QString &folder)
 		return false;
 	if (path == currentFolder_)
 		return true;
+	// What was selected in the folder left is not shown any more, so it stops being the selection.
+	const bool hadSelection = !list_->selectionModel()->selectedIndexes().isEmpty();
 	currentFolder_ = path;
-	rebuildFolders();
+	if (hadSelection)
+		selected_.clear();
+	showCurrentFolderInTree();
 	rebuildAssets();
 	emit currentFolderChanged(currentFolder_);
+	if (hadSelection)
+		emit selectionChanged(selected_);
 	return true;
+}
+
+void Browser::showCurrentFolderInTree()
+{
+	// The tree is only pointed at the folder, never rebuilt here: this runs inside the tree's own
+	// mouse press, and a new model would reset its scroll position under the pointer.
+	const QModelIndex index = folderIndexes_.value(currentFolder_);
+	if (!index.isValid())
+	{
+		// A folder made since the tree was last built: nobody is clicking in the tree for it.
+		rebuildFolders();
+		return;
+	}
+	updating_ = true;
+	if (folders_->currentIndex() != index)
+		folders_->setCurrentIndex(index);
+	folders_->scrollTo(index);
+	updating_ = false;
 }
 
 void Browser::rebuild()
@@ -159,7 +186,10 @@ void Browser::rebuildFolders()
 	if (!assets_)
 		return;
 	updating_ = true;
+	// A rebuild after changes on disk leaves the tree scrolled where the user left it.
+	const int scrolled = folders_->verticalScrollBar()->value();
 	folderModel_->clear();
+	folderIndexes_.clear();
 	const QString root = withoutSlash(assets_->rootPath());
 	auto *rootItem = new QStandardItem(QDir(root).dirName());
 	rootItem->setData(root, PATH_ROLE);
@@ -194,8 +224,12 @@ void Browser::rebuildFolders()
 		if (path == currentFolder_)
 			current = item;
 	}
+	for (auto it = byPath.constBegin(); it != byPath.constEnd(); ++it)
+		folderIndexes_.insert(it.key(), QPersistentModelIndex(it.value()->index()));
 	folders_->expandAll();
 	folders_->setCurrentIndex(current->index());
+	folders_->verticalScrollBar()->setValue(scrolled);
+	folders_->scrollTo(current->index());
 	updating_ = false;
 }
 
@@ -215,12 +249,27 @@ void Browser::rebuildAssets()
 		item->setData(QVariant::fromValue(asset.guid()), GUID_ROLE);
 		item->setData(asset.path(), PATH_ROLE);
 		item->setEditable(!asset.isReadOnly() && !asset.isCore());
-		if (thumbnails_ && thumbnails_->isInitialized())
+		if (asset.isBlocked())
+		{
+			item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+			item->setToolTip(tr("Import failed: %1").arg(assets_->importError(asset.guid())));
+		}
+		else if (thumbnails_ && thumbnails_->isInitialized())
 		{
 			const QPixmap pixmap = thumbnails_->pixmap(asset.guid());
 			if (!pixmap.isNull())
 				item->setIcon(QIcon(pixmap));
 		}
+		assetModel_->appendRow(item);
+	}
+	// Files of no asset type still belong to the project (and to its builds): listed, never imported.
+	for (const FileInfo &file : assets_->plainFilesForDirectory(currentFolder_))
+	{
+		auto *item = new QStandardItem(QFileInfo(file.path).fileName());
+		item->setData(file.path, PATH_ROLE);
+		item->setEditable(false);
+		item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+		item->setToolTip(tr("%1: a plain file, copied into builds as it is.").arg(relative(file.path)));
 		assetModel_->appendRow(item);
 	}
 	updating_ = false;
@@ -341,12 +390,17 @@ void Browser::onItemRenamed(QStandardItem *item)
 	const QString suffix = QFileInfo(oldPath).suffix();
 	if (!suffix.isEmpty() && QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
 		name += QLatin1Char('.') + suffix;
-	if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-		name.startsWith(QLatin1Char('.')))
+	if (asset.isReadOnly() || asset.isCore())
+		return revert(tr("%1 cannot be renamed: the editor cannot write it.").arg(relative(oldPath)));
+	if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+		return revert(tr("\"%1\": a name cannot hold a folder separator.").arg(name));
+	if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
 		return revert(tr("\"%1\" is not a valid file name.").arg(name));
+	const QString newPath = QFileInfo(oldPath).absolutePath() + QLatin1Char('/') + name;
+	if (QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink())
+		return revert(tr("\"%1\" exists already in this folder.").arg(name));
 	if (validator_ && !validator_(asset, name))
 		return revert(tr("The name \"%1\" was refused.").arg(name));
-	const QString newPath = QFileInfo(oldPath).absolutePath() + QLatin1Char('/') + name;
 	if (!assets_->moveSync(guid, newPath))
 		return revert(tr("Cannot rename \"%1\" to \"%2\".").arg(oldName, name));
 }
@@ -354,7 +408,7 @@ void Browser::onItemRenamed(QStandardItem *item)
 void Browser::onThumbnailReady(const Orvanta::OGUID &guid)
 {
 	const QModelIndex index = sourceIndexOf(guid);
-	if (!index.isValid() || !thumbnails_)
+	if (!index.isValid() || !thumbnails_ || assets_->asset(guid).isBlocked())
 		return;
 	const QPixmap pixmap = thumbnails_->pixmap(guid);
 	if (pixmap.isNull())

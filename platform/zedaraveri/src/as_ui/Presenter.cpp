@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/AssetFileActions.h>
 #include <zedaraveri/as_ui/AssetListPresenter.h>
 #include <zedaraveri/as_ui/MenuBase.h>
 #include <zedaraveri/selection/Selection.h>
@@ -13,6 +14,7 @@
 #include <zedaraveri/wm/WindowManager.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSet>
@@ -43,6 +45,7 @@ Presenter::Presenter(AssetManager *assets, Thumbnails *thumbnails, sh::ShortcutM
 	, inspector_(inspector)
 	, windowManager_(windowManager)
 	, dataPath_(QString::fromUtf8(dataPath ? dataPath : ""))
+	, fileActions_(std::make_unique<AssetFileActions>(assets, nullptr))
 {
 	registerMetaTypes();
 	if (OrvantaEditor::Selection::instance())
@@ -59,6 +62,7 @@ void Presenter::init(QMainWindow *mainWindow, UserProjectSettings *settings, Dir
 {
 	parentWidget_ = mainWindow;
 	icons_ = icons;
+	fileActions_->setParentWidget(mainWindow);
 	if (settings && settings->editor())
 		viewState_ = settings->editor()->getVariant(kViewStateKey, QVariant());
 	Browser *browser = addAssetBrowser();
@@ -136,6 +140,8 @@ void Presenter::setupBrowser(Browser *browser)
 	connect(browser, &Browser::selectionChanged, this,
 		[this, browser](const Orvanta::Vector<Orvanta::OGUID> &guids) { onBrowserSelection(browser, guids); });
 	connect(browser, &Browser::assetActivated, this, &Presenter::activateAsset);
+	connect(browser, &Browser::renameFailed, this,
+		[this](const Orvanta::OGUID &, const QString &reason) { fileActions_->warn(reason); });
 	connect(browser, &Browser::currentFolderChanged, this, [this, browser] { active_ = browser; });
 	connect(browser, &Browser::contextMenuRequested, this,
 		[this, browser](const QString &folder, QMenu *menu, QAbstractItemView *view) {
@@ -226,6 +232,30 @@ void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *me
 	}
 	QMenu *create = menu->addMenu(tr("Create"));
 	fillCreateMenu(folder, create, view);
+	const Orvanta::Vector<Orvanta::OGUID> guids = browser->selectedGUIDs();
+	if (guids.empty())
+		return;
+	menu->addSeparator();
+	if (guids.size() == 1)
+	{
+		const Orvanta::OGUID guid = guids[0];
+		QPointer<Browser> target = browser;
+		connect(menu->addAction(tr("Rename")), &QAction::triggered, this, [this, target, guid] {
+			if (target)
+				fileActions_->rename(target, guid);
+		});
+	}
+	connect(menu->addAction(tr("Delete")), &QAction::triggered, this, [this, guids] { deleteAssets(guids); });
+}
+
+bool Presenter::deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids)
+{
+	if (!fileActions_->remove(guids))
+		return false;
+	// What was deleted cannot stay selected (the parameters window would show a file that is gone).
+	if (Browser *browser = active_ ? active_.data() : lastBrowser())
+		onBrowserSelection(browser, {});
+	return true;
 }
 
 void Presenter::fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view)

@@ -5,7 +5,9 @@
 #include <Orvanta/Log.h>
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QMainWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +40,15 @@ QByteArray utf8(const QString &text)
 	return text.toUtf8();
 }
 
+// A tab bar asks only for the room of one tab: the titles are elided and the rest scroll, so a dock
+// holding many windows is no wider than one.
+void fitTabBar(QTabBar *bar)
+{
+	bar->setElideMode(Qt::ElideRight);
+	bar->setUsesScrollButtons(true);
+	bar->setExpanding(false);
+}
+
 } // namespace
 
 const char *const WindowManagerPrivate::stateFormat = "orvanta.editor.layout";
@@ -52,7 +63,31 @@ WindowManagerPrivate::WindowManagerPrivate(QMainWindow *mainWindow, QWidget *par
 	central_ = new QTabWidget(this);
 	central_->setObjectName(QStringLiteral("wm_central"));
 	central_->setDocumentMode(true);
+	central_->setElideMode(Qt::ElideRight);
+	central_->setUsesScrollButtons(true);
 	layout->addWidget(central_);
+	// The main window makes a tab bar for each group of tabbed docks, also when the user drags one
+	// dock onto another.
+	if (main_window_)
+		main_window_->installEventFilter(this);
+}
+
+bool WindowManagerPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+	if (watched == main_window_ && event->type() == QEvent::ChildPolished)
+	{
+		if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child()))
+			fitTabBar(bar);
+	}
+	return QWidget::eventFilter(watched, event);
+}
+
+void WindowManagerPrivate::fitTabBars()
+{
+	if (!main_window_)
+		return;
+	for (QTabBar *bar : main_window_->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+		fitTabBar(bar);
 }
 
 WindowManagerPrivate::~WindowManagerPrivate()
@@ -109,6 +144,14 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 	{
 		auto *dock = new QDockWidget(widget->windowTitle(), main_window_);
 		dock->setObjectName(QStringLiteral("dock_") + name);
+		// The dock keeps the width the user gave it: a window whose content asks for more (a long
+		// value, a wide form) is cut at the edge instead of pushing the viewport aside. A minimum the
+		// window set itself is kept.
+		if (widget->minimumWidth() == 0)
+		{
+			widget->setMinimumWidth(dockMinimumWidth);
+			entry.minimumWidthSet = true;
+		}
 		dock->setWidget(widget);
 		widget->show(); // the dock decides visibility from now on
 		connect(widget, &QWidget::windowTitleChanged, dock, &QWidget::setWindowTitle);
@@ -127,6 +170,7 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 	if (!restored)
 	{
 		placeInArea(stored);
+		fitTabBars();
 		const bool open = initialized_ && openByDefault(areaType);
 		if (stored.dock)
 			stored.dock->setVisible(open);
@@ -160,6 +204,47 @@ void WindowManagerPrivate::placeInArea(Entry &entry)
 	main_window_->addDockWidget(dockArea(entry.area), dock);
 	if (entry.area == WindowManager::FloatingArea)
 		dock->setFloating(true);
+}
+
+Qt::Orientation WindowManagerPrivate::acrossArea(QDockWidget *dock) const
+{
+	const Qt::DockWidgetArea area = main_window_->dockWidgetArea(dock);
+	return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
+}
+
+int WindowManagerPrivate::extent(QDockWidget *dock) const
+{
+	return acrossArea(dock) == Qt::Horizontal ? dock->width() : dock->height();
+}
+
+QList<QDockWidget *> WindowManagerPrivate::visibleDocksBeside(QDockWidget *dock) const
+{
+	QList<QDockWidget *> result;
+	const Qt::DockWidgetArea area = main_window_->dockWidgetArea(dock);
+	for (const Entry &entry : entries_)
+	{
+		if (entry.dock && entry.dock != dock && entry.dock->isVisible() && !entry.dock->isFloating()
+			&& main_window_->dockWidgetArea(entry.dock) == area)
+			result.append(entry.dock);
+	}
+	return result;
+}
+
+void WindowManagerPrivate::keepExtent(QDockWidget *dock, const QList<QDockWidget *> &neighbours, const QList<int> &sizes)
+{
+	if (dock->isFloating())
+		return;
+	if (!neighbours.isEmpty())
+	{
+		main_window_->resizeDocks(neighbours, sizes, acrossArea(dock));
+		return;
+	}
+	// The first window of an empty area: as wide as its own content asks, within a third of the window.
+	const Qt::Orientation across = acrossArea(dock);
+	const QSize hint = dock->widget()->sizeHint();
+	const int wanted = across == Qt::Horizontal ? hint.width() : hint.height();
+	const int room = (across == Qt::Horizontal ? main_window_->width() : main_window_->height()) / 3;
+	main_window_->resizeDocks({dock}, {qBound(dockMinimumWidth, wanted, qMax(dockMinimumWidth, room))}, across);
 }
 
 void WindowManagerPrivate::setCentralTabOpen(QWidget *widget, bool open)
@@ -218,6 +303,8 @@ void WindowManagerPrivate::remove(QWidget *widget)
 	widget->hide();
 	widget->setParent(entry.originalParent);
 	widget->hide();
+	if (entry.minimumWidthSet)
+		widget->setMinimumWidth(0);
 	delete entry.dock.data();
 }
 
@@ -228,8 +315,18 @@ void WindowManagerPrivate::show(QWidget *widget)
 		return;
 	if (it->dock)
 	{
+		// Qt sizes a dock that appears by its size hint, and a tab group's hint holds every tab's
+		// title: the area would widen with each window opened. The area keeps its width instead.
+		const bool appearing = it->dock->isHidden() && !it->dock->isFloating();
+		const QList<QDockWidget *> neighbours = appearing ? visibleDocksBeside(it->dock) : QList<QDockWidget *>();
+		QList<int> sizes;
+		for (QDockWidget *dock : neighbours)
+			sizes.append(extent(dock));
 		it->dock->show();
 		it->dock->raise();
+		fitTabBars();
+		if (appearing)
+			keepExtent(it->dock, neighbours, sizes);
 	}
 	else
 	{
@@ -332,6 +429,7 @@ bool WindowManagerPrivate::applyState(const QVariantMap &map)
 	if (!main_window_->restoreState(bytes.toByteArray(), stateVersion))
 		return false;
 	state_restored_ = true;
+	fitTabBars();
 	const QStringList open = central.toStringList();
 	for (QWidget *widget : qAsConst(order_))
 	{
@@ -375,6 +473,23 @@ void WindowManagerPrivate::applyDefaultLayout()
 	}
 	if (central_->count() > 0)
 		central_->setCurrentIndex(0);
+	fitTabBars();
+	// The side docks start wide enough to read a name and a value; from then on they keep the
+	// width the user gives them.
+	QList<QDockWidget *> sides;
+	QList<int> widths;
+	for (QWidget *widget : qAsConst(order_))
+	{
+		QDockWidget *dock = entries_[widget].dock;
+		const Qt::DockWidgetArea area = dock ? main_window_->dockWidgetArea(dock) : Qt::NoDockWidgetArea;
+		if (dock && !dock->isHidden() && (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+		{
+			sides.append(dock);
+			widths.append(defaultSideWidth);
+		}
+	}
+	if (!sides.isEmpty())
+		main_window_->resizeDocks(sides, widths, Qt::Horizontal);
 }
 
 void WindowManagerPrivate::setApplicationInitialized()

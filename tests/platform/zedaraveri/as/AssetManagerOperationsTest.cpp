@@ -10,13 +10,20 @@
 #include <zedaraveri/as/MetaFile.h>
 #include <zedaraveri/as/WorldImportParams.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -339,6 +346,121 @@ TEST(AssetManagerOperations, FoldersAreCreatedAndRemovedThroughTheManager)
 	EXPECT_TRUE(before.hasAsset(b)) << "a storage state taken before keeps what it saw";
 	EXPECT_FALSE(manager->getAssetStorageState().hasAsset(b));
 	EXPECT_FALSE(manager->removeDir(project.root())) << "never the data folder itself";
+}
+
+TEST(AssetManagerOperations, RuntimesFollowAMovedAsset)
+{
+	struct Case
+	{
+		const char *what;
+		std::function<bool(as::AssetManager &)> move;
+		const char *newPath;
+	};
+	const Case cases[] = {
+		{"renamed", [](as::AssetManager &m) { return m.moveSync(m.asset("textures/stone.png").guid(), "textures/rock.png"); },
+			"textures/rock.png"},
+		{"folder moved", [](as::AssetManager &m) { return m.moveDirSync("textures", "images"); }, "images/stone.png"},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		TestProject project;
+		project.writePng("textures/stone.png", 4, 4, Qt::gray);
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		const as::Asset before = manager->asset("textures/stone.png");
+		ASSERT_TRUE(before.hasPRuntime());
+		const as::Runtime runtime = before.findPRuntime();
+
+		ASSERT_TRUE(c.move(*manager));
+		const as::Asset after = manager->asset(before.guid());
+		EXPECT_EQ(after.path(), project.path(c.newPath));
+		const QString name = QFileInfo(c.newPath).fileName() + " (texture)";
+		EXPECT_EQ(after.findPRuntime().guid(), runtime.guid()) << "the same runtime, under the same GUID";
+		EXPECT_EQ(after.findPRuntime().name(), name);
+		as::MetaData meta;
+		ASSERT_TRUE(as::MetaFile::read(project.read(QString(c.newPath) + ".meta"), &meta, nullptr));
+		EXPECT_EQ(meta.guid, before.guid());
+		ASSERT_EQ(meta.runtimes.size(), 1);
+		EXPECT_EQ(meta.runtimes[0].name, name);
+		QFile runtimeSidecar(as::addAExt(runtime.path()));
+		ASSERT_TRUE(runtimeSidecar.open(QIODevice::ReadOnly));
+		as::RuntimeMetaData runtimeMeta;
+		ASSERT_TRUE(as::MetaFile::read(runtimeSidecar.readAll(), &runtimeMeta, nullptr));
+		EXPECT_EQ(runtimeMeta.source, c.newPath);
+		EXPECT_EQ(runtimeMeta.assetGuid, before.guid());
+	}
+}
+
+TEST(AssetManagerOperations, ReimportingWithTheSameParametersWritesNoFile)
+{
+	TestProject project;
+	project.write("meadow.world", WORLD);
+	project.writePng("textures/grass.png", 4, 4, Qt::green);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const auto identity = [](const QString &path) {
+		struct stat st = {};
+		EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+		return std::make_pair(st.st_ino, st.st_mtim.tv_nsec + st.st_mtim.tv_sec * 1000000000LL);
+	};
+	for (const char *file : {"meadow.world", "textures/grass.png"})
+	{
+		SCOPED_TRACE(file);
+		const as::Asset asset = manager->asset(file);
+		ASSERT_FALSE(asset.isNull());
+		QStringList written = {as::addAExt(asset.path())};
+		for (const as::Runtime &runtime : asset.runtimes())
+			if (runtime.isGenerated())
+				written << runtime.path() << as::addAExt(runtime.path());
+		QVector<std::pair<ino_t, long long>> before;
+		for (const QString &path : written)
+			before << identity(path);
+		// As the viewport does when a world opens and its camera is where it was saved.
+		ASSERT_EQ(manager->reimportSync(asset.guid(), asset.importParameters()), asset.guid());
+		for (int i = 0; i < written.size(); ++i)
+			EXPECT_EQ(identity(written[i]), before[i]) << written[i].toStdString();
+	}
+}
+
+TEST(AssetManagerOperations, RemovingAFolderNeverFollowsALink)
+{
+	struct Case
+	{
+		const char *link;   // a link to a folder outside the data folder, planted here
+		const char *remove; // the folder removed through the manager
+		const char *gone;   // what must be gone from the data folder afterwards
+	};
+	const Case cases[] = {
+		{"linked", "linked", "linked"},
+		{"real/inner", "real", "real"},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.link);
+		TestProject project;
+		const QString outside = QDir::cleanPath(project.root() + "../outside");
+		ASSERT_TRUE(QDir().mkpath(outside + "/deep"));
+		for (const char *name : {"/keep.prop", "/deep/keep.prop"})
+		{
+			QFile file(outside + name);
+			ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+			file.write(PROPERTY);
+		}
+		QDir().mkpath(QFileInfo(project.path(c.link)).absolutePath());
+		ASSERT_EQ(::symlink(outside.toUtf8().constData(), project.path(c.link).toUtf8().constData()), 0);
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		const QString linkedAsset = QString(c.link) + "/deep/keep.prop";
+		ASSERT_FALSE(manager->asset(linkedAsset).isNull()) << "the scan sees through the link";
+
+		EXPECT_TRUE(manager->removeDir(c.remove));
+		EXPECT_FALSE(QFileInfo(project.path(c.gone)).exists() || QFileInfo(project.path(c.gone)).isSymLink());
+		EXPECT_EQ(project.read("../outside/keep.prop"), PROPERTY) << "the link's target is left alone";
+		EXPECT_EQ(project.read("../outside/deep/keep.prop"), PROPERTY);
+		EXPECT_TRUE(manager->asset(linkedAsset).isNull());
+		EXPECT_FALSE(manager->hasDir(project.path(c.remove)));
+	}
 }
 
 TEST(AssetManagerOperations, RuntimeCustomParametersTravelInTheSidecar)

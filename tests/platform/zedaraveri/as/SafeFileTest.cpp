@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -26,6 +29,42 @@ TEST(SafeFile, CreateNewNeverReplacesAFile)
 	const QString fresh = folder.file("deep/er/b.png.meta");
 	ASSERT_TRUE(as::SafeFile::createNew(fresh, "generated", &error)) << error.toStdString();
 	EXPECT_EQ(folder.read("deep/er/b.png.meta"), "generated");
+}
+
+TEST(SafeFile, ReplaceLeavesAFileThatHoldsTheContentAlready)
+{
+	struct Writer
+	{
+		const char *name;
+		std::function<bool(const QString &, const QByteArray &)> replace;
+	};
+	const Writer writers[] = {
+		{"SafeFile", [](const QString &path, const QByteArray &bytes) { return as::SafeFile::replace(path, bytes); }},
+		{"SafeFileBatch", [](const QString &path, const QByteArray &bytes) {
+			 as::SafeFileBatch batch;
+			 return batch.replace(path, bytes, nullptr) && batch.commit().isEmpty();
+		 }},
+	};
+	const auto identity = [](const QString &path) {
+		struct stat st = {};
+		::stat(QFile::encodeName(path).constData(), &st);
+		return std::make_pair(st.st_ino, st.st_mtim.tv_nsec + st.st_mtim.tv_sec * 1000000000LL);
+	};
+	for (const Writer &writer : writers)
+	{
+		SCOPED_TRACE(writer.name);
+		TempFolder folder;
+		const QString path = folder.write("world.world.meta", "{\"guid\": \"same\"}");
+		const auto before = identity(path);
+		ASSERT_TRUE(writer.replace(path, "{\"guid\": \"same\"}"));
+		EXPECT_EQ(identity(path), before) << "not written again";
+		ASSERT_TRUE(writer.replace(path, "{\"guid\": \"diff\"}"));
+		EXPECT_EQ(folder.read("world.world.meta"), "{\"guid\": \"diff\"}") << "same size, other bytes";
+		EXPECT_NE(identity(path).first, before.first);
+		ASSERT_TRUE(writer.replace(path, "{\"guid\": \"diff\"}  "));
+		EXPECT_EQ(folder.read("world.world.meta"), "{\"guid\": \"diff\"}  ") << "a longer file";
+		EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+	}
 }
 
 TEST(SafeFile, ReplaceWritesTheWholeNewContent)

@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/AssetFileActions.h>
 #include <zedaraveri/as_ui/Browser.h>
 #include <zedaraveri/as_ui/DirIconStorage.h>
 #include <zedaraveri/as_ui/MenuBase.h>
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
@@ -191,10 +193,13 @@ protected:
 		presenter->init(nullptr, nullptr, nullptr);
 		browser = presenter->lastBrowser();
 		ASSERT_NE(browser, nullptr);
+		// What the user would be told, instead of a message box.
+		presenter->fileActions()->setPrompts([this](const QString &text) { told << text; }, nullptr);
 	}
 
 	std::unique_ptr<as::Presenter> presenter;
 	as::Browser *browser = nullptr;
+	QStringList told;
 };
 
 TEST_F(PresentedBrowserTest, BrowserSelectionBecomesTheEditorsAssetSelectionAndBack)
@@ -268,10 +273,12 @@ TEST_F(PresentedBrowserTest, RefusedNamesKeepTheOldOne)
 	};
 	const Case cases[] = {
 		{"bad_brick", "The name \"bad_brick.mat\" was refused."},
-		{"sub/brick", "\"sub/brick.mat\" is not a valid file name."},
+		{"sub/brick", "\"sub/brick.mat\": a name cannot hold a folder separator."},
+		{"..\\brick", "\"..\\brick.mat\": a name cannot hold a folder separator."},
 		{".brick", "\".brick.mat\" is not a valid file name."},
 		{"  ", "\".mat\" is not a valid file name."},
-		{"stone.mat", "Cannot rename \"brick.mat\" to \"stone.mat\"."},
+		{"stone.mat", "\"stone.mat\" exists already in this folder."},
+		{"stone", "\"stone.mat\" exists already in this folder."},
 	};
 	const Orvanta::OGUID brick = probe->guid("materials/brick.mat");
 	QStringList reasons;
@@ -283,15 +290,17 @@ TEST_F(PresentedBrowserTest, RefusedNamesKeepTheOldOne)
 	{
 		SCOPED_TRACE(c.typed);
 		reasons.clear();
+		told.clear();
 		QStandardItem *item = itemNamed(*browser, "brick.mat");
 		ASSERT_NE(item, nullptr);
 		browser->assetsModel()->setData(item->index(), QString(c.typed), Qt::EditRole);
 		EXPECT_EQ(item->text(), "brick.mat");
 		EXPECT_EQ(reasons, QStringList{c.reason});
+		EXPECT_EQ(told, QStringList{c.reason});
 		EXPECT_EQ(probe->names({brick}), QStringList{"materials/brick.mat"});
 		EXPECT_EQ(project.read("materials/stone.mat"), MATERIAL);
 	}
-	EXPECT_EQ(validated, 2) << "asked for the two names that were valid file names";
+	EXPECT_EQ(validated, 1) << "asked only for the name that was a valid and free file name";
 
 	// The validator speaks for materials only.
 	ASSERT_TRUE(browser->setCurrentFolder("props"));
@@ -315,6 +324,98 @@ TEST_F(PresentedBrowserTest, EditingStartsOnlyInTheBrowsersOwnList)
 	QLineEdit *editor = browser->assetsView()->findChild<QLineEdit *>();
 	ASSERT_NE(editor, nullptr);
 	EXPECT_EQ(editor->text(), "brick.mat");
+}
+
+// A project of many folders, more than the tree shows at once, and a plain file and a damaged
+// image among the assets.
+class BrowserFoldersTest : public AssetUiTest
+{
+protected:
+	void SetUp() override
+	{
+		for (int i = 0; i < 60; ++i)
+			QDir().mkpath(project.path(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'))));
+		project.write("f58/a.mat", MATERIAL);
+		project.write("f59/b.mat", MATERIAL);
+		project.write("f59/hero.mdl", "a game's own model format");
+		project.write("f59/broken.png", "no image at all");
+		ASSERT_NO_FATAL_FAILURE(openProject());
+		presenter = std::make_unique<as::Presenter>(
+			assets.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
+		presenter->init(nullptr, nullptr, nullptr);
+		browser = presenter->lastBrowser();
+		ASSERT_NE(browser, nullptr);
+	}
+
+	QModelIndex folderItem(const QString &name) const
+	{
+		const QAbstractItemModel *model = browser->foldersView()->model();
+		return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+	}
+
+	std::unique_ptr<as::Presenter> presenter;
+	as::Browser *browser = nullptr;
+};
+
+TEST_F(BrowserFoldersTest, ClickingAFolderDownTheTreeKeepsItCurrentAndInView)
+{
+	browser->resize(400, 200);
+	browser->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+	QTreeView *tree = browser->foldersView();
+	ASSERT_TRUE(browser->setCurrentFolder("f58"));
+	userSelects(browser->assetsView(), {"a.mat"});
+	ASSERT_EQ(probe->editorSelection(), QStringList{"f58/a.mat"});
+
+	tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+	const int scrolled = tree->verticalScrollBar()->value();
+	ASSERT_GT(scrolled, 0) << "the folder clicked lies below the first page";
+	const QModelIndex f59 = folderItem("f59");
+	ASSERT_TRUE(f59.isValid());
+	QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(f59).center());
+
+	EXPECT_EQ(browser->currentFolder(), QDir::cleanPath(project.path("f59")));
+	EXPECT_EQ(tree->currentIndex().data().toString(), "f59");
+	EXPECT_EQ(tree->selectionModel()->selectedIndexes().value(0).data().toString(), "f59");
+	EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled) << "the tree stays where the user clicked";
+	EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex())));
+	// What was selected in the folder left is no longer the selection (the parameters window follows it).
+	EXPECT_TRUE(probe->editorSelection().isEmpty());
+	EXPECT_TRUE(browser->selectedGUIDs().empty());
+}
+
+TEST_F(BrowserFoldersTest, PlainFilesAreListedAndFailedImportsMarked)
+{
+	ASSERT_TRUE(browser->setCurrentFolder("f59"));
+	EXPECT_EQ(browser->assetNames(), QStringList({"b.mat", "broken.png", "hero.mdl"}));
+
+	const QStandardItem *plain = browser->assetsModel()->findItems("hero.mdl").value(0);
+	ASSERT_NE(plain, nullptr);
+	EXPECT_TRUE(plain->data(as::Browser::GUID_ROLE).value<Orvanta::OGUID>().isEmpty());
+	EXPECT_FALSE(plain->icon().isNull()) << "a plain icon, with no thumbnail service at all";
+	EXPECT_FALSE(plain->isEditable());
+	EXPECT_EQ(plain->toolTip(), "f59/hero.mdl: a plain file, copied into builds as it is.");
+
+	const as::Asset broken = assets->asset(project.path("f59/broken.png"));
+	ASSERT_TRUE(broken.isBlocked());
+	const QString reason = assets->importError(broken.guid());
+	EXPECT_FALSE(reason.isEmpty());
+	EXPECT_FALSE(reason.contains("import it again")) << "the reason of this session's import";
+	const QStandardItem *failed = browser->assetsModel()->itemFromIndex(browser->sourceIndexOf(broken.guid()));
+	ASSERT_NE(failed, nullptr);
+	EXPECT_FALSE(failed->icon().isNull());
+	EXPECT_EQ(failed->toolTip(), "Import failed: " + reason);
+	const QStandardItem *fine = browser->assetsModel()->findItems("b.mat").value(0);
+	ASSERT_NE(fine, nullptr);
+	EXPECT_TRUE(fine->toolTip().isEmpty());
+	EXPECT_EQ(assets->importError(assets->asset(project.path("f59/b.mat")).guid()), "");
+
+	// A plain file that appears later is listed after the next scan, like an asset.
+	project.write("f59/level.dat", "a game's own level format");
+	QSignalSpy refreshed(browser, &as::Browser::refreshed);
+	assets->rescan();
+	ASSERT_TRUE(refreshed.wait(10000));
+	EXPECT_EQ(browser->assetNames(), QStringList({"b.mat", "broken.png", "hero.mdl", "level.dat"}));
 }
 
 // Removes what a test registered even when it fails half-way.

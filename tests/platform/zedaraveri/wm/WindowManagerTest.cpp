@@ -10,6 +10,9 @@
 #include <zedaraveri/wm/Workspace.h>
 
 #include <QDockWidget>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabWidget>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -59,6 +63,35 @@ protected:
 		QWidget *widget = makeWindow(mainWindow.get(), name);
 		EXPECT_TRUE(WindowManager::add(widget, area)) << name.toStdString();
 		return widget;
+	}
+
+	// Tool windows with long titles, as the editor's tools have.
+	QList<QWidget *> addTools(int count, const QString &title)
+	{
+		QList<QWidget *> tools;
+		for (int i = 0; i < count; ++i)
+		{
+			QWidget *tool = add(QStringLiteral("tool_%1").arg(i), WindowManager::ToolArea);
+			tool->setWindowTitle(QStringLiteral("%1 %2").arg(title).arg(i));
+			tools << tool;
+		}
+		return tools;
+	}
+	// The start-up layout in a main window of this size, on screen.
+	void showStarted(int width, int height)
+	{
+		d->applyDefaultLayout();
+		d->setApplicationInitialized();
+		mainWindow->resize(width, height);
+		mainWindow->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+		settle();
+	}
+	// Layout requests are posted: lets every one of them arrive.
+	static void settle()
+	{
+		for (int i = 0; i < 5; ++i)
+			QApplication::processEvents();
 	}
 
 	std::unique_ptr<QMainWindow> mainWindow;
@@ -168,9 +201,68 @@ TEST_F(WindowManagerTest, ToolWindowsShareOneTabGroup)
 	const QList<QDockWidget *> group = mainWindow->tabifiedDockWidgets(d->dockOf(a));
 	EXPECT_TRUE(group.contains(d->dockOf(b)));
 	EXPECT_TRUE(group.contains(d->dockOf(c)));
-	WindowManager::show(b);
-	QApplication::processEvents();
-	fprintf(stderr, "PROBE a=%d b=%d c=%d  vis a=%d b=%d c=%d\n", d->dockOf(a)->isHidden(), d->dockOf(b)->isHidden(), d->dockOf(c)->isHidden(), a->isVisible(), b->isVisible(), c->isVisible());
+}
+
+TEST_F(WindowManagerTest, OpeningEveryToolOrALongValueLeavesTheViewportItsWidth)
+{
+	add(QStringLiteral("console_w"), WindowManager::BottomArea);
+	add(QStringLiteral("browser"), WindowManager::LeftArea);
+	QWidget *params = add(QStringLiteral("parameters_0"), WindowManager::RightArea);
+	auto *value = new QLabel(QStringLiteral("wall"), params);
+	(new QVBoxLayout(params))->addWidget(value);
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	const QList<QWidget *> tools = addTools(14, QStringLiteral("Content Profiler and Asset Statistics"));
+	ASSERT_NO_FATAL_FAILURE(showStarted(1280, 800));
+	const int central = d->width();
+	ASSERT_GT(central, 600);
+	EXPECT_GE(d->dockOf(params)->width(), wm::WindowManagerPrivate::defaultSideWidth - 10) << "room for a name and a value";
+
+	struct Step
+	{
+		const char *what;
+		std::function<void()> run;
+	};
+	const Step steps[] = {
+		{"every tool opened", [&] {
+			 for (QWidget *tool : tools)
+				 WindowManager::show(tool);
+		 }},
+		{"a long value in a docked window", [&] { value->setText(QString(300, QLatin1Char('x'))); }},
+		{"a tool dragged onto the parameters", [&] { mainWindow->tabifyDockWidget(d->dockOf(params), d->dockOf(tools[0])); }},
+	};
+	for (const Step &step : steps)
+	{
+		SCOPED_TRACE(step.what);
+		step.run();
+		settle();
+		// A tab group is as narrow as one tab and its scroll buttons: a few pixels more than a window.
+		EXPECT_GE(d->width(), central - 8);
+	}
+	for (QTabBar *bar : mainWindow->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+	{
+		EXPECT_EQ(bar->elideMode(), Qt::ElideRight);
+		EXPECT_TRUE(bar->usesScrollButtons());
+	}
+
+	// A window given back keeps no minimum of the dock's; one that set its own keeps it.
+	WindowManager::remove(params);
+	EXPECT_EQ(params->minimumWidth(), 0);
+	QWidget *fixed = makeWindow(mainWindow.get(), QStringLiteral("fixed"));
+	fixed->setMinimumWidth(333);
+	ASSERT_TRUE(WindowManager::add(fixed, WindowManager::RightArea));
+	EXPECT_EQ(fixed->minimumWidth(), 333);
+}
+
+TEST_F(WindowManagerTest, ToolsOpenedIntoAnEmptyAreaTakeAtMostAThirdOfTheWindow)
+{
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	const QList<QWidget *> tools = addTools(10, QStringLiteral("Video Grabber and Track Editor"));
+	ASSERT_NO_FATAL_FAILURE(showStarted(1200, 800));
+	for (QWidget *tool : tools)
+		WindowManager::show(tool);
+	settle();
+	EXPECT_GE(d->width(), 1200 * 2 / 3 - 10);
+	EXPECT_GE(d->dockOf(tools.last())->width(), wm::WindowManagerPrivate::dockMinimumWidth);
 }
 
 // Opens, closes and moves windows away from the default layout; returns what it made.

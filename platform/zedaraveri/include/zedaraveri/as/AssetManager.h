@@ -123,6 +123,10 @@ public:
 	// Every folder below a folder (not the folder itself), sorted.
 	QStringList getDirPathsRecursive(const QString &path) const;
 	int getNumAssets() const;
+	// Why the last import of a blocked asset failed; "" for an asset that is not blocked.
+	QString importError(const Orvanta::OGUID &guid) const;
+	// The plain files (no asset type: nothing to import) directly in a folder, sorted by path.
+	QVector<FileInfo> plainFilesForDirectory(const QString &path) const;
 	// Every asset file and plain file (not sidecars, runtimes or folders).
 	void enumFiles(const std::function<void(const FileInfo &)> &callback) const;
 	AssetStorageState getAssetStorageState() const;
@@ -167,6 +171,8 @@ Q_SIGNALS:
 	void dirAdded(const as::FileInfo &info);
 	void dirRemoved(const as::FileInfo &info);
 	void dirMoved(const QString &from, const QString &to);
+	// A scan found plain files added or gone.
+	void plainFilesChanged();
 	// Closes every batch of the signals above.
 	void end();
 	void progress(int value);
@@ -199,7 +205,8 @@ private:
 	void publish(const std::shared_ptr<const AssetData> &data);
 	void unpublish(const Asset &asset);
 	void addFolders(const QString &absoluteFolder, QVector<FileInfo> *created);
-	void finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data, bool valid);
+	void finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data, bool valid,
+		const QString &importError);
 
 	std::unique_ptr<Private> d_;
 };

@@ -16,7 +16,10 @@ public:
 	// is never replaced: the call fails and the existing file stays as it was.
 	static bool createNew(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 	// Writes a file the editor owns (a sidecar, a runtime, the scan index), replacing the old content.
+	// A file that holds these bytes already is not written again (its time stays, watchers stay quiet).
 	static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+	// The path is a regular file holding exactly these bytes.
+	static bool holds(const QString &path, const QByteArray &bytes);
 	// Renames (moves) a file or folder; fails, leaving both as they are, when the new name is taken.
 	static bool moveNew(const QString &from, const QString &to, QString *error = nullptr);
 	// Renames a file to a name that is free (path, then path.1, path.2, ...); the new path, or ""

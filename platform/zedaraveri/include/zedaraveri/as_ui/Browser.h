@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QMenu>
+#include <QHash>
 #include <QModelIndexList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -105,6 +107,7 @@ private:
 	void rebuild();
 	void rebuildFolders();
 	void rebuildAssets();
+	void showCurrentFolderInTree();
 	void markDirty() { dirty_ = true; }
 	void queueRebuild();
 	void applySelection();
@@ -124,6 +127,8 @@ private:
 	QStandardItemModel *assetModel_ = nullptr;
 	QSortFilterProxyModel *proxy_ = nullptr;
 	QString currentFolder_;
+	// The folder tree's items by absolute path, as of the last rebuild of the tree.
+	QHash<QString, QPersistentModelIndex> folderIndexes_;
 	NameValidator validator_;
 	bool dirty_ = false;
 	bool rebuildQueued_ = false;

@@ -38,6 +38,7 @@ class WindowManagerPrivate;
 namespace as
 {
 
+class AssetFileActions;
 class AssetManager;
 class DirIconStorage;
 
@@ -90,6 +91,11 @@ public:
 	// The folder new assets go to: the current folder of the last browser used, else the data folder.
 	QString getCurrentSavePath() const;
 	InspectorInterface *inspector() const { return inspector_.get(); }
+	// Rename and Delete of the browsers' context menus.
+	AssetFileActions *fileActions() const { return fileActions_.get(); }
+	// Delete of the context menu: the assets go after the checks and the user's yes, and the
+	// selection is cleared. False when refused, cancelled or not all could be deleted.
+	bool deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
 
 	// Builds the "Create" part of a browser's context menu: runs the registry's extenders for
 	// folder, adds their entries to menu, then emits fillAssetCreateMenu.
@@ -126,6 +132,7 @@ private:
 	std::unique_ptr<InspectorInterface> inspector_;
 	wm::WindowManagerPrivate *windowManager_;
 	QString dataPath_;
+	std::unique_ptr<AssetFileActions> fileActions_;
 	QWidget *parentWidget_ = nullptr;
 	QVector<QPointer<Browser>> browsers_;
 	QPointer<Browser> active_;

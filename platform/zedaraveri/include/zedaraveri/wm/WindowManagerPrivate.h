@@ -23,6 +23,10 @@ public:
 	// The saved layout is a QVariantMap with this "format" value; anything else is foreign.
 	static const char *const stateFormat;
 	static const int stateVersion = 1;
+	// The narrowest a docked window may be made; its content no longer sets the dock's minimum.
+	static constexpr int dockMinimumWidth = 120;
+	// The width of the left and right docks in the default layout.
+	static constexpr int defaultSideWidth = 280;
 
 	explicit WindowManagerPrivate(QMainWindow *mainWindow, QWidget *parent = nullptr);
 	~WindowManagerPrivate() override;
@@ -90,6 +94,9 @@ signals:
 	// A window was opened or closed through the window manager or its dock's close button.
 	void windowVisibilityChanged(QWidget *widget, bool visible);
 
+protected:
+	bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
 	struct Entry
 	{
@@ -97,9 +104,17 @@ private:
 		QPointer<QWidget> originalParent;
 		QPointer<QDockWidget> dock; // null for central-area windows
 		int area = 0;
+		bool minimumWidthSet = false; // the dock's minimum width, given back on remove()
 	};
 
 	void placeInArea(Entry &entry);
+	void fitTabBars();
+	// Across the dock's area: Horizontal (its width) for the left and right areas.
+	Qt::Orientation acrossArea(QDockWidget *dock) const;
+	int extent(QDockWidget *dock) const;
+	QList<QDockWidget *> visibleDocksBeside(QDockWidget *dock) const;
+	// After a dock appeared: its area gets back the extents the docks already open had.
+	void keepExtent(QDockWidget *dock, const QList<QDockWidget *> &neighbours, const QList<int> &sizes);
 	void setCentralTabOpen(QWidget *widget, bool open);
 	void forget(QObject *widget);
 	bool applyState(const QVariantMap &map);

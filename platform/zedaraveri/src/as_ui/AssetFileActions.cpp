@@ -1,0 +1,104 @@
+#include <zedaraveri/as_ui/AssetFileActions.h>
+
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetOperationChecker.h>
+#include <zedaraveri/as_ui/Browser.h>
+
+#include <QListView>
+#include <QMessageBox>
+
+namespace as
+{
+
+AssetFileActions::AssetFileActions(AssetManager *assets, QWidget *parent)
+	: assets_(assets), parent_(parent)
+{
+	setPrompts(nullptr, nullptr);
+}
+
+void AssetFileActions::setPrompts(Warn warn, Confirm confirm)
+{
+	warn_ = warn ? std::move(warn) : Warn([this](const QString &text) {
+		QMessageBox::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
+	});
+	confirm_ = confirm ? std::move(confirm) : Confirm([this](const QString &text) {
+		return QMessageBox::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
+				   QMessageBox::Cancel) == QMessageBox::Yes;
+	});
+}
+
+void AssetFileActions::warn(const QString &text) const
+{
+	warn_(text);
+}
+
+QString AssetFileActions::relative(const QString &path) const
+{
+	return path.startsWith(assets_->rootPath()) ? path.mid(assets_->rootPath().size()) : path;
+}
+
+QStringList AssetFileActions::unwritable(const Orvanta::Vector<Orvanta::OGUID> &guids) const
+{
+	QStringList files;
+	for (const Orvanta::OGUID &guid : guids)
+	{
+		const Asset asset = assets_->asset(guid);
+		if (!asset.isNull() && (asset.isReadOnly() || asset.isCore()))
+			files.append(relative(asset.path()));
+	}
+	return files;
+}
+
+bool AssetFileActions::rename(Browser *browser, const Orvanta::OGUID &guid) const
+{
+	const Asset asset = assets_->asset(guid);
+	if (asset.isNull() || !browser)
+		return false;
+	if (!unwritable({guid}).isEmpty())
+	{
+		warn(tr("%1 cannot be renamed: the editor cannot write it.").arg(relative(asset.path())));
+		return false;
+	}
+	browser->edit(browser->sourceIndexOf(guid), browser->assetsView());
+	return true;
+}
+
+bool AssetFileActions::remove(const Orvanta::Vector<Orvanta::OGUID> &guids) const
+{
+	if (guids.empty())
+		return false;
+	const QStringList locked = unwritable(guids);
+	if (!locked.isEmpty())
+	{
+		warn(tr("These files cannot be deleted: the editor cannot write them.\n%1").arg(locked.join(QLatin1Char('\n'))));
+		return false;
+	}
+	QStringList warnings;
+	for (const MessageInfo &message : assets_->checkRemove(guids, {}))
+	{
+		if (message.level == MessageInfo::LEVEL_FORBIDDEN)
+		{
+			warn(message.text);
+			return false;
+		}
+		warnings.append(message.text);
+	}
+	warnings.append(AssetOperationCheckerDefault::deleteAssetsPermanentlyMessage().text);
+	QStringList files;
+	for (const Orvanta::OGUID &guid : guids)
+		files.append(relative(assets_->filePath(guid)));
+	if (!confirm_(tr("Delete these files?\n%1\n\n%2").arg(files.join(QLatin1Char('\n')), warnings.join(QLatin1Char('\n')))))
+		return false;
+	QStringList failed;
+	for (const Orvanta::OGUID &guid : guids)
+	{
+		const QString file = relative(assets_->filePath(guid));
+		if (!assets_->removeSync(guid))
+			failed.append(file);
+	}
+	if (!failed.isEmpty())
+		warn(tr("These files could not be deleted (the log says why):\n%1").arg(failed.join(QLatin1Char('\n'))));
+	return failed.isEmpty();
+}
+
+} // namespace as
