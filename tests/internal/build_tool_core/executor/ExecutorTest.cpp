@@ -5,6 +5,8 @@
 #include "QtMessages.h"
 #include "pipeline_testing/PipelineFakes.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,10 +19,11 @@ namespace
 
 const QString post_processing = QStringLiteral("Post-processing...");
 
-// An existing file, so the source combiner keeps the entries.
+// An existing file, so the source combiner keeps the entries: the test program itself (the source
+// file's name may be relative to the build folder, which is not where the test runs).
 QString existing_file()
 {
-	return QStringLiteral(__FILE__);
+	return QCoreApplication::applicationFilePath();
 }
 
 struct ExecutorParts

@@ -69,7 +69,7 @@ TEST(AddDirectoryFiles, AMissingFolderAddsNothingWithAnInfoLine)
 TEST(AddDirectoryFiles, FollowsLinksAndTakesEachFolderOnce)
 {
 	TempFolder folder;
-	touch(folder, {"core/a.txt", "core/sub/b.txt", "elsewhere/shared/s.txt", "elsewhere/single.txt"});
+	touch(folder, {"core/a.txt", "core/sub/b.txt", "elsewhere/shared/grün.txt", "elsewhere/single.txt"});
 	ASSERT_TRUE(QFile::link(folder.file("elsewhere/single.txt"), folder.file("core/file_link.txt")));
 	ASSERT_TRUE(QFile::link(folder.file("elsewhere/shared"), folder.file("core/folder_link")));
 	ASSERT_TRUE(QFile::link(folder.file("core"), folder.file("core/sub/loop")));
@@ -83,7 +83,7 @@ TEST(AddDirectoryFiles, FollowsLinksAndTakesEachFolderOnce)
 	const QString other = way == "sub" ? "sub_again" : "sub";
 	EXPECT_EQ(listed,
 		relative({{folder.file("core/a.txt"), "data/a.txt"}, {folder.file("core/file_link.txt"), "data/file_link.txt"},
-					 {folder.file("core/folder_link/s.txt"), "data/folder_link/s.txt"},
+					 {folder.file("core/folder_link/grün.txt"), "data/folder_link/grün.txt"},
 					 {folder.file("core/" + way + "/b.txt"), "data/" + way + "/b.txt"}},
 			folder.path()));
 	const QString again = "[Build Tool] Directory (%1) was reached before through a symbolic link: its files are taken once.";
