@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -120,12 +121,13 @@ private:
 			const QByteArray raw(entry->d_name);
 			if (raw.startsWith('.'))
 				continue;
-			if (!nameable(raw))
+			const bool ascii = std::all_of(raw.cbegin(), raw.cend(), [](char c) { return uchar(c) < 0x80; });
+			if (!ascii && !nameable(raw))
 			{
 				return fail(QStringLiteral("[Build Tool] A file name is not valid UTF-8 (%1).")
 								.arg(join(folder, escaped(raw))));
 			}
-			const QString path = join(folder, QFile::decodeName(raw));
+			const QString path = join(folder, ascii ? QString::fromLatin1(raw) : QFile::decodeName(raw));
 			struct stat st;
 			if (::fstatat(fd, entry->d_name, &st, 0) != 0)
 				return fail(QStringLiteral("[Build Tool] Can't read file (%1): %2.").arg(path, reason(errno)));
