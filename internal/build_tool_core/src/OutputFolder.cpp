@@ -45,15 +45,16 @@ QString system_folder_holding(const QString &output, const QString &home)
 		return QString();
 	if (output.count(QLatin1Char('/')) == 1)
 		return output;
+	// Inside home the home rules decide, also where home lies in a system tree (/root, /var/lib/...).
+	if (strictly_inside(home, output))
+		return QString();
 	static const char *const system_trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
 		"/proc", "/root", "/run", "/sbin", "/snap", "/sys", "/usr", "/var"};
 	QString outermost;
 	for (const char *tree : system_trees)
 	{
-		// A home folder inside one of them (the super-user's /root) is governed by the home rules.
 		const QString path = canonical_path(QLatin1String(tree));
-		if (!core::isNestedPath(path, home) && core::isNestedPath(path, output)
-			&& (outermost.isEmpty() || path.size() < outermost.size()))
+		if (core::isNestedPath(path, output) && (outermost.isEmpty() || path.size() < outermost.size()))
 			outermost = path;
 	}
 	return outermost;

@@ -82,4 +82,31 @@ TEST(OutputFolder, SystemFoldersPrivateFoldersOfHomeAndLinksAreRefused)
 	EXPECT_EQ(folder.read("elsewhere/keep.txt"), "the user's");
 }
 
+// A home inside a system tree (a service's account): home's ordinary folders are free, the rest of
+// the tree is not.
+TEST(OutputFolder, AHomeInsideASystemTreeKeepsTheTreeRefused)
+{
+	const QString home = "/var/lib/orvanta-test-home-that-does-not-exist";
+	ScopedEnvironment home_guard("HOME", home.toUtf8());
+	ScopedEnvironment config_guard("XDG_CONFIG_HOME", std::nullopt);
+	const QString var = canonical_path("/var");
+	const QString system = "The output folder (%1) is or lies inside a folder of the system (%2), and a build empties "
+						   "its output folder first.\nPlease choose another location.";
+	const QString personal = "The output folder (%1) is or lies inside a private folder of home (%2), and a build "
+							 "empties its output folder first.\nPlease choose another location.";
+	const struct
+	{
+		QString output;
+		QString expected;
+	} cases[] = {
+		{home + "/builds/Demo/", ""},
+		{home + "/.ssh/", personal.arg(home + "/.ssh/", canonical_path(home) + "/.ssh")},
+		{"/var/log/Demo/", system.arg("/var/log/Demo/", var)},
+		{"/var/lib/Demo/", system.arg("/var/lib/Demo/", var)},
+	};
+	const EngineInfo engine;
+	for (const auto &c : cases)
+		EXPECT_EQ(output_folder_refusal(c.output, engine, nullptr), c.expected) << c.output.toStdString();
+}
+
 } // namespace
