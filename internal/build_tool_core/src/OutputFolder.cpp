@@ -64,11 +64,14 @@ QString system_folder_holding(const QString &output, const QString &home)
 // (keys, settings) and the user's standard folders, each with everything below it.
 QString private_home_folder_holding(const QString &output, const QString &home)
 {
-	if (home == QLatin1String("/") || !strictly_inside(home, output))
+	if (home == QLatin1String("/"))
 		return QString();
-	const QString first = output.mid(home.size() + 1).section(QLatin1Char('/'), 0, 0);
-	if (first.startsWith(QLatin1Char('.')))
-		return home + QLatin1Char('/') + first;
+	if (strictly_inside(home, output))
+	{
+		const QString first = output.mid(home.size() + 1).section(QLatin1Char('/'), 0, 0);
+		if (first.startsWith(QLatin1Char('.')))
+			return home + QLatin1Char('/') + first;
+	}
 	// Where the desktop says they are, and under their usual names in case it names them otherwise.
 	QStringList standard;
 	for (const QStandardPaths::StandardLocation location :
@@ -81,9 +84,10 @@ QString private_home_folder_holding(const QString &output, const QString &home)
 	{
 		if (folder.isEmpty())
 			continue;
-		// A standard folder switched off points at home itself, which holds ordinary folders.
+		// A standard folder switched off points at home itself, which holds ordinary folders; one
+		// that is a link elsewhere is protected where it leads.
 		const QString path = canonical_path(QFileInfo(folder).absoluteFilePath());
-		if (strictly_inside(home, path) && core::isNestedPath(path, output))
+		if (!core::isNestedPath(path, home) && core::isNestedPath(path, output))
 			return path;
 	}
 	return QString();

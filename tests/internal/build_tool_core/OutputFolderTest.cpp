@@ -28,6 +28,9 @@ TEST(OutputFolder, SystemFoldersPrivateFoldersOfHomeAndLinksAreRefused)
 	QDir().mkpath(folder.file("builds"));
 	ASSERT_TRUE(QFile::link(folder.file("elsewhere"), folder.file("builds/link")));
 	ASSERT_TRUE(QFile::link("/etc", folder.file("etc_link")));
+	// Pictures kept on another disk, reached through a link in home.
+	QDir().mkpath(folder.file("disk/pictures"));
+	ASSERT_TRUE(QFile::link(folder.file("disk/pictures"), folder.file("home/user/Pictures")));
 	ScopedEnvironment home_guard("HOME", home.toUtf8());
 	ScopedEnvironment config_guard("XDG_CONFIG_HOME", std::nullopt);
 	ASSERT_EQ(canonical_path(QDir::homePath()), canonical_path(home));
@@ -64,7 +67,9 @@ TEST(OutputFolder, SystemFoldersPrivateFoldersOfHomeAndLinksAreRefused)
 		{home + "/Documents/games/Demo/", personal.arg(home + "/Documents/games/Demo/", real_home + "/Documents")},
 		{home + "/Desktop/", personal.arg(home + "/Desktop/", real_home + "/Desktop")},
 		{home + "/Downloads/", personal.arg(home + "/Downloads/", real_home + "/Downloads")},
-		{home + "/Pictures/Demo/", personal.arg(home + "/Pictures/Demo/", real_home + "/Pictures")},
+		{home + "/Pictures/Demo/", personal.arg(home + "/Pictures/Demo/", canonical_path(folder.file("disk/pictures")))},
+		{folder.file("disk/pictures/Demo/"),
+			personal.arg(folder.file("disk/pictures/Demo/"), canonical_path(folder.file("disk/pictures")))},
 		{home + "/Music/", personal.arg(home + "/Music/", real_home + "/Music")},
 		{home + "/Videos/", personal.arg(home + "/Videos/", real_home + "/Videos")},
 		{folder.file("builds/link/"), link.arg(folder.file("builds/link/"))},
