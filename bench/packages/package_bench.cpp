@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,21 +41,67 @@ double peakRssMb()
 	return usage.ru_maxrss / 1024.0;
 }
 
+void skip(const fs::path &path, const std::error_code &error)
+{
+	std::fprintf(stderr, "skipped %s: %s\n", path.c_str(), error.message().c_str());
+}
+
+// Links are followed and each folder is walked once, so a link loop ends; what cannot be read is
+// reported and left out.
+void collectFiles(const fs::path &folder, std::set<fs::path> &walked, std::vector<fs::path> &files)
+{
+	std::error_code error;
+	const fs::path real = fs::canonical(folder, error);
+	if (error)
+		return skip(folder, error);
+	if (!walked.insert(real).second)
+	{
+		std::fprintf(stderr, "skipped %s: reached before through a symbolic link\n", folder.c_str());
+		return;
+	}
+	fs::directory_iterator it(folder, error);
+	if (error)
+		return skip(folder, error);
+	for (const fs::directory_iterator end; it != end;)
+	{
+		const fs::path path = it->path();
+		const fs::file_status status = fs::status(path, error);
+		if (error)
+			skip(path, error);
+		else if (fs::is_directory(status))
+			collectFiles(path, walked, files);
+		else if (fs::is_regular_file(status))
+			files.push_back(path);
+		it.increment(error);
+		if (error)
+			return skip(folder, error);
+	}
+}
+
 std::vector<fs::path> treeFiles(const std::string &folder)
 {
 	std::vector<fs::path> files;
-	for (const auto &entry : fs::recursive_directory_iterator(folder))
-		if (entry.is_regular_file())
-			files.push_back(entry.path());
+	std::set<fs::path> walked;
+	collectFiles(folder, walked, files);
 	std::sort(files.begin(), files.end());
 	return files;
 }
 
 bool readWhole(const fs::path &path, std::vector<char> &bytes)
 {
+	std::error_code error;
+	const uintmax_t size = fs::file_size(path, error);
+	if (error)
+	{
+		skip(path, error);
+		return false;
+	}
 	std::ifstream in(path, std::ios::binary);
-	bytes.resize(static_cast<size_t>(fs::file_size(path)));
-	return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+	bytes.resize(static_cast<size_t>(size));
+	if (in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+		return true;
+	std::fprintf(stderr, "skipped %s: cannot be read\n", path.c_str());
+	return false;
 }
 
 int write(const std::string &folder, const std::string &archive_path, int compression)
@@ -69,8 +116,8 @@ int write(const std::string &folder, const std::string &archive_path, int compre
 	for (const fs::path &path : files)
 	{
 		if (!readWhole(path, bytes))
-			return 1;
-		const std::string name = "_/" + fs::relative(path, folder).generic_string();
+			continue;
+		const std::string name = "_/" + path.lexically_relative(folder).generic_string();
 		if (!archive.writeFile(name.c_str(), bytes.data(), bytes.size()))
 			return 1;
 		total += bytes.size();
@@ -116,7 +163,7 @@ int stream(const std::string &folder)
 	{
 		std::vector<char> bytes;
 		if (!readWhole(path, bytes))
-			return 1;
+			continue;
 		contents.emplace_back(bytes.begin(), bytes.end());
 		total += bytes.size();
 	}

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace build
@@ -27,6 +28,69 @@ struct ProtectedFolder
 QString parent_folder(const QString &folder)
 {
 	return folder.isEmpty() ? QString() : QDir::cleanPath(folder + QStringLiteral("/.."));
+}
+
+bool strictly_inside(const QString &folder, const QString &path)
+{
+	return path != folder && core::isNestedPath(folder, path);
+}
+
+// The system's folder that holds the (canonical) output folder, or empty: every folder of the top
+// level (its sub-folders, such as /tmp's or /home's, stay free), and the system's own trees whole.
+QString system_folder_holding(const QString &output, const QString &home)
+{
+	// The temporary folder is the user's to use, even where it lies inside a system tree.
+	const QString temp = canonical_path(QDir::tempPath());
+	if (temp != QLatin1String("/") && !core::isNestedPath(temp, home) && strictly_inside(temp, output))
+		return QString();
+	if (output.count(QLatin1Char('/')) == 1)
+		return output;
+	// Inside home the home rules decide, also where home lies in a system tree (/root, /var/lib/...).
+	if (strictly_inside(home, output))
+		return QString();
+	static const char *const system_trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+		"/proc", "/root", "/run", "/sbin", "/snap", "/sys", "/usr", "/var"};
+	QString outermost;
+	for (const char *tree : system_trees)
+	{
+		const QString path = canonical_path(QLatin1String(tree));
+		if (core::isNestedPath(path, output) && (outermost.isEmpty() || path.size() < outermost.size()))
+			outermost = path;
+	}
+	return outermost;
+}
+
+// The private folder of home that holds the (canonical) output folder, or empty: its hidden folders
+// (keys, settings) and the user's standard folders, each with everything below it.
+QString private_home_folder_holding(const QString &output, const QString &home)
+{
+	if (home == QLatin1String("/"))
+		return QString();
+	if (strictly_inside(home, output))
+	{
+		const QString first = output.mid(home.size() + 1).section(QLatin1Char('/'), 0, 0);
+		if (first.startsWith(QLatin1Char('.')))
+			return home + QLatin1Char('/') + first;
+	}
+	// Where the desktop says they are, and under their usual names in case it names them otherwise.
+	QStringList standard;
+	for (const QStandardPaths::StandardLocation location :
+		{QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation,
+			QStandardPaths::PicturesLocation, QStandardPaths::MusicLocation, QStandardPaths::MoviesLocation})
+		standard << QStandardPaths::writableLocation(location);
+	for (const char *name : {"Desktop", "Documents", "Downloads", "Pictures", "Music", "Videos"})
+		standard << home + QLatin1Char('/') + QLatin1String(name);
+	for (const QString &folder : qAsConst(standard))
+	{
+		if (folder.isEmpty())
+			continue;
+		// A standard folder switched off points at home itself, which holds ordinary folders; one
+		// that is a link elsewhere is protected where it leads.
+		const QString path = canonical_path(QFileInfo(folder).absoluteFilePath());
+		if (!core::isNestedPath(path, home) && core::isNestedPath(path, output))
+			return path;
+	}
+	return QString();
 }
 
 } // namespace
@@ -56,6 +120,15 @@ QString output_folder_refusal(const QString &output_folder, const EngineInfo &en
 	if (QDir::isRelativePath(output_folder))
 		return build_tool_tr("The Build Folder must be an absolute path.\nPlease choose another location.");
 
+	// Emptying a link would empty the folder it points to.
+	const QString given = QDir::cleanPath(output_folder);
+	if (given != QLatin1String("/") && QFileInfo(given).isSymLink())
+	{
+		return build_tool_tr("The output folder (%1) is a symbolic link, and a build empties its output folder first: it "
+							 "would empty the folder the link points to.\nPlease choose another location.")
+			.arg(output_folder);
+	}
+
 	const QString output = canonical_path(output_folder);
 	const QString home = canonical_path(QDir::homePath());
 	if (output == QLatin1String("/") || core::isNestedPath(output, home))
@@ -63,6 +136,20 @@ QString output_folder_refusal(const QString &output_folder, const EngineInfo &en
 		return build_tool_tr("The output folder (%1) is the file system root or holds the home folder, and a build empties "
 				  "its output folder first.\nPlease choose another location.")
 			.arg(output_folder);
+	}
+	const QString system = system_folder_holding(output, home);
+	if (!system.isEmpty())
+	{
+		return build_tool_tr("The output folder (%1) is or lies inside a folder of the system (%2), and a build empties "
+							 "its output folder first.\nPlease choose another location.")
+			.arg(output_folder, system);
+	}
+	const QString personal = private_home_folder_holding(output, home);
+	if (!personal.isEmpty())
+	{
+		return build_tool_tr("The output folder (%1) is or lies inside a private folder of home (%2), and a build "
+							 "empties its output folder first.\nPlease choose another location.")
+			.arg(output_folder, personal);
 	}
 
 	const QString data = engine.data_path.isEmpty() ? QString() : canonical_path(engine.data_path);

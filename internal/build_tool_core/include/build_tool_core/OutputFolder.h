@@ -17,9 +17,12 @@ QString output_folder_path(const QString &build_folder, const QString &project_n
 QString project_name_refusal(const QString &project_name);
 
 // Why the build may not empty this output folder; empty when it may. Refused: an empty or relative
-// path, the file system root, the home folder or a folder holding it, and a folder that is, holds or
-// lies inside the data folder, the project folder, the engine's binaries folder or the project's SDK
-// folder. Paths are compared after symbolic links are resolved.
+// path, a symbolic link, the file system root, the home folder or a folder holding it, a folder of
+// the top level, the system's trees (/etc, /usr, /var, ...) and everything below them, home's
+// hidden and standard user folders (desktop, documents, ...) and everything below them, and a
+// folder that is, holds or lies inside the data folder, the project folder, the engine's binaries
+// folder or the project's SDK folder. Paths are compared after symbolic links are resolved; the
+// temporary folder's sub-folders stay free.
 QString output_folder_refusal(const QString &output_folder, const EngineInfo &engine, const ProjectInfo *project);
 
 // The path with every symbolic link of its existing part resolved, cleaned; the part that does not

@@ -53,6 +53,26 @@ QString BinaryLauncherFilesSource::launcher_file_name() const
 	return settings_.launcher_name + exe_suffix(settings_.system);
 }
 
+QStringList BinaryLauncherFilesSource::qt_libraries(System system)
+{
+	QStringList modules{QStringLiteral("Core"), QStringLiteral("Gui"), QStringLiteral("Widgets")};
+	// The X11 platform plugin's own libraries: its dependencies are looked up beside the launcher too.
+	if (system == System::Linux)
+		modules << QStringLiteral("XcbQpa") << QStringLiteral("DBus");
+	QStringList files;
+	for (const QString &module : qAsConst(modules))
+		files << (system == System::Linux ? QStringLiteral("libQt5%1.so.5").arg(module) : QStringLiteral("Qt5%1.dll").arg(module));
+	return files;
+}
+
+QStringList BinaryLauncherFilesSource::qt_plugin_folders(System system)
+{
+	QStringList folders{QStringLiteral("platforms")};
+	if (system == System::Windows)
+		folders << QStringLiteral("styles");
+	return folders;
+}
+
 bool BinaryLauncherFilesSource::add_required(const QString &file, FileList &out) const
 {
 	const QString path = settings_.source_dir + file;
@@ -129,25 +149,12 @@ bool BinaryLauncherFilesSource::collect(core::ProgressListener *listener, PostOp
 		}
 	}
 
-	QStringList modules{QStringLiteral("Core"), QStringLiteral("Gui"), QStringLiteral("Widgets")};
-	if (system == System::Linux)
-		modules << QStringLiteral("XcbQpa") << QStringLiteral("DBus");
-	for (const QString &module : qAsConst(modules))
-	{
-		const QString file = system == System::Linux ? QStringLiteral("libQt5%1.so.5").arg(module)
-													 : QStringLiteral("Qt5%1.dll").arg(module);
+	for (const QString &file : qt_libraries(system))
 		if (!add_required(file, out))
 			return false;
-	}
-
-	QStringList plugin_folders{QStringLiteral("platforms")};
-	if (system == System::Windows)
-		plugin_folders << QStringLiteral("styles");
-	for (const QString &folder : qAsConst(plugin_folders))
-		add_directory_files(settings_.source_dir + folder, settings_.target_dir + folder, true, out);
-
-	if (system == System::Linux && !add_required(QStringLiteral("libpng12.so.0"), out))
-		return false;
+	for (const QString &folder : qt_plugin_folders(system))
+		if (!add_directory_files(settings_.source_dir + folder, settings_.target_dir + folder, true, out))
+			return false;
 	return listener->setValue(1, 1);
 }
 

@@ -74,8 +74,8 @@ bool ExtraEngineFilesSource::collect(core::ProgressListener *listener, PostOpera
 	if (QFile::exists(core_archive))
 		out.append({core_archive, data_dir_ + QStringLiteral("core.ovk")});
 	const QString core_folder = engine_path_2_ + QStringLiteral("core");
-	if (QDir(core_folder).exists())
-		add_directory_files(core_folder, data_dir_ + QStringLiteral("core"), true, out);
+	if (QDir(core_folder).exists() && !add_directory_files(core_folder, data_dir_ + QStringLiteral("core"), true, out))
+		return false;
 
 	if (system_ != System::Windows && (video_api_ == VideoAPI::DX11 || video_api_ == VideoAPI::DX12))
 		qWarning().noquote() << tr("[Build Tool] Video API (Direct X) is not available for Linux.");

@@ -60,11 +60,12 @@ bool PluginFilesSource::collect(core::ProgressListener *listener, PostOperationQ
 {
 	listener->setDescription(tr("Preparing plugin files."));
 	for (const PluginRecord &record : plugins_)
-		add_plugin(record, out);
+		if (!add_plugin(record, out))
+			return false;
 	return listener->setValue(1, 1);
 }
 
-void PluginFilesSource::add_plugin(const PluginRecord &record, FileList &out) const
+bool PluginFilesSource::add_plugin(const PluginRecord &record, FileList &out) const
 {
 	// The name comes from the project file and becomes part of both paths.
 	if (!is_safe_path_part(record.base_name) || !is_safe_target(record.target_dir))
@@ -72,7 +73,7 @@ void PluginFilesSource::add_plugin(const PluginRecord &record, FileList &out) co
 		qWarning().noquote()
 			<< tr("[Build Tool] Plugin (%1) is skipped: its name or folder would leave the build folder.")
 				   .arg(record.base_name);
-		return;
+		return true;
 	}
 	const QString plugin_dir = source_root_ + to_dir_path(record.source_dir);
 	const QString plugin_target = target_root_ + to_dir_path(record.target_dir);
@@ -81,7 +82,7 @@ void PluginFilesSource::add_plugin(const PluginRecord &record, FileList &out) co
 	if (!QFile::exists(source))
 	{
 		qWarning().noquote() << tr("[Build Tool] Plugin file not found (%1).").arg(source);
-		return;
+		return true;
 	}
 	out.append({source, plugin_target + library});
 	const QString short_name = plugin_short_name(record.base_name);
@@ -94,8 +95,9 @@ void PluginFilesSource::add_plugin(const PluginRecord &record, FileList &out) co
 			qWarning().noquote() << tr("[Build Tool] Plugin dependency file not found (%1).").arg(dependency);
 	}
 	if (short_name == QLatin1String("Kinect"))
-		add_directory_files(plugin_dir + QStringLiteral("NuiDatabase"), plugin_target + QStringLiteral("NuiDatabase"),
-			true, out);
+		return add_directory_files(plugin_dir + QStringLiteral("NuiDatabase"),
+			plugin_target + QStringLiteral("NuiDatabase"), true, out);
+	return true;
 }
 
 } // namespace build

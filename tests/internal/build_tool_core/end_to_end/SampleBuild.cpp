@@ -2,6 +2,7 @@
 
 #include <build_tool_core/executor/Executor.h>
 #include <build_tool_core/executor/ExecutorWorker.h>
+#include <build_tool_core/launcher/BinaryLauncherFilesSource.h>
 #include <build_tool_core/launcher/ScriptLauncherFilesSource.h>
 #include <build_tool_core/pipeline/BuildEnvironment.h>
 #include <build_tool_core/pipeline/BuildPaths.h>
@@ -58,24 +59,32 @@ private:
 	QString data_;
 };
 
-// The application and its script launcher, as the editor's executable source gives them.
+// The application and its launcher, as the editor's executable source gives them.
 class ApplicationSource : public build::FilesSource
 {
 public:
-	ApplicationSource(QString application, std::unique_ptr<build::ScriptLauncherFilesSource> launcher)
-		: application_(std::move(application)), launcher_(std::move(launcher))
+	ApplicationSource(QString application, std::unique_ptr<build::ScriptLauncherFilesSource> script,
+		std::unique_ptr<build::BinaryLauncherFilesSource> binary)
+		: application_(std::move(application)), script_(std::move(script)), binary_(std::move(binary))
 	{
 	}
 	bool collect(core::ProgressListener *listener, build::PostOperationQueue *queue, build::FileList &out) override
 	{
-		out.append({application_, QStringLiteral("bin/") + QFileInfo(application_).fileName()});
-		launcher_->set_executable_path(QStringLiteral("bin/") + QFileInfo(application_).fileName());
-		return launcher_->collect(listener, queue, out);
+		const QString executable = QStringLiteral("bin/") + QFileInfo(application_).fileName();
+		out.append({application_, executable});
+		if (binary_)
+		{
+			binary_->set_executables(QString(), QString(), executable);
+			return binary_->collect(listener, queue, out);
+		}
+		script_->set_executable_path(executable);
+		return script_->collect(listener, queue, out);
 	}
 
 private:
 	QString application_;
-	std::unique_ptr<build::ScriptLauncherFilesSource> launcher_;
+	std::unique_ptr<build::ScriptLauncherFilesSource> script_;
+	std::unique_ptr<build::BinaryLauncherFilesSource> binary_;
 };
 
 template <class Make>
@@ -177,10 +186,26 @@ SampleBuild::Result SampleBuild::run()
 	for (const auto &extra : extra_pre_actions)
 		builder->add_pre_action_factory(extra);
 	const QString application = engine.binaries_path + applicationName();
-	builder->add_files_source_factory(factory([application](const build::BuildEnvironment &env) {
+	const QString temp = folder.file("temp");
+	QDir().mkpath(temp);
+	builder->add_files_source_factory(factory([application, temp](const build::BuildEnvironment &env) {
+		if (env.options.launcher == build::Launcher::BinaryFile)
+		{
+			build::BinaryLauncherSettings settings;
+			settings.source_dir = env.paths.bin_path;
+			settings.app_name = env.options.name;
+			settings.launcher_name = env.options.name;
+			settings.temp_dir = temp;
+			settings.arguments = build::make_launcher_parameters(env.options, env.paths);
+			settings.binary = env.options.binary;
+			settings.configuration = env.options.config;
+			settings.system = env.options.os;
+			return std::make_unique<ApplicationSource>(
+				application, nullptr, std::make_unique<build::BinaryLauncherFilesSource>(settings));
+		}
 		auto launcher = std::make_unique<build::ScriptLauncherFilesSource>(env.options.name, env.paths.bin_dir, QString(),
 			build::make_launcher_parameters(env.options, env.paths), env.options.os);
-		return std::make_unique<ApplicationSource>(application, std::move(launcher));
+		return std::make_unique<ApplicationSource>(application, std::move(launcher), nullptr);
 	}));
 	const QString data = dataFolder();
 	builder->add_files_source_factory(factory([data](const build::BuildEnvironment &) {

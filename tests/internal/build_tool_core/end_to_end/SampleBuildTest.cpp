@@ -1,7 +1,9 @@
 #include "SampleBuild.h"
 
 #include "QtMessages.h"
+#include "launcher/InstalledLauncher.h"
 
+#include <build_tool_core/launcher/BinaryLauncherFilesSource.h>
 #include <build_tool_core/pipeline/PreActionFactoryInterface.h>
 
 #include <zedaraveri/engine/LoopState.h>
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -105,6 +109,81 @@ TEST(SampleBuild, CopiesTheWholeProjectAndTheLauncherStartsTheApplication)
 	EXPECT_TRUE(sample.launcherArguments().contains("costs $5 `now`"));
 	EXPECT_TRUE(sample.launcherArguments().contains("world_load \"worlds/my meadow\""));
 	EXPECT_TRUE(sample.launcherArguments().contains("it's \\ mine"));
+}
+
+// Writes its arguments, each ended by a NUL, to args.out beside itself: the launcher starts it
+// detached, so its output is not the launcher's.
+const QByteArray record_argv_app =
+	"#!/bin/sh\nfor arg in \"$@\"; do printf '%s\\0' \"$arg\"; done > \"$(dirname \"$0\")/args.out.tmp\"\n"
+	"mv \"$(dirname \"$0\")/args.out.tmp\" \"$(dirname \"$0\")/args.out\"\n";
+
+// The files the dynamic loader ran the initialisers of, from its LD_DEBUG=libs lines.
+QStringList initialised_libraries(const QByteArray &loader_log)
+{
+	QStringList files;
+	const QByteArray marker = "calling init: ";
+	for (const QByteArray &line : loader_log.split('\n'))
+		if (const int at = line.indexOf(marker); at >= 0)
+			files.append(QString::fromLocal8Bit(line.mid(at + marker.size()).trimmed()));
+	return files;
+}
+
+TEST(SampleBuild, TheBinaryLauncherIsBuiltWithItsQtFilesAndStartsTheApplicationFromThem)
+{
+	SampleBuild sample;
+	QString error;
+	// The editor's install: the launcher and its files in the engine's binaries folder.
+	ASSERT_TRUE(install_launcher(sample.projectFolder(), &error)) << error.toStdString();
+	sample.folder.write("meadow/bin/" + sample.applicationName(), record_argv_app);
+	sample.options.launcher = build::Launcher::BinaryFile;
+	{
+		QtMessages messages;
+		const SampleBuild::Result result = sample.run();
+		ASSERT_TRUE(result.made);
+		ASSERT_TRUE(result.success) << messages.of(QtCriticalMsg).join("\n").toStdString();
+	}
+
+	const QString out = sample.outputFolder();
+	const QString bin = sample.engine.binaries_path;
+	EXPECT_EQ(contents(out + "Meadow"), contents(bin + "ApplicationLauncher_x64"));
+	ASSERT_TRUE(QFileInfo(out + "Meadow").isExecutable());
+	for (const QString &file : build::BinaryLauncherFilesSource::qt_libraries(build::System::Linux))
+		EXPECT_EQ(contents(out + file), contents(bin + file)) << file.toStdString();
+	for (const QString &file : filesBelow(bin + "platforms"))
+		EXPECT_EQ(contents(out + "platforms/" + file), contents(bin + "platforms/" + file)) << file.toStdString();
+
+	// The build's configuration asks for the launcher's window, which nobody can click here: the
+	// launcher is asked to start the application at once instead.
+	QJsonObject root = QJsonDocument::fromJson(contents(out + "Meadow.lconfig")).object();
+	ASSERT_TRUE(root.contains("main"));
+	QJsonObject main = root.value("main").toObject();
+	EXPECT_TRUE(main.value("show").toBool());
+	main.insert("show", false);
+	root.insert("main", main);
+	QFile config(out + "Meadow.lconfig");
+	ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	config.write(QJsonDocument(root).toJson());
+	config.close();
+
+	QProcess launcher;
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("QT_QPA_PLATFORM", "offscreen");
+	environment.insert("LD_DEBUG", "libs");
+	launcher.setProcessEnvironment(environment);
+	launcher.start(out + "Meadow", QStringList());
+	ASSERT_TRUE(launcher.waitForFinished(60000));
+	const QByteArray loader_log = launcher.readAllStandardError();
+	EXPECT_EQ(launcher.exitCode(), 0) << loader_log.right(4000).constData();
+	const QStringList initialised = initialised_libraries(loader_log);
+	for (const QString &file : {"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5"})
+		EXPECT_TRUE(initialised.contains(QDir::cleanPath(out + file))) << file.toStdString() << " not loaded from the build";
+
+	ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out + "bin/args.out"); }, 30000));
+	QStringList received;
+	for (const QByteArray &argument : contents(out + "bin/args.out").split('\0'))
+		received.append(QString::fromUtf8(argument));
+	received.removeLast();
+	EXPECT_EQ(received, sample.launcherArguments());
 }
 
 TEST(SampleBuild, PacksTheContentIntoAnArchiveThatReadsBack)

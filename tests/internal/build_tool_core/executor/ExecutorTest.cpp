@@ -5,9 +5,10 @@
 #include "QtMessages.h"
 #include "pipeline_testing/PipelineFakes.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 
 using namespace pipeline_testing;
@@ -18,8 +19,8 @@ namespace
 
 const QString post_processing = QStringLiteral("Post-processing...");
 
-// An existing file, so the source combiner keeps the entries: the test program itself (a source path
-// from __FILE__ may be relative to a folder the test does not run in).
+// An existing file, so the source combiner keeps the entries: the test program itself (the source
+// file's name may be relative to the build folder, which is not where the test runs).
 QString existing_file()
 {
 	return QCoreApplication::applicationFilePath();

@@ -26,6 +26,7 @@ class BinaryLauncherTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
+		// libpng12.so.0 is a library the launcher does not load: it stays behind.
 		for (const char *file : {"ApplicationLauncher_x64", "ApplicationLauncher_x64.exe", "libQt5Core.so.5", "libQt5Gui.so.5",
 				 "libQt5Widgets.so.5", "libQt5XcbQpa.so.5", "libQt5DBus.so.5", "libpng12.so.0", "Qt5Core.dll", "Qt5Gui.dll",
 				 "Qt5Widgets.dll", "msvcp140.dll", "x64/vcruntime140.dll", "platforms/libqxcb.so", "styles/qwindowsvistastyle.dll"})
@@ -68,7 +69,7 @@ TEST_F(BinaryLauncherTest, TheFilesOfEachSystem)
 	FileList out;
 	ASSERT_TRUE(collect(out));
 	EXPECT_EQ(targets(out), (QStringList{"Demo", "Demo.lconfig", "libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5",
-		"libQt5XcbQpa.so.5", "libQt5DBus.so.5", "platforms/libqxcb.so", "libpng12.so.0"}));
+		"libQt5XcbQpa.so.5", "libQt5DBus.so.5", "platforms/libqxcb.so"}));
 	EXPECT_EQ(out[2].source, folder.file("engine/libQt5Core.so.5"));
 	EXPECT_EQ(listener.descriptions(), QStringList{"Preparing Launcher files (GUI)."});
 	EXPECT_EQ(listener.values(), (QVector<QPair<int, int>>{{1, 1}}));
@@ -160,6 +161,18 @@ TEST_F(BinaryLauncherTest, MissingFilesFailWithTheirPath)
 		EXPECT_EQ(messages.of(QtCriticalMsg),
 			QStringList{QStringLiteral("[Build Tool] File doesn't exist (%1).").arg(folder.file("engine/libQt5DBus.so.5"))});
 	}
+	folder.write("engine/libQt5DBus.so.5", "dbus");
+	// A plug-in the build cannot read would leave the launcher without its platform.
+	ASSERT_TRUE(QFile::link(folder.file("engine/platforms/gone.so"), folder.file("engine/platforms/libqwayland.so")));
+	{
+		FileList out;
+		QtMessages messages;
+		EXPECT_FALSE(collect(out));
+		EXPECT_EQ(messages.of(QtCriticalMsg),
+			QStringList{QStringLiteral("[Build Tool] Can't read file (%1): No such file or directory.")
+					.arg(folder.file("engine/platforms/libqwayland.so"))});
+	}
+	QFile::remove(folder.file("engine/platforms/libqwayland.so"));
 	QFile::remove(folder.file("engine/ApplicationLauncher_x64"));
 	{
 		FileList out;
@@ -170,7 +183,6 @@ TEST_F(BinaryLauncherTest, MissingFilesFailWithTheirPath)
 	}
 	// A debug-only build of an unknown edition may use the debug launcher.
 	folder.write("engine/ApplicationLauncher_x64d", "debug launcher");
-	folder.write("engine/libQt5DBus.so.5", "dbus");
 	settings.not_debug = false;
 	FileList out;
 	EXPECT_TRUE(collect(out));

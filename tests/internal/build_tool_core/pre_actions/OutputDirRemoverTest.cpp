@@ -69,6 +69,8 @@ TEST_F(OutputDirRemoverTest, RefusesFoldersThatHoldWhatTheBuildReadsAndDeletesNo
 {
 	QDir().mkpath(folder.file("builds"));
 	QFile::link(folder.file("project"), folder.file("builds/link_to_project"));
+	folder.write("user/notes.txt", "the user's");
+	QFile::link(folder.file("user"), folder.file("builds/link_to_user"));
 	const struct
 	{
 		const char *name;
@@ -81,6 +83,7 @@ TEST_F(OutputDirRemoverTest, RefusesFoldersThatHoldWhatTheBuildReadsAndDeletesNo
 		{"the data folder", folder.file("project/data") + "/"},
 		{"inside the binaries folder", folder.file("project/bin/Demo") + "/"},
 		{"a link to the project folder", folder.file("builds/link_to_project") + "/"},
+		{"a link to a folder of the user", folder.file("builds/link_to_user") + "/"},
 		{"the file system root", "/"},
 	};
 	for (const auto &c : cases)
@@ -93,6 +96,7 @@ TEST_F(OutputDirRemoverTest, RefusesFoldersThatHoldWhatTheBuildReadsAndDeletesNo
 			<< c.name << ": " << critical[0].toStdString();
 		EXPECT_TRUE(folder.exists("project/bin/editor")) << c.name;
 		EXPECT_TRUE(folder.exists("project/data/world.world")) << c.name;
+		EXPECT_TRUE(folder.exists("user/notes.txt")) << c.name;
 	}
 }
 

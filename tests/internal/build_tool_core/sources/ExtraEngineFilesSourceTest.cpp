@@ -3,6 +3,8 @@
 
 #include <build_tool_core/sources/ExtraEngineFilesSource.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace source_testing;
@@ -160,4 +162,18 @@ TEST(ExtraEngineFilesSource, CoreDataAndTheEngineCacheGoToTheDataFolder)
 		(Pairs{{"bin/libdxcompiler.so", "bin/libdxcompiler.so"}, {"cache/engine.cache", "data/orvanta.cache"},
 			{"data/core.ovk", "data/core.ovk"}, {"data/core/a.mat", "data/core/a.mat"},
 			{"data/core/sub/b.mesh", "data/core/sub/b.mesh"}}));
+}
+
+// The engine's core data goes whole or the build stops: a file of it left out would be missed at
+// run time, not at build time.
+TEST(ExtraEngineFilesSource, CoreDataThatCannotBeReadFailsNamingIt)
+{
+	Engine engine;
+	touch(engine.folder, {"bin/libdxcompiler.so", "data/core/a.mat"});
+	ASSERT_TRUE(QFile::link(engine.folder.file("data/core/gone.mesh"), engine.folder.file("data/core/b.mesh")));
+	QtMessages messages;
+	FileList found;
+	EXPECT_FALSE(engine.collect(engine.source(System::Linux, VideoAPI::Auto), found));
+	EXPECT_EQ(messages.of(QtCriticalMsg),
+		QStringList{"[Build Tool] Can't read file (" + engine.folder.file("data/core/b.mesh") + "): No such file or directory."});
 }

@@ -4,6 +4,8 @@
 #include <build_tool_core/sources/PluginFilesSource.h>
 #include <build_tool_core/sources/PluginName.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace source_testing;
@@ -130,4 +132,20 @@ TEST(PluginFilesSource, WithoutRecordsItSucceedsWithNothing)
 	FileList files;
 	EXPECT_TRUE(collect(folder, WINDOWS_DEBUG, {}, files));
 	EXPECT_TRUE(files.isEmpty());
+}
+
+TEST(PluginFilesSource, AFolderOfThePluginThatCannotBeReadFailsNamingIt)
+{
+	TempFolder folder;
+	touch(folder, {"bin/plugins/Orvanta/Kinect/libKinect_plugin_double_x64.so", "bin/plugins/Orvanta/Kinect/NuiDatabase/a.db"});
+	const QString dangling = folder.file("bin/plugins/Orvanta/Kinect/NuiDatabase/b.db");
+	ASSERT_TRUE(QFile::link(folder.file("gone.db"), dangling));
+	PluginFilesSource source(LINUX_RELEASE, folder.file("bin") + "/", "bin/", {record("Kinect_plugin")});
+	RecordingListener listener;
+	QtMessages messages;
+	FileList files;
+	EXPECT_FALSE(source.collect(&listener, nullptr, files));
+	EXPECT_EQ(messages.of(QtCriticalMsg),
+		QStringList{"[Build Tool] Can't read file (" + dangling + "): No such file or directory."});
+	EXPECT_TRUE(listener.values().isEmpty());
 }

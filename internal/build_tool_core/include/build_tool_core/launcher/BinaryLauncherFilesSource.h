@@ -5,6 +5,7 @@
 #include <build_tool_core/pipeline/FilesSource.h>
 
 #include <QString>
+#include <QStringList>
 
 namespace build
 {
@@ -45,6 +46,11 @@ public:
 
 	// The launcher's file name in the build: the name, with ".exe" on Windows.
 	QString launcher_file_name() const;
+
+	// The Qt libraries the launcher program loads from beside itself, and the Qt plug-in folders
+	// carried with it; the binaries folder of an installed editor holds exactly these.
+	static QStringList qt_libraries(System system);
+	static QStringList qt_plugin_folders(System system);
 
 private:
 	bool add_required(const QString &file, FileList &out) const;

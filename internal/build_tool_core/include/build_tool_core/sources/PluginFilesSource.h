@@ -38,7 +38,8 @@ public:
 	static QStringList dependencies(const QString &short_name, const BinaryNaming &naming);
 
 private:
-	void add_plugin(const PluginRecord &record, FileList &out) const;
+	// False only when a folder the plugin carries cannot be read.
+	bool add_plugin(const PluginRecord &record, FileList &out) const;
 
 	BinaryNaming naming_;
 	QString source_root_;
