@@ -2,6 +2,9 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/nodes/NodeIconProvider.h>
+#include <zedaraveri/nodes/RemoveNodesAction.h>
+#include <zedaraveri/nodes/RenameNodesAction.h>
+#include <zedaraveri/undo/Undo.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 #include <zedaraveri/world/IEngineLoop.h>
@@ -13,6 +16,7 @@
 
 #include <zedaraveri/wm/WindowManager.h>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QHash>
 #include <QHeaderView>
@@ -45,6 +49,7 @@ struct Presenter::Private
 	nodes::NodeIconProvider *icon_provider = nullptr;
 	QPointer<QWidget> window; // the main window may have taken it down already
 	QTreeWidget *tree = nullptr;
+	QAction *remove = nullptr;
 	QHash<int, QTreeWidgetItem *> items;
 	// Expanded nodes of the world shown, kept apart from the tree because the tree loses its items
 	// (node by node) before the world reports its end.
@@ -132,6 +137,13 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 	d->tree->setContextMenuPolicy(Qt::CustomContextMenu);
 	layout->addWidget(d->tree);
 
+	d->remove = new QAction(tr("Delete"), d->tree);
+	d->remove->setObjectName(QStringLiteral("delete_nodes"));
+	d->remove->setShortcut(QKeySequence::Delete);
+	d->remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	d->tree->addAction(d->remove);
+	connect(d->remove, &QAction::triggered, this, [] { OrvantaEditor::RemoveNodesAction::removeSelected(); });
+
 	connect(d->tree, &QTreeWidget::itemSelectionChanged, this, [this] { d->selectionFromTree(); });
 	connect(d->tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { d->expanded.insert(nodeID(item)); });
 	connect(d->tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { d->expanded.remove(nodeID(item)); });
@@ -139,6 +151,8 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 		QMenu menu(d->tree);
 		QMenu *create = menu.addMenu(tr("Create"));
 		emit fillNodeCreationMenu(create, d->tree->itemAt(pos) != nullptr);
+		d->remove->setEnabled(!d->tree->selectedItems().isEmpty());
+		menu.addAction(d->remove);
 		connect(menu.addAction(tr("Batch Rename")), &QAction::triggered, this, &Presenter::batchRenameRequest);
 		menu.exec(d->tree->viewport()->mapToGlobal(pos));
 	});
@@ -151,6 +165,13 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 			d->world_path.clear();
 			d->expanded.clear();
 			rebuild();
+		});
+		// A node came back (undo) or is new: its place among its siblings is the world's, so the tree
+		// is read again rather than patched.
+		connect(editorLogic, &EditorLogic::onNodeAdded, this, &Presenter::rebuild);
+		connect(editorLogic, &EditorLogic::onNodeRenamed, this, [this](int id, const QString &name) {
+			if (QTreeWidgetItem *item = d->items.value(id))
+				item->setText(0, name);
 		});
 		// The engine reports children before their parent, while the node still exists.
 		connect(editorLogic, &EditorLogic::onNodeRemoved, this, [this](int id) {
@@ -221,6 +242,22 @@ QTreeWidgetItem *Presenter::itemForNode(int id) const
 int Presenter::nodeID(const QTreeWidgetItem *item)
 {
 	return item ? item->data(0, id_role).toInt() : -1;
+}
+
+void Presenter::batchRenameTriggered(const renamer::Presenter::RenameFunction &function)
+{
+	const OrvantaEditor::SelectorNodes *selected = OrvantaEditor::Selection::getSelectorNodes();
+	if (!selected || !function)
+		return;
+	OrvantaEditor::RenameNodesAction::Values names;
+	for (const Orvanta::Ptr<Orvanta::Node> &node : selected->getNodes())
+	{
+		const Orvanta::String name = function(QString::fromUtf8(node->getName().get()));
+		if (name != node->getName() && OrvantaEditor::RenameNodesAction::isValidName(QString::fromUtf8(name.get())))
+			names.emplace_back(node->getID(), name);
+	}
+	if (!names.empty())
+		OrvantaEditor::Undo::apply(new OrvantaEditor::RenameNodesAction(names));
 }
 
 void Presenter::saveTreeState()
