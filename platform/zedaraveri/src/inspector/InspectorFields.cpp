@@ -19,14 +19,14 @@ namespace
 
 const QString guid_prefix = QStringLiteral("guid://");
 
-QString formatNumber(double value)
+} // namespace
+
+QString InspectorFields::formatNumber(double value)
 {
 	if (std::abs(value) < 1e-9)
 		value = 0.0; // no "-0" and no rounding noise in the window
 	return QString::number(value, 'g', 6);
 }
-
-} // namespace
 
 QString InspectorFields::formatVector(double x, double y, double z)
 {
