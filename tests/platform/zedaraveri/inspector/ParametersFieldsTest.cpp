@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "InspectorWorld.h"
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
@@ -28,30 +28,17 @@ using OrvantaEditor::Undo;
 namespace
 {
 
-// 1 "root" with child 2 "rock" at (5, 0, 0); 3 "lamp" at the origin.
-class ParametersFields : public ::testing::Test
+class ParametersFields : public InspectorWorld
 {
 protected:
 	void SetUp() override
 	{
-		const QString path = folder.write(QStringLiteral("small.world"), R"({"nodes": [
-			{"id": 1, "name": "root", "type": "dummy", "children": [2]},
-			{"id": 2, "name": "rock", "type": "mesh", "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 5,0,0,1]},
-			{"id": 3, "name": "lamp", "type": "dummy"}]})");
-		ASSERT_TRUE(Orvanta::World::load(path.toUtf8().constData()));
+		InspectorWorld::SetUp();
 		window = inspector.add();
 		window->resize(300, 400);
 		window->show();
 	}
-	void TearDown() override { Orvanta::World::unload(); }
 
-	static void select(const Orvanta::Vector<int> &ids)
-	{
-		auto *selector = new OrvantaEditor::SelectorNodes;
-		for (int id : ids)
-			selector->extendID(id);
-		Selection::setSelector(selector);
-	}
 	// Types into the field as a user does and presses Enter.
 	void type(int field, const QString &text)
 	{
@@ -67,7 +54,6 @@ protected:
 		return Orvanta::World::getNodeByID(id)->getTransform().getTranslate();
 	}
 
-	TempFolder folder;
 	EditorLogic logic{nullptr};
 	Undo undo;
 	Selection selection;
