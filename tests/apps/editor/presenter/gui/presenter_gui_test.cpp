@@ -499,3 +499,38 @@ TEST_F(PresenterGuiTest, BatchRenameOfSelectedNodesIsOneUndoStep)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PresenterGuiTest, CreateMenuMakesASelectedNodeInTheOpenWorldAndIsOffWithoutOne)
+{
+	ASSERT_TRUE(start());
+	QMenu *create = presenter->main_menu()->findMenu(QString::fromLatin1(OrvantaEditor::Constants::MM_CREATE));
+	ASSERT_NE(create, nullptr);
+	auto entries = [create] {
+		emit create->aboutToShow();
+		QStringList texts;
+		for (QAction *action : create->actions())
+			texts.append(action->text() + (action->isEnabled() ? "" : " (off)"));
+		return texts;
+	};
+	EXPECT_EQ(entries(), (QStringList{"Dummy (off)", "Static Mesh (off)"}));
+
+	ASSERT_TRUE(depr::g.worldControls->openWorld(guid_of(kWorldGuid)));
+	EXPECT_EQ(entries(), (QStringList{"Dummy", "Static Mesh"}));
+	create->actions().first()->trigger();
+
+	ASSERT_EQ(Orvanta::World::getNumNodes(), 1);
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	Orvanta::World::getNodes(nodes);
+	EXPECT_EQ(nodes[0]->getName().str(), "Dummy");
+	ASSERT_NE(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), Orvanta::Vector<int>{nodes[0]->getID()});
+	ASSERT_NE(presenter->world_presenter()->itemForNode(nodes[0]->getID()), nullptr);
+	EXPECT_TRUE(presenter->world_presenter()->itemForNode(nodes[0]->getID())->isSelected());
+	EXPECT_TRUE(depr::g.worldControls->isWorldDirty());
+	EXPECT_EQ(presenter->main_menu()->findAction(QStringLiteral("undo"))->text(), QStringLiteral("Undo Create Nodes"));
+}
+
+} // namespace
