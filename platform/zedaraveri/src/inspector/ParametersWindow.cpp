@@ -27,8 +27,6 @@ ParametersWindow::ParametersWindow(QWidget *parent)
 	: QWidget(parent)
 {
 	setWindowTitle(tr("Parameters"));
-	// The dock keeps the width the user gave it, whatever the values' lengths.
-	setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 	auto *layout = new QVBoxLayout(this);
 	header_ = new ElidedLabel(this);
 	header_->setObjectName(QStringLiteral("parameters_header"));
@@ -105,6 +103,17 @@ void ParametersWindow::setRows(const InspectorRows &rows, const Orvanta::Vector<
 		header = tr("Nothing selected");
 	static_cast<ElidedLabel *>(header_)->setText(header);
 	header_->setVisible(!header.isEmpty());
+}
+
+QSize ParametersWindow::sizeHint() const
+{
+	// A width of its own, not its texts': the dock keeps its width whatever is selected.
+	return QSize(fontMetrics().averageCharWidth() * 36, QWidget::sizeHint().height());
+}
+
+QSize ParametersWindow::minimumSizeHint() const
+{
+	return QSize(fontMetrics().averageCharWidth() * 16, QWidget::minimumSizeHint().height());
 }
 
 void ParametersWindow::refreshFields()

@@ -153,6 +153,7 @@ TEST_F(ParametersFields, LongValuesAreElidedAndDoNotWidenTheWindow)
 	select({2});
 
 	EXPECT_EQ(window->sizeHint().width(), width);
+	EXPECT_LE(window->minimumSizeHint().width(), width);
 	depr::FieldEdit *name = window->field(NodeFields::NAME);
 	EXPECT_EQ(name->value(), longName);
 	EXPECT_NE(name->text(), longName);

@@ -33,6 +33,9 @@ public:
 	// Reads the fields' values again from the nodes (after an edit, undo or redo).
 	void refreshFields();
 
+	QSize sizeHint() const override;
+	QSize minimumSizeHint() const override;
+
 	bool isLocked() const { return locked_; }
 	void setLocked(bool locked);
 
