@@ -26,7 +26,7 @@ const double TURN_PER_PIXEL = 0.25;
 const int CLICK_SLOP = 3;
 // A surface under the view's centre further than this is too far to put a new node on; the node
 // goes this near instead.
-const double FAR_IN_FRONT = 50.0;
+const double FAR_IN_FRONT = 500.0;
 const double NEAR_IN_FRONT = 5.0;
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(ViewportScene, ANewNodeGoesOnTheSurfaceInViewOrAFewMetresAhead)
 	const Case cases[] = {
 		{"the floor under the view's centre", {0, -13, 10}, {0, -3, 0}, {0, -3, 0}},
 		{"nothing in view", {0, 0, 10}, {10, 0, 20}, {ahead, 0, 10 + ahead}},
-		{"the floor too far away", {0, -103, 100}, {0, -3, 0}, {0, -103 + ahead, 100 - ahead}},
+		{"the floor too far away", {0, -603, 600}, {0, -3, 0}, {0, -603 + ahead, 600 - ahead}},
 	};
 	for (const Case &c : cases)
 	{
