@@ -60,13 +60,15 @@ struct Presenter::Private
 
 	QTreeWidgetItem *addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent);
 	void forgetItem(QTreeWidgetItem *item);
+	void insertNode(int id);
 	void readExpanded();
 	void selectionFromTree();
 };
 
 QTreeWidgetItem *Presenter::Private::addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent)
 {
-	auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+	// Without a parent the item is left to the caller to place (null tree: not added yet).
+	auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(static_cast<QTreeWidget *>(nullptr));
 	item->setText(0, QString::fromUtf8(node->getName().get()));
 	item->setData(0, id_role, node->getID());
 	if (icon_provider)
@@ -76,6 +78,44 @@ QTreeWidgetItem *Presenter::Private::addNode(const Orvanta::Ptr<Orvanta::Node> &
 		if (const auto child = node->getChild(i))
 			addNode(child, item);
 	return item;
+}
+
+void Presenter::Private::insertNode(int id)
+{
+	const Orvanta::Ptr<Orvanta::Node> node = Orvanta::World::getNodeByID(id);
+	if (!node || items.contains(id) || !node->isShowInEditorEnabled())
+		return;
+	const Orvanta::Ptr<Orvanta::Node> parent = node->getParent();
+	QTreeWidgetItem *parentItem = parent ? items.value(parent->getID()) : nullptr;
+	if (parent && !parentItem)
+		return; // its parent is not shown
+	// The tree holds what the world holds, so the world's order gives the item's index.
+	int index = 0;
+	if (parent)
+	{
+		while (index < parent->getNumChildren() && parent->getChild(index) != node)
+			++index;
+	}
+	else
+	{
+		Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+		Orvanta::World::getNodes(nodes);
+		for (const auto &other : nodes)
+		{
+			if (other == node)
+				break;
+			if (!other->getParent() && items.contains(other->getID()))
+				++index;
+		}
+	}
+	const bool was_syncing = syncing;
+	syncing = true;
+	QTreeWidgetItem *item = addNode(node, nullptr);
+	if (parentItem)
+		parentItem->insertChild(qMin(index, parentItem->childCount()), item);
+	else
+		tree->insertTopLevelItem(qMin(index, tree->topLevelItemCount()), item);
+	syncing = was_syncing;
 }
 
 void Presenter::Private::forgetItem(QTreeWidgetItem *item)
@@ -166,9 +206,8 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 			d->expanded.clear();
 			rebuild();
 		});
-		// A node came back (undo) or is new: its place among its siblings is the world's, so the tree
-		// is read again rather than patched.
-		connect(editorLogic, &EditorLogic::onNodeAdded, this, &Presenter::rebuild);
+		// A node came back (undo) or is new: its item goes where the world puts it.
+		connect(editorLogic, &EditorLogic::onNodeAdded, this, [this](int id) { d->insertNode(id); });
 		connect(editorLogic, &EditorLogic::onNodeRenamed, this, [this](int id, const QString &name) {
 			if (QTreeWidgetItem *item = d->items.value(id))
 				item->setText(0, name);
@@ -294,7 +333,7 @@ void Presenter::rebuild()
 		Orvanta::World::getNodes(nodes);
 		for (const auto &node : nodes)
 			if (node && !node->getParent() && node->isShowInEditorEnabled())
-				d->addNode(node, nullptr);
+				d->tree->addTopLevelItem(d->addNode(node, nullptr));
 		QSet<int> shown;
 		for (int id : d->expanded)
 			if (QTreeWidgetItem *item = d->items.value(id))

@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/nodes/AssetChooser.h>
 #include <zedaraveri/nodes/Creators.h>
 #include <zedaraveri/nodes/NodeCreator.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
@@ -10,6 +12,7 @@
 #include <Orvanta/World.h>
 
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -166,6 +169,30 @@ TEST_F(NodeCreatorTest, MenuEntriesAreOffWithoutAWorldAndAskForTheirType)
 	ASSERT_EQ(requested.count(), 1);
 	EXPECT_EQ(requested[0][0].toInt(), int(Orvanta::Node::OBJECT_MESH_STATIC));
 	EXPECT_TRUE(requested[0][1].toBool());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(NodeCreatorTest, TheChooserListsMeshesAndGivesNothingUntilOneIsPicked)
+{
+	write(QStringLiteral("meshes/alpha.mesh"), "{\"format\": 1}");
+	QSignalSpy ended(assets.get(), &as::AssetManager::end);
+	assets->rescan();
+	ASSERT_TRUE(ended.wait(20000));
+
+	nodes::AssetChooser chooser(*assets, as::ASSET_TYPE_MESH);
+	auto *list = chooser.findChild<QListWidget *>(QStringLiteral("assets"));
+	ASSERT_NE(list, nullptr);
+	QStringList shown;
+	for (int i = 0; i < list->count(); ++i)
+		shown.append(list->item(i)->text());
+	EXPECT_EQ(shown, (QStringList{"meshes/alpha.mesh", "meshes/cube.mesh"})) << "meshes only, by path";
+	EXPECT_TRUE(chooser.chosen().isEmpty());
+	list->setCurrentRow(1);
+	EXPECT_EQ(chooser.chosen(), mesh);
 }
 
 } // namespace
