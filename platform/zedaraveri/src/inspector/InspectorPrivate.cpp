@@ -2,6 +2,8 @@
 #include <zedaraveri/wm/WindowManager.h>
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/inspector/ParametersWindow.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
@@ -39,6 +41,13 @@ InspectorPrivate::InspectorPrivate(cs::Manager *, as::AssetManager *assetManager
 			for (const auto &window : windows_)
 				if (window)
 					window->refreshFields();
+		});
+	// A save takes along what is typed in a field and not applied yet.
+	if (WorldControls *worlds = depr::g.worldControls)
+		connect(worlds, &WorldControls::applyingUnfinishedChanges, this, [this] {
+			for (const auto &window : windows_)
+				if (window)
+					window->applyUnfinished();
 		});
 	if (asset_manager_)
 	{

@@ -105,6 +105,14 @@ void ParametersWindow::setRows(const InspectorRows &rows, const Orvanta::Vector<
 	header_->setVisible(!header.isEmpty());
 }
 
+void ParametersWindow::applyUnfinished()
+{
+	if (node_ids_.empty())
+		return;
+	for (FieldEdit *edit : fields_)
+		edit->finish();
+}
+
 QSize ParametersWindow::sizeHint() const
 {
 	// A width of its own, not its texts': the dock keeps its width whatever is selected.

@@ -2,6 +2,8 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/inspector/FieldEdit.h>
 #include <zedaraveri/inspector/InspectorPrivate.h>
 #include <zedaraveri/inspector/NodeFields.h>
@@ -160,6 +162,40 @@ TEST_F(ParametersFields, LongValuesAreElidedAndDoNotWidenTheWindow)
 	EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
 	EXPECT_EQ(name->toolTip(), longName);
 	EXPECT_LE(name->width(), window->width());
+}
+
+} // namespace
+
+namespace
+{
+
+using UnfinishedEdits = InspectorWorld;
+
+TEST_F(UnfinishedEdits, ASaveTakesAlongWhatIsTypedButNotYetApplied)
+{
+	EditorLogic logic{nullptr};
+	Undo undo;
+	Selection selection;
+	WorldControls controls;
+	depr::g.worldControls = &controls;
+	depr::InspectorPrivate inspector{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+	ParametersWindow *window = inspector.add();
+	window->show();
+	select({2, 3});
+	depr::FieldEdit *y = window->field(NodeFields::POSITION_Y);
+	y->setFocus();
+	y->selectAll();
+	QTest::keyClicks(y, QStringLiteral("9"));
+	EXPECT_EQ(Orvanta::World::getNodeByID(2)->getTransform().getTranslate().y, 0.0) << "not applied while typing";
+
+	controls.applyUnfinishedChangesAndGetDirtyState();
+	depr::g.worldControls = nullptr;
+
+	EXPECT_EQ(Orvanta::World::getNodeByID(2)->getTransform().getTranslate().y, 9.0);
+	EXPECT_EQ(Orvanta::World::getNodeByID(3)->getTransform().getTranslate().y, 9.0);
+	EXPECT_EQ(undo.getPrivate()->getNumUndoSteps(), 1);
+	controls.applyUnfinishedChangesAndGetDirtyState();
+	EXPECT_EQ(undo.getPrivate()->getNumUndoSteps(), 1) << "handed over once";
 }
 
 } // namespace

@@ -20,6 +20,8 @@ public:
 	QString value() const { return value_; }
 	// Shows the value again, dropping what was typed.
 	void revert();
+	// Hands over what was typed, as Enter does; nothing when it is the value.
+	void finish();
 
 	QSize sizeHint() const override;
 	QSize minimumSizeHint() const override;
@@ -34,7 +36,6 @@ protected:
 
 private:
 	void showValue();
-	void finish();
 
 	QString value_;
 };

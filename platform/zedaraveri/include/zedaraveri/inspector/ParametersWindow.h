@@ -30,6 +30,8 @@ public:
 	void setRows(const InspectorRows &rows, const Orvanta::Vector<int> &nodeIDs = {});
 	const InspectorRows &rows() const { return rows_; }
 	const Orvanta::Vector<int> &nodeIDs() const { return node_ids_; }
+	// Applies what is typed in a field and not handed over yet (before the world is saved).
+	void applyUnfinished();
 	// Reads the fields' values again from the nodes (after an edit, undo or redo).
 	void refreshFields();
 
