@@ -3,6 +3,13 @@
 namespace Orvanta
 {
 
+Ptr<Node> Node::create(int type)
+{
+	auto node = std::make_shared<Node>();
+	node->type_ = type == OBJECT_MESH_STATIC ? OBJECT_MESH_STATIC : NODE_DUMMY;
+	return node;
+}
+
 const char *Node::getTypeName() const
 {
 	return type_ == OBJECT_MESH_STATIC ? "mesh" : "dummy";

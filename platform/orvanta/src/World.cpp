@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 namespace Orvanta
@@ -21,6 +22,7 @@ struct WorldState
 	String path;
 	Vector<Ptr<Node>> nodes; // file order
 	HashMap<int, Ptr<Node>> by_id;
+	int next_id = 0; // above every ID the world has held since it was loaded
 	Event<int> node_removed;
 	Event<> world_unloaded;
 };
@@ -32,6 +34,12 @@ WorldState &state()
 }
 
 std::atomic<int> auto_reload_node_references{0};
+
+// The highest ID stays taken rather than wrapping round to a negative one.
+int idAbove(int id)
+{
+	return id < std::numeric_limits<int>::max() ? id + 1 : id;
+}
 
 // The subtree of a node, children before their parent. Iterative: a world may nest thousands deep.
 void collectSubtree(const Node &node, std::vector<int> &ids)
@@ -72,6 +80,13 @@ public:
 		node.in_world_ = false;
 	}
 	static void attach(Node &node) { node.in_world_ = true; }
+	static void setID(Node &node, int id) { node.id_ = id; }
+	static void link(const Ptr<Node> &parent, const Ptr<Node> &child, int index)
+	{
+		child->parent_ = parent;
+		Vector<Ptr<Node>> &siblings = parent->children_;
+		siblings.insert(index < 0 || index > siblings.size() ? siblings.size() : index, child);
+	}
 };
 
 namespace
@@ -126,6 +141,8 @@ bool World::load(const char *path, String *error)
 	}
 	world.path = shown;
 	world.loaded = true;
+	for (const Ptr<Node> &node : nodes)
+		world.next_id = std::max(world.next_id, idAbove(node->getID()));
 	return true;
 }
 
@@ -143,6 +160,7 @@ void World::unload()
 	world.by_id.clear();
 	world.path.clear();
 	world.loaded = false;
+	world.next_id = 0;
 	if (was_loaded)
 		world.world_unloaded.run();
 }
@@ -183,6 +201,64 @@ void World::getNodes(Vector<Ptr<Node>> &nodes)
 int World::getNumNodes()
 {
 	return state().by_id.size();
+}
+
+int World::getNewNodeID()
+{
+	return state().next_id++;
+}
+
+bool World::addNode(const Ptr<Node> &node, int id, const NodePlace &place, String *error)
+{
+	WorldState &world = state();
+	const char *reason = nullptr;
+	Ptr<Node> parent;
+	if (!world.loaded)
+		reason = "no world is loaded";
+	else if (!node || node->isInWorld() || node->getParent() || node->getNumChildren() > 0)
+		reason = "the node is already in a world";
+	else if (id < 0 || world.by_id.contains(id))
+		reason = "the ID is taken";
+	else if (place.parent >= 0 && !(parent = world.by_id.value(place.parent)))
+		reason = "the parent does not exist";
+	if (reason)
+	{
+		if (error)
+			*error = String::format("Can't add node %d: %s", id, reason);
+		return false;
+	}
+	WorldNodes::setID(*node, id);
+	if (parent)
+		WorldNodes::link(parent, node, place.child_index);
+	const int order = place.order < 0 || place.order > world.nodes.size() ? world.nodes.size() : place.order;
+	world.nodes.insert(order, node);
+	world.by_id.append(id, node);
+	WorldNodes::attach(*node);
+	world.next_id = std::max(world.next_id, idAbove(id));
+	return true;
+}
+
+bool World::getNodePlace(int id, NodePlace &place)
+{
+	const WorldState &world = state();
+	const Ptr<Node> node = world.by_id.value(id);
+	if (!node)
+		return false;
+	place = NodePlace();
+	for (int i = 0; i < world.nodes.size(); ++i)
+		if (world.nodes[i] == node)
+		{
+			place.order = i;
+			break;
+		}
+	if (const Ptr<Node> parent = node->getParent())
+	{
+		place.parent = parent->getID();
+		for (int i = 0; i < parent->getNumChildren(); ++i)
+			if (parent->getChild(i) == node)
+				place.child_index = i;
+	}
+	return true;
 }
 
 bool World::removeNode(int id)
@@ -230,6 +306,7 @@ void World::reset()
 	world.by_id.clear();
 	world.path.clear();
 	world.loaded = false;
+	world.next_id = 0;
 	auto_reload_node_references = 0;
 }
 

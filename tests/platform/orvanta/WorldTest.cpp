@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -321,4 +322,76 @@ TEST_F(WorldTest, WorldFileLargerThanAWorldMayBeIsNotRead)
 		"Can't load world \"worlds/huge.world\": the file is 1.00 GB, larger than the 256.0 MB allowed");
 	EXPECT_TRUE(removed.empty());
 	EXPECT_EQ(World::getPath().str(), "worlds/meadow.world");
+TEST_F(WorldTest, AddedNodesTakeTheirPlaceAndBadAdditionsChangeNothing)
+{
+	using Place = World::NodePlace;
+	struct Case
+	{
+		const char *name;
+		int id;
+		Place place;
+		bool added;
+		std::vector<int> order;      // file order afterwards
+		std::vector<int> trees;      // children of Trees (2) afterwards
+		const char *error;
+	};
+	const std::vector<int> before{1, 2, 3, 4, 5};
+	const Case cases[] = {
+		{"a root, last", 6, Place(), true, {1, 2, 3, 4, 5, 6}, {3, 4}, ""},
+		{"a root, first in file order", 6, Place{-1, -1, 0}, true, {6, 1, 2, 3, 4, 5}, {3, 4}, ""},
+		{"a child, between its siblings", 6, Place{2, 1, 3}, true, {1, 2, 3, 6, 4, 5}, {3, 6, 4}, ""},
+		{"a child, indexes out of range", 6, Place{2, 99, 99}, true, {1, 2, 3, 4, 5, 6}, {3, 4, 6}, ""},
+		{"an ID that is taken", 4, Place(), false, before, {3, 4}, "Can't add node 4: the ID is taken"},
+		{"a negative ID", -3, Place(), false, before, {3, 4}, "Can't add node -3: the ID is taken"},
+		{"a parent that does not exist", 6, Place{42, 0, 0}, false, before, {3, 4},
+			"Can't add node 6: the parent does not exist"},
+	};
+	for (const Case &c : cases)
+	{
+		World::removeNode(6);
+		const Ptr<Node> node = Node::create(Node::OBJECT_MESH_STATIC);
+		node->setName("Bush");
+		node->setMeshPath("guid://00000000000000000000000000000000000000a3");
+		node->setTransform(Orvanta::Math::dmat4::translation(Orvanta::Math::dvec3(1, 2, 3)));
+		Orvanta::String error;
+		EXPECT_EQ(World::addNode(node, c.id, c.place, &error), c.added) << c.name;
+		EXPECT_EQ(error.str(), c.error) << c.name;
+		EXPECT_EQ(allIDs(), c.order) << c.name;
+		const Ptr<Node> trees = World::getNodeByID(2);
+		std::vector<int> children;
+		for (int i = 0; i < trees->getNumChildren(); ++i)
+			children.push_back(trees->getChild(i)->getID());
+		EXPECT_EQ(children, c.trees) << c.name;
+		EXPECT_EQ(node->isInWorld(), c.added) << c.name;
+		if (!c.added)
+			continue;
+		EXPECT_EQ(World::getNodeByID(c.id), node) << c.name;
+		World::NodePlace place;
+		ASSERT_TRUE(World::getNodePlace(c.id, place)) << c.name;
+		EXPECT_EQ(place.parent, c.place.parent) << c.name;
+		EXPECT_EQ(place.order, static_cast<int>(std::find(c.order.begin(), c.order.end(), 6) - c.order.begin()))
+			<< c.name;
+		EXPECT_EQ(node->getWorldTransform().getTranslate(),
+			c.place.parent == 2 ? Orvanta::Math::dvec3(11, 2, 3) : Orvanta::Math::dvec3(1, 2, 3))
+			<< c.name;
+	}
+	World::NodePlace place;
+	EXPECT_FALSE(World::getNodePlace(42, place));
+	World::unload();
+	Orvanta::String error;
+	EXPECT_FALSE(World::addNode(Node::create(Node::NODE_DUMMY), 1, World::NodePlace(), &error));
+	EXPECT_EQ(error.str(), "Can't add node 1: no world is loaded");
+}
+
+TEST_F(WorldTest, NewIDsAreNeverHandedOutTwiceWhileAWorldIsLoaded)
+{
+	EXPECT_EQ(World::getNewNodeID(), 6);
+	const int id = World::getNewNodeID();
+	EXPECT_EQ(id, 7);
+	ASSERT_TRUE(World::addNode(Node::create(Node::NODE_DUMMY), id));
+	ASSERT_TRUE(World::removeNode(id));
+	EXPECT_EQ(World::getNewNodeID(), 8) << "a removed node's ID stays its own, for its return";
+	ASSERT_TRUE(World::addNode(Node::create(Node::NODE_DUMMY), 40));
+	EXPECT_EQ(World::getNewNodeID(), 41);
+	EXPECT_FALSE(World::addNode(World::getNodeByID(1), 50)) << "a node of the world is not added twice";
 }

@@ -53,13 +53,16 @@ void Presenter::init_batch_rename()
 	connect(property_presenter_.get(), &prop::Presenter::batchRenameRequest, this, &Presenter::toggleBatchRename);
 	connect(asset_presenter_.get(), &as::Presenter::batchRenameRequest, this, &Presenter::toggleBatchRename);
 
+	world::Presenter *nodes = world_presenter_.get();
 	mat::Presenter *materials = material_presenter_.get();
 	prop::Presenter *properties = property_presenter_.get();
 	as::Presenter *assets = asset_presenter_.get();
-	batch_renamer_->registerSelection(OrvantaEditor::SELECTOR_TYPE_MATERIALS,
-		[materials](const renamer::Presenter::RenameFunction &f) { materials->batchRenameTriggered(f); });
+	batch_renamer_->registerSelection(OrvantaEditor::SELECTOR_TYPE_NODES,
+		[nodes](const renamer::Presenter::RenameFunction &f) { nodes->batchRenameTriggered(f); });
 	batch_renamer_->registerSelection(OrvantaEditor::SELECTOR_TYPE_PROPERTIES,
 		[properties](const renamer::Presenter::RenameFunction &f) { properties->batchRenameTriggered(f); });
+	batch_renamer_->registerSelection(OrvantaEditor::SELECTOR_TYPE_MATERIALS,
+		[materials](const renamer::Presenter::RenameFunction &f) { materials->batchRenameTriggered(f); });
 	batch_renamer_->registerSelection(OrvantaEditor::SELECTOR_TYPE_ASSETS,
 		[assets](const renamer::Presenter::RenameFunction &f) { assets->batchRenameTriggered(f); });
 	if (user_project_settings_)

@@ -22,6 +22,9 @@ public:
 		OBJECT_MESH_STATIC = 1,
 	};
 
+	// A node of that type outside every world; World::addNode gives it its ID and place.
+	static Ptr<Node> create(int type);
+
 	int getID() const { return id_; }
 	const String &getName() const { return name_; }
 	int getType() const { return type_; }
@@ -33,8 +36,13 @@ public:
 	const String &getMeshPath() const { return mesh_; }
 	const Vector<String> &getMaterialPaths() const { return materials_; }
 
+	void setName(const char *name) { name_ = String(name ? name : ""); }
+	void setMeshPath(const char *path) { mesh_ = String(path ? path : ""); }
+	void setMaterialPaths(const Vector<String> &paths) { materials_ = paths; }
+
 	// Local transform, relative to the parent.
 	const Math::dmat4 &getTransform() const { return transform_; }
+	void setTransform(const Math::dmat4 &transform) { transform_ = transform; }
 	// The transform in world space (parents' transforms applied).
 	Math::dmat4 getWorldTransform() const;
 

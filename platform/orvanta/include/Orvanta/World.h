@@ -9,6 +9,16 @@
 namespace Orvanta
 {
 
+// Where a node sits: its parent's ID (-1 for a root), its index among its parent's children (roots
+// keep file order) and its index in file order (the order of getNodes() and of a saved file).
+// -1 stands for "last".
+struct NodePlace
+{
+	int parent = -1;
+	int child_index = -1;
+	int order = -1;
+};
+
 // The one loaded world: its nodes by ID. GUI thread only.
 //
 // A ".world" file is JSON: {"nodes": [{"id": int, "name": text, "type": "mesh" | "dummy",
@@ -34,6 +44,16 @@ public:
 	// Every node, in file order.
 	static void getNodes(Vector<Ptr<Node>> &nodes);
 	static int getNumNodes();
+
+	using NodePlace = Orvanta::NodePlace;
+	// An ID that no node of the loaded world has had since the world was loaded.
+	static int getNewNodeID();
+	// Puts a node made by Node::create into the loaded world with that ID, at its place (indexes out of
+	// range mean last). False, and nothing changes, when no world is loaded, the ID is negative or
+	// taken, the node is already in a world or the parent does not exist; error says which.
+	static bool addNode(const Ptr<Node> &node, int id, const NodePlace &place = NodePlace(), String *error = nullptr);
+	// False when no node has that ID.
+	static bool getNodePlace(int id, NodePlace &place);
 
 	// Removes a node with its children. The node-removed event fires for each of them, children first,
 	// while the node can still be found by its ID; the node is freed only afterwards.

@@ -3,6 +3,7 @@
 #include <zedaraveri/as/Asset.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/nodes/TransformParts.h>
 
 #include <Orvanta/OGUID.h>
 
@@ -18,20 +19,14 @@ namespace
 
 const QString guid_prefix = QStringLiteral("guid://");
 
-QString formatNumber(double value)
+} // namespace
+
+QString InspectorFields::formatNumber(double value)
 {
 	if (std::abs(value) < 1e-9)
 		value = 0.0; // no "-0" and no rounding noise in the window
 	return QString::number(value, 'g', 6);
 }
-
-double columnLength(const Orvanta::Math::dmat4 &m, int column)
-{
-	const double x = m(0, column), y = m(1, column), z = m(2, column);
-	return std::sqrt(x * x + y * y + z * z);
-}
-
-} // namespace
 
 QString InspectorFields::formatVector(double x, double y, double z)
 {
@@ -56,25 +51,15 @@ InspectorRows InspectorFields::forNode(const Orvanta::Ptr<Orvanta::Node> &node, 
 	InspectorRows rows;
 	if (!node)
 		return rows;
-	const Orvanta::Math::dmat4 &m = node->getTransform();
-	const double sx = columnLength(m, 0), sy = columnLength(m, 1), sz = columnLength(m, 2);
-	// The rotation part with the scale taken out; angles for R = Rz * Ry * Rx.
-	auto r = [&](int row, int column) {
-		const double s = column == 0 ? sx : column == 1 ? sy : sz;
-		return s > 0.0 ? m(row, column) / s : 0.0;
-	};
-	const double to_degrees = 180.0 / M_PI;
-	const double ry = std::asin(qBound(-1.0, -r(2, 0), 1.0));
-	const double rx = std::atan2(r(2, 1), r(2, 2));
-	const double rz = std::atan2(r(1, 0), r(0, 0));
+	const nodes::TransformParts parts = nodes::TransformParts::fromMatrix(node->getTransform());
 
 	rows.append({QStringLiteral("Name"), QString::fromUtf8(node->getName().get())});
 	rows.append({QStringLiteral("Type"), QString::fromUtf8(node->getTypeName())});
 	rows.append({QStringLiteral("ID"), QString::number(node->getID())});
-	const Orvanta::Math::dvec3 t = m.getTranslate();
+	const Orvanta::Math::dvec3 &t = parts.position, &r = parts.rotation, &s = parts.scale;
 	rows.append({QStringLiteral("Position"), formatVector(t.x, t.y, t.z)});
-	rows.append({QStringLiteral("Rotation"), formatVector(rx * to_degrees, ry * to_degrees, rz * to_degrees)});
-	rows.append({QStringLiteral("Scale"), formatVector(sx, sy, sz)});
+	rows.append({QStringLiteral("Rotation"), formatVector(r.x, r.y, r.z)});
+	rows.append({QStringLiteral("Scale"), formatVector(s.x, s.y, s.z)});
 	if (!node->getMeshPath().empty())
 		rows.append({QStringLiteral("Mesh"), assetName(QString::fromUtf8(node->getMeshPath().get()), assets)});
 	const auto &materials = node->getMaterialPaths();

@@ -2,10 +2,13 @@
 #include <zedaraveri/wm/WindowManager.h>
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/inspector/ParametersWindow.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/selection/SelectorNodes.h>
+#include <zedaraveri/undo/Undo.h>
 
 #include <QDockWidget>
 
@@ -32,6 +35,20 @@ InspectorPrivate::InspectorPrivate(cs::Manager *, as::AssetManager *assetManager
 {
 	if (auto *selection = OrvantaEditor::Selection::instance())
 		connect(selection, &OrvantaEditor::Selection::changed, this, &InspectorPrivate::refresh);
+	// Every change of a node goes through the history: its step refreshes what the fields show.
+	if (auto *undo = OrvantaEditor::Undo::instance())
+		connect(undo, &OrvantaEditor::Undo::changed, this, [this] {
+			for (const auto &window : windows_)
+				if (window)
+					window->refreshFields();
+		});
+	// A save takes along what is typed in a field and not applied yet.
+	if (WorldControls *worlds = depr::g.worldControls)
+		connect(worlds, &WorldControls::applyingUnfinishedChanges, this, [this] {
+			for (const auto &window : windows_)
+				if (window)
+					window->applyUnfinished();
+		});
 	if (asset_manager_)
 	{
 		// A shown asset may have changed or gone.
@@ -58,7 +75,7 @@ ParametersWindow *InspectorPrivate::add()
 	auto *window = new ParametersWindow;
 	window->setObjectName(QStringLiteral("parameters_%1").arg(windows_.size()));
 	window->hide();
-	window->setRows(currentRows());
+	window->setRows(currentRows(), currentNodes());
 	if (OrvantaEditor::WindowManager::instance())
 		OrvantaEditor::WindowManager::add(window, OrvantaEditor::WindowManager::RightArea);
 	windows_.append(window);
@@ -111,12 +128,13 @@ std::vector<QWidget *> InspectorPrivate::lockSelection()
 void InspectorPrivate::unlockSelection(const std::vector<QWidget *> &windows)
 {
 	const InspectorRows rows = currentRows();
+	const Orvanta::Vector<int> nodes = currentNodes();
 	for (QWidget *widget : windows)
 		for (const auto &window : windows_)
 			if (window && window.data() == widget)
 			{
 				window->setLocked(false);
-				window->setRows(rows);
+				window->setRows(rows, nodes);
 			}
 }
 
@@ -147,12 +165,22 @@ InspectorRows InspectorPrivate::currentRows() const
 	return InspectorFields::forAsset(asset);
 }
 
+Orvanta::Vector<int> InspectorPrivate::currentNodes() const
+{
+	Orvanta::Vector<int> ids;
+	if (const OrvantaEditor::SelectorNodes *nodes = OrvantaEditor::Selection::getSelectorNodes())
+		for (const auto &node : nodes->getNodes())
+			ids.append(node->getID());
+	return ids;
+}
+
 void InspectorPrivate::refresh()
 {
 	const InspectorRows rows = currentRows();
+	const Orvanta::Vector<int> nodes = currentNodes();
 	for (const auto &window : windows_)
 		if (window && !window->isLocked())
-			window->setRows(rows);
+			window->setRows(rows, nodes);
 }
 
 } // namespace depr

@@ -58,12 +58,23 @@ void MainMenu::init()
 	undo->setShortcut(QKeySequence::Undo);
 	connect(undo, &QAction::triggered, this, [] { OrvantaEditor::Undo::undo(); });
 	QAction *redo = addEntry(edit, tr("Redo"), QStringLiteral("redo"));
-	redo->setShortcut(QKeySequence::Redo);
+	redo->setShortcuts({QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z), QKeySequence(Qt::CTRL + Qt::Key_Y)});
 	connect(redo, &QAction::triggered, this, [] { OrvantaEditor::Undo::redo(); });
-	connect(edit, &QMenu::aboutToShow, this, [undo, redo] {
+	// Also from floating docks (viewports, hierarchy); a text field being edited keeps its own undo.
+	undo->setShortcutContext(Qt::ApplicationShortcut);
+	redo->setShortcutContext(Qt::ApplicationShortcut);
+	// Kept up to date with the history, not only when the menu opens: a disabled entry's shortcut
+	// does nothing, and an enabled one must not offer what is not there.
+	auto updateUndo = [this, undo, redo] {
 		undo->setEnabled(OrvantaEditor::Undo::canUndo());
 		redo->setEnabled(OrvantaEditor::Undo::canRedo());
-	});
+		undo->setText(stepText(tr("Undo"), OrvantaEditor::Undo::getUndoName()));
+		redo->setText(stepText(tr("Redo"), OrvantaEditor::Undo::getRedoName()));
+	};
+	updateUndo();
+	connect(edit, &QMenu::aboutToShow, this, updateUndo);
+	if (OrvantaEditor::Undo *history = OrvantaEditor::Undo::instance())
+		connect(history, &OrvantaEditor::Undo::changed, this, updateUndo);
 	edit->addSeparator();
 	addRequest(edit, tr("Settings"), "toggleSettings");
 
@@ -104,6 +115,11 @@ void MainMenu::init()
 	QMenu *help = addMenuWithId(tr("Help"), C::MM_HELP);
 	addRequest(help, tr("Help"), "openHelp");
 	addRequest(help, tr("About"), "toggleAbout");
+}
+
+QString MainMenu::stepText(const QString &verb, const QString &step)
+{
+	return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
 }
 
 QMenu *MainMenu::addMenuWithId(const QString &title, const char *id)

@@ -5,6 +5,7 @@
 
 #include <Orvanta/Node.h>
 #include <Orvanta/Trace.h>
+#include <Orvanta/World.h>
 
 #include <QAction>
 #include <QMenu>
@@ -30,9 +31,12 @@ void Creators::createMenu(QMenu *menu, bool asChild)
 {
 	if (!menu)
 		return;
+	// Nodes go into the open world: without one the entries stay, greyed out.
+	const bool world = Orvanta::World::isLoaded();
 	for (int type : getCreatableTypes())
 	{
 		QAction *action = menu->addAction(nodes::NodeIconStorage::getTypeName(type));
+		action->setEnabled(world);
 		if (icon_provider_)
 			action->setIcon(icon_provider_->getIcon(type));
 		// The menu may outlive this object (or the reverse): the connection ends with either.

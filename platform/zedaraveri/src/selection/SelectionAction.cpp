@@ -4,6 +4,8 @@
 #include <zedaraveri/selection/Selector.h>
 #include <zedaraveri/undo/Undo.h>
 
+#include <QCoreApplication>
+
 namespace OrvantaEditor
 {
 
@@ -29,6 +31,11 @@ void SelectionAction::apply()
 void SelectionAction::undo()
 {
 	select(previous_);
+}
+
+QString SelectionAction::getName() const
+{
+	return QCoreApplication::translate("SelectionAction", "Change Selection");
 }
 
 void SelectionAction::select(const std::unique_ptr<Selector> &selector)

@@ -96,6 +96,16 @@ bool Undo::canRedo()
 	return current && current->d_->canRedo();
 }
 
+QString Undo::getUndoName()
+{
+	return current ? current->d_->getUndoName() : QString();
+}
+
+QString Undo::getRedoName()
+{
+	return current ? current->d_->getRedoName() : QString();
+}
+
 void Undo::reset()
 {
 	if (current)

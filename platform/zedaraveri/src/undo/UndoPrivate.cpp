@@ -181,6 +181,32 @@ bool UndoPrivate::canRedo() const
 	return depth_ == 0 && position_ < static_cast<int>(steps_.size());
 }
 
+QString UndoPrivate::getUndoName() const
+{
+	return canUndo() ? nameOf(steps_[static_cast<size_t>(position_ - 1)]) : QString();
+}
+
+QString UndoPrivate::getRedoName() const
+{
+	return canRedo() ? nameOf(steps_[static_cast<size_t>(position_)]) : QString();
+}
+
+QString UndoPrivate::nameOf(const Step &step)
+{
+	QString first;
+	for (const auto &action : step)
+	{
+		const QString name = action->getName();
+		if (name.isEmpty())
+			continue;
+		if (action->modifiesWorld())
+			return name;
+		if (first.isEmpty())
+			first = name;
+	}
+	return first;
+}
+
 bool UndoPrivate::modifiesWorld(const Step &step)
 {
 	for (const auto &action : step)

@@ -1,6 +1,7 @@
 #include <zedaraveri/viewport/ViewportManager.h>
 
 #include <zedaraveri/IViewportManagerSettings.h>
+#include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
@@ -10,8 +11,10 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/RenderScene.h>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 
 namespace
@@ -395,9 +398,24 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 		emit lastHoveredChanged(hovered);
 	});
 	connect(scene, &ViewportWindowScene::selectionActivated, this, &ViewportManager::viewportSelectionActivated);
+	connect(scene, &ViewportWindowScene::contextMenuRequested, this, [this, scene](const QPoint &pos) {
+		QMenu menu(scene);
+		fillContextMenu(&menu);
+		menu.exec(scene->mapToGlobal(pos));
+	});
 	entries_.push_back(std::move(entry));
 	emit viewportCreated(name);
 	return scene;
+}
+
+void ViewportManager::fillContextMenu(QMenu *menu)
+{
+	emit fillNodeCreationMenu(menu->addMenu(tr("Create")));
+	QAction *remove = menu->addAction(tr("Delete"));
+	remove->setObjectName(QStringLiteral("delete_nodes"));
+	const OrvantaEditor::SelectorNodes *selected = OrvantaEditor::Selection::getSelectorNodes();
+	remove->setEnabled(selected && !selected->isEmpty());
+	connect(remove, &QAction::triggered, this, [] { OrvantaEditor::RemoveNodesAction::removeSelected(); });
 }
 
 QString ViewportManager::freshName() const

@@ -1,5 +1,6 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
+#include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 
@@ -23,6 +24,10 @@ namespace
 const double TURN_PER_PIXEL = 0.25;
 // A press that moves less than this many pixels is a click.
 const int CLICK_SLOP = 3;
+// A surface under the view's centre further than this is too far to put a new node on; the node
+// goes this near instead.
+const double FAR_IN_FRONT = 500.0;
+const double NEAR_IN_FRONT = 5.0;
 
 } // namespace
 
@@ -127,6 +132,16 @@ void ViewportWindowScene::setPaused(bool paused)
 	paused_ = paused;
 	if (!paused_)
 		requestRender();
+}
+
+Orvanta::Math::dvec3 ViewportWindowScene::getPointInFront() const
+{
+	double distance = 0.0;
+	const int hit = Orvanta::Renderer::pick(
+		camera_, scene_->getItems(), width() * 0.5, height() * 0.5, width(), height(), &distance);
+	if (hit < 0 || distance > FAR_IN_FRONT)
+		distance = NEAR_IN_FRONT;
+	return camera_.position + camera_.getForward() * distance;
 }
 
 int ViewportWindowScene::pickNode(int x, int y) const
@@ -239,6 +254,8 @@ void ViewportWindowScene::mouseReleaseEvent(QMouseEvent *event)
 {
 	if (event->button() == Qt::LeftButton && drag_button_ == Qt::LeftButton && !dragged_ && !orbit_)
 		selectAt(event->pos().x(), event->pos().y());
+	if (event->button() == Qt::RightButton && drag_button_ == Qt::RightButton && !dragged_)
+		emit contextMenuRequested(event->pos());
 	if (event->button() == drag_button_)
 		drag_button_ = Qt::NoButton;
 }
@@ -271,6 +288,7 @@ void ViewportWindowScene::keyPressEvent(QKeyEvent *event)
 	case Qt::Key_E: camera_.move(0.0, 0.0, step); break;
 	case Qt::Key_Q: camera_.move(0.0, 0.0, -step); break;
 	case Qt::Key_F: frameAll(); return;
+	case Qt::Key_Delete: OrvantaEditor::RemoveNodesAction::removeSelected(); return;
 	default: QWidget::keyPressEvent(event); return;
 	}
 	cameraMoved();

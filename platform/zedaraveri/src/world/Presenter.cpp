@@ -2,6 +2,9 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/nodes/NodeIconProvider.h>
+#include <zedaraveri/nodes/RemoveNodesAction.h>
+#include <zedaraveri/nodes/RenameNodesAction.h>
+#include <zedaraveri/undo/Undo.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 #include <zedaraveri/world/IEngineLoop.h>
@@ -13,6 +16,7 @@
 
 #include <zedaraveri/wm/WindowManager.h>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QHash>
 #include <QHeaderView>
@@ -45,6 +49,7 @@ struct Presenter::Private
 	nodes::NodeIconProvider *icon_provider = nullptr;
 	QPointer<QWidget> window; // the main window may have taken it down already
 	QTreeWidget *tree = nullptr;
+	QAction *remove = nullptr;
 	QHash<int, QTreeWidgetItem *> items;
 	// Expanded nodes of the world shown, kept apart from the tree because the tree loses its items
 	// (node by node) before the world reports its end.
@@ -55,13 +60,15 @@ struct Presenter::Private
 
 	QTreeWidgetItem *addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent);
 	void forgetItem(QTreeWidgetItem *item);
+	void insertNode(int id);
 	void readExpanded();
 	void selectionFromTree();
 };
 
 QTreeWidgetItem *Presenter::Private::addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent)
 {
-	auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+	// Without a parent the item is left to the caller to place (null tree: not added yet).
+	auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(static_cast<QTreeWidget *>(nullptr));
 	item->setText(0, QString::fromUtf8(node->getName().get()));
 	item->setData(0, id_role, node->getID());
 	if (icon_provider)
@@ -71,6 +78,44 @@ QTreeWidgetItem *Presenter::Private::addNode(const Orvanta::Ptr<Orvanta::Node> &
 		if (const auto child = node->getChild(i))
 			addNode(child, item);
 	return item;
+}
+
+void Presenter::Private::insertNode(int id)
+{
+	const Orvanta::Ptr<Orvanta::Node> node = Orvanta::World::getNodeByID(id);
+	if (!node || items.contains(id) || !node->isShowInEditorEnabled())
+		return;
+	const Orvanta::Ptr<Orvanta::Node> parent = node->getParent();
+	QTreeWidgetItem *parentItem = parent ? items.value(parent->getID()) : nullptr;
+	if (parent && !parentItem)
+		return; // its parent is not shown
+	// The tree holds what the world holds, so the world's order gives the item's index.
+	int index = 0;
+	if (parent)
+	{
+		while (index < parent->getNumChildren() && parent->getChild(index) != node)
+			++index;
+	}
+	else
+	{
+		Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+		Orvanta::World::getNodes(nodes);
+		for (const auto &other : nodes)
+		{
+			if (other == node)
+				break;
+			if (!other->getParent() && items.contains(other->getID()))
+				++index;
+		}
+	}
+	const bool was_syncing = syncing;
+	syncing = true;
+	QTreeWidgetItem *item = addNode(node, nullptr);
+	if (parentItem)
+		parentItem->insertChild(qMin(index, parentItem->childCount()), item);
+	else
+		tree->insertTopLevelItem(qMin(index, tree->topLevelItemCount()), item);
+	syncing = was_syncing;
 }
 
 void Presenter::Private::forgetItem(QTreeWidgetItem *item)
@@ -132,6 +177,13 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 	d->tree->setContextMenuPolicy(Qt::CustomContextMenu);
 	layout->addWidget(d->tree);
 
+	d->remove = new QAction(tr("Delete"), d->tree);
+	d->remove->setObjectName(QStringLiteral("delete_nodes"));
+	d->remove->setShortcut(QKeySequence::Delete);
+	d->remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	d->tree->addAction(d->remove);
+	connect(d->remove, &QAction::triggered, this, [] { OrvantaEditor::RemoveNodesAction::removeSelected(); });
+
 	connect(d->tree, &QTreeWidget::itemSelectionChanged, this, [this] { d->selectionFromTree(); });
 	connect(d->tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { d->expanded.insert(nodeID(item)); });
 	connect(d->tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { d->expanded.remove(nodeID(item)); });
@@ -139,6 +191,8 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 		QMenu menu(d->tree);
 		QMenu *create = menu.addMenu(tr("Create"));
 		emit fillNodeCreationMenu(create, d->tree->itemAt(pos) != nullptr);
+		d->remove->setEnabled(!d->tree->selectedItems().isEmpty());
+		menu.addAction(d->remove);
 		connect(menu.addAction(tr("Batch Rename")), &QAction::triggered, this, &Presenter::batchRenameRequest);
 		menu.exec(d->tree->viewport()->mapToGlobal(pos));
 	});
@@ -151,6 +205,12 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 			d->world_path.clear();
 			d->expanded.clear();
 			rebuild();
+		});
+		// A node came back (undo) or is new: its item goes where the world puts it.
+		connect(editorLogic, &EditorLogic::onNodeAdded, this, [this](int id) { d->insertNode(id); });
+		connect(editorLogic, &EditorLogic::onNodeRenamed, this, [this](int id, const QString &name) {
+			if (QTreeWidgetItem *item = d->items.value(id))
+				item->setText(0, name);
 		});
 		// The engine reports children before their parent, while the node still exists.
 		connect(editorLogic, &EditorLogic::onNodeRemoved, this, [this](int id) {
@@ -223,6 +283,22 @@ int Presenter::nodeID(const QTreeWidgetItem *item)
 	return item ? item->data(0, id_role).toInt() : -1;
 }
 
+void Presenter::batchRenameTriggered(const renamer::Presenter::RenameFunction &function)
+{
+	const OrvantaEditor::SelectorNodes *selected = OrvantaEditor::Selection::getSelectorNodes();
+	if (!selected || !function)
+		return;
+	OrvantaEditor::RenameNodesAction::Values names;
+	for (const Orvanta::Ptr<Orvanta::Node> &node : selected->getNodes())
+	{
+		const Orvanta::String name = function(QString::fromUtf8(node->getName().get()));
+		if (name != node->getName() && OrvantaEditor::RenameNodesAction::isValidName(QString::fromUtf8(name.get())))
+			names.emplace_back(node->getID(), name);
+	}
+	if (!names.empty())
+		OrvantaEditor::Undo::apply(new OrvantaEditor::RenameNodesAction(names));
+}
+
 void Presenter::saveTreeState()
 {
 	if (d->world_path.isEmpty())
@@ -257,7 +333,7 @@ void Presenter::rebuild()
 		Orvanta::World::getNodes(nodes);
 		for (const auto &node : nodes)
 			if (node && !node->getParent() && node->isShowInEditorEnabled())
-				d->addNode(node, nullptr);
+				d->tree->addTopLevelItem(d->addNode(node, nullptr));
 		QSet<int> shown;
 		for (int id : d->expanded)
 			if (QTreeWidgetItem *item = d->items.value(id))

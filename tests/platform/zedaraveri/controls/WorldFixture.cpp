@@ -35,6 +35,7 @@ void WorldFixture::SetUp()
 	QImage image(2, 2, QImage::Format_RGBA8888);
 	image.fill(Qt::green);
 	ASSERT_TRUE(image.save(pathOf(QStringLiteral("grass.png")), "PNG"));
+	addFiles();
 
 	Orvanta::FileSystem::setDataPath(root_.toUtf8().constData());
 	logic = std::make_unique<EditorLogic>(nullptr);

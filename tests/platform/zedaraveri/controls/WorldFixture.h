@@ -23,6 +23,8 @@ protected:
 	static const QByteArray meadow;
 
 	void SetUp() override;
+	// More files for the data folder, written before it is scanned.
+	virtual void addFiles() {}
 	void TearDown() override;
 
 	Orvanta::OGUID guidOf(const QString &relativePath) const;

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "InspectorWorld.h"
 #include "TestProject.h"
 
 #include <zedaraveri/EditorLogic.h>
@@ -24,33 +24,22 @@ using OrvantaEditor::Selection;
 namespace
 {
 
-// The editor's selection over a small world: 1 "root" with child 2 "rock"; 3 "lamp".
-class Inspector : public ::testing::Test
+// The editor's selection over the small world.
+class Inspector : public InspectorWorld
 {
 protected:
 	void SetUp() override
 	{
-		const QString path = folder.write(QStringLiteral("small.world"), R"({"nodes": [
-			{"id": 1, "name": "root", "type": "dummy", "children": [2]},
-			{"id": 2, "name": "rock", "type": "mesh", "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 5,0,0,1]},
-			{"id": 3, "name": "lamp", "type": "dummy"}]})");
-		ASSERT_TRUE(Orvanta::World::load(path.toUtf8().constData()));
+		InspectorWorld::SetUp();
 		selection.trackWorld(&logic);
 	}
-	void TearDown() override { Orvanta::World::unload(); }
 
-	static void select(int id)
-	{
-		auto *selector = new OrvantaEditor::SelectorNodes;
-		selector->extendID(id);
-		Selection::setSelector(selector);
-	}
+	static void select(int id) { InspectorWorld::select({id}); }
 	static QString shownName(const ParametersWindow *window)
 	{
 		return window->rows().isEmpty() ? QString() : window->rows().first().second;
 	}
 
-	TempFolder folder;
 	EditorLogic logic{nullptr};
 	Selection selection;
 	as::AssetManager assets;

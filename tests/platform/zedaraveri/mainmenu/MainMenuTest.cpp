@@ -4,6 +4,8 @@
 #include <zedaraveri/mainmenu/Constants.h>
 #include <zedaraveri/mainmenu/MainMenu.h>
 #include <zedaraveri/mainmenu/MainMenuInterface.h>
+#include <zedaraveri/undo/Action.h>
+#include <zedaraveri/undo/Undo.h>
 #include <zedaraveri/wm/WindowManager.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -231,6 +234,74 @@ TEST_F(MainMenuTest, InterfaceEnablesTheMenuAfterStartUpAndAddsEntries)
 	EXPECT_EQ(errors.countStartingWith(QStringLiteral("MainMenuInterface: ")), 3);
 	EXPECT_TRUE(menuInterface.removeItem(QStringLiteral("importPackage")));
 	EXPECT_TRUE(menu->findMenu(C::MM_PACKAGES)->actions().isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+// A change with a name, as the node actions have.
+class NamedAction : public OrvantaEditor::Action
+{
+public:
+	explicit NamedAction(const QString &name) : name_(name) {}
+	void apply() override {}
+	void undo() override {}
+	QString getName() const override { return name_; }
+
+private:
+	QString name_;
+};
+
+TEST(MainMenuUndo, UndoAndRedoFollowTheHistoryAndNameTheStep)
+{
+	OrvantaEditor::Undo history;
+	QMainWindow window;
+	auto *menu = new MainMenu(&window);
+	menu->init();
+	QAction *undo = menu->findAction(QStringLiteral("undo"));
+	QAction *redo = menu->findAction(QStringLiteral("redo"));
+	ASSERT_TRUE(undo && redo);
+	EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+	EXPECT_EQ(redo->shortcuts(),
+		(QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+	// Reached from the viewports and the hierarchy also when their docks float.
+	EXPECT_EQ(undo->shortcutContext(), Qt::ApplicationShortcut);
+	EXPECT_EQ(redo->shortcutContext(), Qt::ApplicationShortcut);
+
+	struct Case
+	{
+		const char *name;
+		std::function<void()> step;
+		const char *undoText;
+		const char *redoText;
+	};
+	const Case cases[] = {
+		{"nothing done", [] {}, "Undo", "Redo"},
+		{"a named step", [] { OrvantaEditor::Undo::apply(new NamedAction(QStringLiteral("Delete Nodes"))); },
+			"Undo Delete Nodes", "Redo"},
+		{"a second step", [] { OrvantaEditor::Undo::apply(new NamedAction(QStringLiteral("Move Nodes"))); },
+			"Undo Move Nodes", "Redo"},
+		{"undone", [] { OrvantaEditor::Undo::undo(); }, "Undo Delete Nodes", "Redo Move Nodes"},
+		{"undone again", [] { OrvantaEditor::Undo::undo(); }, "Undo", "Redo Delete Nodes"},
+		{"redone", [] { OrvantaEditor::Undo::redo(); }, "Undo Delete Nodes", "Redo Move Nodes"},
+		{"forgotten", [] { OrvantaEditor::Undo::reset(); }, "Undo", "Redo"},
+	};
+	for (const Case &c : cases)
+	{
+		c.step();
+		EXPECT_EQ(undo->text().toStdString(), c.undoText) << c.name;
+		EXPECT_EQ(redo->text().toStdString(), c.redoText) << c.name;
+		EXPECT_EQ(undo->isEnabled(), QString::fromLatin1(c.undoText) != QLatin1String("Undo")) << c.name;
+		EXPECT_EQ(redo->isEnabled(), QString::fromLatin1(c.redoText) != QLatin1String("Redo")) << c.name;
+	}
+
+	// The shortcut reaches the history.
+	OrvantaEditor::Undo::apply(new NamedAction(QStringLiteral("Create Nodes")));
+	undo->trigger();
+	EXPECT_FALSE(OrvantaEditor::Undo::canUndo());
+	EXPECT_EQ(redo->text(), QStringLiteral("Redo Create Nodes"));
 }
 
 } // namespace

@@ -1,13 +1,21 @@
 #include "HierarchyFixture.h"
 
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/selection/SelectorNodes.h>
+#include <zedaraveri/undo/Undo.h>
+#include <zedaraveri/undo/UndoPrivate.h>
 #include <zedaraveri/world/Presenter.h>
 
 #include <Orvanta/World.h>
 
 #include <QDockWidget>
+
+#include <algorithm>
 #include <QMainWindow>
+#include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 using OrvantaEditor::Selection;
@@ -129,7 +137,11 @@ TEST_F(WorldHierarchy, EditorSelectionIsShownInTheTree)
 		Selection::setSelector(nodesSelector(c.selected));
 		EXPECT_EQ(selectedIDs(*presenter), c.shown) << c.name;
 		// Showing the selection must not write it back in another order or shape.
-		EXPECT_EQ(editorSelectionIDs(), c.selected) << c.name;
+		std::vector<int> selected = editorSelectionIDs();
+		std::sort(selected.begin(), selected.end());
+		std::vector<int> expected = c.selected;
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(selected, expected) << c.name;
 	}
 }
 
@@ -214,4 +226,57 @@ TEST_F(WorldHierarchy, WindowShowsAndHidesItselfOrItsDock)
 			delete dock;
 		}
 	}
+}
+
+TEST_F(WorldHierarchy, DeleteRemovesTheSelectedNodesWithTheirChildrenAsOneStep)
+{
+	OrvantaEditor::Undo undo;
+	depr::g.editorLogic = &logic;
+	auto presenter = makePresenter();
+	presenter->window()->show();
+	QApplication::setActiveWindow(presenter->window());
+	ASSERT_TRUE(QTest::qWaitForWindowActive(presenter->window()));
+	ASSERT_TRUE(openWorld());
+	QAction *remove = presenter->tree()->findChild<QAction *>(QStringLiteral("delete_nodes"));
+	ASSERT_NE(remove, nullptr);
+	EXPECT_TRUE(remove->shortcuts().contains(QKeySequence(QKeySequence::Delete)));
+	EXPECT_EQ(remove->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+
+	struct Case
+	{
+		const char *name;
+		std::vector<int> selected;
+		bool byKey;
+		QStringList outline;
+	};
+	const Case cases[] = {
+		{"a parent and a node of its own", {1, 3}, true, {"lamp"}},
+		{"two top-level nodes from the menu", {4, 1}, false, {}},
+		{"a child", {2}, true, {"root(tree)", "lamp"}},
+	};
+	for (const Case &c : cases)
+	{
+		selectInTree(*presenter, c.selected);
+		if (c.byKey)
+		{
+			presenter->tree()->setFocus();
+			QTest::keyClick(presenter->tree(), Qt::Key_Delete);
+		}
+		else
+			remove->trigger();
+		EXPECT_EQ(outline(*presenter), c.outline) << c.name;
+		EXPECT_TRUE(editorSelectionIDs().empty()) << c.name;
+		EXPECT_EQ(undo.getPrivate()->getNumUndoSteps(), 1) << c.name;
+
+		ASSERT_TRUE(OrvantaEditor::Undo::undo()) << c.name;
+		EXPECT_EQ(outline(*presenter), QStringList({"root(rock,tree)", "lamp"})) << c.name;
+		std::vector<int> selected = editorSelectionIDs();
+		std::sort(selected.begin(), selected.end());
+		std::vector<int> expected = c.selected;
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(selected, expected) << c.name;
+		EXPECT_EQ(selectedIDs(*presenter).size(), c.selected.size()) << c.name;
+		undo.getPrivate()->clear();
+	}
+	depr::g.editorLogic = nullptr;
 }

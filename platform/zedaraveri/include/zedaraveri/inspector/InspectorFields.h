@@ -31,6 +31,8 @@ public:
 	// "Name", "Type", "Path", "GUID", then one "Runtime N" row per runtime.
 	static InspectorRows forAsset(const as::Asset &asset);
 
+	// A number as the window shows it: six significant digits, no "-0".
+	static QString formatNumber(double value);
 	// Three numbers as the window shows them ("1, 2.5, -3").
 	static QString formatVector(double x, double y, double z);
 	// The asset name for a "guid://..." path; the path itself when it names no known asset.

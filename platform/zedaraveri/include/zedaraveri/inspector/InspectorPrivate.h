@@ -2,6 +2,8 @@
 
 #include <zedaraveri/inspector/InspectorFields.h>
 
+#include <Orvanta/Vector.h>
+
 #include <QObject>
 #include <QPointer>
 
@@ -57,6 +59,8 @@ public:
 	QList<ParametersWindow *> windows() const;
 	// The rows for the editor's current selection: its first node, else its first asset.
 	InspectorRows currentRows() const;
+	// The selected nodes still in the world, whose fields the windows edit.
+	Orvanta::Vector<int> currentNodes() const;
 
 public slots:
 	// Refreshes every unlocked window from the selection.

@@ -24,6 +24,7 @@ public:
 	void apply() override;
 	void undo() override;
 	bool modifiesWorld() const override { return false; }
+	QString getName() const override;
 
 private:
 	static void select(const std::unique_ptr<Selector> &selector);

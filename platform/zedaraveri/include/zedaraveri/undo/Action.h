@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace OrvantaEditor
 {
 
@@ -15,6 +17,8 @@ public:
 	virtual void redo() { apply(); }
 	// A change of the world makes it unsaved; a change of the selection does not.
 	virtual bool modifiesWorld() const { return true; }
+	// What the Edit menu calls the step ("Delete Nodes"); empty for a part of a step with no name.
+	virtual QString getName() const { return QString(); }
 };
 
 } // namespace OrvantaEditor

@@ -35,6 +35,9 @@ public:
 	static bool redo();
 	static bool canUndo();
 	static bool canRedo();
+	// The names of the steps undo() and redo() would take (empty when none or unnamed).
+	static QString getUndoName();
+	static QString getRedoName();
 	// Forgets every step (a world closed, a plug-in unloaded).
 	static void reset();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +57,10 @@ public:
 	bool canUndo() const;
 	bool canRedo() const;
 	bool isGroupOpen() const { return depth_ > 0; }
+	// The name of the step undo() / redo() would take: its first named action that changes the world,
+	// else its first named action; empty when there is none.
+	QString getUndoName() const;
+	QString getRedoName() const;
 	int getNumUndoSteps() const { return position_; }
 	int getNumRedoSteps() const { return static_cast<int>(steps_.size()) - position_; }
 
@@ -62,6 +68,7 @@ private:
 	using Step = std::vector<std::unique_ptr<OrvantaEditor::Action>>;
 
 	static bool modifiesWorld(const Step &step);
+	static QString nameOf(const Step &step);
 	// Runs a clear() asked for while actions ran; true when it did.
 	bool takePendingClear();
 	void notify(Event event, bool worldModified);

@@ -65,6 +65,9 @@ public:
 	// Saves the scene's camera and destroys it (viewportAboutToBeDestroyed first).
 	void closeScene(const QString &name);
 
+	// A viewport's context menu: "Create" (filled through fillNodeCreationMenu) and "Delete".
+	void fillContextMenu(QMenu *menu);
+
 	QStringList getSceneNames() const;
 	// Every scene in creation order, or only the visible ones.
 	QVector<ViewportWindowScene *> getScenes(bool onlyVisible) const;

@@ -19,7 +19,8 @@ class RenderScene;
 // one render per event-loop turn, never inside paintEvent, which only shows the last image.
 // Mouse: right drag turns (fly), Alt + left drag orbits, middle drag pans, wheel moves forward, a
 // left click picks the node under the cursor and selects it (nothing under it clears the selection).
-// Keys while it has focus: W/S/A/D/Q/E move, F frames the world.
+// A right click without a drag asks for the context menu. Keys while it has focus: W/S/A/D/Q/E
+// move, F frames the world, Delete removes the selected nodes.
 class ViewportWindowScene : public QWidget
 {
 	Q_OBJECT
@@ -53,6 +54,10 @@ public:
 	void setPaused(bool paused);
 	bool isPaused() const { return paused_; }
 
+	// Where a node put "in front of the camera" goes: the surface under the view's centre when it is
+	// near, else a point a few metres ahead.
+	Orvanta::Math::dvec3 getPointInFront() const;
+
 	// The node id under pixel (x, y) of the widget; -1 for none.
 	int pickNode(int x, int y) const;
 	// Selects the node under the pixel as the editor's selection (clears it when none).
@@ -83,6 +88,8 @@ signals:
 	void renderDebugModeChanged(int mode);
 	void lightMeterMaxIntensityChanged(float value);
 	void cameraChanged();
+	// A right click without a drag: the manager shows the viewport's menu there.
+	void contextMenuRequested(const QPoint &pos);
 
 protected:
 	void paintEvent(QPaintEvent *event) override;

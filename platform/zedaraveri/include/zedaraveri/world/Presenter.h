@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zedaraveri/renamer/Presenter.h>
+
 #include <QObject>
 
 #include <memory>
@@ -24,7 +26,8 @@ class IWorldSettings;
 
 // The world hierarchy window: the loaded world's nodes as a tree with their icons, its selection
 // kept in step with the editor's node selection both ways. The tree is rebuilt when a world opens
-// or closes and follows node removal. The window is made hidden and not docked: the caller hands
+// or closes and follows nodes added, renamed and removed. Delete (the key and the context menu)
+// removes the selected nodes with their children as one undo step. The window is made hidden and not docked: the caller hands
 // window() to the window manager. GUI thread only.
 class Presenter : public QObject
 {
@@ -51,6 +54,10 @@ public:
 	// The node ID an item stands for.
 	static int nodeID(const QTreeWidgetItem *item);
 
+	// The batch renamer's handler for nodes: renames every selected node with the function, as one
+	// undo step. Names that come out empty or blank leave their node as it is.
+	void batchRenameTriggered(const renamer::Presenter::RenameFunction &function);
+
 	// Writes the expanded and selected nodes through the settings (also done when a world closes
 	// and when the presenter goes).
 	void saveTreeState();
@@ -67,8 +74,6 @@ signals:
 	void fillNodeCreationMenu(QMenu *menu, bool asChild);
 	// The user asked for the batch renamer over the selected nodes.
 	void batchRenameRequest();
-	// The batch renamer applied a rename to nodes of this window.
-	void batchRenameTriggered();
 
 private:
 	struct Private;

@@ -40,7 +40,16 @@
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 #include <zedaraveri/world/Presenter.h>
 
+#include <zedaraveri/selection/SelectorNodes.h>
+
+#include <Orvanta/World.h>
+
+#include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QMenu>
 #include <QToolTip>
 #include <QSignalSpy>
@@ -437,6 +446,91 @@ TEST(PostInitSteps, DefenderFoldersSkipADataFolderInsideTheProject)
 	EXPECT_EQ(OrvantaEditor::defender_folders("/p/game/", "/p/game/data/", {"/m/one/", "/m/two/"}),
 		(QStringList{"/p/game/", "/m/one/", "/m/two/"}));
 	EXPECT_EQ(OrvantaEditor::defender_folders("/p/game/", "/d/data/", {}), (QStringList{"/p/game/", "/d/data/"}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PresenterGuiTest, BatchRenameOfSelectedNodesIsOneUndoStep)
+{
+	const char orchard_guid[] = "00000001000000020000000300000004000000ab";
+	folder.write(QStringLiteral("project/data/worlds/orchard.world"), R"({"format": 1, "nodes": [
+		{"id": 1, "name": "apple", "type": "dummy", "children": [2]},
+		{"id": 2, "name": "pear", "type": "dummy"},
+		{"id": 3, "name": "plum", "type": "dummy"},
+		{"id": 4, "name": "fence", "type": "dummy"}]})");
+	folder.write(QStringLiteral("project/data/worlds/orchard.world.meta"),
+		QStringLiteral(R"({"format": 1, "version": "3.4.0.2", "guid": "%1", "type": 18, "type_name": "World",
+			"import": {}, "custom": {}, "runtimes": []})")
+			.arg(orchard_guid)
+			.toUtf8());
+	ASSERT_TRUE(start());
+	ASSERT_TRUE(depr::g.worldControls->openWorld(guid_of(orchard_guid)));
+	OrvantaEditor::Selection::setSelector(OrvantaEditor::SelectorNodes::createObjectsSelector(
+		{Orvanta::World::getNodeByID(3), Orvanta::World::getNodeByID(1), Orvanta::World::getNodeByID(2)}));
+
+	// Through the window, as the user does it: nodes, a prefix, Rename.
+	renamer::Presenter *renamer = presenter->batch_renamer();
+	renamer->showBatchRenamer();
+	QWidget *window = renamer->window();
+	ASSERT_NE(window, nullptr);
+	auto *kind = window->findChild<QComboBox *>(QStringLiteral("kind"));
+	ASSERT_NE(kind, nullptr);
+	kind->setCurrentIndex(kind->findData(int(OrvantaEditor::SELECTOR_TYPE_NODES)));
+	window->findChild<QLineEdit *>(QStringLiteral("prefix"))->setText(QStringLiteral("old_"));
+	QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("rename")), Qt::LeftButton);
+
+	EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("status"))->text(), QString());
+	const std::pair<int, const char *> renamed[] = {{1, "old_apple"}, {2, "old_pear"}, {3, "old_plum"}, {4, "fence"}};
+	for (const auto &row : renamed)
+		EXPECT_EQ(Orvanta::World::getNodeByID(row.first)->getName().str(), row.second);
+	EXPECT_EQ(presenter->world_presenter()->itemForNode(2)->text(0), QStringLiteral("old_pear"));
+	EXPECT_TRUE(depr::g.worldControls->isWorldDirty());
+	EXPECT_EQ(OrvantaEditor::Undo::getUndoName(), QStringLiteral("Rename Nodes"));
+
+	ASSERT_TRUE(OrvantaEditor::Undo::undo());
+	EXPECT_FALSE(OrvantaEditor::Undo::canUndo()) << "the three renames were one step";
+	const std::pair<int, const char *> back[] = {{1, "apple"}, {2, "pear"}, {3, "plum"}};
+	for (const auto &row : back)
+		EXPECT_EQ(Orvanta::World::getNodeByID(row.first)->getName().str(), row.second);
+	renamer->hideBatchRenamer();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PresenterGuiTest, CreateMenuMakesASelectedNodeInTheOpenWorldAndIsOffWithoutOne)
+{
+	ASSERT_TRUE(start());
+	QMenu *create = presenter->main_menu()->findMenu(QString::fromLatin1(OrvantaEditor::Constants::MM_CREATE));
+	ASSERT_NE(create, nullptr);
+	auto entries = [create] {
+		emit create->aboutToShow();
+		QStringList texts;
+		for (QAction *action : create->actions())
+			texts.append(action->text() + (action->isEnabled() ? "" : " (off)"));
+		return texts;
+	};
+	EXPECT_EQ(entries(), (QStringList{"Dummy (off)", "Static Mesh (off)"}));
+
+	ASSERT_TRUE(depr::g.worldControls->openWorld(guid_of(kWorldGuid)));
+	EXPECT_EQ(entries(), (QStringList{"Dummy", "Static Mesh"}));
+	create->actions().first()->trigger();
+
+	ASSERT_EQ(Orvanta::World::getNumNodes(), 1);
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	Orvanta::World::getNodes(nodes);
+	EXPECT_EQ(nodes[0]->getName().str(), "Dummy");
+	ASSERT_NE(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), Orvanta::Vector<int>{nodes[0]->getID()});
+	ASSERT_NE(presenter->world_presenter()->itemForNode(nodes[0]->getID()), nullptr);
+	EXPECT_TRUE(presenter->world_presenter()->itemForNode(nodes[0]->getID())->isSelected());
+	EXPECT_TRUE(depr::g.worldControls->isWorldDirty());
+	EXPECT_EQ(presenter->main_menu()->findAction(QStringLiteral("undo"))->text(), QStringLiteral("Undo Create Nodes"));
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "TempFolder.h"
+
+#include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/selection/SelectorNodes.h>
+#include <zedaraveri/undo/Undo.h>
+#include <zedaraveri/viewport/ViewportWindowScene.h>
+
+#include <Orvanta/RenderScene.h>
+#include <Orvanta/World.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+// A 10 x 10 floor at z = 0 under the default view, and a dummy.
+class ViewportScene : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		const QString mesh = folder.write(QStringLiteral("floor.mesh"),
+			R"({"vertices": [-5,-5,0, 5,-5,0, 5,5,0, -5,5,0], "indices": [0,1,2, 0,2,3]})");
+		const QString world = folder.write(QStringLiteral("floor.world"),
+			QStringLiteral(R"({"nodes": [{"id": 1, "name": "floor", "type": "mesh", "mesh": "%1"},
+				{"id": 2, "name": "spot", "type": "dummy"}]})").arg(mesh).toUtf8());
+		ASSERT_TRUE(Orvanta::World::load(world.toUtf8().constData()));
+		render.update();
+		ASSERT_EQ(render.getItems().size(), 1);
+		scene = std::make_unique<ViewportWindowScene>(QStringLiteral("Viewport"), &render);
+		scene->resize(200, 150);
+	}
+	void TearDown() override
+	{
+		scene.reset();
+		Orvanta::World::unload();
+	}
+
+	TempFolder folder;
+	Orvanta::RenderScene render;
+	OrvantaEditor::Undo undo;
+	OrvantaEditor::Selection selection;
+	std::unique_ptr<ViewportWindowScene> scene;
+};
+
+TEST_F(ViewportScene, ANewNodeGoesOnTheSurfaceInViewOrAFewMetresAhead)
+{
+	struct Case
+	{
+		const char *name;
+		Orvanta::Math::dvec3 from;
+		Orvanta::Math::dvec3 at;
+		Orvanta::Math::dvec3 expected;
+	};
+	// Views at 45 degrees: five metres ahead is this far along each of the two axes.
+	const double ahead = 5.0 * std::sqrt(0.5);
+	const Case cases[] = {
+		{"the floor under the view's centre", {0, -13, 10}, {0, -3, 0}, {0, -3, 0}},
+		{"nothing in view", {0, 0, 10}, {10, 0, 20}, {ahead, 0, 10 + ahead}},
+		{"the floor too far away", {0, -603, 600}, {0, -3, 0}, {0, -603 + ahead, 600 - ahead}},
+	};
+	for (const Case &c : cases)
+	{
+		Orvanta::Camera camera = scene->getCamera();
+		camera.position = c.from;
+		camera.lookAt(c.at);
+		scene->setCamera(camera);
+		const Orvanta::Math::dvec3 point = scene->getPointInFront();
+		EXPECT_NEAR(point.x, c.expected.x, 1e-6) << c.name;
+		EXPECT_NEAR(point.y, c.expected.y, 1e-6) << c.name;
+		EXPECT_NEAR(point.z, c.expected.z, 1e-6) << c.name;
+	}
+}
+
+TEST_F(ViewportScene, DeleteKeyRemovesTheSelectedNodesAndARightClickAsksForTheMenu)
+{
+	OrvantaEditor::Selection::setSelector(
+		OrvantaEditor::SelectorNodes::createObjectsSelector({Orvanta::World::getNodeByID(2)}));
+	QTest::keyClick(scene.get(), Qt::Key_Delete);
+	EXPECT_EQ(Orvanta::World::getNodeByID(2), nullptr);
+	EXPECT_TRUE(OrvantaEditor::Undo::canUndo());
+
+	QSignalSpy menu(scene.get(), &ViewportWindowScene::contextMenuRequested);
+	QTest::mouseClick(scene.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+	ASSERT_EQ(menu.count(), 1);
+	EXPECT_EQ(menu[0][0].toPoint(), QPoint(20, 30));
+}
+
+} // namespace
