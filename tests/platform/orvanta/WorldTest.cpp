@@ -322,6 +322,8 @@ TEST_F(WorldTest, WorldFileLargerThanAWorldMayBeIsNotRead)
 		"Can't load world \"worlds/huge.world\": the file is 1.00 GB, larger than the 256.0 MB allowed");
 	EXPECT_TRUE(removed.empty());
 	EXPECT_EQ(World::getPath().str(), "worlds/meadow.world");
+}
+
 TEST_F(WorldTest, AddedNodesTakeTheirPlaceAndBadAdditionsChangeNothing)
 {
 	using Place = World::NodePlace;
