@@ -2,9 +2,11 @@
 
 #include <Orvanta/Image.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
-#include <jpeglib.h>
+#include <jpeglib.h> // after the headers it needs
 
 // JPEG streams of each kind a project may hold, made with libjpeg, and their pixels as any libjpeg
 // client decoding with the library's defaults gets them.
