@@ -82,7 +82,8 @@ public:
 		size_t stride, std::string &bytes, String *error = nullptr);
 
 	// Header and pixels (rows in their stored order) of a file of either version. False, with the
-	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill.
+	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill
+	// (a JPEG stream's pixels: once the stream's own header gives the file's size).
 	// Bands decode on up to `threads` threads (the caller's among them; 0: up to four of the machine's
 	// cores). One by default: on a busy machine more threads only competed (bench/README.md).
 	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr,
