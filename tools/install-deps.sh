@@ -7,6 +7,7 @@ packages=(
 	qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
 	libgtest-dev zlib1g-dev liblz4-dev
 	libzstd-dev
+	libjpeg62-turbo-dev
 	fonts-roboto-unhinted
 )
 

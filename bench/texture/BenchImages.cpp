@@ -67,12 +67,13 @@ QByteArray encoded(const QImage &image, const char *format, int quality = -1)
 	return bytes;
 }
 
+// A JPEG's pixels are what Qt decodes from it, as an import gets them.
 BenchImage make(const QString &name, const QImage &image, const char *kind)
 {
-	const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
 	const bool jpg = qstrcmp(kind, "jpg") == 0;
-	return {name, pixels, jpg ? encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG", 90) : encoded(pixels, "PNG"),
-		QString::fromLatin1(kind)};
+	const QByteArray file = jpg ? encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG", 90)
+								: encoded(image.convertToFormat(QImage::Format_RGBA8888), "PNG");
+	return {name, QImage::fromData(file).convertToFormat(QImage::Format_RGBA8888), file, QString::fromLatin1(kind)};
 }
 
 // A landscape photograph: sky, hills under haze, grass, with the sensor's grain.

@@ -4,6 +4,7 @@
 #include "BenchImages.h"
 
 #include <Orvanta/TextureFile.h>
+#include <zedaraveri/as/TextureFile.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ const Candidate CANDIDATES[] = {
 	{"zstd 9 + filters", TextureFile::CODING_ZSTD, 9, DEFAULT_FILTERS},
 	{"zstd 9 + all filters", TextureFile::CODING_ZSTD, 9, ALL_FILTERS},
 	{"zstd 12 + filters", TextureFile::CODING_ZSTD, 12, DEFAULT_FILTERS},
+	// The editor's choice per picture: a JPEG's own stream where the engine decodes it to Qt's pixels.
+	{"JPEG stream kept, else zstd 9 + filters", TextureFile::CODING_JPEG, 9, DEFAULT_FILTERS},
 };
 
 double median(std::vector<double> values)
@@ -132,6 +135,7 @@ struct Measure
 	double encode_ms = 0;
 	double read_ms = 0;
 	double cold_ms = 0;
+	uint32_t coding = 0;
 };
 
 // Warm: the file in the page cache (after one read); cold: evicted before every read.
@@ -196,9 +200,16 @@ int main(int argc, char **argv)
 			std::string bytes;
 			Measure &m = measured[size_t(i)][c];
 			m.encode_ms = milliseconds([&] {
-				TextureFile::write(header, image.pixels.constBits(), size_t(image.pixels.bytesPerLine()), bytes, options);
+				if (options.coding == TextureFile::CODING_JPEG)
+				{
+					const QByteArray written = as::TextureFile::write(image.pixels, image.file, as::TextureFile::Header());
+					bytes.assign(written.constData(), size_t(written.size()));
+				}
+				else
+					TextureFile::write(header, image.pixels.constBits(), size_t(image.pixels.bytesPerLine()), bytes, options);
 			}, 1);
 			m.size = double(bytes.size());
+			m.coding = bytes.size() > 36 ? uint8_t(bytes[36]) : 0;
 			writeFile(path, bytes);
 			if (!readRuntime(path))
 			{
@@ -235,21 +246,21 @@ int main(int argc, char **argv)
 	}
 
 	size_t written = 0;
-	const TextureFile::Options options;
 	for (size_t c = 0; c < candidates; ++c)
-		if (CANDIDATES[c].coding == options.coding && CANDIDATES[c].level == options.level && CANDIDATES[c].filters == options.filters)
+		if (CANDIDATES[c].coding == TextureFile::CODING_JPEG)
 			written = c;
 	std::printf("\nThe coding the editor writes (%s), per picture; sizes in KB, times in ms:\n\n", CANDIDATES[written].name);
-	std::printf("| picture | own file | PNG (Qt) | version 1 | version 2 | v2 / own | v2 / PNG | Qt PNG decode | v1 read, warm / cold "
+	std::printf("| picture | own file | PNG (Qt) | version 1 | version 2 | coding | v2 / own | v2 / PNG | Qt PNG decode | v1 read, warm / cold "
 				"| v2 read, warm / cold | v2 / v1, warm / cold |\n");
-	std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+	std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 	for (int i = 0; i < images.size(); ++i)
 	{
 		const Measure &m = measured[size_t(i)][written];
 		const Measure &old = v1[size_t(i)];
-		std::printf("| %s | %s %.0f | %.0f | %.0f | %.0f | %.2f | %.2f | %.1f | %.1f / %.1f | %.1f / %.1f | %.2f / %.2f |\n",
+		std::printf("| %s | %s %.0f | %.0f | %.0f | %.0f | %s | %.2f | %.2f | %.1f | %.1f / %.1f | %.1f / %.1f | %.2f / %.2f |\n",
 			images[i].name.toUtf8().constData(), images[i].kind.toUtf8().constData(), images[i].file.size() / 1024.0,
-			png_size[size_t(i)] / 1024, v1_size[size_t(i)] / 1024, m.size / 1024, m.size / images[i].file.size(),
+			png_size[size_t(i)] / 1024, v1_size[size_t(i)] / 1024, m.size / 1024,
+			m.coding == TextureFile::CODING_JPEG ? "JPEG" : "zstd", m.size / images[i].file.size(),
 			m.size / png_size[size_t(i)], qt_read[size_t(i)], old.read_ms, old.cold_ms, m.read_ms, m.cold_ms,
 			m.read_ms / old.read_ms, m.cold_ms / old.cold_ms);
 	}

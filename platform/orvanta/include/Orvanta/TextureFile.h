@@ -12,13 +12,15 @@ namespace Orvanta
 
 // The ".texture" runtime (docs/FORMATS.md). Version 2 stores each layer as bands of rows of RGBA8
 // pixels, each row led by a filter byte, each band compressed on its own so that bands decode in
-// parallel; version 1 (raw pixels) still reads.
+// parallel, or as the JPEG stream the pixels were imported from; version 1 (raw pixels) still reads.
 class TextureFile
 {
 public:
 	static const int VERSION = 2;
 	static const uint32_t MAX_SIDE = 32768;
 	static const uint32_t PIXEL_FORMAT_RGBA8 = 0;
+	// Rows are stored bottom to top; a JPEG stream's rows are reversed as they decode.
+	static const uint32_t FLAG_FLIPPED_ROWS = 2;
 
 	enum Coding : uint32_t
 	{
@@ -26,6 +28,7 @@ public:
 		CODING_ZSTD = 1,
 		CODING_ZLIB = 2,
 		CODING_LZ4 = 3,
+		CODING_JPEG = 4, // one band: a JPEG stream, written only by writeJpeg
 	};
 
 	// Row filters, numbered as in PNG; GRADIENT predicts left + up - upper left.
@@ -72,9 +75,15 @@ public:
 		const Options &options, String *error = nullptr);
 	static bool write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes,
 		String *error = nullptr);
+	// A version-2 file whose one band is `stream`, a JPEG whose decoding here gives exactly these
+	// pixels (rows in stored order). False, with the reason, when it gives others or none: the caller
+	// then writes the pixels themselves, so a runtime always holds the pixels it was given.
+	static bool writeJpeg(const Header &header, const void *stream, size_t stream_size, const uint8_t *pixels,
+		size_t stride, std::string &bytes, String *error = nullptr);
 
 	// Header and pixels (rows in their stored order) of a file of either version. False, with the
-	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill.
+	// reason, for a foreign, truncated or damaged file, before allocating more than its data can fill
+	// (a JPEG stream's pixels: once the stream's own header gives the file's size).
 	// Bands decode on up to `threads` threads (the caller's among them; 0: up to four of the machine's
 	// cores). One by default: on a busy machine more threads only competed (bench/README.md).
 	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr,

@@ -1,5 +1,6 @@
 #include <Orvanta/TextureFile.h>
 
+#include "TextureJpeg.h"
 #include "TextureRowFilter.h"
 
 #include <Orvanta/Compress.h>
@@ -74,6 +75,7 @@ bool encode(const TextureFile::Options &options, const std::vector<uint8_t> &pla
 	case TextureFile::CODING_ZSTD: capacity = Compress::zstdSize(plain.size()); break;
 	case TextureFile::CODING_ZLIB: capacity = Compress::zlibSize(plain.size()); break;
 	case TextureFile::CODING_LZ4: capacity = Compress::lz4Size(plain.size()); break;
+	case TextureFile::CODING_JPEG: return false;
 	}
 	if (capacity == 0)
 		return false;
@@ -150,6 +152,22 @@ struct BandResult
 	uint32_t row = 0;
 };
 
+// The one band is the stream, which ends the file.
+bool readJpeg(const uint8_t *data, size_t size, const TextureFile::Header &header, Image &image, String *error)
+{
+	if (header.band_rows != header.height)
+		return fail(error, String::format("%u rows per band where a JPEG stream holds all %u", header.band_rows,
+			header.height));
+	const uint64_t stored = getLE(data + HEADER_V2, 8);
+	if (stored != size - HEADER_V2 - BAND_ENTRY)
+		return fail(error, "the file size does not match the picture");
+	String reason;
+	if (!TextureJpeg::decode(data + HEADER_V2 + BAND_ENTRY, static_cast<size_t>(stored), header.width, header.height,
+			(header.flags & TextureFile::FLAG_FLIPPED_ROWS) != 0, image, reason))
+		return fail(error, reason);
+	return true;
+}
+
 bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header, Image &image, String *error,
 	unsigned threads)
 {
@@ -163,7 +181,7 @@ bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header,
 		return fail(error, String::format("unknown pixel format %u", header.pixel_format));
 	if (header.layer_count != 1)
 		return fail(error, String::format("%u layers where one is read", header.layer_count));
-	if (header.coding > TextureFile::CODING_LZ4)
+	if (header.coding > TextureFile::CODING_JPEG)
 		return fail(error, String::format("unknown coding %u", header.coding));
 	if (header.band_rows < 1 || header.band_rows > header.height)
 		return fail(error, String::format("%u rows per band in a picture of %u", header.band_rows, header.height));
@@ -171,6 +189,8 @@ bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header,
 	const size_t table_end = HEADER_V2 + bands * BAND_ENTRY;
 	if (size < table_end)
 		return fail(error, "the header is cut short");
+	if (header.coding == TextureFile::CODING_JPEG)
+		return readJpeg(data, size, header, image, error);
 	const size_t row = static_cast<size_t>(header.width) * PIXEL;
 	std::vector<size_t> offsets(bands + 1, table_end);
 	for (size_t b = 0; b < bands; ++b)
@@ -230,14 +250,41 @@ bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header,
 	return true;
 }
 
+bool storable(const TextureFile::Header &header, const uint8_t *pixels, size_t stride, String *error)
+{
+	if (header.width < 1 || header.width > TextureFile::MAX_SIDE || header.height < 1
+		|| header.height > TextureFile::MAX_SIDE || !pixels || stride < static_cast<size_t>(header.width) * PIXEL)
+		return fail(error, String::format("cannot store a %ux%u picture", header.width, header.height));
+	return true;
+}
+
+// The header and a zeroed table of `bands` stored sizes.
+void startVersion2(const TextureFile::Header &header, uint32_t coding, uint32_t band_rows, size_t bands,
+	std::string &bytes)
+{
+	bytes.assign(HEADER_V2 + bands * BAND_ENTRY, '\0');
+	std::memcpy(&bytes[0], "OTEX", 4);
+	putLE(bytes, 4, TextureFile::VERSION);
+	putLE(bytes, 8, header.width);
+	putLE(bytes, 12, header.height);
+	putLE(bytes, 16, header.format);
+	putLE(bytes, 20, header.flags);
+	putLE(bytes, 24, header.mipmap_type);
+	putLE(bytes, 28, TextureFile::PIXEL_FORMAT_RGBA8);
+	putLE(bytes, 32, 1);
+	putLE(bytes, 36, coding);
+	putLE(bytes, 40, band_rows);
+}
+
 } // namespace
 
 bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes,
 	const Options &options, String *error)
 {
-	if (header.width < 1 || header.width > MAX_SIDE || header.height < 1 || header.height > MAX_SIDE || !pixels
-		|| stride < static_cast<size_t>(header.width) * PIXEL)
-		return fail(error, String::format("cannot store a %ux%u picture", header.width, header.height));
+	if (!storable(header, pixels, stride, error))
+		return false;
+	if (options.coding == CODING_JPEG)
+		return fail(error, "a JPEG coding keeps a source's stream: writeJpeg writes it");
 	const size_t row = static_cast<size_t>(header.width) * PIXEL;
 	const uint32_t band_rows = options.band_bytes == 0
 		? header.height
@@ -264,18 +311,7 @@ bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stri
 	});
 	if (std::find(coded.begin(), coded.end(), 0) != coded.end())
 		return fail(error, "the pixels cannot be compressed");
-	bytes.assign(HEADER_V2 + bands * BAND_ENTRY, '\0');
-	std::memcpy(&bytes[0], "OTEX", 4);
-	putLE(bytes, 4, VERSION);
-	putLE(bytes, 8, header.width);
-	putLE(bytes, 12, header.height);
-	putLE(bytes, 16, header.format);
-	putLE(bytes, 20, header.flags);
-	putLE(bytes, 24, header.mipmap_type);
-	putLE(bytes, 28, PIXEL_FORMAT_RGBA8);
-	putLE(bytes, 32, 1);
-	putLE(bytes, 36, options.coding);
-	putLE(bytes, 40, band_rows);
+	startVersion2(header, options.coding, band_rows, bands, bytes);
 	for (size_t b = 0; b < bands; ++b)
 	{
 		putLE(bytes, HEADER_V2 + b * BAND_ENTRY, stored[b].size(), 8);
@@ -287,6 +323,26 @@ bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stri
 bool TextureFile::write(const Header &header, const uint8_t *pixels, size_t stride, std::string &bytes, String *error)
 {
 	return write(header, pixels, stride, bytes, Options(), error);
+}
+
+bool TextureFile::writeJpeg(const Header &header, const void *stream, size_t stream_size, const uint8_t *pixels,
+	size_t stride, std::string &bytes, String *error)
+{
+	if (!storable(header, pixels, stride, error))
+		return false;
+	Image decoded;
+	String reason;
+	if (!stream || !TextureJpeg::decode(static_cast<const uint8_t *>(stream), stream_size, header.width,
+			header.height, (header.flags & FLAG_FLIPPED_ROWS) != 0, decoded, reason))
+		return fail(error, stream ? reason : String("no JPEG stream"));
+	const size_t row = static_cast<size_t>(header.width) * PIXEL;
+	for (uint32_t y = 0; y < header.height; ++y)
+		if (std::memcmp(decoded.getPixels() + y * row, pixels + y * stride, row) != 0)
+			return fail(error, String::format("the JPEG stream decodes to other pixels (row %u)", y));
+	startVersion2(header, CODING_JPEG, header.height, 1, bytes);
+	putLE(bytes, HEADER_V2, stream_size, 8);
+	bytes.append(static_cast<const char *>(stream), stream_size);
+	return true;
 }
 
 bool TextureFile::read(const void *data, size_t size, Header &header, Image &image, String *error, unsigned threads)

@@ -148,7 +148,7 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_TEXTURE, true);
 	runtime.extension = QStringLiteral("texture");
 	runtime.name = fileName(request.relativePath) + QStringLiteral(" (texture)");
-	const QByteArray texture = TextureFile::write(image, header, &error);
+	const QByteArray texture = TextureFile::write(image, bytes, header, &error);
 	if (texture.isEmpty())
 	{
 		outcome->valid = false;

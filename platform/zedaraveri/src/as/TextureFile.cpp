@@ -9,6 +9,11 @@ namespace as
 
 QByteArray TextureFile::write(const QImage &image, const Header &header, QString *error)
 {
+	return write(image, QByteArray(), header, error);
+}
+
+QByteArray TextureFile::write(const QImage &image, const QByteArray &source, const Header &header, QString *error)
+{
 	QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
 	if (header.flags & FLAG_FLIP_Y)
 		pixels = pixels.mirrored(false, true);
@@ -20,6 +25,11 @@ QByteArray TextureFile::write(const QImage &image, const Header &header, QString
 	stored.mipmap_type = header.mipmapType;
 	std::string bytes;
 	Orvanta::String reason;
+	// Any other JPEG (CMYK, or pixels Qt decoded otherwise) falls to the lossless coding.
+	if (!pixels.isNull() && source.startsWith("\xff\xd8\xff")
+		&& Orvanta::TextureFile::writeJpeg(stored, source.constData(), size_t(source.size()), pixels.constBits(),
+			size_t(pixels.bytesPerLine()), bytes))
+		return QByteArray(bytes.data(), int(bytes.size()));
 	if (pixels.isNull()
 		|| !Orvanta::TextureFile::write(stored, pixels.constBits(), size_t(pixels.bytesPerLine()), bytes, &reason))
 	{

@@ -1,3 +1,5 @@
+#include "JpegFixtures.h"
+
 #include <Orvanta/TextureFile.h>
 
 #include <gtest/gtest.h>
@@ -173,7 +175,7 @@ TEST(TextureFile, DamagedFilesAreRefusedWithTheReason)
 		{"more bands than stored", [](std::string &b) { putLE(b, 40, 1); }, "the file size does not match the picture"},
 		{"pixel format", [](std::string &b) { putLE(b, 28, 1); }, "unknown pixel format 1"},
 		{"layers", [](std::string &b) { putLE(b, 32, 2); }, "2 layers where one is read"},
-		{"coding", [](std::string &b) { putLE(b, 36, 4); }, "unknown coding 4"},
+		{"coding", [](std::string &b) { putLE(b, 36, 5); }, "unknown coding 5"},
 		{"truncated", [](std::string &b) { b.pop_back(); }, "the file size does not match the picture"},
 		{"trailing byte", [](std::string &b) { b.push_back('\0'); }, "the file size does not match the picture"},
 		{"stored size", [](std::string &b) { putLE(b, 44, 1ull << 40, 8); }, "the file size does not match the picture"},
@@ -208,15 +210,20 @@ TEST(TextureFile, DamagedFilesAreRefusedWithTheReason)
 
 TEST(TextureFile, EveryDamagedByteIsSurvived)
 {
-	const std::string good = written(shaded(16, 16));
-	for (size_t i = 0; i < good.size(); ++i)
-	{
-		std::string bytes = good;
-		bytes[i] = static_cast<char>(bytes[i] ^ 0xff);
-		TextureFile::Header header;
-		Image image;
-		TextureFile::read(bytes.data(), bytes.size(), header, image); // a result either way, never a crash
-	}
+	const std::string stream = encodedJpeg({"progressive", 16, 16, JCS_RGB, 2, 2, true, 0});
+	const Image decoded = decodedAsAnyReader(stream);
+	std::string jpeg;
+	ASSERT_TRUE(TextureFile::writeJpeg(headerOf(decoded), stream.data(), stream.size(), decoded.getPixels(),
+		static_cast<size_t>(decoded.getStride()), jpeg));
+	for (const std::string &good : {written(shaded(16, 16)), jpeg})
+		for (size_t i = 0; i < good.size(); ++i)
+		{
+			std::string bytes = good;
+			bytes[i] = static_cast<char>(bytes[i] ^ 0xff);
+			TextureFile::Header header;
+			Image image;
+			TextureFile::read(bytes.data(), bytes.size(), header, image); // a result either way, never a crash
+		}
 }
 
 TEST(TextureFile, PicturesTheFormatCannotHoldAreNotWritten)

@@ -3,8 +3,11 @@
 #include "TestProject.h"
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/TextureFile.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,6 +97,33 @@ TEST(AssetManagerImport, AFixedFileIsNoLongerBlockedAndKeepsItsRuntimeGuid)
 	EXPECT_EQ(manager->reimportSync(guid, as::Collection()), guid);
 	EXPECT_FALSE(manager->asset(guid).isBlocked());
 	EXPECT_EQ(manager->asset(guid).findPRuntime().guid(), material);
+}
+
+TEST(AssetManagerImport, AJpegTextureKeepsItsStreamAndTheImportedPixels)
+{
+	QImage picture(40, 30, QImage::Format_RGB32);
+	for (int y = 0; y < 30; ++y)
+		for (int x = 0; x < 40; ++x)
+			picture.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+	QByteArray jpeg;
+	QBuffer buffer(&jpeg);
+	buffer.open(QIODevice::WriteOnly);
+	ASSERT_TRUE(picture.save(&buffer, "JPEG", 85));
+	QImage imported;
+	ASSERT_TRUE(imported.loadFromData(jpeg));
+	TestProject project;
+	project.write("textures/photo.jpg", jpeg);
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	QFile file(manager->asset("textures/photo.jpg").findPRuntime().path());
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QByteArray runtime = file.readAll();
+	EXPECT_EQ(runtime.mid(52), jpeg) << "the source's stream, not a lossless coding of its pixels";
+	as::TextureFile::Header header;
+	QImage pixels;
+	QString error;
+	ASSERT_TRUE(as::TextureFile::read(runtime, &header, &pixels, &error)) << error.toStdString();
+	EXPECT_EQ(pixels, imported.convertToFormat(QImage::Format_RGBA8888));
 }
 
 } // namespace

@@ -31,6 +31,10 @@ public:
 	// The file's bytes; empty, with the reason, for an image that cannot be stored (empty, or over
 	// 32768 pixels on a side).
 	static QByteArray write(const QImage &image, const Header &header, QString *error = nullptr);
+	// The same for an image decoded from `source`, the file's bytes: a JPEG the engine decodes to
+	// exactly the image's pixels is kept as it stands, far smaller than any lossless coding of them.
+	static QByteArray write(const QImage &image, const QByteArray &source, const Header &header,
+		QString *error = nullptr);
 	// Either version. False, with the reason, for a truncated, damaged or foreign file; on success the
 	// image holds the pixels in their stored order.
 	static bool read(const QByteArray &bytes, Header *header, QImage *image, QString *error);
