@@ -1,0 +1,112 @@
+#include "FuzzEntries.h"
+#include "ScratchFile.h"
+
+#include <zedaraveri/ConfigFile.h>
+#include <zedaraveri/as/AssetDatabase.h>
+#include <zedaraveri/as/AssetIndex.h>
+#include <zedaraveri/as/MetaFile.h>
+#include <zedaraveri/sh/Preset.h>
+
+#include <as/MeshFromObj.h>
+
+#include <build_tool_core/ProjectInfo.h>
+
+#include <Orvanta/Mesh.h>
+
+#include <QByteArray>
+#include <QVariant>
+
+#include <cstdlib>
+
+namespace
+{
+
+QByteArray bytes_of(const uint8_t *data, size_t size)
+{
+	return QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size));
+}
+
+// What the reader accepted is written by the editor's own writer: that must read back too, or a
+// save would turn a file the editor opened into one it refuses.
+void require(bool condition)
+{
+	if (!condition)
+		std::abort();
+}
+
+} // namespace
+
+int read_settings_file(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".ini");
+	const ConfigFile config(QString::fromStdString(file.path()));
+	for (const QString &key : config.keys())
+	{
+		config.getVariant(key);
+		config.getString(key, QString());
+		config.getInt(key, 0);
+		config.getBool(key, false);
+		config.getDouble(key, 0.0);
+	}
+	return config.errorString().isEmpty() ? 1 : 0;
+}
+
+int read_sidecar(const uint8_t *data, size_t size)
+{
+	const QByteArray bytes = bytes_of(data, size);
+	int accepted = 0;
+	as::MetaData meta;
+	if (as::MetaFile::read(bytes, &meta, nullptr))
+	{
+		as::MetaData again;
+		require(as::MetaFile::read(as::MetaFile::write(meta), &again, nullptr));
+		accepted = 1;
+	}
+	as::RuntimeMetaData runtime;
+	if (as::MetaFile::read(bytes, &runtime, nullptr))
+	{
+		as::RuntimeMetaData again;
+		require(as::MetaFile::read(as::MetaFile::write(runtime), &again, nullptr));
+		accepted = 1;
+	}
+	return accepted;
+}
+
+int read_scan_index(const uint8_t *data, size_t size)
+{
+	const QString root = QStringLiteral("/project/data/");
+	as::AssetDatabase database;
+	if (!as::AssetIndex::read(bytes_of(data, size), root, &database, nullptr))
+		return 0;
+	as::AssetDatabase again;
+	require(as::AssetIndex::read(as::AssetIndex::write(database), root, &again, nullptr));
+	require(again.assetCount() == database.assetCount());
+	return 1;
+}
+
+int read_shortcut_preset(const uint8_t *data, size_t size)
+{
+	sh::Preset preset;
+	return sh::Preset::fromJson(bytes_of(data, size), QStringLiteral("fuzz.preset"), &preset, nullptr) ? 1 : 0;
+}
+
+int import_obj(const uint8_t *data, size_t size)
+{
+	QByteArray mesh;
+	if (!as::MeshFromObj::convert(bytes_of(data, size), QStringLiteral("fuzz"), &mesh, nullptr))
+		return 0;
+	// The runtime an import writes is what the engine then loads.
+	Orvanta::Mesh engineMesh;
+	require(engineMesh.parse(mesh.toStdString(), "fuzz.mesh"));
+	return 1;
+}
+
+int read_project_file(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".project");
+	const QString path = QString::fromStdString(file.path());
+	const QJsonDocument document = build::read_json_file(path);
+	if (document.isNull())
+		return 0;
+	return build::ProjectInfo::from_json(document.object(), path) ? 1 : 0;
+}

@@ -1,0 +1,45 @@
+#include "FuzzEntries.h"
+#include "ScratchFile.h"
+
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/PackageOvkReader.h>
+
+#include <WorldFile.h>
+
+#include <string>
+
+int read_boot_config(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".boot");
+	Orvanta::BootConfig::setPath(file.path().c_str());
+	const bool loaded = Orvanta::BootConfig::load();
+	// What the engine asks of it at start-up.
+	Orvanta::BootConfig::getString("world");
+	Orvanta::BootConfig::getInt("materials_loading_mode");
+	Orvanta::BootConfig::reset();
+	Orvanta::BootConfig::setPath("");
+	return loaded ? 1 : 0;
+}
+
+int read_ovk_archive(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".ovk");
+	const Orvanta::Ptr<Orvanta::PackageOvkReader> archive = Orvanta::PackageOvkReader::open(file.path().c_str());
+	if (!archive)
+		return 0;
+	int read = 0;
+	std::string bytes;
+	for (int i = 0; i < archive->getNumFiles(); i++)
+		read += archive->read(archive->getFile(i).name, bytes) ? 1 : 0;
+	archive->verify();
+	// Accepted when the archive opened and every entry reads back whole.
+	return read == archive->getNumFiles() ? 1 : 0;
+}
+
+int read_world_file(const uint8_t *data, size_t size)
+{
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	Orvanta::String error;
+	return Orvanta::WorldFile::read(std::string(reinterpret_cast<const char *>(data), size), nodes, error) ? 1 : 0;
+}
