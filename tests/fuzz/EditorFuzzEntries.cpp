@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 #include "ScratchFile.h"
+#include "SealedInput.h"
 
 #include <zedaraveri/ConfigFile.h>
 #include <zedaraveri/as/AssetDatabase.h>
@@ -72,16 +73,30 @@ int read_sidecar(const uint8_t *data, size_t size)
 	return accepted;
 }
 
-int read_scan_index(const uint8_t *data, size_t size)
+namespace
+{
+
+int read_index(const QByteArray &bytes)
 {
 	const QString root = QStringLiteral("/project/data/");
 	as::AssetDatabase database;
-	if (!as::AssetIndex::read(bytes_of(data, size), root, &database, nullptr))
+	if (!as::AssetIndex::read(bytes, root, &database, nullptr))
 		return 0;
 	as::AssetDatabase again;
 	require(as::AssetIndex::read(as::AssetIndex::write(database), root, &again, nullptr));
 	require(again.assetCount() == database.assetCount());
 	return 1;
+}
+
+} // namespace
+
+int read_scan_index(const uint8_t *data, size_t size)
+{
+	const QByteArray bytes = bytes_of(data, size);
+	const QByteArray sealedBytes = QByteArray::fromStdString(sealed::scan_index(bytes.toStdString()));
+	if (sealedBytes != bytes)
+		read_index(sealedBytes);
+	return read_index(bytes);
 }
 
 int read_shortcut_preset(const uint8_t *data, size_t size)

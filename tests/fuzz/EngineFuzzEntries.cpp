@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 #include "ScratchFile.h"
+#include "SealedInput.h"
 
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/Node.h>
@@ -22,9 +23,12 @@ int read_boot_config(const uint8_t *data, size_t size)
 	return loaded ? 1 : 0;
 }
 
-int read_ovk_archive(const uint8_t *data, size_t size)
+namespace
 {
-	const ScratchFile file(data, size, ".ovk");
+
+int read_archive(const std::string &input)
+{
+	const ScratchFile file(reinterpret_cast<const uint8_t *>(input.data()), input.size(), ".ovk");
 	const Orvanta::Ptr<Orvanta::PackageOvkReader> archive = Orvanta::PackageOvkReader::open(file.path().c_str());
 	if (!archive)
 		return 0;
@@ -35,6 +39,17 @@ int read_ovk_archive(const uint8_t *data, size_t size)
 	archive->verify();
 	// Accepted when the archive opened and every entry reads back whole.
 	return read == archive->getNumFiles() ? 1 : 0;
+}
+
+} // namespace
+
+int read_ovk_archive(const uint8_t *data, size_t size)
+{
+	const std::string bytes(reinterpret_cast<const char *>(data), size);
+	const std::string sealedBytes = sealed::ovk_archive(bytes);
+	if (sealedBytes != bytes)
+		read_archive(sealedBytes);
+	return read_archive(bytes);
 }
 
 int read_world_file(const uint8_t *data, size_t size)

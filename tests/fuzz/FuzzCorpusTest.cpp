@@ -1,4 +1,5 @@
 #include "FuzzEntries.h"
+#include "SealedInput.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/as/AssetDatabase.h>
@@ -18,6 +19,8 @@
 
 namespace
 {
+
+QByteArray readSeed(const QString &path);
 
 struct Reader
 {
@@ -49,9 +52,7 @@ TEST(FuzzCorpus, SeedsEndCleanlyValidOnesAreReadDamagedOnesRefused)
 		EXPECT_GT(seeds.size(), 2) << reader.corpus;
 		for (const QString &seed : seeds)
 		{
-			QFile file(folder.filePath(seed));
-			ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-			const QByteArray bytes = file.readAll();
+			const QByteArray bytes = readSeed(folder.filePath(seed));
 			const int accepted = reader.entry(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
 			const std::string name = std::string(reader.corpus) + "/" + seed.toStdString();
 			if (seed.startsWith(QLatin1String("ok_")))
@@ -61,6 +62,40 @@ TEST(FuzzCorpus, SeedsEndCleanlyValidOnesAreReadDamagedOnesRefused)
 			else if (seed.startsWith(QLatin1String("bad_")))
 			{
 				EXPECT_EQ(accepted, 0) << name << " was accepted";
+			}
+		}
+	}
+}
+
+QByteArray readSeed(const QString &path)
+{
+	QFile file(path);
+	EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+	return file.readAll();
+}
+
+// Fuzzing seals its inputs' checksums to get past them; on a file the editor wrote that must change
+// nothing, or the fuzzer would only ever feed damaged checksums.
+TEST(FuzzCorpus, SealingAValidFileChangesNothing)
+{
+	const std::pair<const char *, std::string (*)(std::string)> formats[] = {
+		{"scan_index", sealed::scan_index},
+		{"ovk_archive", sealed::ovk_archive},
+	};
+	for (const auto &format : formats)
+	{
+		const QDir folder(QStringLiteral(FUZZ_CORPUS_DIR "/") + QLatin1String(format.first));
+		const QStringList valid = folder.entryList({QStringLiteral("ok_*")}, QDir::Files);
+		EXPECT_FALSE(valid.isEmpty()) << format.first;
+		for (const QString &seed : valid)
+		{
+			const std::string bytes = readSeed(folder.filePath(seed)).toStdString();
+			EXPECT_EQ(format.second(bytes), bytes) << format.first << "/" << seed.toStdString();
+			if (bytes.size() > 20)
+			{
+				std::string damaged = bytes;
+				damaged[bytes.size() - 10] ^= 1;
+				EXPECT_NE(format.second(damaged), damaged) << format.first << "/" << seed.toStdString();
 			}
 		}
 	}
@@ -77,18 +112,10 @@ QByteArray le32(quint32 value)
 	return bytes;
 }
 
-QByteArray le64(quint64 value)
-{
-	return le32(quint32(value)) + le32(quint32(value >> 32));
-}
-
 // The scan index's checksum over everything before it, so a damaged field is read past the checksum.
 QByteArray withIndexChecksum(const QByteArray &body)
 {
-	quint64 hash = 14695981039346656037ull;
-	for (const char c : body)
-		hash = (hash ^ quint8(c)) * 1099511628211ull;
-	return body + le64(hash);
+	return QByteArray::fromStdString(sealed::scan_index((body + QByteArray(8, '\0')).toStdString()));
 }
 
 std::map<QString, QByteArray> scanIndexSeeds()
