@@ -9,10 +9,15 @@
 #include <zedaraveri/sh/Preset.h>
 
 #include <as/MeshFromObj.h>
+#include <controls/WorldFileWriter.h>
 
 #include <build_tool_core/ProjectInfo.h>
 
 #include <Orvanta/Mesh.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/World.h>
+
+#include <WorldFile.h>
 
 #include <QByteArray>
 #include <QVariant>
@@ -124,4 +129,23 @@ int read_project_file(const uint8_t *data, size_t size)
 	if (document.isNull())
 		return 0;
 	return build::ProjectInfo::from_json(document.object(), path) ? 1 : 0;
+}
+
+int read_world_file(const uint8_t *data, size_t size)
+{
+	const std::string text(reinterpret_cast<const char *>(data), size);
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	Orvanta::String error;
+	const bool accepted = Orvanta::WorldFile::read(text, nodes, error);
+	// Loaded, then saved over its own file, the world reads back with the same nodes.
+	const ScratchFile file(data, size, ".world");
+	if (Orvanta::World::load(file.path().c_str()))
+	{
+		const QByteArray saved = WorldFileWriter::write(bytes_of(data, size));
+		Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> again;
+		require(Orvanta::WorldFile::read(saved.toStdString(), again, error));
+		require(again.size() == Orvanta::World::getNumNodes());
+		Orvanta::World::unload();
+	}
+	return accepted ? 1 : 0;
 }

@@ -3,10 +3,7 @@
 #include "SealedInput.h"
 
 #include <Orvanta/BootConfig.h>
-#include <Orvanta/Node.h>
 #include <Orvanta/PackageOvkReader.h>
-
-#include <WorldFile.h>
 
 #include <string>
 
@@ -50,11 +47,4 @@ int read_ovk_archive(const uint8_t *data, size_t size)
 	if (sealedBytes != bytes)
 		read_archive(sealedBytes);
 	return read_archive(bytes);
-}
-
-int read_world_file(const uint8_t *data, size_t size)
-{
-	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
-	Orvanta::String error;
-	return Orvanta::WorldFile::read(std::string(reinterpret_cast<const char *>(data), size), nodes, error) ? 1 : 0;
 }
