@@ -32,8 +32,8 @@ QByteArray bytes_of(const uint8_t *data, size_t size)
 	return QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size));
 }
 
-// What the reader accepted is written by the editor's own writer: that must read back too, or a
-// save would turn a file the editor opened into one it refuses.
+// What a reader accepted must survive the editor's next step (its own writer, or the reader of
+// what an import made); a breach ends the run like a crash, so the fuzzer keeps the input.
 void require(bool condition)
 {
 	if (!condition)
