@@ -6,8 +6,8 @@ namespace OrvantaEditor
 namespace
 {
 
-constexpr QLatin1String full_memory_option("editor_dump_full_process_memory");
-constexpr QLatin1String crash_dump_option("editor_crash_dump_file_path");
+const QLatin1String full_memory_option("editor_dump_full_process_memory");
+const QLatin1String crash_dump_option("editor_crash_dump_file_path");
 
 QString without_leading_dashes(const QString &entry)
 {

@@ -18,7 +18,8 @@ namespace Orvanta
 class Input
 {
 public:
-	enum KEY
+	// A fixed type: callers pass codes outside the table, which must stay well-defined values.
+	enum KEY : int
 	{
 		KEY_UNKNOWN = 0,
 		KEY_ESC,

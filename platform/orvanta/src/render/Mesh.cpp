@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Orvanta
 {
@@ -27,7 +28,8 @@ bool readNumbers(const JsonValue *value, Vector<float> &out)
 	out.reserve(static_cast<int>(value->array().size()));
 	for (const JsonValue &item : value->array())
 	{
-		if (!item.isNumber() || !std::isfinite(item.number()))
+		// Beyond float's range the conversion below is undefined.
+		if (!item.isNumber() || !(std::fabs(item.number()) <= std::numeric_limits<float>::max()))
 			return false;
 		out.append(static_cast<float>(item.number()));
 	}

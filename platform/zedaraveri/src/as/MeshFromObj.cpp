@@ -8,6 +8,8 @@
 #include <QVector>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace as
 {
@@ -29,7 +31,7 @@ bool parseFloats(const QList<QByteArray> &parts, int count, QVector<double> *out
 	{
 		bool ok = false;
 		out->append(parts.at(i).toDouble(&ok));
-		if (!ok)
+		if (!ok || !(std::fabs(out->last()) <= std::numeric_limits<float>::max()))
 			return false;
 	}
 	return true;

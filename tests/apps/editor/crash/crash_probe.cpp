@@ -17,7 +17,7 @@
 namespace
 {
 
-__attribute__((no_sanitize_address, no_sanitize_undefined, noinline)) void null_write()
+__attribute__((no_sanitize("address", "undefined"), noinline)) void null_write()
 {
 	int *volatile target = nullptr;
 	*target = 1;

@@ -49,6 +49,7 @@ TEST(MeshTest, DamagedFilesAreRefusedWithTheReason)
 		{"[1, 2]", "not a JSON object"},
 		{R"({"indices": []})", "\"vertices\" must be a list of numbers"},
 		{R"({"vertices": [0, "x", 0], "indices": []})", "\"vertices\" must be a list of numbers"},
+		{R"({"vertices": [0, 1e39, 0], "indices": []})", "\"vertices\" must be a list of numbers"},
 		{R"({"vertices": [0, 0], "indices": []})", "not a multiple of 3"},
 		{R"({"vertices": [0, 0, 0]})", "\"indices\" must be a list of whole numbers"},
 		{R"({"vertices": [0, 0, 0], "indices": [0, 0, -1]})", "\"indices\" must be a list of whole numbers"},

@@ -1,0 +1,50 @@
+#include "FuzzEntries.h"
+#include "ScratchFile.h"
+#include "SealedInput.h"
+
+#include <Orvanta/BootConfig.h>
+#include <Orvanta/PackageOvkReader.h>
+
+#include <string>
+
+int read_boot_config(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".boot");
+	Orvanta::BootConfig::setPath(file.path().c_str());
+	const bool loaded = Orvanta::BootConfig::load();
+	// What the engine asks of it at start-up.
+	Orvanta::BootConfig::getString("world");
+	Orvanta::BootConfig::getInt("materials_loading_mode");
+	Orvanta::BootConfig::reset();
+	Orvanta::BootConfig::setPath("");
+	return loaded ? 1 : 0;
+}
+
+namespace
+{
+
+int read_archive(const std::string &input)
+{
+	const ScratchFile file(reinterpret_cast<const uint8_t *>(input.data()), input.size(), ".ovk");
+	const Orvanta::Ptr<Orvanta::PackageOvkReader> archive = Orvanta::PackageOvkReader::open(file.path().c_str());
+	if (!archive)
+		return 0;
+	int read = 0;
+	std::string bytes;
+	for (int i = 0; i < archive->getNumFiles(); i++)
+		read += archive->read(archive->getFile(i).name, bytes) ? 1 : 0;
+	archive->verify();
+	// Accepted when the archive opened and every entry reads back whole.
+	return read == archive->getNumFiles() ? 1 : 0;
+}
+
+} // namespace
+
+int read_ovk_archive(const uint8_t *data, size_t size)
+{
+	const std::string bytes(reinterpret_cast<const char *>(data), size);
+	const std::string sealedBytes = sealed::ovk_archive(bytes);
+	if (sealedBytes != bytes)
+		read_archive(sealedBytes);
+	return read_archive(bytes);
+}

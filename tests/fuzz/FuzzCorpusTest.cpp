@@ -1,0 +1,206 @@
+#include "FuzzEntries.h"
+#include "SealedInput.h"
+#include "TempFolder.h"
+
+#include <zedaraveri/as/AssetDatabase.h>
+#include <zedaraveri/as/AssetIndex.h>
+#include <zedaraveri/as/AssetRecords.h>
+
+#include <Orvanta/PackageOvk.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace
+{
+
+QByteArray readSeed(const QString &path);
+
+struct Reader
+{
+	const char *corpus; // the folder under corpus/, the fuzz target's name after "fuzz_"
+	int (*entry)(const uint8_t *, size_t);
+};
+
+const Reader READERS[] = {
+	{"settings", read_settings_file},
+	{"boot_config", read_boot_config},
+	{"sidecar", read_sidecar},
+	{"scan_index", read_scan_index},
+	{"ovk_archive", read_ovk_archive},
+	{"shortcut_preset", read_shortcut_preset},
+	{"world_file", read_world_file},
+	{"obj_import", import_obj},
+	{"project_file", read_project_file},
+};
+
+// Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and
+// one named bad_* refused, any other (an input a fuzz run found) only has to end cleanly.
+TEST(FuzzCorpus, SeedsEndCleanlyValidOnesAreReadDamagedOnesRefused)
+{
+	for (const Reader &reader : READERS)
+	{
+		const QDir folder(QStringLiteral(FUZZ_CORPUS_DIR "/") + QLatin1String(reader.corpus));
+		const QStringList seeds = folder.entryList(QDir::Files, QDir::Name);
+		EXPECT_FALSE(seeds.filter(QRegularExpression(QStringLiteral("^ok_"))).isEmpty()) << reader.corpus;
+		EXPECT_GT(seeds.size(), 2) << reader.corpus;
+		for (const QString &seed : seeds)
+		{
+			const QByteArray bytes = readSeed(folder.filePath(seed));
+			const int accepted = reader.entry(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+			const std::string name = std::string(reader.corpus) + "/" + seed.toStdString();
+			if (seed.startsWith(QLatin1String("ok_")))
+			{
+				EXPECT_EQ(accepted, 1) << name << " was refused";
+			}
+			else if (seed.startsWith(QLatin1String("bad_")))
+			{
+				EXPECT_EQ(accepted, 0) << name << " was accepted";
+			}
+		}
+	}
+}
+
+QByteArray readSeed(const QString &path)
+{
+	QFile file(path);
+	EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+	return file.readAll();
+}
+
+// Fuzzing seals its inputs' checksums to get past them; on a file the editor wrote that must change
+// nothing, or the fuzzer would only ever feed damaged checksums.
+TEST(FuzzCorpus, SealingAValidFileChangesNothing)
+{
+	const std::pair<const char *, std::string (*)(std::string)> formats[] = {
+		{"scan_index", sealed::scan_index},
+		{"ovk_archive", sealed::ovk_archive},
+	};
+	for (const auto &format : formats)
+	{
+		const QDir folder(QStringLiteral(FUZZ_CORPUS_DIR "/") + QLatin1String(format.first));
+		const QStringList valid = folder.entryList({QStringLiteral("ok_*")}, QDir::Files);
+		EXPECT_FALSE(valid.isEmpty()) << format.first;
+		for (const QString &seed : valid)
+		{
+			const std::string bytes = readSeed(folder.filePath(seed)).toStdString();
+			EXPECT_EQ(format.second(bytes), bytes) << format.first << "/" << seed.toStdString();
+			if (bytes.size() > 20)
+			{
+				std::string damaged = bytes;
+				damaged[bytes.size() - 10] ^= 1;
+				EXPECT_NE(format.second(damaged), damaged) << format.first << "/" << seed.toStdString();
+			}
+		}
+	}
+}
+
+// The binary seeds come from the editor's own writers, then are damaged in the ways their readers
+// must refuse. Writes them into the source tree: --gtest_also_run_disabled_tests
+// --gtest_filter=*WriteBinarySeeds.
+QByteArray le32(quint32 value)
+{
+	QByteArray bytes(4, '\0');
+	for (int i = 0; i < 4; i++)
+		bytes[i] = char(value >> (8 * i));
+	return bytes;
+}
+
+// The scan index's checksum over everything before it, so a damaged field is read past the checksum.
+QByteArray withIndexChecksum(const QByteArray &body)
+{
+	return QByteArray::fromStdString(sealed::scan_index((body + QByteArray(8, '\0')).toStdString()));
+}
+
+std::map<QString, QByteArray> scanIndexSeeds()
+{
+	const QString root = QStringLiteral("/project/data/");
+	as::AssetDatabase database(root);
+	const std::pair<const char *, int> assets[] = {{"meshes/cube.mesh", as::ASSET_TYPE_MESH}, {"meadow.world", as::ASSET_TYPE_WORLD}};
+	for (quint32 i = 0; i < 2; i++)
+	{
+		as::MetaData meta;
+		meta.guid = Orvanta::OGUID(i + 1, 2, 3, 4, 5);
+		meta.type = assets[i].second;
+		meta.sourceCustom.set("note", i);
+		if (i == 0)
+			meta.runtimes.append({Orvanta::OGUID(9, 9, 9, 9, 9), as::RUNTIME_TYPE_MESH, true, "mesh", "cube (mesh)", {}});
+		database.insertAsset(as::AssetRecords::make(root, assets[i].first, meta, {10 + i, 1000}, {20 + i, 2000}, 0));
+	}
+	const QByteArray good = as::AssetIndex::write(database);
+	const QByteArray body = good.left(good.size() - 8);
+
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_two_assets"] = good;
+	seeds["empty_database"] = as::AssetIndex::write(as::AssetDatabase(root));
+	seeds["bad_truncated"] = good.left(good.size() - 9);
+	seeds["bad_trailing_byte"] = good + 'x';
+	QByteArray flipped = good;
+	flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x40);
+	seeds["bad_checksum"] = flipped;
+	seeds["bad_magic"] = withIndexChecksum("PNG\0" + body.mid(4));
+	seeds["bad_asset_count_huge"] = withIndexChecksum(body.left(8) + le32(0xffffffffu) + body.mid(12));
+	// The first path's byte count claims far more than the file holds.
+	seeds["bad_path_size_huge"] = withIndexChecksum(body.left(12) + le32(0x7ffffff0u) + body.mid(16));
+	return seeds;
+}
+
+std::map<QString, QByteArray> ovkSeeds()
+{
+	TempFolder folder;
+	auto archive = [&](const QString &name, int compression, const std::vector<std::pair<const char *, QByteArray>> &files) {
+		const QString path = folder.file(name);
+		Orvanta::PackageOvk writer(compression);
+		EXPECT_TRUE(writer.createPackage(path.toUtf8().constData()));
+		for (const auto &file : files)
+			EXPECT_TRUE(writer.writeFile(
+				file.first, reinterpret_cast<const unsigned char *>(file.second.constData()), size_t(file.second.size())));
+		EXPECT_TRUE(writer.close());
+		return folder.read(name);
+	};
+	const QByteArray text = QByteArray("a mesh, a mesh, a mesh, a mesh of many words ").repeated(40);
+	std::map<QString, QByteArray> seeds;
+	const QByteArray stored = archive("stored", Orvanta::PackageOvk::COMPRESSION_NONE,
+		{{"meadow.world.meta", "{}"}, {"meshes/cube.mesh", text}, {"empty.txt", QByteArray()}});
+	seeds["ok_stored"] = stored;
+	seeds["ok_zlib"] = archive("zlib", Orvanta::PackageOvk::COMPRESSION_ZLIB, {{"a.mesh", text}, {"b/c.mat", "{}"}});
+	seeds["ok_lz4"] = archive("lz4", Orvanta::PackageOvk::COMPRESSION_LZ4, {{"a.mesh", text}});
+	seeds["ok_no_entries"] = archive("none", Orvanta::PackageOvk::COMPRESSION_NONE, {});
+	seeds["bad_magic"] = "PK\3\4" + stored.mid(4);
+	seeds["bad_truncated_header"] = stored.left(40);
+	seeds["bad_truncated_directory"] = stored.left(stored.size() - 5);
+	QByteArray data = stored;
+	data[60] = char(data[60] ^ 1);
+	seeds["bad_entry_crc"] = data;
+	QByteArray header = stored;
+	header[12] = 1;
+	seeds["bad_flags"] = header;
+	return seeds;
+}
+
+TEST(FuzzCorpus, DISABLED_WriteBinarySeeds)
+{
+	const std::pair<const char *, std::map<QString, QByteArray>> corpora[] = {
+		{"scan_index", scanIndexSeeds()},
+		{"ovk_archive", ovkSeeds()},
+	};
+	for (const auto &corpus : corpora)
+	{
+		const QString folder = QStringLiteral(FUZZ_CORPUS_DIR "/") + QLatin1String(corpus.first);
+		QDir().mkpath(folder);
+		for (const auto &seed : corpus.second)
+		{
+			QFile file(folder + QLatin1Char('/') + seed.first);
+			ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+			file.write(seed.second);
+		}
+	}
+}
+
+} // namespace
