@@ -105,8 +105,10 @@ QJsonDocument read_json_file(const QString &path)
 									 << max_project_file_size << " bytes.";
 		return QJsonDocument();
 	}
+	// A regular file was measured above; read(max) would reserve the whole limit on every read.
+	const QByteArray bytes = file.isSequential() ? file.read(max_project_file_size) : file.readAll();
 	QJsonParseError error;
-	const QJsonDocument document = QJsonDocument::fromJson(file.read(max_project_file_size), &error);
+	const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
 	if (error.error != QJsonParseError::NoError)
 	{
 		qDebug().noquote().nospace() << "[Build Tool] Can't open file by the JSON reader (" << path << ").";

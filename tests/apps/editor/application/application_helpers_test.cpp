@@ -68,11 +68,12 @@ TEST(MessageHandler, ForwardsEachTypeToItsLogLevel)
 		EXPECT_EQ(seen[0].second, std::string("h\xc3\xa9llo\n"));
 	}
 	EXPECT_EQ(engine_log_level(QtFatalMsg), Orvanta::Log::LEVEL_FATAL);
-	EXPECT_EQ(engine_log_level(static_cast<QtMsgType>(42)), -1);
+	// 7 lies within the type's range (so converting it is defined) but names no kind of message.
+	EXPECT_EQ(engine_log_level(static_cast<QtMsgType>(7)), -1);
 
 	std::vector<std::string> seen;
 	const int id = Orvanta::Log::addListener([&seen](Orvanta::Log::Level, const char *text) { seen.push_back(text); });
-	Application::message_handler(static_cast<QtMsgType>(42), QMessageLogContext(), QStringLiteral("x"));
+	Application::message_handler(static_cast<QtMsgType>(7), QMessageLogContext(), QStringLiteral("x"));
 	Orvanta::Log::removeListener(id);
 	EXPECT_TRUE(seen.empty());
 	qSetMessagePattern(QString());
