@@ -19,6 +19,9 @@ struct ReadLimits
 	static constexpr uint64_t SCAN_INDEX = uint64_t(256) << 20;
 	// A world file is text of a few hundred bytes a node.
 	static constexpr uint64_t WORLD = uint64_t(256) << 20;
+	// A texture runtime: an 8192 x 8192 picture uncompressed. The renderer only averages a texture's
+	// colour, so a larger one costs more than it could show.
+	static constexpr uint64_t TEXTURE = uint64_t(256) << 20;
 
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.

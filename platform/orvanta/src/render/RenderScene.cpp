@@ -3,6 +3,7 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Node.h>
+#include <Orvanta/ReadLimits.h>
 #include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
 
@@ -166,6 +167,14 @@ bool RenderScene::materialColor(const String &path, int depth, double rgba[4])
 bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)
 {
 	std::string bytes;
+	const long long size = FileSystem::getFileSize(path.get());
+	String too_large;
+	if (!ReadLimits::fits(uint64_t(size > 0 ? size : 0), ReadLimits::TEXTURE, &too_large))
+	{
+		if (error)
+			*error = String::format("Can't read texture \"%s\": %s", path.get(), too_large.get());
+		return false;
+	}
 	if (!FileSystem::readFile(path.get(), bytes, error))
 		return false;
 	TextureFile::Header header;

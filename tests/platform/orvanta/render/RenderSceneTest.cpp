@@ -121,6 +121,21 @@ TEST_F(RenderSceneTest, DamagedTexturesAreRefused)
 	}
 }
 
+// A sparse 1 GB runtime cost 20 s and 1.1 GB before it was found to be no texture.
+TEST_F(RenderSceneTest, TextureLargerThanATextureMayBeIsNotRead)
+{
+	QFile file(QString::fromUtf8(path("huge.texture")));
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+	ASSERT_TRUE(file.resize(qint64(1) << 30));
+	file.close();
+	uint32_t color = 7;
+	String error;
+	EXPECT_FALSE(RenderScene::averageTextureColor(String(path("huge.texture").constData()), color, &error));
+	EXPECT_EQ(std::string(error.get()), "Can't read texture \"" + std::string(path("huge.texture").constData())
+		+ "\": the file is 1.00 GB, larger than the 256.0 MB allowed");
+	EXPECT_EQ(color, 7u);
+}
+
 TEST_F(RenderSceneTest, ItemsFollowTheWorldsMeshNodes)
 {
 	const QByteArray world = R"({"nodes": [
