@@ -1,3 +1,4 @@
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 #include <os/StateFolder.h>
@@ -12,31 +13,6 @@
 namespace
 {
 
-// Sets (or unsets) an environment variable for one test and puts the old value back.
-class ScopedEnvironment
-{
-public:
-	ScopedEnvironment(const char *name, const std::optional<QByteArray> &value)
-		: name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-	{
-		if (value)
-			qputenv(name, *value);
-		else
-			qunsetenv(name);
-	}
-	~ScopedEnvironment()
-	{
-		if (had_)
-			qputenv(name_, old_);
-		else
-			qunsetenv(name_);
-	}
-
-private:
-	const char *name_;
-	bool had_;
-	QByteArray old_;
-};
 
 struct StateFolderCase
 {

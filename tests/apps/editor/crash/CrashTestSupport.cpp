@@ -5,23 +5,6 @@
 #include <QFile>
 #include <QTest>
 
-ScopedEnvironment::ScopedEnvironment(const char *name, const std::optional<QByteArray> &value)
-	: name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-{
-	if (value)
-		qputenv(name, *value);
-	else
-		qunsetenv(name);
-}
-
-ScopedEnvironment::~ScopedEnvironment()
-{
-	if (had_)
-		qputenv(name_, old_);
-	else
-		qunsetenv(name_);
-}
-
 bool wait_until(const std::function<bool()> &condition, int timeout_ms)
 {
 	QDeadlineTimer deadline(timeout_ms);
