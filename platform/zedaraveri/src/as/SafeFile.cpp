@@ -66,8 +66,10 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 // Writes the bytes, flushed to disk, to a new hidden file beside the target, named with this
 // process's id so that a later start can remove it when a kill cut the save short (the scan for
 // stale temporaries knows this name). An existing target's permissions are kept. Empty on failure.
-QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *error)
+QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *error, SafeFile::Failure *failure)
 {
+	if (failure)
+		*failure = SafeFile::Failure::CREATE;
 	if (!makeFolder(path, error))
 		return QByteArray();
 	static std::atomic<unsigned> counter{0};
@@ -91,10 +93,14 @@ QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *er
 	if (!written || !closed)
 	{
 		::unlink(temporary.constData());
+		if (failure)
+			*failure = SafeFile::Failure::WRITE;
 		if (error)
 			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
 		return QByteArray();
 	}
+	if (failure)
+		*failure = SafeFile::Failure::NONE;
 	return temporary;
 }
 
@@ -102,7 +108,7 @@ QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *er
 
 bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *error)
 {
-	const QByteArray temporary = writeBeside(path, bytes, error);
+	const QByteArray temporary = writeBeside(path, bytes, error, nullptr);
 	if (temporary.isEmpty())
 		return false;
 	const QByteArray target = QFile::encodeName(path);
@@ -134,15 +140,24 @@ bool SafeFile::holds(const QString &path, const QByteArray &bytes)
 
 bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
+	return replace(path, bytes, error, nullptr);
+}
+
+bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *error, Failure *failure)
+{
+	if (failure)
+		*failure = Failure::NONE;
 	if (holds(path, bytes))
 		return true;
-	const QByteArray temporary = writeBeside(path, bytes, error);
+	const QByteArray temporary = writeBeside(path, bytes, error, failure);
 	if (temporary.isEmpty())
 		return false;
 	if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
 	{
 		const int renameError = errno;
 		::unlink(temporary.constData());
+		if (failure)
+			*failure = Failure::RENAME;
 		if (error)
 			*error = QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(renameError));
 		return false;

@@ -4,6 +4,7 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/as_ui/NewAssetWriter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/undo/Undo.h>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace
 {
@@ -57,9 +57,9 @@ WorldControls::~WorldControls()
 void WorldControls::init()
 {
 	if (OrvantaEditor::Undo *undo = OrvantaEditor::Undo::instance())
-		connect(undo, &OrvantaEditor::Undo::worldModified, this, [this] {
+		connect(undo, &OrvantaEditor::Undo::changed, this, [this] {
 			if (isWorldLoaded())
-				setWorldDirty(true);
+				updateDirty();
 		});
 }
 
@@ -163,6 +163,15 @@ QString WorldControls::getWorldFilePath() const
 
 void WorldControls::setWorldDirty(bool dirty)
 {
+	marked_dirty_ = dirty;
+	if (!dirty)
+		OrvantaEditor::Undo::markClean();
+	updateDirty();
+}
+
+void WorldControls::updateDirty()
+{
+	const bool dirty = marked_dirty_ || !OrvantaEditor::Undo::isClean();
 	if (dirty_ == dirty)
 		return;
 	dirty_ = dirty;
@@ -238,20 +247,19 @@ bool WorldControls::writeWorldFile(const QString &path, QString &error) const
 	if (old.isOpen())
 		previous = old.readAll();
 
-	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly))
+	QString detail;
+	as::SafeFile::Failure failure = as::SafeFile::Failure::NONE;
+	if (as::SafeFile::replace(path, WorldFileWriter::write(previous), &detail, &failure))
+		return true;
+	if (failure == as::SafeFile::Failure::WRITE)
 	{
-		error = tr("Cannot write file %1: %2").arg(path, file.errorString());
-		return false;
-	}
-	const QByteArray content = WorldFileWriter::write(previous);
-	// flush() first: QSaveFile::commit() in Qt 5 misses a short final write and keeps a cut file.
-	if (file.write(content) != content.size() || !file.flush() || !file.commit())
-	{
+		// The user gets the short question; the system's reason goes to the log.
+		Orvanta::Log::warning("%s\n", detail.toUtf8().constData());
 		error = tr("Cannot write file %1. Disk full?").arg(path);
-		return false;
 	}
-	return true;
+	else
+		error = detail;
+	return false;
 }
 
 bool WorldControls::fail(const QString &error)

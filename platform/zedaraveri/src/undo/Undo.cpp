@@ -112,6 +112,17 @@ void Undo::reset()
 		current->d_->clear();
 }
 
+void Undo::markClean()
+{
+	if (current)
+		current->d_->markClean();
+}
+
+bool Undo::isClean()
+{
+	return !current || current->d_->isClean();
+}
+
 void Undo::trackWorld(EditorLogic *logic)
 {
 	connect(logic, &EditorLogic::onWorldShutdown, this, &Undo::reset);

@@ -5,6 +5,8 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -85,7 +87,10 @@ bool UndoPrivate::commit()
 		return false;
 	if (--depth_ > 0 || group_.empty())
 		return false;
-	// A new step makes the undone ones unreachable.
+	// A new step makes the undone ones unreachable, and with them a saved position among them
+	// (unless they left the world as it was).
+	if (clean_position_ > position_)
+		clean_position_ = rangeModifiesWorld(position_, clean_position_) ? NO_CLEAN_POSITION : position_;
 	steps_.resize(static_cast<size_t>(position_));
 	steps_.push_back(std::move(group_));
 	group_.clear();
@@ -154,6 +159,8 @@ void UndoPrivate::clear()
 		return;
 	}
 	const bool had = !steps_.empty() || !group_.empty();
+	// Forgotten unsaved changes stay unsaved: only a clean world starts clean.
+	clean_position_ = isClean() ? 0 : NO_CLEAN_POSITION;
 	steps_.clear();
 	group_.clear();
 	position_ = 0;
@@ -189,6 +196,26 @@ QString UndoPrivate::getUndoName() const
 QString UndoPrivate::getRedoName() const
 {
 	return canRedo() ? nameOf(steps_[static_cast<size_t>(position_)]) : QString();
+}
+
+void UndoPrivate::markClean()
+{
+	clean_position_ = position_;
+}
+
+bool UndoPrivate::isClean() const
+{
+	if (clean_position_ == NO_CLEAN_POSITION)
+		return false;
+	return !rangeModifiesWorld(std::min(clean_position_, position_), std::max(clean_position_, position_));
+}
+
+bool UndoPrivate::rangeModifiesWorld(int from, int to) const
+{
+	for (int i = from; i < to; ++i)
+		if (modifiesWorld(steps_[static_cast<size_t>(i)]))
+			return true;
+	return false;
 }
 
 QString UndoPrivate::nameOf(const Step &step)

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/as/SafeFile.h>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,45 @@ TEST(SafeFile, ReplaceKeepsPermissionsAndLeavesNoTemporary)
 	EXPECT_FALSE(as::SafeFile::replace(folder.file("taken"), "a folder has this name"));
 	EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
 		(QStringList{"settings", "taken"}));
+}
+
+// Callers that word their own message learn which step failed; the old file stays in every case.
+TEST(SafeFile, ReplaceTellsWhichStepFailed)
+{
+	using Failure = as::SafeFile::Failure;
+	struct Case
+	{
+		const char *name;
+		const char *target;
+		bool diskFull;
+		Failure failure;
+	};
+	const Case cases[] = {
+		{"written", "index", false, Failure::NONE},
+		{"unchanged", "same", false, Failure::NONE},
+		{"no folder for the temporary", "index/inside", false, Failure::CREATE},
+		{"the content cut short", "index", true, Failure::WRITE},
+		{"a folder has the name", "taken", false, Failure::RENAME},
+	};
+	for (const Case &c : cases)
+	{
+		TempFolder folder;
+		folder.write("index", "old");
+		folder.write("same", "a long enough content");
+		ASSERT_TRUE(QDir().mkpath(folder.file("taken")));
+		Failure failure = Failure::RENAME;
+		QString error;
+		bool written;
+		{
+			std::unique_ptr<FileSizeLimit> limit(c.diskFull ? new FileSizeLimit(4) : nullptr);
+			written = as::SafeFile::replace(folder.file(c.target), "a long enough content", &error, &failure);
+		}
+		EXPECT_EQ(written, c.failure == Failure::NONE) << c.name;
+		EXPECT_EQ(failure, c.failure) << c.name;
+		EXPECT_EQ(error.isEmpty(), c.failure == Failure::NONE) << c.name;
+		if (c.failure != Failure::NONE)
+			EXPECT_EQ(folder.read("index"), "old") << c.name;
+	}
 }
 
 TEST(SafeFile, RenameAsideFindsAFreeNameAndMoveNewRefusesATakenOne)

@@ -5,6 +5,8 @@
 
 #include <Orvanta/World.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -172,6 +176,38 @@ TEST_F(WorldControlsSave, FailedSaveKeepsTheOldFileAndTheUnsavedStateAndSaysWhy)
 	EXPECT_TRUE(controls->saveWorld(false));
 	EXPECT_FALSE(read(QStringLiteral("levels/meadow.world")).contains("\"tree\""));
 	EXPECT_EQ(parameter, "display");
+}
+
+TEST_F(WorldControlsSave, SaveKeepsThePermissionsLeavesNoTemporaryAndSkipsAnUnchangedFile)
+{
+	const QString path = pathOf(QStringLiteral("levels/meadow.world"));
+	const QByteArray native = QFile::encodeName(path);
+	ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+	ASSERT_TRUE(controls->loadWorld(guidOf(QStringLiteral("levels/meadow.world"))));
+	removeNodeAsUndoStep(3);
+	ASSERT_TRUE(controls->saveWorld(false)) << controls->lastError().toStdString();
+
+	struct stat written;
+	ASSERT_EQ(::stat(native.constData(), &written), 0);
+	EXPECT_EQ(written.st_mode & 07777, 0640u);
+	EXPECT_FALSE(read(QStringLiteral("levels/meadow.world")).contains("\"tree\""));
+
+	// The same world saved again: the file is left alone, watchers see nothing.
+	ASSERT_TRUE(controls->saveWorld(true));
+	struct stat again;
+	ASSERT_EQ(::stat(native.constData(), &again), 0);
+	EXPECT_EQ(again.st_ino, written.st_ino);
+	EXPECT_EQ(again.st_mtim.tv_nsec, written.st_mtim.tv_nsec);
+
+	// A save cut short leaves nothing beside the world file.
+	removeNodeAsUndoStep(4);
+	{
+		FileSizeLimit diskFull(16);
+		EXPECT_FALSE(controls->saveWorld(false));
+	}
+	EXPECT_TRUE(controls->isWorldDirty());
+	EXPECT_EQ(QDir(pathOf(QStringLiteral("levels"))).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden),
+		QStringList());
 }
 
 TEST_F(WorldControlsSave, NothingToSaveWithoutAWorld)

@@ -18,6 +18,18 @@ public:
 	// Writes a file the editor owns (a sidecar, a runtime, the scan index), replacing the old content.
 	// A file that holds these bytes already is not written again (its time stays, watchers stay quiet).
 	static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+	// Which step of a failed replace() went wrong, for callers that word the message themselves.
+	enum class Failure
+	{
+		NONE,
+		// No file could be made beside the target (no folder, no permission).
+		CREATE,
+		// The content did not reach the disk (a full disk, a size limit).
+		WRITE,
+		// The written file could not take the target's name.
+		RENAME,
+	};
+	static bool replace(const QString &path, const QByteArray &bytes, QString *error, Failure *failure);
 	// The path is a regular file holding exactly these bytes.
 	static bool holds(const QString &path, const QByteArray &bytes);
 	// Renames (moves) a file or folder; fails, leaving both as they are, when the new name is taken.

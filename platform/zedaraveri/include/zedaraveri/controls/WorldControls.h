@@ -31,7 +31,8 @@ public:
 	explicit WorldControls(QObject *parent = nullptr);
 	~WorldControls() override;
 
-	// Every step of the undo history that changes the world makes it unsaved.
+	// The world is unsaved while the undo history stands away from the saved position: undoing back
+	// to it makes the world clean again.
 	void init();
 
 	void setSaveQuestion(SaveQuestion question);
@@ -56,6 +57,8 @@ public:
 	QString getWorldFilePath() const;
 
 	bool isWorldDirty() const { return dirty_; }
+	// true: unsaved until the next save, whatever the undo history does. false: the world as it is
+	// now counts as saved.
 	void setWorldDirty(bool dirty = true);
 	// Lets editors that hold a change not yet applied (a field being typed into) apply it, then tells
 	// whether the world has unsaved changes.
@@ -65,7 +68,8 @@ public:
 	// them. False when the user cancelled or the save failed, so unsaved work is never lost.
 	static bool checkSave(WorldControls *controls, bool ask);
 	bool checkSave(bool ask) { return checkSave(this, ask); }
-	// Writes the world to its file (beside, then renamed over it). force: also when nothing changed.
+	// Writes the world to its file (beside, then renamed over it). force: also when nothing changed;
+	// a file that holds the same content already is not rewritten.
 	// False when the file could not be written: the old file stays and the world stays unsaved.
 	static bool saveWorld(WorldControls *controls, bool force);
 	bool saveWorld(bool force) { return saveWorld(this, force); }
@@ -92,11 +96,14 @@ private:
 	bool save(bool force);
 	bool writeWorldFile(const QString &path, QString &error) const;
 	bool fail(const QString &error);
+	void updateDirty();
 	SaveAnswer ask() const;
 
 	Orvanta::OGUID world_guid_;
 	QString world_path_;
 	bool dirty_ = false;
+	// Changed outside the undo history (setWorldDirty()).
+	bool marked_dirty_ = false;
 	QString last_error_;
 	SaveQuestion question_;
 	ErrorNotice notice_;

@@ -38,8 +38,12 @@ public:
 	// The names of the steps undo() and redo() would take (empty when none or unnamed).
 	static QString getUndoName();
 	static QString getRedoName();
-	// Forgets every step (a world closed, a plug-in unloaded).
+	// Forgets every step (a world closed, a plug-in unloaded). Unsaved changes stay unsaved.
 	static void reset();
+	// The world now is the saved one; isClean() holds whenever the history stands here again.
+	static void markClean();
+	// True without a history.
+	static bool isClean();
 
 	// The history is forgotten whenever the world closes.
 	void trackWorld(EditorLogic *logic);

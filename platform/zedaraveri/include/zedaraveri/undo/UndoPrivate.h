@@ -64,10 +64,19 @@ public:
 	int getNumUndoSteps() const { return position_; }
 	int getNumRedoSteps() const { return static_cast<int>(steps_.size()) - position_; }
 
+	// The world as it stands now is the saved one (saved or loaded): undoing or redoing back here
+	// makes it clean again.
+	void markClean();
+	// No step that changes the world lies between the saved position and the current one. False
+	// once the saved position was dropped (new steps after undoing past it), until markClean().
+	bool isClean() const;
+
 private:
 	using Step = std::vector<std::unique_ptr<OrvantaEditor::Action>>;
 
 	static bool modifiesWorld(const Step &step);
+	// Some step in [from, to) changes the world.
+	bool rangeModifiesWorld(int from, int to) const;
 	static QString nameOf(const Step &step);
 	// Runs a clear() asked for while actions ran; true when it did.
 	bool takePendingClear();
@@ -75,6 +84,9 @@ private:
 
 	std::vector<Step> steps_;
 	int position_ = 0;
+	// The position of the saved world; NO_CLEAN_POSITION when no position holds it.
+	static constexpr int NO_CLEAN_POSITION = -1;
+	int clean_position_ = 0;
 	Step group_;
 	int depth_ = 0;
 	bool recording_ = true;
