@@ -1,7 +1,9 @@
 // Iterations per second of the editor's engine loop with no world, beside a bare QTimer(0) loop
-// in the same process. Prints one line per run and the overhead of the editor's loop.
+// in the same process. Prints one line per run and the overhead of the editor's loop, measured with
+// the frame pace lifted (engine_max_fps 0), then the CPU the paced loop (60 frames a second) uses.
 #include "BenchEditor.h"
 
+#include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
 
 #include <zedaraveri/core/Timer.h>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -59,6 +62,13 @@ double editor_loop_rate(OrvantaEditor::Presenter &presenter, int ms)
 	return (presenter.engine()->getFrame() - start) * 1000.0 / clock.elapsed();
 }
 
+double process_cpu_seconds()
+{
+	timespec now{};
+	clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+	return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 double median(std::vector<double> v)
 {
 	std::sort(v.begin(), v.end());
@@ -83,6 +93,7 @@ int main(int argc, char **argv)
 	if (!bench.start(data))
 		return 1;
 
+	Orvanta::Console::setInt("engine_max_fps", 0);
 	const int runs = 9;
 	const int ms = 1000;
 	std::vector<double> bare, empty, editor;
@@ -112,5 +123,15 @@ int main(int argc, char **argv)
 	const double turn_ns = 1e9 / b;
 	std::printf("frame code alone: %.0f ns per iteration, %.1f%% of a bare event-loop turn (%.0f ns)\n", frame_ns,
 		frame_ns / turn_ns * 100.0, turn_ns);
+
+	// The editor at rest: frames paced to the display rate, the rest of each frame spent waiting.
+	Orvanta::Console::setInt("engine_max_fps", 60);
+	presenter.loop_timer()->callEach(0);
+	const int paced_ms = 5000;
+	const double cpu_before = process_cpu_seconds();
+	const double paced = editor_loop_rate(presenter, paced_ms);
+	const double cpu = (process_cpu_seconds() - cpu_before) / (paced_ms / 1000.0);
+	std::printf("paced loop (engine_max_fps 60): %.1f frames/s, %.2f%% of one core over %d s\n", paced, cpu * 100.0,
+		paced_ms / 1000);
 	return 0;
 }

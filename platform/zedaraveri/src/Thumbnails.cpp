@@ -132,6 +132,7 @@ bool Thumbnails::init(EditorLogic *logic, tbb::Queue *queue, as::AssetManager *a
 
 void Thumbnails::update()
 {
+	Orvanta::Trace::record("updated Thumbnails");
 	pump();
 }
 

@@ -4,6 +4,7 @@
 #include <zedaraveri/sh/IShortcutManagerSettings.h>
 
 #include <Orvanta/Log.h>
+#include <Orvanta/Trace.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -224,6 +225,7 @@ bool ShortcutManager::setBinding(const QString &control, const Binding &binding)
 	else
 		custom_.append(qMakePair(control, binding));
 	storeCustomBindings();
+	emit bindingsChanged();
 	return true;
 }
 
@@ -231,6 +233,7 @@ void ShortcutManager::resetBindings()
 {
 	custom_.clear();
 	storeCustomBindings();
+	emit bindingsChanged();
 }
 
 void ShortcutManager::readCustomBindings()
@@ -375,6 +378,7 @@ void ShortcutManager::clearState()
 
 void ShortcutManager::update()
 {
+	Orvanta::Trace::record("updated sh::ShortcutManager");
 	wheel_ = 0;
 	const int held = currentModifiers();
 	for (auto it = keys_.begin(); it != keys_.end();)
