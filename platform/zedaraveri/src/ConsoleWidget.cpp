@@ -66,7 +66,6 @@ ConsoleWidget::~ConsoleWidget()
 
 void ConsoleWidget::update()
 {
-	Orvanta::Trace::record("updated ConsoleWidget");
 	const QStringList lines = queue_->take();
 	if (!lines.isEmpty())
 		appendLines(lines);

@@ -46,7 +46,6 @@ int FrameThreadManager::size() const
 
 void FrameThreadManager::update()
 {
-	Orvanta::Trace::record("updated FrameThreadManager");
 	if (updating_)
 		return; // a step that pumps the frame does not step everyone again
 	updating_ = true;

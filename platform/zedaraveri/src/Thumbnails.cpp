@@ -132,7 +132,6 @@ bool Thumbnails::init(EditorLogic *logic, tbb::Queue *queue, as::AssetManager *a
 
 void Thumbnails::update()
 {
-	Orvanta::Trace::record("updated Thumbnails");
 	pump();
 }
 

@@ -57,7 +57,6 @@ void UnderCursorCache::setNodeID(int id)
 
 void UnderCursorCache::update()
 {
-	Orvanta::Trace::record("updated UnderCursorCache");
 	if (node_id_ >= 0 && !Orvanta::World::getNodeByID(node_id_))
 		setNodeID(-1);
 }

@@ -10,6 +10,7 @@
 #include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
 #include <Orvanta/LoadingScreen.h>
+#include <Orvanta/Trace.h>
 
 #include <zedaraveri/ConsoleWidget.h>
 #include <zedaraveri/FrameThreadManager.h>
@@ -97,18 +98,21 @@ void Presenter::engine_loop_iteration_from_timer()
 void Presenter::update_components()
 {
 	ProfilerMarker marker("Presenter::update_components");
-	if (UnderCursorCache *cache = UnderCursorCache::instance())
-		cache->update();
-	if (console_)
-		console_->update();
-	if (FrameThreadManager *threads = depr::g.frameThreadManager)
-		threads->update();
-	if (sh::ShortcutManager *shortcuts = depr::g.shortcutManager)
-		shortcuts->update();
-	if (Thumbnails *thumbnails = depr::g.thumbnails)
-		thumbnails->update();
-	if (MaterialGraph::MatGraphManager *graphs = MaterialGraph::MatGraphManager::get())
-		graphs->update();
+	// Asked once: the frame is on the editor's hottest path.
+	const bool tracing = Orvanta::Trace::isEnabled();
+	auto step = [tracing](auto *component, const char *event) {
+		if (!component)
+			return;
+		component->update();
+		if (tracing)
+			Orvanta::Trace::record(event);
+	};
+	step(UnderCursorCache::instance(), "updated UnderCursorCache");
+	step(console_.data(), "updated ConsoleWidget");
+	step(depr::g.frameThreadManager, "updated FrameThreadManager");
+	step(depr::g.shortcutManager, "updated sh::ShortcutManager");
+	step(depr::g.thumbnails, "updated Thumbnails");
+	step(MaterialGraph::MatGraphManager::get(), "updated MaterialGraph::MatGraphManager");
 }
 
 void Presenter::main_loop()

@@ -69,7 +69,6 @@ void MatGraphManager::postInit()
 
 void MatGraphManager::update()
 {
-	Orvanta::Trace::record("updated MaterialGraph::MatGraphManager");
 }
 
 Orvanta::OGUID MatGraphManager::createGraph(const QString &folder)

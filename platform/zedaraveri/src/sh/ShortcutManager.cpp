@@ -4,7 +4,6 @@
 #include <zedaraveri/sh/IShortcutManagerSettings.h>
 
 #include <Orvanta/Log.h>
-#include <Orvanta/Trace.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -378,8 +377,10 @@ void ShortcutManager::clearState()
 
 void ShortcutManager::update()
 {
-	Orvanta::Trace::record("updated sh::ShortcutManager");
 	wheel_ = 0;
+	// Asking the keyboard is a round trip to the window system: only when a modifier key is held.
+	if (std::none_of(keys_.cbegin(), keys_.cend(), [](int key) { return modifierOfKey(key) != 0; }))
+		return;
 	const int held = currentModifiers();
 	for (auto it = keys_.begin(); it != keys_.end();)
 	{
