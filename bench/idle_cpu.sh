@@ -5,13 +5,17 @@
 #
 #   bench/idle_cpu.sh [data folder]    the sample project's data folder by default
 #
-# BIN: the editor executable (build/release/apps/editor/OrvantaEditor). The editor runs on a
-# temporary copy of the project, with its own configuration and cache folders.
+# BIN: the editor executable of a build tree (build/release/apps/editor/OrvantaEditor); it is laid
+# out as an installed editor would be (bin/ beside migration/) in a temporary folder, with the build
+# tree's libraries, and runs on a temporary copy of the project with its own configuration and
+# cache folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${BIN:-build/release/apps/editor/OrvantaEditor}
 [ -x "$bin" ] || { echo "no editor at $bin: build it first (cmake --build build/release --target OrvantaEditor)" >&2; exit 1; }
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+build_tree=$(cd "$(dirname "$bin")/../.." && pwd)
+migration=$(pwd)/apps/editor/migration
 source_data=$(cd "${1:-samples/meadow/data}" && pwd)
 seconds=${SECONDS_IDLE:-10}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool" >&2; exit 1; }
@@ -39,18 +43,25 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
 	local run=$work/run
 	rm -rf "$run"
-	mkdir -p "$run/project" "$run/config/Orvanta" "$run/cache"
+	mkdir -p "$run/project/bin" "$run/config/Orvanta" "$run/cache"
+	cp "$bin" "$run/project/bin/"
+	cp -r "$migration" "$run/project/migration"
 	cp -r "$source_data" "$run/project/data"
 	[ -n "$1" ] && printf '\nengine_max_fps %s\n' "$1" >>"$run/project/data/editor2/editor.osc"
 	printf '[Windows]\nshowHelpAtStartup=false\n' >"$run/config/Orvanta/Editor.ini"
 	XDG_CONFIG_HOME=$run/config XDG_CACHE_HOME=$run/cache \
-		"$bin" -data_path "$run/project/data" -engine_log "$run/editor_log.txt" >/dev/null 2>&1 &
+		LD_LIBRARY_PATH=$build_tree/platform/zedaraveri:$build_tree/platform/orvanta \
+		"$run/project/bin/$(basename "$bin")" -data_path "$run/project/data" -engine_log "$run/editor_log.txt" >/dev/null 2>&1 &
 	editor=$!
 	for _ in $(seq 600); do
 		grep -q '^OrvantaEditor initialization: ' "$run/editor_log.txt" 2>/dev/null && break
 		sleep 0.1
 	done
-	grep -q '^OrvantaEditor initialization: ' "$run/editor_log.txt" || { echo "the editor did not start" >&2; exit 1; }
+	grep -q '^OrvantaEditor initialization: ' "$run/editor_log.txt" || {
+		echo "the editor did not start; its log:" >&2
+		tail -n 20 "$run/editor_log.txt" >&2 || true
+		exit 1
+	}
 	local window
 	window=$(xdotool search --sync --onlyvisible --pid "$editor" --name 'OrvantaEditor' | head -1)
 	xdotool windowfocus --sync "$window"
