@@ -155,7 +155,9 @@ void Engine::iterate()
 	State &state = State::instance();
 	if (!state.running)
 		return;
-	const long long start = Time::get();
+	// The clock is read only for a paced frame: on some machines it costs as much as the frame.
+	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
+	const long long start = max_fps > 0 ? Time::get() : 0;
 	++state.frame;
 	if (state.iterating)
 	{
@@ -175,7 +177,6 @@ void Engine::iterate()
 	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;
 
-	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
 	if (max_fps <= 0)
 		return;
 	const long long remaining = start + 1000000 / max_fps - Time::get();
