@@ -68,8 +68,8 @@ void SystemProxyQt::waitForEvents(long long timeout_us)
 	for (;;)
 	{
 		eventsHandled_ = 0;
-		dispatcher->processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-		// Woken with nothing handled: what woke the dispatcher is user input, held back by the flag.
+		dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+		// Woken with nothing handled: what woke the dispatcher is for the loop around the frame.
 		if (wakeTimerFired_ || eventsHandled_ == 0 || clock.nsecsElapsed() / 1000 >= timeout_us)
 			break;
 	}

@@ -24,9 +24,9 @@ public:
 	void focusLost() override;
 	void focusGained() override;
 	bool isFocus() const override;
-	// Waits on Qt's event dispatcher: timers and queued work that come meanwhile are handled and
-	// the wait goes on; it ends when the time is up or user input arrives, which is left for the
-	// event loop around the frame, so no user action runs inside an engine frame.
+	// Waits on Qt's event dispatcher: input, timers and queued work that come meanwhile are handled
+	// at once and the wait goes on until the time is up, so a paced editor answers the user as fast
+	// as an unpaced one. Called again from inside the wait, it returns at once.
 	void waitForEvents(long long timeout_us) override;
 	// Off until the editor's loop runs: start-up's one frame does not turn the event loop.
 	void setEventWaitEnabled(bool enabled) { waitEnabled_ = enabled; }
