@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ struct ConsoleState
 	// Looked up by name without building a string; the number is parsed once, on set, because
 	// the frame reads "auto_quit" twice per engine iteration.
 	std::map<std::string, Variable, std::less<>> variables;
+	// Never removed, so a reference handed out by getIntRef() cannot dangle.
+	std::map<std::string, std::unique_ptr<std::atomic<int>>, std::less<>> numbers;
 };
 
 ConsoleState &state()
@@ -106,6 +109,21 @@ int Console::getInt(const char *name)
 	return it == state().variables.end() ? 0 : it->second.number;
 }
 
+const std::atomic<int> &Console::getIntRef(const char *name)
+{
+	static const std::atomic<int> none{0};
+	if (!name || !*name)
+		return none;
+	std::lock_guard<std::mutex> lock(state().mutex);
+	std::unique_ptr<std::atomic<int>> &slot = state().numbers[name];
+	if (!slot)
+	{
+		auto it = state().variables.find(std::string_view(name));
+		slot = std::make_unique<std::atomic<int>>(it == state().variables.end() ? 0 : it->second.number);
+	}
+	return *slot;
+}
+
 void Console::setInt(const char *name, int value)
 {
 	setString(name, std::to_string(value).c_str());
@@ -128,6 +146,9 @@ void Console::setString(const char *name, const char *value)
 	Variable variable;
 	variable.text = value ? value : "";
 	variable.number = toInt(variable.text);
+	auto number = state().numbers.find(std::string_view(name));
+	if (number != state().numbers.end())
+		number->second->store(variable.number, std::memory_order_relaxed);
 	state().variables[name] = std::move(variable);
 }
 
@@ -212,6 +233,8 @@ void Console::clear()
 		std::lock_guard<std::mutex> lock(state().mutex);
 		std::swap(commands, state().commands);
 		state().variables.clear();
+		for (auto &number : state().numbers)
+			number.second->store(0, std::memory_order_relaxed);
 	}
 	// Destroyed outside the lock: a command's captured state may log or use the console.
 }

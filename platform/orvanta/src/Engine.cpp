@@ -8,10 +8,14 @@
 #include <Orvanta/Visualizer.h>
 #include <Orvanta/World.h>
 
+#include <Orvanta/Time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
@@ -26,7 +30,24 @@ bool isRegistered(const std::vector<EditorLogic *> &logics, EditorLogic *logic)
 	return std::find(logics.begin(), logics.end(), logic) != logics.end();
 }
 
+void callLogics(const std::vector<EditorLogic *> &frame, const std::vector<EditorLogic *> &registered)
+{
+	// A logic may unregister itself or another one during the frame: each call checks first.
+	for (EditorLogic *logic : frame)
+		if (isRegistered(registered, logic))
+			logic->update();
+	for (EditorLogic *logic : frame)
+		if (isRegistered(registered, logic))
+			logic->postUpdate();
+}
+
 } // namespace
+
+void CustomSystemProxy::waitForEvents(long long timeout_us)
+{
+	if (timeout_us > 0)
+		std::this_thread::sleep_for(std::chrono::microseconds(timeout_us));
+}
 
 Engine::State &Engine::State::instance()
 {
@@ -57,6 +78,7 @@ void Engine::shutdown()
 		if (isRegistered(state.logics, logic))
 			logic->shutdown();
 	state.logics.clear();
+	state.frame_logics.clear();
 
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
@@ -133,17 +155,37 @@ void Engine::iterate()
 	State &state = State::instance();
 	if (!state.running)
 		return;
+	// The clock is read only for a paced frame: on some machines it costs as much as the frame.
+	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
+	const long long start = max_fps > 0 ? Time::get() : 0;
 	++state.frame;
-	// A logic may unregister itself or another one during the frame: each call checks first.
-	const std::vector<EditorLogic *> logics = state.logics;
-	for (EditorLogic *logic : logics)
-		if (isRegistered(state.logics, logic))
-			logic->update();
-	for (EditorLogic *logic : logics)
-		if (isRegistered(state.logics, logic))
-			logic->postUpdate();
-	if (state.running && Console::getInt("auto_quit") != 0)
+	if (state.iterating)
+	{
+		// A frame run from inside a frame (a nested event loop) must not reuse the outer one's list.
+		const std::vector<EditorLogic *> logics = state.logics;
+		callLogics(logics, state.logics);
+	}
+	else
+	{
+		state.iterating = true;
+		state.frame_logics.assign(state.logics.begin(), state.logics.end());
+		callLogics(state.frame_logics, state.logics);
+		state.iterating = false;
+	}
+	if (!state.running)
+		return;
+	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;
+
+	if (max_fps <= 0)
+		return;
+	const long long remaining = start + 1000000 / max_fps - Time::get();
+	if (remaining <= 0)
+		return;
+	if (state.proxy)
+		state.proxy->waitForEvents(remaining);
+	else
+		CustomSystemProxy().waitForEvents(remaining);
 }
 
 long long Engine::getFrame() const

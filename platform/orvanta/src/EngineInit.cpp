@@ -2,6 +2,8 @@
 #include "ProfilerControl.h"
 #include "EngineState.h"
 
+#include <BuildInfo.h>
+
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/Editor.h>
@@ -27,6 +29,8 @@ namespace
 {
 
 const char *const default_boot_config = "configs/default.boot";
+// The frame pace of a display; the editor's idle engine would otherwise spin a core.
+const int default_max_fps = 60;
 
 bool isAbsolute(const std::string &path)
 {
@@ -104,9 +108,11 @@ void registerConsole(const EngineOptions &options)
 			Log::warning("Console: \"%s\" is not available here\n", argv[0]);
 		});
 	}
-	Console::addCommand("engine_version_info", "prints the engine version", [](int, const char **) {
-		Log::message("Orvanta engine %s\n", Engine::getVersion());
-	});
+	// Read by the editor's About window, which brackets the build date at the end.
+	const std::string version = std::string(build_info::app_version) + " " + build_info::branch + "-" +
+		build_info::revision + " " + build_info::build_date;
+	Console::setString("engine_version_info", version.c_str());
+	Console::setInt("engine_max_fps", default_max_fps);
 
 	Console::setInt("show_visualizer", 0);
 	Console::setInt("visualizer_fix_flicker", 0);
@@ -173,6 +179,8 @@ Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *
 	for (int i = 0; i < argc; ++i)
 		state.arguments.append(String(argv[i]));
 	state.logics.clear();
+	state.auto_quit = &Console::getIntRef("auto_quit");
+	state.max_fps = &Console::getIntRef("engine_max_fps");
 	state.frame = 0;
 	state.done = false;
 	state.running = true;

@@ -21,6 +21,12 @@ struct Engine::State
 	long long frame = 0;
 	bool done = false;
 	std::vector<EditorLogic *> logics;
+	// The logics of the running frame: kept, so a frame does not allocate.
+	std::vector<EditorLogic *> frame_logics;
+	bool iterating = false;
+	// Read each frame without a look-up by name.
+	const std::atomic<int> *auto_quit = nullptr;
+	const std::atomic<int> *max_fps = nullptr;
 	Vector<String> arguments;
 	CustomSystemProxy *proxy = nullptr;
 	std::string init_error;

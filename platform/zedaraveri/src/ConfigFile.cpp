@@ -167,12 +167,16 @@ void ConfigFile::set(const QString &key, const QVariant &value)
 	ZV_SOFT_ASSERT(!name.isEmpty(), return);
 	values_.insert(name, value);
 	modified_ = true;
+	++revision_;
 }
 
 void ConfigFile::remove(const QString &key)
 {
 	if (values_.remove(normalizedKey(key)) > 0)
+	{
 		modified_ = true;
+		++revision_;
+	}
 }
 
 bool ConfigFile::save()

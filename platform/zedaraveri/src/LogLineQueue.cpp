@@ -27,7 +27,8 @@ void LogLineQueue::push(const QString &text)
 
 QStringList LogLineQueue::take()
 {
-	if (!pending_.exchange(false, std::memory_order_acquire))
+	// Read first: the frame asks every time, and a plain load costs far less than the exchange.
+	if (!pending_.load(std::memory_order_relaxed) || !pending_.exchange(false, std::memory_order_acquire))
 		return QStringList();
 	QMutexLocker lock(&mutex_);
 	QStringList lines;

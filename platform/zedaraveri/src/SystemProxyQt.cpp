@@ -4,10 +4,19 @@
 #include <Orvanta/Trace.h>
 #include <Orvanta/WindowManager.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
+
 SystemProxyQt::SystemProxyQt(QObject *parent)
 	: QObject(parent)
+	, wakeTimer_(this)
 {
 	Orvanta::Trace::record("created SystemProxyQt");
+	wakeTimer_.setSingleShot(true);
+	wakeTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 SystemProxyQt::~SystemProxyQt()
@@ -36,6 +45,49 @@ void SystemProxyQt::focusGained()
 bool SystemProxyQt::isFocus() const
 {
 	return Orvanta::CustomSystemProxy::isFocus();
+}
+
+void SystemProxyQt::waitForEvents(long long timeout_us)
+{
+	if (timeout_us <= 0 || waiting_ || !waitEnabled_)
+		return;
+	QCoreApplication *app = QCoreApplication::instance();
+	QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+	if (!app || !dispatcher || thread() != QThread::currentThread())
+	{
+		Orvanta::CustomSystemProxy::waitForEvents(timeout_us);
+		return;
+	}
+	waiting_ = true;
+	wakeTimerFired_ = false;
+	QElapsedTimer clock;
+	clock.start();
+	// Qt's timers count whole milliseconds: the nearest one keeps the pace closest to the rate.
+	wakeTimer_.start(static_cast<int>((timeout_us + 500) / 1000));
+	app->installEventFilter(this);
+	for (;;)
+	{
+		eventsHandled_ = 0;
+		dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+		// Woken with nothing handled: what woke the dispatcher is for the loop around the frame.
+		if (wakeTimerFired_ || eventsHandled_ == 0 || clock.nsecsElapsed() / 1000 >= timeout_us)
+			break;
+	}
+	app->removeEventFilter(this);
+	wakeTimer_.stop();
+	waiting_ = false;
+}
+
+bool SystemProxyQt::eventFilter(QObject *watched, QEvent *event)
+{
+	if (waiting_)
+	{
+		if (watched == &wakeTimer_ && event->type() == QEvent::Timer)
+			wakeTimerFired_ = true;
+		else
+			++eventsHandled_;
+	}
+	return QObject::eventFilter(watched, event);
 }
 
 void SystemProxyQt::toggleEngineViewportWindow()

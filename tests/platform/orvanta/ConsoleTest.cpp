@@ -88,6 +88,41 @@ TEST_F(ConsoleTest, CommandMayUseTheConsoleWhileItRuns)
 	EXPECT_FALSE(Console::isCommand("reset_level"));
 }
 
+TEST_F(ConsoleTest, AnIntReferenceFollowsEverySetAndOutlivesClear)
+{
+	Console::setString("pace", "30");
+	const std::atomic<int> &pace = Console::getIntRef("pace");
+	const std::atomic<int> &later = Console::getIntRef("made_later");
+	EXPECT_EQ(&Console::getIntRef("pace"), &pace); // one slot per name
+	struct Step
+	{
+		const char *line;
+		int pace;
+		int later;
+	};
+	const Step steps[] = {
+		{nullptr, 30, 0},
+		{"pace 45", 45, 0},
+		{"pace fast", 0, 0},
+		{"made_later 7", 0, 0}, // not a variable yet: the line fails and nothing changes
+	};
+	for (const Step &step : steps)
+	{
+		if (step.line)
+			Console::run(step.line);
+		EXPECT_EQ(pace.load(), step.pace) << (step.line ? step.line : "first");
+		EXPECT_EQ(later.load(), step.later) << (step.line ? step.line : "first");
+	}
+	Console::setInt("made_later", 7);
+	EXPECT_EQ(later.load(), 7);
+	Console::clear();
+	EXPECT_EQ(pace.load(), 0);
+	EXPECT_EQ(later.load(), 0);
+	Console::setInt("pace", 12); // the same slot after the console was cleared
+	EXPECT_EQ(pace.load(), 12);
+	EXPECT_EQ(Console::getIntRef(nullptr).load(), 0);
+}
+
 TEST_F(ConsoleTest, NameListsAreSortedAndRemovalWorks)
 {
 	for (const char *name : {"quit", "editor_load", "engine_version_info"})

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,7 +113,7 @@ TEST_F(EngineTest, MissingDataFolderFailsWithTheExactReason)
 	EXPECT_TRUE(capture.contains(Log::LEVEL_ERROR, reason + "\n"));
 	EXPECT_EQ(Engine::get(), nullptr);
 	// Nothing of a running engine was set up.
-	EXPECT_FALSE(Console::isCommand("engine_version_info"));
+	EXPECT_FALSE(Console::isVariable("engine_version_info"));
 	EXPECT_EQ(FileSystem::getDataPath().str(), "");
 }
 
@@ -349,7 +351,7 @@ TEST_F(EngineTest, RestartsAfterShutdownAndRefusesASecondEngine)
 		Engine *engine = start({"-data_path", dataPath(), "-microprofile_enabled", "1"});
 		ASSERT_NE(engine, nullptr) << "round " << round;
 		EXPECT_EQ(Engine::get(), engine);
-		EXPECT_TRUE(Console::isCommand("engine_version_info"));
+		EXPECT_TRUE(Console::isVariable("engine_version_info"));
 		EXPECT_TRUE(Profiler::isInitialized());
 
 		LogCapture capture;
@@ -373,16 +375,82 @@ TEST_F(EngineTest, RestartsAfterShutdownAndRefusesASecondEngine)
 TEST_F(EngineTest, ConsoleHoldsTheEngineCommandsAndVariables)
 {
 	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
-	EXPECT_EQ(Console::getCommandNames(), (Vector<String>{"editor_load", "editor_quit", "editor_reload",
-											  "engine_version_info", "quit"}));
-	EXPECT_EQ(Console::getVariableNames(), (Vector<String>{"auto_quit", "show_visualizer", "visualizer_fix_flicker"}));
+	EXPECT_EQ(Console::getCommandNames(), (Vector<String>{"editor_load", "editor_quit", "editor_reload", "quit"}));
+	EXPECT_EQ(Console::getVariableNames(), (Vector<String>{"auto_quit", "engine_max_fps", "engine_version_info",
+											   "show_visualizer", "visualizer_fix_flicker"}));
+	EXPECT_EQ(Console::getInt("engine_max_fps"), 60);
+	// The build's version, branch and revision, then the build date ("Mmm dd yyyy") as the last
+	// eleven characters, which the editor's About window brackets.
+	const std::string version = Console::getString("engine_version_info").str();
+	EXPECT_EQ(version.rfind("3.4.0.2 ver-3.4.1-7a3c90e4 ", 0), 0u) << version;
+	EXPECT_TRUE(std::regex_search(version, std::regex(" [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}$"))) << version;
 
 	LogCapture capture;
 	EXPECT_TRUE(Console::run("engine_version_info"));
 	EXPECT_TRUE(Console::run("quit"));
 	ASSERT_EQ(capture.lines().size(), 2u);
-	EXPECT_EQ(capture.lines()[0], LogCapture::Line(Log::LEVEL_MESSAGE, "Orvanta engine 3.4.1\n"));
+	EXPECT_EQ(capture.lines()[0], LogCapture::Line(Log::LEVEL_MESSAGE, "engine_version_info = " + version + "\n"));
 	EXPECT_EQ(capture.lines()[1].first, Log::LEVEL_WARNING);
+}
+
+// Records the waits the engine asks for instead of waiting.
+class WaitRecorder : public CustomSystemProxy
+{
+public:
+	void waitForEvents(long long timeout_us) override { waits.push_back(timeout_us); }
+	std::vector<long long> waits;
+};
+
+TEST_F(EngineTest, EachFrameWaitsOutTheRestOfItsTimeAtTheConsolesRate)
+{
+	struct Case
+	{
+		const char *what;
+		const char *max_fps; // as typed into the console; nullptr keeps the default
+		long long longest_wait; // microseconds; 0: no wait at all
+	};
+	const Case cases[] = {
+		{"default, a 60 Hz display", nullptr, 16666},
+		{"30 frames a second", "30", 33333},
+		{"1000 frames a second", "1000", 1000},
+		{"limit lifted", "0", 0},
+		{"negative lifts it too", "-5", 0},
+	};
+	for (const Case &c : cases)
+	{
+		WaitRecorder proxy;
+		Engine *engine = start({"-data_path", dataPath()}, &proxy);
+		ASSERT_NE(engine, nullptr) << c.what;
+		if (c.max_fps)
+			ASSERT_TRUE(Console::run((std::string("engine_max_fps ") + c.max_fps).c_str())) << c.what;
+		for (int i = 0; i < 3; ++i)
+			engine->iterate();
+		EXPECT_EQ(engine->getFrame(), 3) << c.what;
+		if (c.longest_wait == 0)
+			EXPECT_TRUE(proxy.waits.empty()) << c.what;
+		else
+		{
+			ASSERT_EQ(proxy.waits.size(), 3u) << c.what;
+			for (long long wait : proxy.waits)
+			{
+				EXPECT_LE(wait, c.longest_wait) << c.what;
+				EXPECT_GT(wait, 0) << c.what;
+			}
+		}
+		Engine::shutdown();
+	}
+}
+
+TEST_F(EngineTest, AFrameWithoutAProxySleepsOutItsTime)
+{
+	Engine *engine = start({"-data_path", dataPath()});
+	ASSERT_NE(engine, nullptr);
+	ASSERT_TRUE(Console::run("engine_max_fps 50"));
+	const auto begin = std::chrono::steady_clock::now();
+	for (int i = 0; i < 3; ++i)
+		engine->iterate();
+	const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+	EXPECT_GE(spent.count(), 3 * 20 - 3);
 }
 
 TEST_F(EngineTest, BootConfigAndSystemScriptComeFromTheDataFolder)

@@ -4,7 +4,10 @@
 
 #include <Orvanta/WindowManager.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,52 @@ TEST(SystemProxyQt, GuardFlagIsSetByDefaultAndKeepsWhatItIsGiven)
 	EXPECT_FALSE(proxy.guardFlag());
 	proxy.setGuardFlag(true);
 	EXPECT_TRUE(proxy.guardFlag());
+}
+
+TEST(SystemProxyQt, WaitHandlesQueuedWorkAndEndsAtItsTime)
+{
+	struct Case
+	{
+		const char *what;
+		long long timeout_us;
+		bool queued_work; // a queued call and a timer that fire inside the wait
+		long long min_ms;
+		long long max_ms;
+	};
+	const Case cases[] = {
+		{"nothing arrives", 40000, false, 35, 1000},
+		{"queued work is done and the wait goes on", 40000, true, 35, 1000},
+		{"no time left", 0, true, 0, 20},
+	};
+	{
+		SystemProxyQt proxy(nullptr); // as during start-up: the wait is not enabled yet
+		QElapsedTimer clock;
+		clock.start();
+		proxy.waitForEvents(200000);
+		EXPECT_LT(clock.elapsed(), 100);
+	}
+	for (const Case &c : cases)
+	{
+		// What earlier tests left queued would end the wait at once, as anything it may not handle does.
+		QCoreApplication::processEvents();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		SystemProxyQt proxy(nullptr);
+		proxy.setEventWaitEnabled(true);
+		int work_done = 0;
+		if (c.queued_work)
+		{
+			QMetaObject::invokeMethod(&proxy, [&work_done] { ++work_done; }, Qt::QueuedConnection);
+			QTimer::singleShot(5, &proxy, [&work_done] { ++work_done; });
+		}
+		QElapsedTimer clock;
+		clock.start();
+		proxy.waitForEvents(c.timeout_us);
+		const long long spent = clock.elapsed();
+		EXPECT_GE(spent, c.min_ms) << c.what;
+		EXPECT_LT(spent, c.max_ms) << c.what;
+		if (c.queued_work && c.timeout_us > 0)
+			EXPECT_EQ(work_done, 2) << c.what;
+	}
 }
 
 TEST(SystemProxyQt, ToggleWithoutAnEngineWindowOnlySaysSo)

@@ -1,5 +1,7 @@
 #include "about/AboutWindowForm.h"
 
+#include "about/MakerNotice.h"
+
 #include <Orvanta/Log.h>
 
 #include <QCoreApplication>
@@ -130,7 +132,7 @@ void AboutWindowForm::retranslateUi(QMainWindow *window)
 		"<tr><td colspan=\"2\" align=\"center\" style=\"padding-top: 50px;\">"
 		"<span style=\"font-size: 22px; color: #ffffff;\">3rd-Party Libraries</span></td></tr>"
 		"</table></body></html>"));
-	label_231->setText(tr("<p align=\"center\">The Orvanta project, 2024-2026</p>"));
+	label_231->setText(QStringLiteral("<p align=\"center\">%1</p>").arg(OrvantaEditor::maker_notice().toHtmlEscaped()));
 	label_232->setText(tr("<p align=\"center\"><a href=\"https://orvanta.example/\">"
 		"<span style=\"text-decoration: underline; color: #93D73B;\">orvanta.example</span></a></p>"));
 }

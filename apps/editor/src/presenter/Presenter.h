@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -336,6 +337,8 @@ private:
 	void on_loading_screen_render();
 	bool handle_tool_tip(QObject *watched, QEvent *event);
 	bool is_application_active() const;
+	bool is_baking() const;
+	void update_components();
 	bool is_world_dirty() const;
 	void resume_after_released_updates();
 	void start_loop_timer();
@@ -354,6 +357,8 @@ private:
 	ArgumentList engine_arguments_;
 	std::unique_ptr<core::TimerInterface> loop_timer_;
 	int loop_iteration_depth_ = 0;
+	// "auto_quit", read before every engine iteration without a look-up by name.
+	const std::atomic<int> *auto_quit_ = nullptr;
 	std::unique_ptr<engine::EngineFileSystem> engine_file_system_;
 	std::unique_ptr<as::ImportSystem> import_system_;
 	as::AssetManager *asset_manager_ = nullptr;

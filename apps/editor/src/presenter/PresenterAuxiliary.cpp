@@ -135,6 +135,19 @@ void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_v
 	depr::g.objectMeshClusterControls = new ObjectMeshClusterControls();
 	depr::g.frameThreadManager = new FrameThreadManager();
 
+	video_grabber_state_ = new VideoGrabberState(main_window_);
+	video_grabber_controller_ = std::make_unique<VideoGrabberController>(video_grabber_state_);
+	video_grabber_controller_->init();
+	// The tracker's own playback would fight the recording over the camera.
+	if (Tracker *tracker = tracker_.get())
+	{
+		connect(video_grabber_controller_.get(), &VideoGrabberController::started, tracker,
+			[tracker] { tracker->setTrackUpdateEnabled(false); });
+		connect(video_grabber_controller_.get(), &VideoGrabberController::stopped, tracker,
+			[tracker] { tracker->setTrackUpdateEnabled(true); });
+	}
+	project_preview_grabber_ = std::make_unique<ProjectPreviewGrabber>(this);
+
 	checker_cleanup_deleted_later_ = std::make_unique<as::AssetOperationCheckerCleanupDeletedLater>();
 	checker_landscape_ = std::make_unique<as::AssetOperationCheckerLandscape>();
 	checker_property_ = std::make_unique<as::AssetOperationCheckerProperty>();
@@ -153,19 +166,6 @@ void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_v
 	dependencies_settings_ = std::make_unique<apps_utils::DependenciesPresenterSettings>();
 	dependencies_presenter_ =
 		std::make_unique<as_deps::DependenciesPresenter>(asset_manager_, *dependencies_settings_, queue);
-
-	video_grabber_state_ = new VideoGrabberState(main_window_);
-	video_grabber_controller_ = std::make_unique<VideoGrabberController>(video_grabber_state_);
-	video_grabber_controller_->init();
-	// The tracker's own playback would fight the recording over the camera.
-	if (Tracker *tracker = tracker_.get())
-	{
-		connect(video_grabber_controller_.get(), &VideoGrabberController::started, tracker,
-			[tracker] { tracker->setTrackUpdateEnabled(false); });
-		connect(video_grabber_controller_.get(), &VideoGrabberController::stopped, tracker,
-			[tracker] { tracker->setTrackUpdateEnabled(true); });
-	}
-	project_preview_grabber_ = std::make_unique<ProjectPreviewGrabber>(this);
 
 	windows_defender_disabler_ = std::make_unique<WindowsDefenderDisabler>(user_project_settings_.get());
 }

@@ -4,6 +4,7 @@
 #include "tracker/Tracker.h"
 
 #include "PhaseLog.h"
+#include "about/MakerNotice.h"
 #include "WindowTitle.h"
 #include "splash/SplashWidget.h"
 
@@ -28,7 +29,9 @@
 #include <zedaraveri/core/Timer.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/engine/LoopState.h>
+#include <zedaraveri/sh/ActionBinding.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -55,6 +58,10 @@ bool Presenter::init(int argc, char **argv)
 		init_auxiliary_systems(failed_validation);
 	}
 	init_gui();
+	// File > Exit follows the presets' "quit" binding; the presets themselves load in post-initialisation.
+	if (main_menu_)
+		sh::bindActionToControl(main_menu_->findChild<QAction *>(QStringLiteral("exit")), depr::g.shortcutManager,
+			QStringLiteral("quit"));
 	init_plugins();
 
 	loop_timer_ = std::make_unique<core::Timer>(std::function<void()>(), nullptr);
@@ -69,6 +76,7 @@ bool Presenter::init(int argc, char **argv)
 	main_window_->show();
 	close_splash_screen();
 	loop_started_ = true;
+	system_proxy_->setEventWaitEnabled(true);
 	start_loop_timer();
 
 	Orvanta::Log::message("OrvantaEditor initialization: %dms\n\n",
@@ -83,7 +91,7 @@ void Presenter::init_splash_screen(const QString &title)
 	splash->setWindowTitle(title);
 	splash->setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
 	splash->setVersion(tr("Version %1").arg(QString::fromLatin1(build_info::sdk_version)));
-	splash->setNotice(tr("%1 2019-2026 Orvanta Technologies. All rights reserved.").arg(QChar(0x00A9)));
+	splash->setNotice(maker_notice());
 	splash->show_and_wait_for_paint();
 }
 
@@ -134,6 +142,7 @@ bool Presenter::init_engine(int argc, char **argv)
 	if (!engine_)
 		return false;
 	system_proxy_->engineInitialized();
+	auto_quit_ = &Orvanta::Console::getIntRef("auto_quit");
 
 	editor_logic_ = new EditorLogic(app_);
 	depr::g.editorLogic = editor_logic_;

@@ -10,11 +10,18 @@
 #include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
 #include <Orvanta/LoadingScreen.h>
+#include <Orvanta/Trace.h>
 
 #include <zedaraveri/ConsoleWidget.h>
+#include <zedaraveri/FrameThreadManager.h>
 #include <zedaraveri/SystemProxyQt.h>
+#include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/UnderCursorCache.h>
 #include <zedaraveri/core/Timer.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/engine/LoopState.h>
+#include <zedaraveri/materialgraph/MatGraphManager.h>
+#include <zedaraveri/sh/ShortcutManager.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -48,13 +55,21 @@ bool Presenter::is_application_active() const
 	return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
+bool Presenter::is_baking() const
+{
+	return is_baking_ ? is_baking_() : Orvanta::BakeLighting::isBaking();
+}
+
 void Presenter::engine_loop_iteration_from_timer()
 {
 	ProfilerMarker marker("OrvantaEditor::Presenter::engine_loop_iteration_from_timer");
+	// A timer restarted while a frame waits out its time fires inside that wait: the frame under way
+	// finishes first, or frames would run unpaced, one inside the other.
+	if (loop_iteration_depth_ > 0)
+		return;
 
 	const int state = engine::LoopState::getState();
-	const bool baking = is_baking_ ? is_baking_() : Orvanta::BakeLighting::isBaking();
-	const FrameDecision decision = decide_frame(is_application_active(), state, baking);
+	const FrameDecision decision = decide_frame(is_application_active(), state, is_baking());
 	if (decision.action == FrameAction::Skip)
 	{
 		// Nothing to do until updates are released: a 0 ms timer left running would keep a core busy.
@@ -73,20 +88,37 @@ void Presenter::engine_loop_iteration_from_timer()
 	if (decision.focus_gained)
 		system_proxy_->focusGained();
 
-	{
-		ProfilerMarker components("Presenter::update_components");
-		if (console_)
-			console_->update();
-	}
+	update_components();
 	if (frame_observer_)
 		frame_observer_();
 	main_loop();
 }
 
+// The impostor creator's frame threads and the shortcut manager's wheel turns rely on this order.
+void Presenter::update_components()
+{
+	ProfilerMarker marker("Presenter::update_components");
+	// Asked once: the frame is on the editor's hottest path.
+	const bool tracing = Orvanta::Trace::isEnabled();
+	auto step = [tracing](auto *component, const char *event) {
+		if (!component)
+			return;
+		component->update();
+		if (tracing)
+			Orvanta::Trace::record(event);
+	};
+	step(UnderCursorCache::instance(), "updated UnderCursorCache");
+	step(console_.data(), "updated ConsoleWidget");
+	step(depr::g.frameThreadManager, "updated FrameThreadManager");
+	step(depr::g.shortcutManager, "updated sh::ShortcutManager");
+	step(depr::g.thumbnails, "updated Thumbnails");
+	step(MaterialGraph::MatGraphManager::get(), "updated MaterialGraph::MatGraphManager");
+}
+
 void Presenter::main_loop()
 {
 	ProfilerMarker marker("Presenter::main_loop");
-	if (Orvanta::Console::getInt("auto_quit") != 0)
+	if (auto_quit_ && auto_quit_->load(std::memory_order_relaxed) != 0)
 	{
 		qWarning("%s", qPrintable(tr("Please, don't modify \"auto_quit\" variable. Editor is responsible for "
 									 "shutting down the Engine.")));
@@ -100,27 +132,32 @@ void Presenter::main_loop()
 // it after that, so no engine frame runs while the splash waits for the main window.
 void Presenter::start_loop_timer()
 {
-	if (loop_timer_ && loop_started_)
+	// A running timer is left alone: restarted from inside a frame it would fire again at once,
+	// nested in the frame's wait.
+	if (loop_timer_ && loop_started_ && !loop_timer_->isActive())
 		loop_timer_->callEach(0);
 }
 
-// The frame cancels the timer while updates are stopped; it resumes when they are released and the
-// engine would run again.
+// The frame cancels the timer while updates are stopped; it resumes when they are released and a
+// frame would run again: in front, under a background claim, or while lighting is baked.
 void Presenter::resume_after_released_updates()
 {
-	if (is_application_active() || engine::LoopState::getState() == 1)
+	const FrameDecision decision = decide_frame(is_application_active(), engine::LoopState::getState(), is_baking());
+	if (decision.action == FrameAction::Run)
 		start_loop_timer();
 }
 
+// A claim can be taken while the main window first appears, before the loop runs: it is released
+// all the same, or the engine would keep running in the background for good.
 void Presenter::applicationStateChanged(Qt::ApplicationState state)
 {
-	if (state != Qt::ApplicationActive || !loop_started_)
+	if (state != Qt::ApplicationActive)
 		return;
 	if (background_update_claimed_)
 	{
 		background_update_claimed_ = false;
 		engine::LoopState::disclaimUpdateInBackground();
-		if (engine::LoopState::getState() != 1)
+		if (engine::LoopState::getState() != 1 && loop_timer_)
 			loop_timer_->cancel();
 	}
 	start_loop_timer();

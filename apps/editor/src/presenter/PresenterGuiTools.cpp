@@ -42,6 +42,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <memory>
+
 namespace OrvantaEditor
 {
 
@@ -150,11 +152,15 @@ void Presenter::init_gui_tool_bar()
 	EditorSettings *settings = editor_settings_;
 	connect(button, &QToolButton::toggled, this,
 		[settings](bool checked) { settings->editor()->setForcePrecompilation(checked); });
-	// The button follows the option when it changes elsewhere, without writing it back.
-	connect(editor_logic_, &EditorLogic::onUpdate, this, [this, settings] {
+	// The button follows the option when it changes elsewhere, without writing it back. Checked each
+	// frame, so the option is read only when the settings changed since the last look.
+	auto seen_revision = std::make_shared<quint64>(settings->config()->revision());
+	connect(editor_logic_, &EditorLogic::onUpdate, this, [this, settings, seen_revision] {
 		QToolButton *button = precompile_button_;
-		if (!button)
+		const quint64 revision = settings->config()->revision();
+		if (!button || revision == *seen_revision)
 			return;
+		*seen_revision = revision;
 		const bool forced = settings->editor()->getForcePrecompilation();
 		if (forced != button->isChecked())
 		{

@@ -334,7 +334,6 @@ void Presenter::shutdown_gui()
 	depr::g.assetPresenter = nullptr;
 	asset_presenter_.reset();
 
-	shut_down_and_clear(depr::g.editorManipulators);
 	node_view_factory_.reset();
 	custom_ui_registry_.reset();
 	world_settings_adapter_.reset();
@@ -373,6 +372,7 @@ void Presenter::shutdown_auxiliary_systems()
 
 	shut_down_and_clear(depr::g.csManager);
 	shut_down_and_clear(depr::g.runtimeModel);
+	shut_down_and_clear(depr::g.editorManipulators);
 
 	delete_and_clear(depr::g.nodeReferenceControls);
 	delete_and_clear(depr::g.objectMeshClusterControls);

@@ -3,6 +3,7 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <atomic>
 #include <functional>
 
 namespace Orvanta
@@ -22,6 +23,9 @@ public:
 	static bool isVariable(const char *name);
 	static int getInt(const char *name); // 0 for an unknown or non-numeric variable
 	static void setInt(const char *name, int value);
+	// The number of a variable, kept up to date by every set: for values read each frame without a
+	// look-up by name. The reference stays valid for the life of the process (0 once cleared).
+	static const std::atomic<int> &getIntRef(const char *name);
 	static String getString(const char *name);
 	static void setString(const char *name, const char *value);
 

@@ -14,6 +14,10 @@ public:
 	virtual void focusLost() { focus_ = false; }
 	virtual void focusGained() { focus_ = true; }
 	virtual bool isFocus() const { return focus_; }
+	// Blocks the engine's thread for at most timeout_us microseconds; the host handles its input and
+	// queued work meanwhile, as soon as they arrive. The engine calls it to wait out the rest of a frame; this
+	// plain proxy has nothing to wake it and sleeps.
+	virtual void waitForEvents(long long timeout_us);
 
 private:
 	bool focus_ = true;
@@ -64,7 +68,9 @@ public:
 	// suffix) whatever the compiler settings, and a build looks for its files under that name.
 	static BUILD_CONFIG getBuildConfiguration();
 
-	// Runs exactly one frame.
+	// Runs exactly one frame, then waits out the rest of the frame's time at the pace of the console
+	// variable "engine_max_fps" (60 by default, as a display would; 0 or less does not wait) through
+	// the system proxy, which handles input and queued work as they arrive.
 	void iterate();
 	long long getFrame() const;
 	// Set when the console variable "auto_quit" was non-zero at the end of a frame.

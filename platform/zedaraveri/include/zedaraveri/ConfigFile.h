@@ -26,6 +26,8 @@ public:
 	void remove(const QString &key);
 	// Whether values changed since the file was read or last saved.
 	bool isModified() const { return modified_; }
+	// Raised by every set() and remove(): a value polled each frame is read again only when it moved.
+	quint64 revision() const { return revision_; }
 
 	// Writes every value beside the file and renames it over the old one (creating the folder when
 	// needed). On failure returns false, sets errorString() and leaves the old file as it was.
@@ -45,6 +47,7 @@ private:
 	QMap<QString, QVariant> values_;
 	QString error_;
 	bool modified_ = false;
+	quint64 revision_ = 0;
 	// The file could not be decoded at all: it is renamed aside before the first save.
 	bool unreadable_ = false;
 };

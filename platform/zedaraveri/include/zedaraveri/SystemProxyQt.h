@@ -3,6 +3,7 @@
 #include <Orvanta/Engine.h>
 
 #include <QObject>
+#include <QTimer>
 
 namespace Orvanta { class EngineWindow; }
 
@@ -23,6 +24,15 @@ public:
 	void focusLost() override;
 	void focusGained() override;
 	bool isFocus() const override;
+	// Waits on Qt's event dispatcher: input, timers and queued work that come meanwhile are handled
+	// at once and the wait goes on until the time is up, so a paced editor answers the user as fast
+	// as an unpaced one. Called again from inside the wait, it returns at once.
+	void waitForEvents(long long timeout_us) override;
+	// Off until the editor's loop runs: start-up's one frame does not turn the event loop.
+	void setEventWaitEnabled(bool enabled) { waitEnabled_ = enabled; }
+	bool isEventWaitEnabled() const { return waitEnabled_; }
+
+	bool eventFilter(QObject *watched, QEvent *event) override;
 
 	int focusLostCount() const { return focusLostCount_; }
 	int focusGainedCount() const { return focusGainedCount_; }
@@ -49,4 +59,9 @@ private:
 	bool engineInitialized_ = false;
 	int focusLostCount_ = 0;
 	int focusGainedCount_ = 0;
+	QTimer wakeTimer_;
+	bool waitEnabled_ = false;
+	bool waiting_ = false;
+	bool wakeTimerFired_ = false;
+	int eventsHandled_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <zedaraveri/manipulators/EditorManipulators.h>
 
+#include <Orvanta/Trace.h>
+
 #include <QMainWindow>
 
 namespace manipulators
@@ -9,9 +11,13 @@ EditorManipulators::EditorManipulators(QMainWindow *mainWindow)
 	: QObject(mainWindow)
 	, main_window_(mainWindow)
 {
+	Orvanta::Trace::record("created manipulators::EditorManipulators");
 }
 
-EditorManipulators::~EditorManipulators() = default;
+EditorManipulators::~EditorManipulators()
+{
+	Orvanta::Trace::record("destroyed manipulators::EditorManipulators");
+}
 
 void EditorManipulators::initComponent()
 {

@@ -30,6 +30,15 @@ QString buttonName(int button)
 
 } // namespace
 
+QKeySequence Binding::toKeySequence() const
+{
+	if (key == 0 || button != 0 || wheel != 0)
+		return QKeySequence();
+	const int modifiers = modifier & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
+		Qt::KeypadModifier);
+	return QKeySequence(key | modifiers);
+}
+
 QString Binding::toString() const
 {
 	if (isEmpty())

@@ -224,6 +224,7 @@ bool ShortcutManager::setBinding(const QString &control, const Binding &binding)
 	else
 		custom_.append(qMakePair(control, binding));
 	storeCustomBindings();
+	emit bindingsChanged();
 	return true;
 }
 
@@ -231,6 +232,7 @@ void ShortcutManager::resetBindings()
 {
 	custom_.clear();
 	storeCustomBindings();
+	emit bindingsChanged();
 }
 
 void ShortcutManager::readCustomBindings()
@@ -376,6 +378,9 @@ void ShortcutManager::clearState()
 void ShortcutManager::update()
 {
 	wheel_ = 0;
+	// Asking the keyboard is a round trip to the window system: only when a modifier key is held.
+	if (std::none_of(keys_.cbegin(), keys_.cend(), [](int key) { return modifierOfKey(key) != 0; }))
+		return;
 	const int held = currentModifiers();
 	for (auto it = keys_.begin(); it != keys_.end();)
 	{

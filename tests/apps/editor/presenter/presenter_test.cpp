@@ -3,6 +3,7 @@
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
+#include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
 
 #include <zedaraveri/EditorLogic.h>
@@ -15,15 +16,31 @@
 #include <zedaraveri/as/FileInfo.h>
 #include <zedaraveri/migration/MigrationUtils.h>
 
+#include "about/AboutWindow.h"
+#include "about/MakerNotice.h"
+#include "splash/SplashWidget.h"
+
+#include <zedaraveri/FrameThreadManager.h>
+#include <zedaraveri/UnderCursorCache.h>
+#include <zedaraveri/mainmenu/MainMenu.h>
+
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -86,7 +103,6 @@ TEST_F(PresenterFixture, EnginePhaseRemovesEditorlessCommandsAndPublishesTheLogi
 	ASSERT_TRUE(start());
 	for (const char *command : {"editor_quit", "editor_load", "editor_reload", "quit"})
 		EXPECT_FALSE(Orvanta::Console::isCommand(command)) << command;
-	EXPECT_TRUE(Orvanta::Console::isCommand("engine_version_info"));
 	EXPECT_NE(depr::g.editorLogic, nullptr);
 	EXPECT_EQ(Orvanta::Console::getInt("show_visualizer"), 1);
 	EXPECT_EQ(Orvanta::Console::getInt("visualizer_fix_flicker"), 1);
@@ -149,6 +165,10 @@ TEST_F(PresenterFixture, ShutdownTakesThingsDownInOrder)
 		{"destroyed MaterialGraph::MatGraphManager", "destroyed prop::PropertyNotifier"},
 		{"destroyed prop::PropertyNotifier", "engine shutdown"},
 		{"destroyed ConsoleWidget", "destroyed Thumbnails"},
+		// The manipulators are a service: they go with the auxiliary systems, after the runtime model.
+		{"destroyed ConsoleWidget", "destroyed manipulators::EditorManipulators"},
+		{"destroyed as::RuntimeModel", "destroyed manipulators::EditorManipulators"},
+		{"destroyed manipulators::EditorManipulators", "destroyed NodeReferenceControls"},
 	};
 	for (const auto &pair : earlier_later)
 	{
@@ -265,6 +285,142 @@ TEST_F(PresenterFixture, HotkeyListCommandReachesTheShortcutManager)
 	EXPECT_GT(static_cast<int>(lines.size()), before); // the shortcut list reached the log
 }
 
+TEST_F(PresenterFixture, AuxiliarySystemsAreMadeInTheirOrder)
+{
+	Orvanta::Trace::take();
+	Orvanta::Trace::setEnabled(true);
+	ASSERT_TRUE(start());
+	Orvanta::Trace::setEnabled(false);
+	const Orvanta::Vector<Orvanta::String> trace = Orvanta::Trace::take();
+	const char *order[] = {"created FrameThreadManager", "created VideoGrabberController", "created ProjectPreviewGrabber",
+		"created CurveEditor::Manager", "created NodeParametersResetter", "created as_deps::DependenciesPresenter"};
+	int previous = -1;
+	for (const char *event : order)
+	{
+		const int at = trace.findIndex(Orvanta::String(event));
+		ASSERT_NE(at, -1) << event;
+		EXPECT_GT(at, previous) << event;
+		previous = at;
+	}
+}
+
+TEST_F(PresenterFixture, SplashAboutAndLogAgreeOnTheVersionAndTheMaker)
+{
+	QString splash_notice;
+	const int listener = Orvanta::Log::addListener([&splash_notice](Orvanta::Log::Level, const char *text) {
+		if (std::string(text).find("---- OrvantaEditor ----") != std::string::npos && OrvantaEditor::splash_screen)
+			splash_notice = OrvantaEditor::splash_screen->noticeLabel()->text();
+	});
+	const bool started = start();
+	Orvanta::Log::removeListener(listener);
+	ASSERT_TRUE(started);
+
+	EXPECT_EQ(splash_notice, OrvantaEditor::maker_notice());
+	EXPECT_TRUE(splash_notice.contains(QStringLiteral("2019-2026 Orvanta Technologies"))) << qPrintable(splash_notice);
+
+	AboutWindow *about = presenter->about_window();
+	ASSERT_NE(about, nullptr);
+	const QString version = about->findChild<QLabel *>(QStringLiteral("binary_info"))->text();
+	// The log's banner names the same build: version 3.4.0.2 shown as the release 3.4.1, branch, revision, date.
+	const int banner = line_index("Version: 3.4.0.2 ver-3.4.1-7a3c90e4 ");
+	ASSERT_NE(banner, -1);
+	const std::string date = lines[banner].substr(std::string("Version: 3.4.0.2 ver-3.4.1-7a3c90e4 ").size(), 11);
+	EXPECT_EQ(version, QString::fromStdString("Version: 3.4.1 ver-3.4.1-7a3c90e4 (" + date + ")"));
+	const QString maker = about->findChild<QLabel *>(QStringLiteral("label_231"))->text();
+	EXPECT_TRUE(maker.contains(OrvantaEditor::maker_notice().toHtmlEscaped())) << qPrintable(maker);
+}
+
+TEST_F(PresenterFixture, QuitShortcutOfThePresetsTriggersFileExit)
+{
+	ASSERT_TRUE(start());
+	ASSERT_NE(presenter->main_menu(), nullptr);
+	QAction *exit = presenter->main_menu()->findChild<QAction *>(QStringLiteral("exit"));
+	ASSERT_NE(exit, nullptr);
+	EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)); // shown in the menu
+
+	QSignalSpy triggered(exit, &QAction::triggered);
+	bool close_asked = false;
+	QObject::connect(window.get(), &View::closeRequest, window.get(), [&close_asked](bool *ok) {
+		close_asked = true;
+		*ok = false; // this test keeps its window
+	});
+	QApplication::setActiveWindow(window.get());
+	ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+	QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+	EXPECT_EQ(triggered.count(), 1);
+	EXPECT_TRUE(close_asked);
+}
+
+// A background claim taken while the main window first appears (the pointer over it) is released
+// by the activation that follows, whether the loop runs yet or not; only the timer waits for the loop.
+struct ClaimCase
+{
+	const char *name;
+	bool claim_while_shown;    // else after start-up
+	bool activate_while_shown; // else after start-up
+};
+
+class ClaimReleaseTest : public PresenterFixture, public ::testing::WithParamInterface<ClaimCase>
+{
+};
+
+TEST_P(ClaimReleaseTest, ActivationReleasesTheClaimWhateverTheStartUpState)
+{
+	const ClaimCase c = GetParam();
+	bool active = false;
+	presenter->set_activity_queries([&active] { return active; }, [] { return false; });
+	bool timer_active_inside = true;
+	int state_inside = -1;
+	struct ShowHook : QObject
+	{
+		std::function<void()> on_show;
+		bool eventFilter(QObject *, QEvent *event) override
+		{
+			if (event->type() == QEvent::Show && on_show)
+			{
+				on_show();
+				on_show = nullptr;
+			}
+			return false;
+		}
+	} hook;
+	hook.on_show = [&] {
+		ASSERT_NE(presenter->loop_timer(), nullptr);
+		if (c.claim_while_shown)
+			presenter->claim_background_update();
+		if (c.activate_while_shown)
+		{
+			active = true;
+			presenter->applicationStateChanged(Qt::ApplicationActive);
+			state_inside = engine::LoopState::getState();
+			timer_active_inside = presenter->loop_timer()->isActive();
+		}
+	};
+	window->installEventFilter(&hook);
+	ASSERT_TRUE(start());
+	window->removeEventFilter(&hook);
+
+	if (c.activate_while_shown)
+	{
+		EXPECT_EQ(state_inside, 2) << c.name;
+		EXPECT_FALSE(timer_active_inside) << c.name << ": no engine frame before the loop starts";
+	}
+	if (!c.claim_while_shown)
+		presenter->claim_background_update();
+	if (!c.activate_while_shown)
+	{
+		active = true;
+		presenter->applicationStateChanged(Qt::ApplicationActive);
+	}
+	EXPECT_EQ(engine::LoopState::getState(), 2) << c.name;
+	EXPECT_TRUE(presenter->loop_timer()->isActive()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUpStates, ClaimReleaseTest,
+	::testing::Values(ClaimCase{"claimed and activated before the loop", true, true},
+		ClaimCase{"claimed before the loop, activated after", true, false},
+		ClaimCase{"claimed and activated after start-up", false, false}));
+
 class FrameTest : public PresenterFixture
 {
 protected:
@@ -335,13 +491,115 @@ TEST_F(FrameTest, LoopStateAndActivityTable)
 	}
 }
 
-TEST_F(FrameTest, ReleasingStoppedUpdatesRestartsTheTimer)
+TEST_F(FrameTest, ReleasingStoppedUpdatesResumesWhereAFrameWouldRun)
 {
-	engine::LoopState::stopUpdate();
+	struct Row
+	{
+		const char *name;
+		bool active;
+		bool claimed;
+		bool baking;
+		bool resumes;
+	};
+	const Row rows[] = {
+		{"in front", true, false, false, true},
+		{"in the background, claimed", false, true, false, true},
+		{"in the background, baking", false, false, true, true},
+		{"in the background, idle", false, false, false, false},
+	};
+	for (const Row &row : rows)
+	{
+		active = row.active;
+		baking = row.baking;
+		if (row.claimed)
+			engine::LoopState::claimUpdateInBackground();
+		engine::LoopState::stopUpdate();
+		presenter->engine_loop_iteration_from_timer();
+		EXPECT_FALSE(presenter->loop_timer()->isActive()) << row.name;
+		engine::LoopState::releaseUpdate();
+		EXPECT_EQ(presenter->loop_timer()->isActive(), row.resumes) << row.name;
+		if (row.claimed)
+			engine::LoopState::disclaimUpdateInBackground();
+	}
+}
+
+TEST_F(FrameTest, EachComponentIsSteppedOncePerFrameInItsOrder)
+{
+	const std::vector<std::string> frame_order = {"updated UnderCursorCache", "updated ConsoleWidget",
+		"updated FrameThreadManager", "updated sh::ShortcutManager", "updated Thumbnails",
+		"updated MaterialGraph::MatGraphManager"};
+	struct Row
+	{
+		const char *name;
+		bool active;
+		bool stopped;
+		int frames;
+		int steps; // rounds of frame_order expected
+	};
+	const Row rows[] = {
+		{"running", true, false, 3, 3},
+		{"paused in the background", false, false, 2, 0},
+		{"updates stopped", true, true, 2, 0},
+	};
+	for (const Row &row : rows)
+	{
+		active = row.active;
+		if (row.stopped)
+			engine::LoopState::stopUpdate();
+		Orvanta::Trace::take();
+		Orvanta::Trace::setEnabled(true);
+		for (int i = 0; i < row.frames; ++i)
+			presenter->engine_loop_iteration_from_timer();
+		Orvanta::Trace::setEnabled(false);
+		std::vector<std::string> stepped;
+		for (const Orvanta::String &event : Orvanta::Trace::take())
+			if (event.startsWith("updated "))
+				stepped.push_back(event.get());
+		std::vector<std::string> expected;
+		for (int i = 0; i < row.steps; ++i)
+			expected.insert(expected.end(), frame_order.begin(), frame_order.end());
+		EXPECT_EQ(stepped, expected) << row.name;
+		if (row.stopped)
+			engine::LoopState::releaseUpdate();
+	}
+}
+
+TEST_F(FrameTest, FramesArePacedToTheDisplayRateOnceTheLoopRuns)
+{
+	EXPECT_TRUE(proxy->isEventWaitEnabled());
+	struct Row
+	{
+		int max_fps;
+		long long min_ms;
+		long long max_ms;
+	};
+	const Row rows[] = {{60, 3 * 16 - 3, 5000}, {25, 3 * 40 - 3, 5000}, {0, 0, 40}};
+	for (const Row &row : rows)
+	{
+		Orvanta::Console::setInt("engine_max_fps", row.max_fps);
+		QElapsedTimer clock;
+		clock.start();
+		for (int i = 0; i < 3; ++i)
+			presenter->engine_loop_iteration_from_timer();
+		EXPECT_GE(clock.elapsed(), row.min_ms) << row.max_fps;
+		EXPECT_LT(clock.elapsed(), row.max_ms) << row.max_fps;
+	}
+}
+
+TEST_F(FrameTest, TheComponentsDoTheirFramesWork)
+{
+	// Visible effects of the steps: a node that left the world is no longer under the cursor, a
+	// frame thread runs, a logged line reaches the console.
+	UnderCursorCache::instance()->setNodeID(123456);
+	int frame_thread_runs = 0;
+	const int id = depr::g.frameThreadManager->add([&frame_thread_runs] { ++frame_thread_runs; });
+	Orvanta::Log::message("a line for the console\n");
 	presenter->engine_loop_iteration_from_timer();
-	EXPECT_FALSE(presenter->loop_timer()->isActive());
-	engine::LoopState::releaseUpdate();
-	EXPECT_TRUE(presenter->loop_timer()->isActive());
+	presenter->engine_loop_iteration_from_timer();
+	depr::g.frameThreadManager->remove(id);
+	EXPECT_EQ(UnderCursorCache::instance()->getNodeID(), -1);
+	EXPECT_EQ(frame_thread_runs, 2);
+	EXPECT_TRUE(presenter->console()->lines().contains(QStringLiteral("a line for the console")));
 }
 
 TEST_F(FrameTest, EngineIsNotIdleInsideAStep)

@@ -1,11 +1,13 @@
 #include <zedaraveri/core/Keyboard.h>
 #include <zedaraveri/sh/IShorcutManagerKeyboard.h>
 #include <zedaraveri/sh/IShortcutManagerSettings.h>
+#include <zedaraveri/sh/ActionBinding.h>
 #include <zedaraveri/sh/ShortcutManager.h>
 
 #include "LogLines.h"
 #include "TempFolder.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -352,6 +355,41 @@ TEST_F(ShortcutManagerTest, UserBindingsAndPresetChoiceAreKeptInTheSettings)
 	manager->resetBindings();
 	EXPECT_EQ(manager->getShortcutText("undo"), "Ctrl+Z");
 	EXPECT_EQ(world_.customBindings, QStringList());
+}
+
+TEST_F(ShortcutManagerTest, AnActionFollowsItsControlsKeyBinding)
+{
+	auto manager = makeManager();
+	QAction exit(nullptr);
+	// Bound before the presets load, as the editor binds its menu: the load itself brings the key.
+	sh::bindActionToControl(&exit, manager.get(), "quit");
+	EXPECT_TRUE(exit.shortcut().isEmpty());
+
+	struct Step
+	{
+		const char *name;
+		std::function<void()> change;
+		QKeySequence expected;
+	};
+	sh::ShortcutManager *m = manager.get();
+	const Step steps[] = {
+		{"presets loaded", [m] { m->loadPresets(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+		{"user's own key", [m] { m->setBinding("quit", {Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, 0, 0}); },
+			QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)},
+		{"mouse binding", [m] { m->setBinding("quit", {0, Qt::ControlModifier, Qt::LeftButton, 0}); }, QKeySequence()},
+		{"wheel binding", [m] { m->setBinding("quit", {Qt::Key_Q, 0, 0, 1}); }, QKeySequence()},
+		{"bindings reset", [m] { m->resetBindings(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+		{"preset without the control", [m] { m->setCurrentPreset("3ds Max"); }, QKeySequence()},
+		{"preset with it", [m] { m->setCurrentPreset("ORVANTA 2 QWERTZ"); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+	};
+	for (const Step &step : steps)
+	{
+		step.change();
+		EXPECT_EQ(exit.shortcut(), step.expected) << step.name << ": " << exit.shortcut().toString().toStdString();
+	}
+
+	manager.reset(); // the action outlives the manager and keeps its last key
+	EXPECT_EQ(exit.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 struct PlaceholderCase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 namespace sh
@@ -17,6 +18,9 @@ struct Binding
 	bool isEmpty() const { return key == 0 && button == 0 && wheel == 0; }
 	// Human-readable, e.g. "Ctrl+Shift+S", "Alt+Left Button", "Wheel Up"; "" when unbound.
 	QString toString() const;
+	// The key with its modifiers as Qt's shortcut; empty when the binding needs a mouse button or the
+	// wheel, or has no key.
+	QKeySequence toKeySequence() const;
 	// The settings form "<key>,<modifier>,<button>,<wheel>" and back; false for anything else.
 	QString toSettingsText() const;
 	static bool fromSettingsText(const QString &text, Binding *binding);

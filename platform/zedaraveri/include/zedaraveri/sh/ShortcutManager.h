@@ -82,6 +82,8 @@ public:
 
 signals:
 	void presetChanged();
+	// The user's own bindings changed (setBinding, resetBindings).
+	void bindingsChanged();
 
 private:
 	const Preset *currentPreset() const;
