@@ -3,6 +3,8 @@
 #include <Orvanta/Trace.h>
 #include <Orvanta/World.h>
 
+#include <algorithm>
+
 EditorLogic::EditorLogic(QObject *parent)
 	: QObject(parent)
 {
@@ -24,14 +26,49 @@ int EditorLogic::init()
 	return 1;
 }
 
+void EditorLogic::addUpdateStep(QObject *context, std::function<void()> step)
+{
+	addStep(update_steps_, context, std::move(step));
+}
+
+void EditorLogic::addPostUpdateStep(QObject *context, std::function<void()> step)
+{
+	addStep(post_update_steps_, context, std::move(step));
+}
+
+void EditorLogic::addStep(Steps &steps, QObject *context, std::function<void()> step)
+{
+	if (!context || !step)
+		return;
+	// Steps of destroyed contexts are dropped here, never while a frame runs them.
+	if (running_steps_ == 0)
+		steps.erase(std::remove_if(steps.begin(), steps.end(), [](const Step &s) { return s.context.isNull(); }),
+			steps.end());
+	steps.push_back({context, std::move(step)});
+}
+
+void EditorLogic::runSteps(const Steps &steps)
+{
+	++running_steps_;
+	for (size_t i = 0; i < steps.size(); ++i)
+	{
+		const Step &step = steps[i];
+		if (!step.context.isNull())
+			step.step();
+	}
+	--running_steps_;
+}
+
 int EditorLogic::update()
 {
+	runSteps(update_steps_);
 	emit onUpdate();
 	return 1;
 }
 
 int EditorLogic::postUpdate()
 {
+	runSteps(post_update_steps_);
 	emit onPostUpdate();
 	return 1;
 }

@@ -34,6 +34,40 @@ TEST(EditorLogic, EngineCallsBecomeSignals)
 	EXPECT_EQ(shutdowns.count(), 1);
 }
 
+TEST(EditorLogic, FrameStepsRunBeforeTheirSignalWhileTheirContextLives)
+{
+	EditorLogic logic(nullptr);
+	Orvanta::EditorLogic *engineSide = &logic;
+	std::vector<QString> seen;
+	QObject::connect(&logic, &EditorLogic::onUpdate, [&seen] { seen.push_back(QStringLiteral("onUpdate")); });
+	QObject::connect(&logic, &EditorLogic::onPostUpdate, [&seen] { seen.push_back(QStringLiteral("onPostUpdate")); });
+	QObject keeper;
+	auto *shortLived = new QObject;
+	logic.addUpdateStep(&keeper, [&seen] { seen.push_back(QStringLiteral("kept")); });
+	logic.addUpdateStep(shortLived, [&seen] { seen.push_back(QStringLiteral("short")); });
+	logic.addPostUpdateStep(&keeper, [&seen] { seen.push_back(QStringLiteral("post")); });
+	// A step that adds a step: the new one runs from then on, the running one stays intact.
+	bool added = false;
+	logic.addUpdateStep(&keeper, [&] {
+		if (added)
+			return;
+		added = true;
+		logic.addUpdateStep(&keeper, [&seen] { seen.push_back(QStringLiteral("added")); });
+	});
+	// No context or no work: nothing is kept.
+	logic.addUpdateStep(nullptr, [&seen] { seen.push_back(QStringLiteral("orphan")); });
+	logic.addUpdateStep(&keeper, {});
+
+	engineSide->update();
+	engineSide->postUpdate();
+	EXPECT_EQ(seen, (std::vector<QString>{"kept", "short", "added", "onUpdate", "post", "onPostUpdate"}));
+
+	seen.clear();
+	delete shortLived;
+	engineSide->update();
+	EXPECT_EQ(seen, (std::vector<QString>{"kept", "added", "onUpdate"}));
+}
+
 TEST(EditorLogic, EndingAWorldClearsOnceAfterItsNodesAreRemoved)
 {
 	TempFolder folder;

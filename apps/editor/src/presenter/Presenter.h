@@ -212,6 +212,8 @@ public:
 
 	void engine_loop_iteration_from_timer();
 	void main_loop();
+	// `profiling`: the profiler's state, asked once by the frame.
+	void main_loop(bool profiling);
 	void claim_background_update();
 	void disclaim_background_update();
 
@@ -338,7 +340,7 @@ private:
 	bool handle_tool_tip(QObject *watched, QEvent *event);
 	bool is_application_active() const;
 	bool is_baking() const;
-	void update_components();
+	void update_components(bool profiling);
 	bool is_world_dirty() const;
 	void resume_after_released_updates();
 	void start_loop_timer();

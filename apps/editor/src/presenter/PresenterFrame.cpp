@@ -62,7 +62,9 @@ bool Presenter::is_baking() const
 
 void Presenter::engine_loop_iteration_from_timer()
 {
-	ProfilerMarker marker("OrvantaEditor::Presenter::engine_loop_iteration_from_timer");
+	// Asked once for the frame's markers: the frame is on the editor's hottest path.
+	const bool profiling = Orvanta::Profiler::isInitialized();
+	ProfilerMarker marker("OrvantaEditor::Presenter::engine_loop_iteration_from_timer", profiling);
 	// A timer restarted while a frame waits out its time fires inside that wait: the frame under way
 	// finishes first, or frames would run unpaced, one inside the other.
 	if (loop_iteration_depth_ > 0)
@@ -88,16 +90,16 @@ void Presenter::engine_loop_iteration_from_timer()
 	if (decision.focus_gained)
 		system_proxy_->focusGained();
 
-	update_components();
+	update_components(profiling);
 	if (frame_observer_)
 		frame_observer_();
-	main_loop();
+	main_loop(profiling);
 }
 
 // The impostor creator's frame threads and the shortcut manager's wheel turns rely on this order.
-void Presenter::update_components()
+void Presenter::update_components(bool profiling)
 {
-	ProfilerMarker marker("Presenter::update_components");
+	ProfilerMarker marker("Presenter::update_components", profiling);
 	// Asked once: the frame is on the editor's hottest path.
 	const bool tracing = Orvanta::Trace::isEnabled();
 	auto step = [tracing](auto *component, const char *event) {
@@ -117,7 +119,12 @@ void Presenter::update_components()
 
 void Presenter::main_loop()
 {
-	ProfilerMarker marker("Presenter::main_loop");
+	main_loop(Orvanta::Profiler::isInitialized());
+}
+
+void Presenter::main_loop(bool profiling)
+{
+	ProfilerMarker marker("Presenter::main_loop", profiling);
 	if (auto_quit_ && auto_quit_->load(std::memory_order_relaxed) != 0)
 	{
 		qWarning("%s", qPrintable(tr("Please, don't modify \"auto_quit\" variable. Editor is responsible for "
@@ -170,8 +177,17 @@ void Presenter::applicationStateChanged(Qt::ApplicationState state)
 
 bool Presenter::eventFilter(QObject *watched, QEvent *event)
 {
-	if (event->type() == QEvent::ToolTip)
-		return handle_tool_tip(watched, event);
+	// Every event of the application passes here, the frame's own timer included: the type is
+	// looked at before anything that costs.
+	switch (event->type())
+	{
+	case QEvent::ToolTip: return handle_tool_tip(watched, event);
+	case QEvent::Enter:
+	case QEvent::Leave:
+	case QEvent::DragEnter:
+	case QEvent::DragLeave: break;
+	default: return false;
+	}
 	if (!loop_timer_ || is_application_active())
 		return false;
 

@@ -159,7 +159,7 @@ void Presenter::init_gui_viewports()
 		depr::g.nodeControls, editor_logic_, node_icon_provider_.get(), this);
 	depr::gui.viewportManager = viewports;
 
-	connect(editor_logic_, &EditorLogic::onPostUpdate, viewports, &ViewportManager::postUpdate);
+	editor_logic_->addPostUpdateStep(viewports, [viewports] { viewports->postUpdate(); });
 	connect(editor_logic_, &EditorLogic::onClear, viewports, &ViewportManager::editorClear);
 	connect(editor_logic_, &EditorLogic::onNodeAdded, viewports, &ViewportManager::nodeAdded);
 	connect(editor_logic_, &EditorLogic::onNodeRemoved, viewports, &ViewportManager::nodeRemoved);

@@ -74,7 +74,8 @@ void Presenter::init_batch_rename()
 void Presenter::init_gui_light_baking()
 {
 	light_baking_watcher_ = std::make_unique<LightBakingTool::Watcher>(this);
-	connect(editor_logic_, &EditorLogic::onUpdate, light_baking_watcher_.get(), &LightBakingTool::Watcher::doUpdate);
+	LightBakingTool::Watcher *watcher = light_baking_watcher_.get();
+	editor_logic_->addUpdateStep(watcher, [watcher] { watcher->doUpdate(); });
 }
 
 void Presenter::init_gui_light_baking_widget()
@@ -90,7 +91,7 @@ void Presenter::init_gui_light_baking_widget()
 	widget->setObjectName(QStringLiteral("light_baking"));
 	depr::gui.lightBakingWidget = widget;
 
-	connect(editor_logic_, &EditorLogic::onUpdate, widget, [widget] { widget->update(); });
+	editor_logic_->addUpdateStep(widget, [widget] { widget->update(); });
 	if (LightBakingTool::Watcher *watcher = light_baking_watcher_.get())
 	{
 		connect(watcher, &LightBakingTool::Watcher::onProgressChanged, widget, &LightBakingWidget::updateProgress);
@@ -155,7 +156,7 @@ void Presenter::init_gui_tool_bar()
 	// The button follows the option when it changes elsewhere, without writing it back. Checked each
 	// frame, so the option is read only when the settings changed since the last look.
 	auto seen_revision = std::make_shared<quint64>(settings->config()->revision());
-	connect(editor_logic_, &EditorLogic::onUpdate, this, [this, settings, seen_revision] {
+	editor_logic_->addUpdateStep(this, [this, settings, seen_revision] {
 		QToolButton *button = precompile_button_;
 		const quint64 revision = settings->config()->revision();
 		if (!button || revision == *seen_revision)

@@ -11,7 +11,11 @@ class ProfilerMarker
 {
 public:
 	explicit ProfilerMarker(const char *name)
-		: id_(Orvanta::Profiler::isInitialized() ? Orvanta::Profiler::beginMicro(name, false) : -1)
+		: ProfilerMarker(name, Orvanta::Profiler::isInitialized())
+	{}
+	// For a frame that asked the profiler once for all its markers.
+	ProfilerMarker(const char *name, bool profiling)
+		: id_(profiling ? Orvanta::Profiler::beginMicro(name, false) : -1)
 	{}
 	~ProfilerMarker()
 	{

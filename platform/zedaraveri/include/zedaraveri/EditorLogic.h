@@ -4,7 +4,11 @@
 #include <Orvanta/OGUID.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <deque>
+#include <functional>
 
 // The editor's hook into the engine: engine and world events turned into Qt signals that tools
 // subscribe to, on the GUI thread.
@@ -23,6 +27,12 @@ public:
 
 	// A material file moved: the engine reloads it from its new place (by its runtime's GUID).
 	void onMaterialMoved(const Orvanta::OGUID &runtime);
+
+	// Work run each engine iteration just before onUpdate (or onPostUpdate), for as long as
+	// `context` lives. A plain call: the editor's own per-frame checks would otherwise pay a signal's
+	// dispatch every frame, even when nothing changed.
+	void addUpdateStep(QObject *context, std::function<void()> step);
+	void addPostUpdateStep(QObject *context, std::function<void()> step);
 
 signals:
 	void onInit();
@@ -59,6 +69,19 @@ signals:
 		const Orvanta::OGUID &property, const Orvanta::OGUID &old_parent, const Orvanta::OGUID &new_parent);
 
 private:
+	struct Step
+	{
+		QPointer<QObject> context;
+		std::function<void()> step;
+	};
+	// A deque: a step that adds a step leaves the running one in place.
+	using Steps = std::deque<Step>;
+	void addStep(Steps &steps, QObject *context, std::function<void()> step);
+	void runSteps(const Steps &steps);
+
+	Steps update_steps_;
+	Steps post_update_steps_;
+	int running_steps_ = 0; // nested when a step runs a frame of its own
 	int node_removed_subscription_ = 0;
 	int world_unloaded_subscription_ = 0;
 };

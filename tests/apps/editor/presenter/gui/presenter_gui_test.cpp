@@ -88,7 +88,7 @@ protected:
 				.toUtf8());
 	}
 
-	void emit_update() { emit depr::g.editorLogic->onUpdate(); }
+	void run_logic_update() { depr::g.editorLogic->update(); }
 };
 
 TEST_F(PresenterGuiTest, RegistersEveryWindowWithItsAreaAndFillsThePackagesMenu)
@@ -212,7 +212,7 @@ TEST_F(PresenterGuiTest, PrecompileButtonFollowsTheOptionWithoutWritingItBack)
 
 	QSignalSpy toggled(button, &QToolButton::toggled);
 	editor->setForcePrecompilation(!button->isChecked());
-	emit_update();
+	run_logic_update();
 	EXPECT_EQ(button->isChecked(), editor->getForcePrecompilation());
 	EXPECT_EQ(toggled.count(), 0);
 
