@@ -1,16 +1,14 @@
 #include "application/AppearanceHelpers.h"
 #include "application/Application.h"
 
+#include "CraftedPng.h"
 #include "TempFolder.h"
 
 #include <Orvanta/Log.h>
 
 #include <zedaraveri/core/ImageReadContext.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -79,33 +77,11 @@ TEST(MessageHandler, ForwardsEachTypeToItsLogLevel)
 	qSetMessagePattern(QString());
 }
 
-namespace
-{
-
-// A valid PNG with a text chunk whose checksum is wrong: libpng warns and decodes it anyway.
-QByteArray png_with_a_damaged_text_chunk()
-{
-	QImage image(4, 4, QImage::Format_RGB32);
-	image.fill(Qt::red);
-	QByteArray png;
-	QBuffer buffer(&png);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	const QByteArray data("Comment\0hello", 13);
-	char length[4];
-	qToBigEndian<quint32>(quint32(data.size()), length);
-	const QByteArray chunk = QByteArray(length, 4) + "tEXt" + data + QByteArray(4, '\0');
-	const int after_header = 8 + 25;
-	return png.insert(after_header, chunk);
-}
-
-} // namespace
-
 TEST(MessageHandler, AnImageWarningNamesItsFileOncePerFile)
 {
 	TempFolder folder;
-	const QString first = folder.write(QStringLiteral("first.png"), png_with_a_damaged_text_chunk());
-	const QString second = folder.write(QStringLiteral("second.png"), png_with_a_damaged_text_chunk());
+	const QString first = folder.write(QStringLiteral("first.png"), pngWithTextChunk(13, 13));
+	const QString second = folder.write(QStringLiteral("second.png"), pngWithTextChunk(13, 13));
 	qSetMessagePattern(QStringLiteral("%{message}"));
 	const QtMessageHandler previous = qInstallMessageHandler(&Application::message_handler);
 	std::vector<std::string> warnings;
