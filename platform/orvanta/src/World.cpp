@@ -118,9 +118,7 @@ bool World::load(const char *path, String *error)
 	std::string text;
 	String reason;
 	Vector<Ptr<Node>> nodes;
-	const long long size = FileSystem::getFileSize(path);
-	if (!ReadLimits::fits(uint64_t(size > 0 ? size : 0), ReadLimits::WORLD, &reason) ||
-		!FileSystem::readFile(path, text, &reason) || !WorldFile::read(text, nodes, reason))
+	if (!ReadLimits::readFile(path, ReadLimits::WORLD, text, &reason) || !WorldFile::read(text, nodes, reason))
 	{
 		if (error)
 			*error = String::format("Can't load world \"%s\": %s", path ? path : "", reason.get());
@@ -205,6 +203,9 @@ int World::getNumNodes()
 
 int World::getNewNodeID()
 {
+	// A world file may hold an ID of INT_MAX: no ID is left above it, and -1 is refused by addNode.
+	if (state().next_id == std::numeric_limits<int>::max())
+		return -1;
 	return state().next_id++;
 }
 

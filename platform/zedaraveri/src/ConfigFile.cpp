@@ -52,7 +52,8 @@ ConfigFile::ConfigFile(const QString &path)
 		setAside(QString::fromUtf8(tooLarge.get()));
 		return;
 	}
-	const QByteArray bytes = file.read(qint64(Orvanta::ReadLimits::SETTINGS));
+	// The size is measured above; read(limit) would reserve the whole limit on every read.
+	const QByteArray bytes = file.isSequential() ? file.read(qint64(Orvanta::ReadLimits::SETTINGS)) : file.readAll();
 	if (file.error() != QFileDevice::NoError)
 	{
 		error_ = QStringLiteral("Cannot read file %1.").arg(path_);

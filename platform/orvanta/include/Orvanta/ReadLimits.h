@@ -3,6 +3,7 @@
 #include <Orvanta/String.h>
 
 #include <cstdint>
+#include <string>
 
 namespace Orvanta
 {
@@ -26,6 +27,9 @@ struct ReadLimits
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.
 	static bool fits(uint64_t size, uint64_t limit, String *reason);
+	// FileSystem::readFile of a file (virtual, absolute or GUID path) of at most `limit` bytes; a larger
+	// one is not read and *reason says so.
+	static bool readFile(const char *path, uint64_t limit, std::string &bytes, String *reason);
 };
 
 } // namespace Orvanta

@@ -86,6 +86,9 @@ public:
 	// (a JPEG stream's pixels: once the stream's own header gives the file's size).
 	// Bands decode on up to `threads` threads (the caller's among them; 0: up to four of the machine's
 	// cores). One by default: on a busy machine more threads only competed (bench/README.md).
+	// The bytes of the pixels the header claims (width x height x 4), without decoding anything; 0 for
+	// what is no texture file. A reader with a memory budget asks this before read().
+	static uint64_t claimedPixelBytes(const void *data, size_t size);
 	static bool read(const void *data, size_t size, Header &header, Image &image, String *error = nullptr,
 		unsigned threads = 1);
 };

@@ -167,16 +167,22 @@ bool RenderScene::materialColor(const String &path, int depth, double rgba[4])
 bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)
 {
 	std::string bytes;
-	const long long size = FileSystem::getFileSize(path.get());
-	String too_large;
-	if (!ReadLimits::fits(uint64_t(size > 0 ? size : 0), ReadLimits::TEXTURE, &too_large))
+	String unread;
+	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &unread))
 	{
 		if (error)
-			*error = String::format("Can't read texture \"%s\": %s", path.get(), too_large.get());
+			*error = String::format("Can't read texture \"%s\": %s", path.get(), unread.get());
 		return false;
 	}
-	if (!FileSystem::readFile(path.get(), bytes, error))
+	// A few hundred bytes can claim a 32768 x 32768 picture: the pixels are held to the same budget.
+	const uint64_t pixel_bytes = TextureFile::claimedPixelBytes(bytes.data(), bytes.size());
+	if (pixel_bytes > ReadLimits::TEXTURE)
+	{
+		if (error)
+			*error = String::format("Can't read texture \"%s\": its picture would take %s, more than the %s allowed",
+				path.get(), String::memory(pixel_bytes).get(), String::memory(ReadLimits::TEXTURE).get());
 		return false;
+	}
 	TextureFile::Header header;
 	Image image;
 	String reason;

@@ -345,6 +345,14 @@ bool TextureFile::writeJpeg(const Header &header, const void *stream, size_t str
 	return true;
 }
 
+uint64_t TextureFile::claimedPixelBytes(const void *data, size_t size)
+{
+	const uint8_t *bytes = static_cast<const uint8_t *>(data);
+	if (!bytes || size < HEADER_V1 || std::memcmp(bytes, "OTEX", 4) != 0)
+		return 0;
+	return uint64_t(getU32(bytes, 8)) * getU32(bytes, 12) * PIXEL;
+}
+
 bool TextureFile::read(const void *data, size_t size, Header &header, Image &image, String *error, unsigned threads)
 {
 	const uint8_t *bytes = static_cast<const uint8_t *>(data);

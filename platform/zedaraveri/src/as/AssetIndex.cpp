@@ -254,7 +254,9 @@ bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *err
 			*error = message;
 		return false;
 	}
-	return read(file.read(qint64(Orvanta::ReadLimits::SCAN_INDEX) + 1), root, database, error);
+	// The size is measured above; read(limit) would reserve the whole limit on every start.
+	return read(file.isSequential() ? file.read(qint64(Orvanta::ReadLimits::SCAN_INDEX) + 1) : file.readAll(), root,
+		database, error);
 }
 
 } // namespace as

@@ -72,10 +72,7 @@ QByteArray writeBeside(const QString &path, const QByteArray &bytes, QString *er
 		*failure = SafeFile::Failure::CREATE;
 	if (!makeFolder(path, error))
 		return QByteArray();
-	static std::atomic<unsigned> counter{0};
-	const QFileInfo info(path);
-	const QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-		+ QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
+	const QByteArray temporary = SafeFile::temporaryPath(path);
 
 	const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 	if (fd < 0)
@@ -124,6 +121,14 @@ bool SafeFile::createNew(const QString &path, const QByteArray &bytes, QString *
 		return false;
 	}
 	return true;
+}
+
+QByteArray SafeFile::temporaryPath(const QString &path)
+{
+	static std::atomic<unsigned> counter{0};
+	const QFileInfo info(path);
+	return QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+		+ QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
 }
 
 bool SafeFile::holds(const QString &path, const QByteArray &bytes)

@@ -52,7 +52,6 @@ bool SafeFileBatch::replace(const QString &path, const QByteArray &bytes, QStrin
 
 bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, bool createNew, QString *error)
 {
-	static std::atomic<unsigned> counter{0};
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath();
 	if (!folders_.contains(folder))
@@ -65,8 +64,7 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, bool cre
 		}
 		folders_.insert(folder);
 	}
-	const QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()
-		+ QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
+	const QByteArray temporary = SafeFile::temporaryPath(path);
 	const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 	if (fd < 0)
 	{

@@ -98,6 +98,13 @@ bool NodeFields::apply(const Orvanta::Vector<int> &nodeIDs, int field, const QSt
 			*error = QCoreApplication::translate("NodeFields", "\"%1\" is not a number.").arg(typed.trimmed());
 		return false;
 	}
+	// A zero scale would flatten the rotation out of the matrix for good.
+	if (field >= SCALE_X && value == 0.0)
+	{
+		if (error)
+			*error = QCoreApplication::translate("NodeFields", "A scale of 0 is not allowed.");
+		return false;
+	}
 	OrvantaEditor::SetNodeTransformAction::Values transforms;
 	for (const auto &node : nodes)
 	{

@@ -24,10 +24,16 @@ TransformParts TransformParts::fromMatrix(const Orvanta::Math::dmat4 &m)
 	TransformParts parts;
 	parts.position = m.getTranslate();
 	parts.scale = Orvanta::Math::dvec3(columnLength(m, 0), columnLength(m, 1), columnLength(m, 2));
+	// A mirrored node (negative determinant) keeps its mirror as a negative X scale, or an edit of
+	// any other field would drop it.
+	const double determinant = m(0, 0) * (m(1, 1) * m(2, 2) - m(2, 1) * m(1, 2))
+		- m(0, 1) * (m(1, 0) * m(2, 2) - m(2, 0) * m(1, 2)) + m(0, 2) * (m(1, 0) * m(2, 1) - m(2, 0) * m(1, 1));
+	if (determinant < 0.0)
+		parts.scale.x = -parts.scale.x;
 	// The rotation part with the scale taken out.
 	auto r = [&](int row, int column) {
 		const double s = parts.scale[column];
-		return s > 0.0 ? m(row, column) / s : 0.0;
+		return s != 0.0 ? m(row, column) / s : 0.0;
 	};
 	parts.rotation.x = std::atan2(r(2, 1), r(2, 2)) * degrees_per_radian;
 	parts.rotation.y = std::asin(std::max(-1.0, std::min(1.0, -r(2, 0)))) * degrees_per_radian;

@@ -136,6 +136,25 @@ TEST_F(RenderSceneTest, TextureLargerThanATextureMayBeIsNotRead)
 	EXPECT_EQ(color, 7u);
 }
 
+// A header of a few bytes claiming the largest picture: refused before its pixels are allocated.
+TEST_F(RenderSceneTest, TextureClaimingMorePixelsThanATextureMayHoldIsNotDecoded)
+{
+	QByteArray header("OTEX", 4);
+	for (quint32 value : {2u, 32768u, 32768u})
+		header.append(reinterpret_cast<const char *>(&value), 4);
+	header.append(QByteArray(64, '\0'));
+	QFile file(QString::fromUtf8(path("claims.texture")));
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+	ASSERT_EQ(file.write(header), header.size());
+	file.close();
+	uint32_t color = 7;
+	String error;
+	EXPECT_FALSE(RenderScene::averageTextureColor(String(path("claims.texture").constData()), color, &error));
+	EXPECT_NE(std::string(error.get()).find("its picture would take 4.00 GB, more than the 256.0 MB allowed"),
+		std::string::npos) << error.get();
+	EXPECT_EQ(color, 7u);
+}
+
 TEST_F(RenderSceneTest, ItemsFollowTheWorldsMeshNodes)
 {
 	const QByteArray world = R"({"nodes": [

@@ -73,6 +73,7 @@ TEST(InspectorFields, RotationAndScaleOfPlainTransforms)
 		{"quarter turn about X", "[1,0,0,0, 0,0,1,0, 0,-1,0,0, 0,0,0,1]", "90, 0, 0", "1, 1, 1"},
 		{"half turn about Y", "[-1,0,0,0, 0,1,0,0, 0,0,-1,0, 0,0,0,1]", "180, 0, 180", "1, 1, 1"},
 		{"uneven scale", "[3,0,0,0, 0,0.5,0,0, 0,0,1,0, 0,0,0,1]", "0, 0, 0", "3, 0.5, 1"},
+		{"mirrored: a negative X scale, not a half turn", "[-1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]", "0, 0, 0", "-1, 1, 1"},
 		{"degenerate scale", "[0,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]", "0, 0, 0", "0, 1, 1"},
 	};
 	TempFolder folder;

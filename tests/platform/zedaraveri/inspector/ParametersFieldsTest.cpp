@@ -92,6 +92,7 @@ TEST_F(ParametersFields, TypedValuesApplyToEverySelectedNodeAsOneStepAndBadOnesA
 		{"not a number at all", {2}, NodeFields::SCALE_X, "nan", 0, "\"nan\" is not a number.", "rock", "lamp", 5, 0, "1"},
 		{"too large", {2}, NodeFields::POSITION_X, "1e999", 0, "\"1e999\" is not a number.", "rock", "lamp", 5, 0, "5"},
 		{"an empty number", {2}, NodeFields::POSITION_Y, "", 0, "\"\" is not a number.", "rock", "lamp", 5, 0, "0"},
+		{"a zero scale", {2}, NodeFields::SCALE_Y, "0", 0, "A scale of 0 is not allowed.", "rock", "lamp", 5, 0, "1"},
 		{"an empty name", {2}, NodeFields::NAME, "", 0, "A node needs a name.", "rock", "lamp", 5, 0, "rock"},
 		{"a blank name", {2, 3}, NodeFields::NAME, "   ", 0, "A node needs a name.", "rock", "lamp", 5, 0, ""},
 	};

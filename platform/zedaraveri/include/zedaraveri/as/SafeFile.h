@@ -18,6 +18,9 @@ public:
 	// Writes a file the editor owns (a sidecar, a runtime, the scan index), replacing the old content.
 	// A file that holds these bytes already is not written again (its time stays, watchers stay quiet).
 	static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+	// The name a write of `path` goes through beside it: ".<name>.<pid>-<n>.tmp", unique within the
+	// process for every writer (the start-up clean-up knows the form).
+	static QByteArray temporaryPath(const QString &path);
 	// Which step of a failed replace() went wrong, for callers that word the message themselves.
 	enum class Failure
 	{
