@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace OrvantaEditor
 {
@@ -30,22 +30,11 @@ qint64 pidFrom(const QRegularExpression &pattern, const QString &name)
 	return ok && pid > 0 ? pid : 0;
 }
 
-using FileId = QPair<quint64, quint64>; // device, inode
-
-bool fileId(const QString &path, FileId *id)
+// Every file some process of this user holds open, by the path its descriptor names. readlink
+// never touches the file itself, so a descriptor on a hung network mount cannot stall start-up.
+QSet<QString> filesHeldOpen()
 {
-	struct stat info;
-	if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-		return false;
-	*id = FileId(quint64(info.st_dev), quint64(info.st_ino));
-	return true;
-}
-
-// Every file some process of this user holds open; a writer in another pid namespace (a sandbox)
-// looks gone by its pid but still holds its temporary.
-QSet<FileId> filesHeldOpen()
-{
-	QSet<FileId> held;
+	QSet<QString> held;
 	const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 	for (const QString &process : processes)
 	{
@@ -56,9 +45,10 @@ QSet<FileId> filesHeldOpen()
 		QDir fds(QStringLiteral("/proc/%1/fd").arg(process));
 		for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
 		{
-			struct stat info;
-			if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &info) == 0)
-				held.insert(FileId(quint64(info.st_dev), quint64(info.st_ino)));
+			char target[4096];
+			const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof(target));
+			if (length > 0 && length < ssize_t(sizeof(target)))
+				held.insert(QFile::decodeName(QByteArray(target, int(length))));
 		}
 	}
 	return held;
@@ -90,7 +80,7 @@ bool removeSettingsFolder(const QString &path)
 
 qint64 StaleTemporaries::writerOfFile(const QString &file_name)
 {
-	static const QRegularExpression beside(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})-[A-Za-z0-9]{1,16}\\.tmp$"));
+	static const QRegularExpression beside(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})-([0-9]{1,10}|[A-Za-z0-9]{6})\\.tmp$"));
 	static const QRegularExpression part(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})\\.[0-9]{1,10}\\.part$"));
 	const qint64 pid = pidFrom(beside, file_name);
 	return pid ? pid : pidFrom(part, file_name);
@@ -147,7 +137,7 @@ int StaleTemporaries::remove(const QStringList &folders, const QString &temp_fol
 	if (candidates.isEmpty())
 		return 0;
 
-	const QSet<FileId> held = filesHeldOpen();
+	const QSet<QString> held = filesHeldOpen();
 	int removed = 0;
 	for (const Candidate &candidate : candidates)
 	{
@@ -156,8 +146,7 @@ int StaleTemporaries::remove(const QStringList &folders, const QString &temp_fol
 			removed += removeSettingsFolder(candidate.path) ? 1 : 0;
 			continue;
 		}
-		FileId id;
-		if (fileId(candidate.path, &id) && !held.contains(id) && QFile::remove(candidate.path))
+		if (!held.contains(QFileInfo(candidate.path).absoluteFilePath()) && QFile::remove(candidate.path))
 			++removed;
 	}
 	return removed;

@@ -60,6 +60,8 @@ TEST(StaleTemporaries, RecognisesOnlyTheEditorsOwnNames)
 		{".movie.part", 0},
 		{".a.b.-7.tmp", 0},
 		{".a.99999999999-7.tmp", 0},
+		{".notes.1234-v2.tmp", 0},				 // a user's own: no writer names its temporaries so
+		{".notes.1234-draft2.tmp1", 0},
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(StaleTemporaries::writerOfFile(QString::fromLatin1(c.name)), c.pid) << c.name;
