@@ -1,0 +1,31 @@
+#pragma once
+
+#include <Orvanta/OGUID.h>
+
+#include <QString>
+
+// Paths of the project as the tools need them. Folder paths end with '/'. GUI thread or any thread
+// once the engine's file system is up.
+namespace fs
+{
+
+// The engine's data folder and the project folder (absolute, ending with '/'); "" before start-up.
+QString getDataPath();
+QString getProjectPath();
+// A path relative to the data folder ("textures/a.png"); an absolute path outside it stays as it is.
+QString relDataPath(const QString &path);
+// The absolute path on disk of a data-relative path, an absolute path or a GUID's file.
+QString realPath(const QString &path);
+QString realPath(const Orvanta::OGUID &guid);
+// Whether the editor may write the path (an existing file or folder, else its nearest parent).
+bool isWritable(const QString &path);
+// A virtual path of the engine's file system as the absolute path of its mount ("" when none).
+QString virtualPathAsAbsolute(const QString &virtualPath);
+// A runtime's GUID to the path of the asset's source file that owns it (the asset's own GUID to
+// its path); "" for a GUID that names neither.
+QString toSourcePath(const Orvanta::OGUID &guid);
+
+// The file given to the desktop's viewer through Dialogs::openInViewer; never executed.
+void openByGraphicalShell(const QString &path);
+
+} // namespace fs
