@@ -30,7 +30,7 @@ public:
 
 	void addViewport(ViewportWindowScene *viewport);
 	void removeViewport(ViewportWindowScene *viewport);
-	QVector<ViewportWindowScene *> viewports() const;
+	QVector<ViewportWindowScene *> getViewports() const;
 
 	// The widget becomes a child of the viewport, placed and kept placed on resizes.
 	void overlayOnViewport(ViewportWindowScene *viewport, QWidget *overlay, int placement);
