@@ -37,10 +37,15 @@ DependencyWindow::DependencyWindow(const QString &question, QWidget *parent)
 
 DependencyWindow::~DependencyWindow() = default;
 
-void DependencyWindow::updateTitle()
+void DependencyWindow::showAnswer()
 {
 	view_->expandAll();
 	view_->resizeColumnToContents(DependencyTreeModel::NAME_COLUMN);
+	updateTitle();
+}
+
+void DependencyWindow::updateTitle()
+{
 	const int asked = model_->rowCount();
 	if (asked == 1)
 		setWindowTitle(tr("%1 - %2").arg(question_, model_->item(0, DependencyTreeModel::NAME_COLUMN)->text()));

@@ -9,7 +9,7 @@ NodesUsingThisOneWindow::NodesUsingThisOneWindow(std::unique_ptr<NodesUsingThisO
 	: DependencyWindow(tr("World Nodes Using This One"), parent), data_(data ? std::move(data) : std::make_unique<NodesUsingThisOneData>())
 {
 	model()->showNodes(*data_);
-	updateTitle();
+	showAnswer();
 }
 
 NodesUsingThisOneWindow::~NodesUsingThisOneWindow() = default;

@@ -9,7 +9,7 @@ UsedWindow::UsedWindow(std::unique_ptr<UsedData> data, QWidget *parent)
 	: DependencyWindow(tr("Assets Used"), parent), data_(data ? std::move(data) : std::make_unique<UsedData>())
 {
 	model()->showUsed(*data_);
-	updateTitle();
+	showAnswer();
 }
 
 UsedWindow::~UsedWindow() = default;

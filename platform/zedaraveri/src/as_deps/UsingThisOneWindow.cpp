@@ -9,7 +9,7 @@ UsingThisOneWindow::UsingThisOneWindow(std::unique_ptr<UsingThisOneData> data, Q
 	: DependencyWindow(tr("Assets Using This One"), parent), data_(data ? std::move(data) : std::make_unique<UsingThisOneData>())
 {
 	model()->showUsers(*data_);
-	updateTitle();
+	showAnswer();
 }
 
 UsingThisOneWindow::~UsingThisOneWindow() = default;

@@ -44,10 +44,12 @@ Q_SIGNALS:
 protected:
 	// question: the window's question, the first part of its title.
 	DependencyWindow(const QString &question, QWidget *parent);
-	// After the model was filled and whenever its names change.
-	void updateTitle();
+	// Once the model is filled: everything unfolded, titled after the asked assets.
+	void showAnswer();
 
 private:
+	// The question and the asked asset's name, which a rename or removal changes.
+	void updateTitle();
 	void showContextMenu(const QPoint &position);
 
 	QString question_;

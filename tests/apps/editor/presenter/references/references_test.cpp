@@ -377,12 +377,19 @@ TEST_F(ReferencesTest, AWindowsQuestionOpensASecondWindow)
 	EXPECT_TRUE(users->isVisible()) << "the first window stays";
 }
 
-TEST_F(ReferencesTest, RemovingAListedAssetUpdatesTheWindow)
+TEST_F(ReferencesTest, AListedAssetMovedOrRemovedUpdatesTheWindow)
 {
 	presenter->showReferences(Presenter::AssetsUsingThisOne, guids({kStoneTexture}));
 	as_deps::UsingThisOneWindow *users = wait_for_window<as_deps::UsingThisOneWindow>();
 	ASSERT_NE(users, nullptr);
 	ASSERT_EQ(listed(*users), QStringList{"stone.mat | materials/stone.mat"});
+
+	as::AssetManager *assets = presenter->asset_manager();
+	ASSERT_TRUE(assets->moveSync(guids({kStoneMaterial})[0], assets->rootPath() + "materials/cobble.mat"));
+	EXPECT_TRUE(QTest::qWaitFor(
+		[&] { return listed(*users) == QStringList{"cobble.mat | materials/cobble.mat"}; }, 20000));
+	ASSERT_TRUE(assets->moveSync(guids({kStoneTexture})[0], assets->rootPath() + "textures/slate.png"));
+	EXPECT_TRUE(QTest::qWaitFor([&] { return users->windowTitle() == "Assets Using This One - slate.png"; }, 20000));
 
 	ASSERT_TRUE(presenter->asset_manager()->removeSync(guids({kStoneMaterial})[0]));
 	EXPECT_TRUE(QTest::qWaitFor([&] { return listed(*users).isEmpty(); }, 20000));
