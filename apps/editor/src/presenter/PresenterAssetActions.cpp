@@ -74,9 +74,6 @@ void Presenter::showReferences(AssetDependenciesType mode, const Orvanta::Vector
 	}
 
 	auto job = std::make_shared<tbb::ProgressiveJob>(std::move(worker));
-	reference_walks_.erase(std::remove_if(reference_walks_.begin(), reference_walks_.end(),
-							   [](const std::weak_ptr<tbb::ProgressiveJob> &walk) { return walk.expired(); }),
-		reference_walks_.end());
 	reference_walks_.push_back(job);
 
 	// The job reaches the completion through done()'s own argument: a copy captured here would keep
