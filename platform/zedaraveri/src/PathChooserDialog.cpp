@@ -29,9 +29,10 @@ QString choicePath(const QFileSystemModel *model, const QModelIndex &index)
 class OfferedPathsProxy : public QSortFilterProxyModel
 {
 public:
-	OfferedPathsProxy(const QString &root, const as::Filter *filter, QObject *parent)
+	OfferedPathsProxy(const QString &root, bool foldersOnly, const as::Filter *filter, QObject *parent)
 		: QSortFilterProxyModel(parent)
 		, root_(root)
+		, foldersOnly_(foldersOnly)
 		, filter_(filter)
 	{
 	}
@@ -45,13 +46,15 @@ protected:
 		// The root and the folders above it carry the view; nothing beside the root is offered.
 		if (root_.startsWith(withSlash(path)))
 			return true;
-		if (!path.startsWith(root_))
+		// The model also answers a file asked for by its path, whatever its entry filter says.
+		if (!path.startsWith(root_) || (foldersOnly_ && !model->isDir(index)))
 			return false;
 		return !filter_ || filter_->isFiltered(path);
 	}
 
 private:
 	QString root_;
+	bool foldersOnly_;
 	const as::Filter *filter_;
 };
 
@@ -78,7 +81,7 @@ PathChooserDialog::PathChooserDialog(Mode mode, const QString &rootPath, std::sh
 	above.cdUp();
 	model_->setRootPath(above.absolutePath());
 
-	proxy_ = new OfferedPathsProxy(root_, filter_.get(), this);
+	proxy_ = new OfferedPathsProxy(root_, mode_ == MODE_DIRECTORY, filter_.get(), this);
 	proxy_->setSourceModel(model_);
 	view_ = new QTreeView(this);
 	view_->setObjectName(QStringLiteral("paths"));
