@@ -53,7 +53,7 @@ void DependencyTreeModel::showUsers(const UsingThisOneData &data)
 void DependencyTreeModel::showNodes(const NodesUsingThisOneData &data)
 {
 	clear();
-	setHorizontalHeaderLabels({tr("Name"), tr("Number")});
+	setHorizontalHeaderLabels({tr("Name"), tr("Path / Number")});
 	for (const NodesUsingThisOneData::Item &item : data.items)
 	{
 		QStandardItem *asked = appendAsked(item.asset);

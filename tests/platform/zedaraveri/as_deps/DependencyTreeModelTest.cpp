@@ -65,7 +65,7 @@ TEST_F(DependencyTreeModelTest, ListsEachAskedAssetWithWhatTheWindowAsks)
 				data.items.append(item);
 				t.model.showNodes(data);
 			},
-			{"Name", "Number"}, {"rock.mesh | meshes/rock.mesh", "  rock | 1", "  boulder | 12"}},
+			{"Name", "Path / Number"}, {"rock.mesh | meshes/rock.mesh", "  rock | 1", "  boulder | 12"}},
 		{"used assets and missing references",
 			[](DependencyTreeModelTest &t) {
 				as_deps::UsedData data;
