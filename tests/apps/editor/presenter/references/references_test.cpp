@@ -227,10 +227,10 @@ TEST_F(ReferencesTest, RequestsWithoutAnswerShowNothing)
 
 TEST_F(ReferencesTest, EachModeWalksAndOpensItsWindow)
 {
-	ASSERT_TRUE(depr::g.worldControls->openWorld(guids({kMeadowWorld})[0]));
 	struct Case
 	{
 		const char *name;
+		bool world_open;
 		Presenter::AssetDependenciesType mode;
 		Guids guids;
 		std::function<as_deps::DependencyWindow *(ReferencesTest &)> wait;
@@ -238,26 +238,34 @@ TEST_F(ReferencesTest, EachModeWalksAndOpensItsWindow)
 		QStringList listed;
 	};
 	const Case cases[] = {
-		{"texture: the material using it", Presenter::AssetsUsingThisOne, guids({kStoneTexture}),
+		// The window opens all the same, with no node to list.
+		{"nodes with no world open", false, Presenter::NodesUsingThisOne, guids({kStoneMaterial}),
+			[](ReferencesTest &t) { return t.wait_for_window<as_deps::NodesUsingThisOneWindow>(); },
+			"World Nodes Using This One - stone.mat", {}},
+		{"texture: the material using it", true, Presenter::AssetsUsingThisOne, guids({kStoneTexture}),
 			[](ReferencesTest &t) { return t.wait_for_window<as_deps::UsingThisOneWindow>(); },
 			"Assets Using This One - stone.png", {"stone.mat | materials/stone.mat"}},
-		{"a runtime stands for its asset", Presenter::AssetsUsingThisOne, guids({kStoneTextureRuntime}),
+		{"a runtime stands for its asset", true, Presenter::AssetsUsingThisOne, guids({kStoneTextureRuntime}),
 			[](ReferencesTest &t) { return t.wait_for_window<as_deps::UsingThisOneWindow>(); },
 			"Assets Using This One - stone.png", {"stone.mat | materials/stone.mat"}},
 		// Asking who uses something walks the whole project, even for a GUID nothing has.
-		{"a GUID nothing has", Presenter::AssetsUsingThisOne, guids({kNothing}),
+		{"a GUID nothing has", true, Presenter::AssetsUsingThisOne, guids({kNothing}),
 			[](ReferencesTest &t) { return t.wait_for_window<as_deps::UsingThisOneWindow>(); },
 			QString("Assets Using This One - ") + kNothing, {}},
-		{"nodes of the open world", Presenter::NodesUsingThisOne, guids({kStoneMaterial}),
+		{"nodes of the open world", true, Presenter::NodesUsingThisOne, guids({kStoneMaterial}),
 			[](ReferencesTest &t) { return t.wait_for_window<as_deps::NodesUsingThisOneWindow>(); },
 			"World Nodes Using This One - stone.mat", {"Rock 1 | 3", "Rock 2 | 4"}},
-		{"what the material uses", Presenter::AssetsUsed, guids({kStoneMaterial}),
+		{"what the material uses", true, Presenter::AssetsUsed, guids({kStoneMaterial}),
 			[](ReferencesTest &t) { return t.wait_for_window<as_deps::UsedWindow>(); },
 			"Assets Used - stone.mat", {"stone.png | textures/stone.png", "stone_n.png | textures/stone_n.png"}},
 	};
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
+		if (c.world_open && depr::g.worldControls->getWorldAssetGUID().isEmpty())
+		{
+			ASSERT_TRUE(depr::g.worldControls->openWorld(guids({kMeadowWorld})[0]));
+		}
 		presenter->showReferences(c.mode, c.guids);
 		ASSERT_NE(core::ProgressDialog::current(), nullptr) << "the walk runs under the progress dialog";
 		as_deps::DependencyWindow *opened = c.wait(*this);
