@@ -1,3 +1,4 @@
+#include "RisingTriangle.h"
 #include "TempFolder.h"
 
 #include <Orvanta/FileSystem.h>
@@ -19,22 +20,6 @@ using Orvanta::MeshAnimation;
 namespace
 {
 
-// A triangle that rises one unit a frame over three frames, at 24 frames a second.
-MeshAnimation risingTriangle()
-{
-	Orvanta::Vector<float> positions;
-	for (int frame = 0; frame < 3; ++frame)
-		for (float v : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f})
-			positions.append(v);
-	for (int frame = 0; frame < 3; ++frame)
-		for (int vertex = 0; vertex < 3; ++vertex)
-			positions[frame * 9 + vertex * 3 + 2] = float(frame);
-	MeshAnimation animation;
-	Orvanta::String error;
-	EXPECT_TRUE(animation.setFrames(24.0, 3, {0, 1, 2}, positions, &error)) << error.get();
-	return animation;
-}
-
 void putU32(std::string &bytes, size_t offset, uint32_t value)
 {
 	for (int i = 0; i < 4; ++i)
@@ -52,7 +37,7 @@ void putF32(std::string &bytes, size_t offset, float value)
 
 TEST(MeshAnimation, WrittenFramesReadBackAsTheyWere)
 {
-	const MeshAnimation original = risingTriangle();
+	const MeshAnimation original = risingTriangle(3);
 	const std::string bytes = original.write();
 	EXPECT_EQ(bytes.size(), size_t(MeshAnimation::HEADER_SIZE + 3 * 4 + 3 * 9 * 4));
 
@@ -71,9 +56,9 @@ TEST(MeshAnimation, WrittenFramesReadBackAsTheyWere)
 	const Orvanta::Ptr<const Orvanta::Mesh> last = read.getFrameMesh(2);
 	ASSERT_TRUE(last);
 	EXPECT_EQ(last->getNumVertices(), 3);
-	EXPECT_EQ(last->getVertex(1).z, 2.0);
+	EXPECT_EQ(last->getVertex(1).z, 0.5);
 	EXPECT_EQ(read.getBoundMin().z, 0.0);
-	EXPECT_EQ(read.getBoundMax().z, 2.0);
+	EXPECT_EQ(read.getBoundMax().z, 0.5);
 	EXPECT_EQ(read.getFrameMesh(3), nullptr);
 	EXPECT_EQ(read.getFrameMesh(-1), nullptr);
 }
@@ -91,7 +76,7 @@ TEST(MeshAnimation, AnimationWithoutFramesLoadsEmpty)
 
 TEST(MeshAnimation, DamagedFilesAreRefusedWithTheirReasonAndLeaveNothing)
 {
-	const std::string good = risingTriangle().write();
+	const std::string good = risingTriangle(3).write();
 	struct Case
 	{
 		const char *name;
@@ -129,7 +114,7 @@ TEST(MeshAnimation, DamagedFilesAreRefusedWithTheirReasonAndLeaveNothing)
 	{
 		std::string bytes = good;
 		c.damage(bytes);
-		MeshAnimation animation = risingTriangle();
+		MeshAnimation animation = risingTriangle(3);
 		Orvanta::String error;
 		EXPECT_FALSE(animation.parse(bytes, "rise.anim", &error)) << c.name;
 		EXPECT_EQ(error.str(), std::string("Can't load mesh animation \"rise.anim\": ") + c.reason) << c.name;
@@ -171,8 +156,8 @@ TEST(MeshAnimation, FileLargerThanTheLimitIsNotRead)
 {
 	TempFolder folder;
 	Orvanta::FileSystem::setDataPath(folder.path().toUtf8().constData());
-	const QString good = folder.write(QStringLiteral("rise.anim"), QByteArray::fromStdString(risingTriangle().write()));
-	const QString huge = folder.write(QStringLiteral("huge.anim"), QByteArray::fromStdString(risingTriangle().write()));
+	const QString good = folder.write(QStringLiteral("rise.anim"), QByteArray::fromStdString(risingTriangle(3).write()));
+	const QString huge = folder.write(QStringLiteral("huge.anim"), QByteArray::fromStdString(risingTriangle(3).write()));
 	ASSERT_TRUE(QFile::resize(huge, qint64(Orvanta::ReadLimits::MESH_ANIMATION) + 1));
 
 	const Orvanta::Ptr<MeshAnimation> animation = MeshAnimation::create();

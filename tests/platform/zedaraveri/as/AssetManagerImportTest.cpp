@@ -1,11 +1,11 @@
 #include "CraftedPng.h"
+#include "RisingTriangle.h"
 #include "LogLines.h"
 #include "TestProject.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/TextureFile.h>
 
-#include <Orvanta/MeshAnimation.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -19,18 +19,6 @@
 
 namespace
 {
-
-// A triangle over `frames` frames at 24 frames a second, as a ".anim" file.
-QByteArray triangleAnimation(int frames)
-{
-	Orvanta::Vector<float> positions;
-	for (int frame = 0; frame < frames; ++frame)
-		for (float v : {0.0f, 0.0f, float(frame), 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f})
-			positions.append(v);
-	Orvanta::MeshAnimation animation;
-	EXPECT_TRUE(animation.setFrames(24.0, 3, {0, 1, 2}, positions));
-	return QByteArray::fromStdString(animation.write());
-}
 
 struct ImportCase
 {
@@ -57,8 +45,8 @@ TEST(AssetManagerImport, EachKindOfFileIsCheckedOrConverted)
 		{"textures/claims.png", pngWithTextChunk(1590000000u), false, as::RUNTIME_TYPE_NONE,
 			"the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
 		{"sounds/wind.ogg", "any bytes: not checked", true, as::RUNTIME_TYPE_NONE, ""},
-		{"anims/rise.anim", triangleAnimation(3), true, as::RUNTIME_TYPE_NONE, ""},
-		{"anims/cut.anim", triangleAnimation(3).chopped(1), false, as::RUNTIME_TYPE_NONE,
+		{"anims/rise.anim", risingTriangleFile(3), true, as::RUNTIME_TYPE_NONE, ""},
+		{"anims/cut.anim", risingTriangleFile(3).chopped(1), false, as::RUNTIME_TYPE_NONE,
 			"Can't load mesh animation \"anims/cut.anim\": the file size does not match"},
 	};
 	TestProject project;
@@ -155,7 +143,7 @@ TEST(AssetManagerImport, MeshAnimationsBecomeAnimationRuntimesOfTheirMesh)
 	const QByteArray nod = "{\"name\": \"nod\", \"fps\": 12, \"frames\": [[0, 0, 0, 1, 0, 0, 0, 1, 2]]}";
 	TestProject project;
 	project.write("robot.mesh", meshWith(wave + ", " + nod));
-	project.write("anims/rise.anim", triangleAnimation(2));
+	project.write("anims/rise.anim", risingTriangleFile(2));
 	auto manager = project.open();
 	ASSERT_TRUE(manager);
 

@@ -1,3 +1,5 @@
+#include "RisingTriangle.h"
+
 #include <zedaraveri/MeshAnimationsWidget.h>
 
 #include <Orvanta/MeshAnimation.h>
@@ -13,18 +15,9 @@
 namespace
 {
 
-// A triangle that slides along +X one unit a frame.
-Orvanta::Ptr<Orvanta::MeshAnimation> slidingTriangle(int frames)
+Orvanta::Ptr<Orvanta::MeshAnimation> risingAnimation(int frames)
 {
-	Orvanta::Vector<float> positions;
-	for (int frame = 0; frame < frames; ++frame)
-		for (float v : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f})
-			positions.append(v);
-	for (int i = 0; i < positions.size(); i += 3)
-		positions[i] += float(i / 9);
-	auto animation = Orvanta::MeshAnimation::create();
-	EXPECT_TRUE(animation->setFrames(100.0, 3, {0, 1, 2}, positions));
-	return animation;
+	return std::make_shared<Orvanta::MeshAnimation>(risingTriangle(frames, 100.0));
 }
 
 // Pixels that are not the background colour of the first one.
@@ -42,7 +35,7 @@ int drawnPixels(const QImage &image)
 
 TEST(MeshAnimationsWidget, ShowsThePathTheFrameCountAndEachFrameDrawn)
 {
-	MeshAnimationsWidget widget(slidingTriangle(4), QStringLiteral("robot.mesh"));
+	MeshAnimationsWidget widget(risingAnimation(4), QStringLiteral("robot.mesh"));
 	widget.resize(400, 320);
 	widget.show();
 	EXPECT_EQ(widget.findChild<QLabel *>(QStringLiteral("path"))->text(), "robot.mesh");
@@ -58,7 +51,7 @@ TEST(MeshAnimationsWidget, ShowsThePathTheFrameCountAndEachFrameDrawn)
 	EXPECT_EQ(changed.count(), 1);
 	EXPECT_EQ(widget.findChild<QLabel *>(QStringLiteral("frames"))->text(), "Frame 4 of 4");
 	EXPECT_GT(drawnPixels(widget.frameImage()), 0);
-	EXPECT_NE(widget.frameImage(), first) << "the triangle moved";
+	EXPECT_NE(widget.frameImage(), first) << "the triangle rose";
 
 	widget.setFrame(99);
 	EXPECT_EQ(widget.currentFrame(), 3) << "clamped to the last frame";
@@ -68,7 +61,7 @@ TEST(MeshAnimationsWidget, ShowsThePathTheFrameCountAndEachFrameDrawn)
 
 TEST(MeshAnimationsWidget, PlayStepsThroughTheFramesAndWrapsUntilPaused)
 {
-	MeshAnimationsWidget widget(slidingTriangle(3), QStringLiteral("robot.mesh"));
+	MeshAnimationsWidget widget(risingAnimation(3), QStringLiteral("robot.mesh"));
 	QPushButton *play = widget.findChild<QPushButton *>();
 	ASSERT_NE(play, nullptr);
 	EXPECT_EQ(play->text(), "Play");
@@ -90,7 +83,7 @@ TEST(MeshAnimationsWidget, OneFrameOrNoneHasNothingToPlay)
 {
 	for (int frames : {0, 1})
 	{
-		MeshAnimationsWidget widget(slidingTriangle(frames), QStringLiteral("still.anim"));
+		MeshAnimationsWidget widget(risingAnimation(frames), QStringLiteral("still.anim"));
 		QPushButton *play = widget.findChild<QPushButton *>();
 		EXPECT_FALSE(play->isEnabled()) << frames;
 		widget.setPlaying(true);
