@@ -152,9 +152,12 @@ TEST_F(FilesystemReportTest, TheFirstFrameReportsTheFilesKnownWhenTheHostMarkedT
 	FileSystem::markInitialized();
 	registerFiles(3, 2);
 	FileSystem::markInitialized(); // only the first mark of a run counts
+	std::thread([] { Log::message("from a worker\n"); }).join();
 	EXPECT_EQ(recorder.count(report), 0);
+	EXPECT_EQ(recorder.count("from a worker"), 0);
 
 	engine->iterate();
+	EXPECT_EQ(recorder.count("from a worker"), 1);
 	engine->iterate();
 	ASSERT_EQ(recorder.count(report), 1);
 	for (const Line &line : recorder.lines)
