@@ -1,6 +1,8 @@
 #include "Presenter.h"
 #include "PresenterMembers.h"
 
+#include "PreBuildCheck.h"
+
 #include <packages/PackagePresenter.h>
 
 #include <Orvanta/Log.h>
@@ -60,9 +62,9 @@ bool Presenter::open_base_material_graph(const Orvanta::OGUID &guid)
 	return true;
 }
 
-bool Presenter::check_before_build(const build::UserOptions &, QString &, QString &)
+bool Presenter::check_before_build(const build::UserOptions &options, QString &title, QString &text)
 {
-	return true;
+	return run_pre_build_check(options, depr::g.csManager, depr::g.worldControls, main_window_, title, text);
 }
 
 pkg::PackagePresenter *Presenter::ask_save_world(
