@@ -2,6 +2,8 @@
 #include "PresenterMembers.h"
 #include "ReferenceRequests.h"
 
+#include "PreBuildCheck.h"
+
 #include <packages/PackagePresenter.h>
 
 #include <Orvanta/Log.h>
@@ -157,9 +159,9 @@ bool Presenter::rename_asset_handle(const as::Asset &, const QString &, QWidget 
 	return true;
 }
 
-bool Presenter::check_before_build(const build::UserOptions &, QString &, QString &)
+bool Presenter::check_before_build(const build::UserOptions &options, QString &title, QString &text)
 {
-	return true;
+	return run_pre_build_check(options, depr::g.csManager, depr::g.worldControls, main_window_, title, text);
 }
 
 pkg::PackagePresenter *Presenter::ask_save_world(
