@@ -76,6 +76,9 @@ public:
 	static int renamePath(const char *from, const char *to);
 	// Registered GUIDs over all mounts (package entries included).
 	static int getNumGUIDs();
+	// Appends every registered GUID whose file has that extension (without the dot, case as written),
+	// over all mounts. Visits every GUID: O(number of GUIDs).
+	static void getGUIDsByExtension(const char *extension, Vector<OGUID> &guids);
 
 	// Queries. Each accepts a virtual, absolute or GUID path; an unknown file gives "" (or an empty GUID).
 	static OGUID getGUID(const char *path);
