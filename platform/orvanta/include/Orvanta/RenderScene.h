@@ -25,7 +25,8 @@ public:
 	// Reads the loaded world's mesh nodes again (none without a world). A mesh that cannot be read
 	// leaves its node out and logs one warning per path.
 	void update();
-	// Forgets the cached meshes and has the materials prepared again (their files may have changed).
+	// Forgets the cached meshes; the materials of the next update() are prepared again (their files
+	// may have changed).
 	void clearCache();
 	// Takes the colours of materials prepared since the last look; true when an item's colour changed
 	// (draw again). Cheap when nothing was prepared: polled every frame.
@@ -57,6 +58,7 @@ private:
 	std::unordered_map<String, Ptr<const Mesh>> meshes_;
 	std::unordered_map<String, Ptr<Material>> materials_;
 	uint64_t seen_generation_ = 0;
+	bool reload_materials_ = false;
 };
 
 } // namespace Orvanta

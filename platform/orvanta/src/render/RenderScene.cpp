@@ -43,14 +43,14 @@ void RenderScene::update()
 		items_.append(item);
 		item_materials_.push_back(std::move(materials));
 	}
+	reload_materials_ = false;
 }
 
 void RenderScene::clearCache()
 {
 	meshes_.clear();
-	for (const auto &entry : materials_)
-		Materials::reloadMaterial(entry.first.get());
 	materials_.clear();
+	reload_materials_ = true;
 }
 
 void RenderScene::clear()
@@ -123,6 +123,8 @@ Ptr<Material> RenderScene::getMaterial(const String &path)
 	if (found != materials_.end())
 		return found->second;
 	Ptr<Material> material = Materials::loadMaterial(path.get());
+	if (material && reload_materials_ && material->isPrepared())
+		Materials::reloadMaterial(path.get());
 	materials_.emplace(path, material);
 	return material;
 }

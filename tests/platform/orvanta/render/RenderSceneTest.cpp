@@ -184,6 +184,13 @@ TEST_F(RenderSceneTest, ItemsFollowTheWorldsMeshNodes)
 	EXPECT_FALSE(scene.refreshColors()) << "nothing prepared since";
 	EXPECT_EQ(scene.getNumUnprepared(), 0);
 	EXPECT_EQ(scene.getItems()[0].colors[0], Image::pack(128, 255, 64));
+	// A world loaded again reads its materials again; the colour they had is drawn meanwhile.
+	scene.clearCache();
+	scene.update();
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 1);
+	EXPECT_EQ(scene.getItems()[0].colors[0], Image::pack(128, 255, 64));
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 0);
 	EXPECT_FALSE(scene.getItems()[0].highlighted);
 	EXPECT_EQ(scene.getItems()[1].id, 3);
 	EXPECT_EQ(scene.getItems()[1].transform.getTranslate(), Orvanta::Math::dvec3(10, 5, 0)) << "parent applied";
