@@ -35,8 +35,8 @@ int shown(ViewportWindowScene *viewport)
 	return count;
 }
 
-// The editor on a copy of the sample project, its engine stepped by hand; the popups' countdowns a
-// hundred times faster.
+// The editor on a copy of the sample project, its engine stepped by hand; the popups' countdowns five
+// times faster, still longer than a frame, so a popup is seen between two frames.
 class SampleWorldPopups : public PresenterFixture
 {
 protected:
@@ -56,7 +56,7 @@ protected:
 			QDir().mkpath(QFileInfo(target).path());
 			ASSERT_TRUE(QFile::copy(file, target)) << relative.toStdString();
 		}
-		core::ThrottlingTimer::setIntervalScale(0.01);
+		core::ThrottlingTimer::setIntervalScale(0.2);
 	}
 	void TearDown() override
 	{
