@@ -126,6 +126,10 @@ namespace LightBakingTool
 {
 class Watcher;
 }
+class PrecompileAllShadersWatcher;
+class ShadersCompilationWatcher;
+class ThumbnailsGenerationWatcher;
+class ViewportsOverlays;
 namespace mat
 {
 class Presenter;
@@ -336,6 +340,10 @@ private:
 	void init_gui_material_presenter();
 	void init_gui_property_presenter();
 	void init_gui_viewports();
+	void init_gui_viewports_overlays();
+	void init_gui_precompile_shaders();
+	void init_gui_shaders_compilation_popups();
+	void init_gui_thumbnails_popups();
 	void init_gui_light_baking();
 	void init_gui_light_baking_widget();
 	void init_gui_tool_bar();
@@ -429,6 +437,10 @@ private:
 	std::unique_ptr<mat::Presenter> material_presenter_;
 	std::unique_ptr<prop::Presenter> property_presenter_;
 	std::unique_ptr<LightBakingTool::Watcher> light_baking_watcher_;
+	std::unique_ptr<ViewportsOverlays> viewports_overlays_;
+	std::unique_ptr<PrecompileAllShadersWatcher> precompile_watcher_;
+	std::unique_ptr<ShadersCompilationWatcher> shaders_watcher_;
+	std::unique_ptr<ThumbnailsGenerationWatcher> thumbnails_watcher_;
 	std::unique_ptr<pkg::addon::Presenter> addon_presenter_;
 	QPointer<MainMenu> main_menu_;
 	QPointer<AboutWindow> about_window_;

@@ -17,6 +17,9 @@
 #include "video_grabber/ProjectPreviewGrabber.h"
 #include "video_grabber/VideoGrabberController.h"
 #include "video_grabber/VideoGrabberState.h"
+#include "work_popups/PrecompileAllShadersWatcher.h"
+#include "work_popups/ShadersCompilationWatcher.h"
+#include "work_popups/ThumbnailsGenerationWatcher.h"
 
 #include <packages/addon/Presenter.h>
 
@@ -35,6 +38,7 @@
 #include <zedaraveri/renamer/Presenter.h>
 #include <zedaraveri/settings/UserProjectSettings.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
+#include <zedaraveri/viewport/ViewportsOverlays.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 #include <zedaraveri/tools/Presenter.h>
 #include <zedaraveri/vr/VRPresenter.h>

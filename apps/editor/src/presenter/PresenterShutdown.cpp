@@ -309,6 +309,13 @@ void Presenter::shutdown_gui()
 	delete about_window_;
 	delete_and_clear(depr::gui.mainMenuInterface);
 	light_baking_watcher_.reset();
+	// A precompilation still running at the end would keep its background-update claim.
+	if (precompile_watcher_)
+		precompile_watcher_->setActive(false);
+	precompile_watcher_.reset();
+	shaders_watcher_.reset();
+	thumbnails_watcher_.reset();
+	viewports_overlays_.reset();
 
 	if (depr::gui.viewportManager)
 	{
