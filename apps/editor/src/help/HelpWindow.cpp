@@ -4,6 +4,7 @@
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/controls/EditorShortcuts.h>
+#include <zedaraveri/core/ScreenCenter.h>
 #include <zedaraveri/core/Timer.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/translations/Translations.h>
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -245,10 +245,5 @@ void HelpWindow::chooseLanguage(int index)
 
 void HelpWindow::moveToScreenCenter()
 {
-	const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
-	const QScreen *screen = anchor->screen();
-	if (!screen)
-		return;
-	const QRect available = screen->availableGeometry();
-	move(available.center() - QPoint(width() / 2, height() / 2));
+	core::moveToScreenCenter(parentWidget() ? parentWidget() : this, this);
 }

@@ -240,7 +240,9 @@ QString WindowsDefenderDisabler::exclusion_arguments(const QStringList &folders,
 QString WindowsDefenderDisabler::normalized_folder(const QString &path)
 {
 	QString folder = QDir::toNativeSeparators(path);
-	if (folder.size() > 1 && (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QDir::separator())))
+	// A drive's root keeps its separator: "C:" alone would mean the drive's current folder.
+	const bool driveRoot = folder.size() == 3 && folder.at(1) == QLatin1Char(':');
+	if (folder.size() > 1 && !driveRoot && (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QDir::separator())))
 		folder.chop(1);
 	return folder;
 }

@@ -258,7 +258,7 @@ public:
 		AssetsUsed = 2,
 	};
 	void showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &asset_or_rt_guids);
-	// The dependency walks asked for whose windows have not opened yet; shutdown stops them first.
+	// The dependency walks asked for whose windows have not opened yet (the job queue's shutdown stops them).
 	const std::vector<std::weak_ptr<tbb::ProgressiveJob>> &reference_walks() const { return reference_walks_; }
 	void replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	bool rename_asset_handle(const as::Asset &asset, const QString &name, QWidget *parent);

@@ -18,35 +18,20 @@
 #include <zedaraveri/core/Assert.h>
 #include <zedaraveri/core/JobProgress.h>
 #include <zedaraveri/core/ProgressDialog.h>
+#include <zedaraveri/core/ScreenCenter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
 #include <zedaraveri/mat/Presenter.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
 #include <zedaraveri/tbb/Queue.h>
 
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace OrvantaEditor
 {
-
-namespace
-{
-
-// A new window opens in the middle of the screen the main window is on.
-void move_to_screen_center(QWidget *main_window, QWidget *window)
-{
-	QScreen *screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
-	if (!screen)
-		return;
-	window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
-} // namespace
 
 void Presenter::showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &asset_or_rt_guids)
 {
@@ -145,7 +130,7 @@ void Presenter::open_dependency_window(as_deps::DependencyWindow *window)
 	connect_reference_requests(
 		this, window, &Window::showWhoUsesAssets, &Window::showWhatNodesUseAssets, &Window::showWhatAssetsUsed);
 	window->setAttribute(Qt::WA_DeleteOnClose);
-	move_to_screen_center(main_window_, window);
+	core::moveToScreenCenter(main_window_, window);
 	window->show();
 }
 

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace as
@@ -66,11 +67,14 @@ MetaRuntime reuse(const QVector<MetaRuntime> &previous, int type, bool primary)
 	return fresh;
 }
 
-// The earlier runtime of a mesh's animation, found by the animation's name, which its runtime's
-// name ends with; the file's own name may have changed since.
-MetaRuntime reuseAnimation(const QVector<MetaRuntime> &previous, const QString &name)
+// The earlier runtime of a mesh's animation: the one of the same full name, else one whose name ends
+// with the animation's (the file's own name may have changed since).
+MetaRuntime reuseAnimation(const QVector<MetaRuntime> &previous, const QString &fullName, const QString &name)
 {
 	const QString suffix = QStringLiteral(" (%1)").arg(name);
+	for (const MetaRuntime &runtime : previous)
+		if (runtime.type == RUNTIME_TYPE_ANIMATION && runtime.name == fullName)
+			return runtime;
 	for (const MetaRuntime &runtime : previous)
 		if (runtime.type == RUNTIME_TYPE_ANIMATION && runtime.name.endsWith(suffix))
 			return runtime;
@@ -308,8 +312,7 @@ void AssetImporter::importMesh(const ImportRequest &request, ImportOutcome *outc
 			const QJsonArray numbers = frame.toArray();
 			if (numbers.size() != coordinates)
 				return refuse(QStringLiteral("animation %1: a frame must give x, y, z of each of the %2 vertices")
-								  .arg(name)
-								  .arg(mesh.getNumVertices()));
+								  .arg(name, QString::number(mesh.getNumVertices())));
 			for (const QJsonValue &number : numbers)
 				positions.append(float(number.toDouble(qQNaN())));
 		}
@@ -318,14 +321,23 @@ void AssetImporter::importMesh(const ImportRequest &request, ImportOutcome *outc
 		if (!clip.setFrames(animation.value(QStringLiteral("fps")).toDouble(), mesh.getNumVertices(),
 				mesh.getIndices(), positions, &error))
 			return refuse(QStringLiteral("animation %1: %2").arg(name, QString::fromUtf8(error.get())));
-		MetaRuntime runtime = reuseAnimation(request.previous, name);
+		const QString runtimeName = fileName(request.relativePath) + QStringLiteral(" (%1)").arg(name);
+		MetaRuntime runtime = reuseAnimation(request.previous, runtimeName, name);
 		runtime.extension = QStringLiteral("anim");
-		runtime.name = fileName(request.relativePath) + QStringLiteral(" (%1)").arg(name);
+		runtime.name = runtimeName;
 		files.append({runtime, clip.write()});
 	}
 	for (const auto &file : files)
 		if (!writeRuntime(request, file.first, QByteArray::fromStdString(file.second), outcome))
+		{
+			// The animations not rewritten keep their last good files; those written stay listed too.
+			QVector<MetaRuntime> kept = request.previous;
+			for (const MetaRuntime &written : outcome->runtimes)
+				if (std::none_of(kept.begin(), kept.end(), [&](const MetaRuntime &r) { return r.guid == written.guid; }))
+					kept.append(written);
+			outcome->runtimes = kept;
 			return;
+		}
 }
 
 void AssetImporter::validateMeshAnimation(const ImportRequest &request, ImportOutcome *outcome) const

@@ -171,6 +171,7 @@ TEST(WindowsDefenderDisabler, FoldersLoseOneTrailingSeparator)
 	EXPECT_EQ(WindowsDefenderDisabler::normalized_folder("C:\\A\\"), "C:\\A");
 	EXPECT_EQ(WindowsDefenderDisabler::normalized_folder("D:\\B"), "D:\\B");
 	EXPECT_EQ(WindowsDefenderDisabler::normalized_folder("/"), "/");
+	EXPECT_EQ(WindowsDefenderDisabler::normalized_folder("C:\\"), "C:\\");
 }
 
 TEST(WindowsDefenderDisabler, TheCommandQuotesEveryPathAsOneLiteral)

@@ -203,3 +203,30 @@ TEST(AssetManagerImport, MeshAnimationsBecomeAnimationRuntimesOfTheirMesh)
 			<< c.name << ": " << warnings.lines().join("").toStdString();
 	}
 }
+
+TEST(AssetManagerImport, AnimationsWhoseNamesEndAlikeKeepTheirOwnRuntimes)
+{
+	const QByteArray frame = "[[0, 0, 0, 1, 0, 0, 0, 1, 0]]";
+	auto mesh = [&](const QByteArray &firstName) {
+		return "{\"vertices\": [0, 0, 0, 1, 0, 0, 0, 1, 0], \"indices\": [0, 1, 2], \"animations\": [{\"name\": \""
+			+ firstName + "\", \"fps\": 24, \"frames\": " + frame + "}, {\"name\": \"b (a\", \"fps\": 24, \"frames\": "
+			+ frame + "}]}";
+	};
+	TestProject project;
+	project.write("robot.mesh", mesh("a"));
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Asset robot = manager->asset("robot.mesh");
+	QMap<QString, Orvanta::OGUID> before;
+	for (const as::Runtime &runtime : robot.runtimes())
+		if (!runtime.isSource())
+			before.insert(runtime.name(), runtime.guid());
+	ASSERT_EQ(before.size(), 2);
+
+	ASSERT_EQ(manager->reimportSync(robot.guid(), as::Collection()), robot.guid());
+	QMap<QString, Orvanta::OGUID> after;
+	for (const as::Runtime &runtime : manager->asset(robot.guid()).runtimes())
+		if (!runtime.isSource())
+			after.insert(runtime.name(), runtime.guid());
+	EXPECT_EQ(after, before);
+}

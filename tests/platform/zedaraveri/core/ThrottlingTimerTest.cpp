@@ -50,7 +50,11 @@ TEST(ThrottlingTimer, StopSilencesAPendingCountdown)
 	timer.postpone(1000);
 	timer.stop();
 	EXPECT_FALSE(timer.isActive());
-	QTest::qWait(50);
+	// A later countdown of the same length runs out after the stopped one would have.
+	core::ThrottlingTimer witness;
+	QSignalSpy witnessed(&witness, &core::ThrottlingTimer::expired);
+	witness.postpone(2000);
+	ASSERT_TRUE(witnessed.wait(5000));
 	EXPECT_EQ(expired.count(), 0);
 }
 
