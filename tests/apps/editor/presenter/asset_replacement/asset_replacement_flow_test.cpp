@@ -1,0 +1,77 @@
+#include "AssetReplacementProject.h"
+
+namespace
+{
+
+// The editor's job queue is started once per process and stopped by an editor's shutdown, so every
+// replacement that runs a job shares this one start.
+TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
+{
+	std::vector<std::string> events;
+	const int listener = Orvanta::Log::addListener([&events](Orvanta::Log::Level, const char *text) {
+		if (std::string(text).rfind("[Asset Replacer] ", 0) == 0)
+			events.push_back(text);
+	});
+	QObject::connect(assets, &as::AssetManager::end, [&events] { events.push_back("end"); });
+	QObject::connect(worlds, &WorldControls::worldOpened, [&events] { events.push_back("opened"); });
+	QObject::connect(worlds, &WorldControls::worldClosed, [&events] { events.push_back("closed"); });
+
+	// Nothing uses c.png: the job changes nothing and the world comes back as the job ends.
+	{
+		const auto answers = answer(b, 0);
+		presenter->replace_asset_links({c.guid()});
+		EXPECT_EQ(std::count(events.begin(), events.end(), "closed"), 1);
+		ASSERT_TRUE(wait_until([&events] { return std::count(events.begin(), events.end(), "opened") == 1; }));
+		ASSERT_TRUE(wait_until([] { return core::ProgressDialog::current() == nullptr; }));
+		EXPECT_EQ(read("materials/stone.mat"), material_text);
+		for (const std::string &event : events)
+			EXPECT_TRUE(event == "end" || event == "closed" || event == "opened") << event;
+	}
+
+	// a.png by b.png: the material changes, is reimported, and the first end opens the world once.
+	events.clear();
+	{
+		const auto answers = answer(b, 0);
+		presenter->replace_asset_links({a.guid()});
+		ASSERT_EQ(questions.size(), 2u);
+		EXPECT_EQ(questions[1].title, "Replace Asset Links");
+		EXPECT_EQ(questions[1].text,
+			"Selected asset(s) will be permanently replaced in all other assets using them in this project.\nAre you "
+			"sure you want to continue?\nYou cannot undo this action.");
+		EXPECT_EQ(questions[1].buttonTexts, QStringList({"Replace", "Cancel"}));
+	}
+	ASSERT_TRUE(wait_until([this] { return worlds->getWorldAssetGUID() == world; }));
+	ASSERT_TRUE(wait_until([] { return core::ProgressDialog::current() == nullptr; }));
+	assets->rescan();
+	assets->waitForScan();
+	QCoreApplication::processEvents();
+	EXPECT_EQ(read("materials/stone.mat"),
+		"{\"format\": 1, \"textures\": {\"albedo\": \"" + ref(b.findPRuntime().guid()) + "\"}}");
+	const auto changed = std::find(events.begin(), events.end(), changed_line);
+	ASSERT_NE(changed, events.end());
+	EXPECT_EQ(std::count(events.begin(), changed, "closed"), 1);
+	const auto opened = std::find(changed, events.end(), "opened");
+	ASSERT_NE(opened, events.end());
+	EXPECT_EQ(std::find(changed, opened, "end"), opened - 1) << "opened at the first end after the changes";
+	EXPECT_EQ(std::count(events.begin(), events.end(), "opened"), 1) << "a later end opens nothing";
+
+	// b.png by c.png while the world's asset goes away: nothing to open afterwards.
+	events.clear();
+	{
+		const QMetaObject::Connection removal = QObject::connect(depr::g.editorLogic, &EditorLogic::onWorldShutdown,
+			[this] { QFile::remove(folder.file("project/data/worlds/meadow.world")); });
+		const auto answers = answer(c, 0);
+		presenter->replace_asset_links({b.guid()});
+		QObject::disconnect(removal);
+	}
+	assets->rescan();
+	assets->waitForScan();
+	ASSERT_FALSE(assets->hasAsset(world));
+	ASSERT_TRUE(wait_until([&events] { return std::count(events.begin(), events.end(), changed_line) == 1; }));
+	ASSERT_TRUE(wait_until([&events] { return std::count(events.begin(), events.end(), "end") >= 2; }));
+	EXPECT_EQ(std::count(events.begin(), events.end(), "opened"), 0);
+	EXPECT_TRUE(worlds->getWorldAssetGUID().isEmpty());
+	Orvanta::Log::removeListener(listener);
+}
+
+} // namespace
