@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,13 +34,32 @@ QByteArray utf8(const QString &text)
 
 // Without write permission for anyone the file is read-only, also to a user whom the system would
 // let write it.
-bool isReadOnly(const QString &path)
+bool isReadOnly(const QByteArray &native, const struct stat &st)
 {
-	const QByteArray native = QFile::encodeName(path);
-	struct stat st;
-	if (::stat(native.constData(), &st) != 0)
-		return true;
 	return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.constData(), W_OK) != 0;
+}
+
+// The whole file from an open descriptor; its size may have changed since it was asked.
+bool readAll(int fd, qint64 expected, QByteArray *bytes)
+{
+	// One byte more than expected, so the read that finds the end needs no room of its own.
+	bytes->resize(int(expected) + 1);
+	qint64 done = 0;
+	for (;;)
+	{
+		if (done == bytes->size())
+			bytes->resize(bytes->size() * 2);
+		const ssize_t got = ::read(fd, bytes->data() + done, size_t(bytes->size() - done));
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got < 0)
+			return false;
+		if (got == 0)
+			break;
+		done += got;
+	}
+	bytes->resize(int(done));
+	return true;
 }
 
 } // namespace
@@ -102,38 +124,46 @@ AssetReplaceWorker::Outcome AssetReplaceWorker::rewriteFile(const QString &path,
 {
 	if (!needsReading(path))
 		return Outcome::UNCHANGED;
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	// Plain calls: in a project of many small files the reading is most of the work.
+	const QByteArray native = QFile::encodeName(path);
+	const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+	struct stat st;
+	if (fd < 0 || ::fstat(fd, &st) != 0)
 	{
-		Orvanta::Log::warning("[Asset Replacer] Cannot read \"%s\" (%s); it is left as it is.\n", utf8(path).constData(),
-			utf8(file.exists() ? file.errorString() : QStringLiteral("the file is gone")).constData());
+		const int code = errno;
+		if (fd >= 0)
+			::close(fd);
+		Orvanta::Log::warning("[Asset Replacer] Cannot read \"%s\" (%s); it is left as it is.\n", native.constData(),
+			code == ENOENT ? "the file is gone" : std::strerror(code));
 		return Outcome::SKIPPED;
 	}
 	++filesRead_;
-	if (file.size() > MAX_REWRITTEN_FILE_SIZE)
+	if (st.st_size > MAX_REWRITTEN_FILE_SIZE)
 	{
-		// Scanned in blocks from the open file: still one read, and no copy of it in memory.
+		// Scanned in blocks: no copy of it in memory.
+		::close(fd);
 		deps::FileScan scan;
-		file.close();
 		deps::FileScanner::scan(path, false, nullptr, &scan);
 		if (!rewriter_.rewritesAny(scan.guids))
 			return Outcome::UNCHANGED;
 		Orvanta::Log::warning("[Asset Replacer] \"%s\" is too large to be rewritten; its references are left as they are.\n",
-			utf8(path).constData());
+			native.constData());
 		return Outcome::SKIPPED;
 	}
-	QByteArray bytes = file.readAll();
-	if (file.error() != QFileDevice::NoError)
+	QByteArray bytes;
+	const bool read = readAll(fd, qint64(st.st_size), &bytes);
+	const int readError = errno;
+	::close(fd);
+	if (!read)
 	{
-		Orvanta::Log::warning("[Asset Replacer] Cannot read \"%s\" (%s); it is left as it is.\n", utf8(path).constData(),
-			utf8(file.errorString()).constData());
+		Orvanta::Log::warning("[Asset Replacer] Cannot read \"%s\" (%s); it is left as it is.\n", native.constData(),
+			std::strerror(readError));
 		return Outcome::SKIPPED;
 	}
-	file.close();
 	if (rewriter_.rewrite(&bytes) == 0)
 		return Outcome::UNCHANGED;
 	// A rename beside it would replace a read-only file all the same.
-	if (isReadOnly(path))
+	if (isReadOnly(native, st))
 	{
 		Orvanta::Log::warning("[Asset Replacer] \"%s\" is read-only; its references are left as they are.\n",
 			utf8(path).constData());
