@@ -43,12 +43,11 @@ void Presenter::replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids
 	}
 	if (!asset_manager_)
 		return;
-	int type = as::ASSET_TYPE_UNKNOWN;
 	const as::Asset first = asset_manager_->asset(guids[0]);
 	const as::Runtime runtime = first.isNull() ? asset_manager_->runtime(guids[0]) : as::Runtime();
 	// An asset deleted since the request was made.
 	ZV_SOFT_ASSERT(!first.isNull() || !runtime.isNull(), return);
-	type = first.isNull() ? as::typeFromRuntimeType(runtime.type()) : first.type();
+	const int type = first.isNull() ? as::typeFromRuntimeType(runtime.type()) : first.type();
 
 	Orvanta::Vector<int> types;
 	for (const int replacing : as::getAssetTypesForReplacing(type))
