@@ -1,5 +1,7 @@
+#include "ConsoleOutput.h"
 #include "EngineState.h"
 #include "ProfilerControl.h"
+#include "StartupReport.h"
 
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
@@ -83,6 +85,7 @@ void Engine::shutdown()
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
 	Console::clear();
+	dropPendingConsoleOutput();
 	FileSystem::setDataPath("");
 	World::reset();
 	Visualizer::reset();
@@ -159,6 +162,9 @@ void Engine::iterate()
 	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
 	const long long start = max_fps > 0 ? Time::get() : 0;
 	++state.frame;
+	if (state.frame == 1)
+		logStartupReport();
+	Console::flush();
 	if (state.iterating)
 	{
 		// A frame run from inside a frame (a nested event loop) must not reuse the outer one's list.

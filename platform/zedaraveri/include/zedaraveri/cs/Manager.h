@@ -44,6 +44,9 @@ public:
 	// when there is none; the manager then stays off.
 	virtual bool init();
 	bool initialized() const { return initialized_; }
+	// Whether the components can be built and played now: the manager is on and its .NET tool is
+	// still there. When not, a title and a text saying why (either pointer may be null).
+	virtual bool isPlayAvailable(QString *title, QString *text) const;
 	// The .NET tool found by init(); "" when none.
 	QString dotnetPath() const { return dotnet_; }
 	virtual void shutdown();
@@ -69,6 +72,13 @@ public:
 	virtual void presetRemoved(const Orvanta::OGUID &guid);
 	virtual void presetMoved(const Orvanta::OGUID &guid, const QString &path);
 	virtual void presetChanged(const Orvanta::OGUID &guid, const QString &path);
+
+	// Opens a component source (absolute path) in a code editor set up for the project's C# side.
+	// None is set up here: false, with a log line, and the caller gives the file to the desktop.
+	virtual bool openInExternalEditor(const QString &path);
+	// Starts the game with a play preset. Not available here (false, with the reason in the log): it
+	// needs a .NET SDK and a built C# project.
+	virtual bool startPlayProcess(const Orvanta::OGUID &preset);
 
 	// The known sources and presets with their paths ('/'-separated).
 	QHash<Orvanta::OGUID, QString> sources() const { return sources_; }
