@@ -3,8 +3,6 @@
 namespace
 {
 
-// The editor's job queue is started once per process and stopped by an editor's shutdown, so every
-// replacement that runs a job shares this one start.
 TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
 {
 	std::vector<std::string> events;
@@ -72,6 +70,55 @@ TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
 	EXPECT_EQ(std::count(events.begin(), events.end(), "opened"), 0);
 	EXPECT_TRUE(worlds->getWorldAssetGUID().isEmpty());
 	Orvanta::Log::removeListener(listener);
+}
+
+// The editor on a copy of the sample project with its world open.
+class SampleReplacement : public PresenterFixture
+{
+protected:
+	void SetUp() override
+	{
+		PresenterFixture::SetUp();
+		copy_data(QStringLiteral(SAMPLE_DATA_DIR));
+		ASSERT_TRUE(start());
+		assets = presenter->asset_manager();
+		worlds = depr::g.worldControls;
+		ASSERT_TRUE(assets && worlds);
+		world = assets->asset(QStringLiteral("meadow.world")).guid();
+		ASSERT_TRUE(worlds->openWorld(world));
+	}
+
+	as::AssetManager *assets = nullptr;
+	WorldControls *worlds = nullptr;
+	Orvanta::OGUID world;
+};
+
+TEST_F(SampleReplacement, ReplacesATextureOfTheSampleProject)
+{
+	const as::Asset grass = assets->asset(QStringLiteral("textures/grass.png"));
+	const as::Asset pebbles = assets->asset(QStringLiteral("textures/pebbles.png"));
+	ASSERT_TRUE(grass.hasPRuntime() && pebbles.hasPRuntime());
+	const QByteArray stone = folder.read("project/data/materials/stone.mat");
+	QSignalSpy closed(worlds, &WorldControls::worldClosed);
+	{
+		Dialogs::Functions answers;
+		answers.browseAsset = [&pebbles](const Dialogs::AssetCallback &callback, std::shared_ptr<as::Filter>,
+								  const QString &, const Orvanta::OGUID &, bool) {
+			callback(pebbles.guid(), pebbles.findPRuntime().guid());
+		};
+		answers.message = [](const Dialogs::Message &) { return 0; };
+		const Dialogs::Override answering(answers);
+		presenter->replace_asset_links({grass.guid()});
+	}
+	EXPECT_EQ(closed.count(), 1);
+	ASSERT_TRUE(wait_until([this] { return worlds->getWorldAssetGUID() == world; }));
+	const QByteArray material = folder.read("project/data/materials/grass.mat");
+	EXPECT_TRUE(material.contains(as::guidToReference(pebbles.findPRuntime().guid()).toLatin1()));
+	EXPECT_FALSE(material.contains(as::guidToReference(grass.findPRuntime().guid()).toLatin1()));
+	EXPECT_EQ(folder.read("project/data/materials/stone.mat"), stone);
+	EXPECT_NE(line_index("[Asset Replacer] \"materials/grass.mat\" has been changed."), -1);
+	EXPECT_EQ(line_index("[Asset Replacer] \"", line_index("[Asset Replacer] \"materials/grass.mat\"") + 1), -1)
+		<< "one changed asset";
 }
 
 } // namespace
