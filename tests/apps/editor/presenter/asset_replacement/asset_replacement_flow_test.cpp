@@ -1,5 +1,7 @@
 #include "AssetReplacementProject.h"
 
+#include <zedaraveri/as/PipelineAction.h>
+
 namespace
 {
 
@@ -28,6 +30,7 @@ TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
 
 	// a.png by b.png: the material changes, is reimported, and the first end opens the world once.
 	events.clear();
+	QSignalSpy pipelines(assets, &as::AssetManager::pipelineStarted);
 	{
 		const auto answers = answer(b, 0);
 		presenter->replace_asset_links({a.guid()});
@@ -52,9 +55,16 @@ TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
 	ASSERT_NE(opened, events.end());
 	EXPECT_EQ(std::find(changed, opened, "end"), opened - 1) << "opened at the first end after the changes";
 	EXPECT_EQ(std::count(events.begin(), events.end(), "opened"), 1) << "a later end opens nothing";
+	// Reimported although its import parameters are the importer's defaults.
+	QStringList reimported;
+	for (const QList<QVariant> &pipeline : pipelines)
+		if (pipeline.at(0).toInt() == as::PIPELINE_REIMPORT)
+			reimported.append(pipeline.at(1).toString());
+	EXPECT_EQ(reimported, QStringList({folder.file("project/data/materials/stone.mat")}));
 
 	// b.png by c.png while the world's asset goes away: nothing to open afterwards.
 	events.clear();
+	const int from = int(lines.size());
 	{
 		const QMetaObject::Connection removal = QObject::connect(depr::g.editorLogic, &EditorLogic::onWorldShutdown,
 			[this] { QFile::remove(folder.file("project/data/worlds/meadow.world")); });
@@ -69,6 +79,8 @@ TEST_F(AssetReplacement, RunsTheReplacementAndReopensTheWorld)
 	ASSERT_TRUE(wait_until([&events] { return std::count(events.begin(), events.end(), "end") >= 2; }));
 	EXPECT_EQ(std::count(events.begin(), events.end(), "opened"), 0);
 	EXPECT_TRUE(worlds->getWorldAssetGUID().isEmpty());
+	EXPECT_EQ(line_index("Cannot open world", from), -1) << "not even tried";
+	EXPECT_EQ(line_index("Can't load world", from), -1) << "not even tried";
 	Orvanta::Log::removeListener(listener);
 }
 
