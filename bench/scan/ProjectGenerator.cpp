@@ -74,6 +74,14 @@ QByteArray content(const char *kind, int i)
 
 } // namespace
 
+QString generatedFolder(const QString &root, int index)
+{
+	return QStringLiteral("%1/d%2/e%3")
+		.arg(root)
+		.arg(index / 10000, 2, 10, QLatin1Char('0'))
+		.arg(index / 100 % 100, 2, 10, QLatin1Char('0'));
+}
+
 bool generateProject(const QString &dataFolder, int count, QString *error)
 {
 	const QDir data(dataFolder);
@@ -88,10 +96,7 @@ bool generateProject(const QString &dataFolder, int count, QString *error)
 	const QByteArray png = tinyPng();
 	for (int i = 0; i < count; ++i)
 	{
-		const QString folder = QStringLiteral("%1/d%2/e%3")
-								   .arg(root)
-								   .arg(i / 10000, 2, 10, QLatin1Char('0'))
-								   .arg(i / 100 % 100, 2, 10, QLatin1Char('0'));
+		const QString folder = generatedFolder(root, i);
 		if (i % 100 == 0 && !QDir().mkpath(folder))
 		{
 			if (error)

@@ -7,3 +7,6 @@
 // and, one in ten, a 4x4 PNG texture; 100 files to a folder, two folder levels. The folder must be
 // new or empty, so nothing the user made is overwritten; false with the reason in error otherwise.
 bool generateProject(const QString &dataFolder, int count, QString *error = nullptr);
+
+// The folder of file `index` in such a project: 100 files to a folder, two levels ("d00/e07").
+QString generatedFolder(const QString &root, int index);

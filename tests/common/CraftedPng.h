@@ -4,6 +4,18 @@
 #include <QImage>
 #include <QtEndian>
 
+// A plain 2x2 PNG of one colour.
+inline QByteArray plainPng(const QColor &color)
+{
+	QImage image(2, 2, QImage::Format_RGBA8888);
+	image.fill(color);
+	QByteArray bytes;
+	QBuffer buffer(&bytes);
+	buffer.open(QIODevice::WriteOnly);
+	image.save(&buffer, "PNG");
+	return bytes;
+}
+
 // A real 4x4 PNG with a text chunk right after its header chunk (at byte 33) whose length field says
 // `claimed`; the chunk really holds `held` bytes.
 inline QByteArray pngWithTextChunk(quint32 claimed, int held = 12)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace as
@@ -40,17 +41,22 @@ bool SafeFileBatch::createNew(const QString &path, const QByteArray &bytes, QStr
 			*error = QStringLiteral("File %1 exists already; it is left as it is.").arg(path);
 		return false;
 	}
-	return write(path, bytes, true, error);
+	return write(path, bytes, Mode::CREATE_NEW, error);
 }
 
 bool SafeFileBatch::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
 	if (SafeFile::holds(path, bytes))
 		return true;
-	return write(path, bytes, false, error);
+	return write(path, bytes, Mode::REPLACE, error);
 }
 
-bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, bool createNew, QString *error)
+bool SafeFileBatch::replaceExisting(const QString &path, const QByteArray &bytes, QString *error)
+{
+	return write(path, bytes, Mode::REPLACE_EXISTING, error);
+}
+
+bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mode, QString *error)
 {
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath();
@@ -72,9 +78,15 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, bool cre
 			*error = QStringLiteral("Cannot write file %1: %2").arg(path, errnoText(errno));
 		return false;
 	}
+	bool ok = true;
+	if (mode == Mode::REPLACE_EXISTING)
+	{
+		// The user's file keeps its permissions.
+		struct stat existing;
+		ok = ::stat(QFile::encodeName(path).constData(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
+	}
 	const char *data = bytes.constData();
 	qint64 left = bytes.size();
-	bool ok = true;
 	while (ok && left > 0)
 	{
 		const ssize_t written = ::write(fd, data, size_t(left));
@@ -93,8 +105,41 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, bool cre
 			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
 		return false;
 	}
-	entries_.append({temporary, path, createNew});
+	entries_.append({temporary, path, mode});
 	return true;
+}
+
+int SafeFileBatch::give(const Entry &entry)
+{
+	const QByteArray target = QFile::encodeName(entry.target);
+	switch (entry.mode)
+	{
+	case Mode::CREATE_NEW:
+		if (::renameat2(AT_FDCWD, entry.temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+			return 0;
+		if (errno != EINVAL && errno != ENOSYS)
+			return errno;
+		if (::link(entry.temporary.constData(), target.constData()) != 0)
+			return errno;
+		::unlink(entry.temporary.constData());
+		return 0;
+	case Mode::REPLACE:
+		return ::rename(entry.temporary.constData(), target.constData()) == 0 ? 0 : errno;
+	case Mode::REPLACE_EXISTING:
+		// The exchange fails when the file is gone; the old content, now under the temporary
+		// name, goes with the temporary.
+		if (::renameat2(AT_FDCWD, entry.temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+		{
+			::unlink(entry.temporary.constData());
+			return 0;
+		}
+		if (errno != EINVAL && errno != ENOSYS)
+			return errno;
+		if (::access(target.constData(), F_OK) != 0)
+			return ENOENT;
+		return ::rename(entry.temporary.constData(), target.constData()) == 0 ? 0 : errno;
+	}
+	return EINVAL;
 }
 
 QVector<SafeFileBatch::Failure> SafeFileBatch::commit()
@@ -118,33 +163,14 @@ QVector<SafeFileBatch::Failure> SafeFileBatch::commit()
 				::close(fd);
 			}
 		}
-		const QByteArray target = QFile::encodeName(entry.target);
-		int result = 0;
-		if (entry.createNew)
-		{
-			if (::renameat2(AT_FDCWD, entry.temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0)
-			{
-				result = errno;
-				if ((result == EINVAL || result == ENOSYS) && ::link(entry.temporary.constData(), target.constData()) == 0)
-				{
-					::unlink(entry.temporary.constData());
-					result = 0;
-				}
-				else if (result == EINVAL || result == ENOSYS)
-				{
-					result = errno;
-				}
-			}
-		}
-		else if (::rename(entry.temporary.constData(), target.constData()) != 0)
-		{
-			result = errno;
-		}
+		const int result = give(entry);
 		if (result != 0)
 		{
 			::unlink(entry.temporary.constData());
 			failures.append({entry.target, result == EEXIST
 					? QStringLiteral("File %1 exists already; it is left as it is.").arg(entry.target)
+					: result == ENOENT && entry.mode == Mode::REPLACE_EXISTING
+					? QStringLiteral("File %1 is gone; it is not made again.").arg(entry.target)
 					: QStringLiteral("Cannot write file %1: %2").arg(entry.target, errnoText(result))});
 		}
 	}

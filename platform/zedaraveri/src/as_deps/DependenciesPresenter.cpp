@@ -1,6 +1,7 @@
 #include <zedaraveri/as_deps/DependenciesPresenter.h>
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_deps/AssetReplaceWorker.h>
 #include <zedaraveri/as_deps/DependencyIndex.h>
 #include <zedaraveri/as_deps/IDependenciesPresenterSettings.h>
 #include <zedaraveri/core/MainThreadRunner.h>
@@ -101,6 +102,21 @@ std::unique_ptr<deps::DependenciesWalkerWorker> DependenciesPresenter::createWor
 	if (!walker.knowsAnyAsset(guids))
 		return nullptr;
 	return std::make_unique<deps::DependenciesWalkerWorker>(std::move(walker), guids);
+}
+
+std::unique_ptr<AssetReplaceWorker> DependenciesPresenter::createWorkerToReplaceReferences(
+	const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::OGUID &chosen)
+{
+	if (guids.empty() || chosen.isEmpty())
+		return nullptr;
+	// Every file that may name an asset is rewritten, the declared text files too.
+	deps::ProjectSnapshot snapshot = takeSnapshot(DEPS_WALKER_MODE_ALL_FILES);
+	const Orvanta::HashMap<Orvanta::OGUID, Orvanta::OGUID> replacements =
+		AssetReplaceWorker::replacementsFor(snapshot.state, guids, chosen);
+	if (replacements.empty())
+		return nullptr;
+	Orvanta::OGUID chosenAsset = snapshot.state.hasAsset(chosen) ? chosen : snapshot.state.assetGUIDByRuntimeGUID(chosen);
+	return std::make_unique<AssetReplaceWorker>(std::move(snapshot), scans(), replacements, chosenAsset);
 }
 
 // ---- window data

@@ -101,4 +101,13 @@ Orvanta::OGUID GuidScanner::parseReference(const QByteArray &text)
 	return digitsToGuid(text.constData() + PREFIX_LENGTH);
 }
 
+Orvanta::OGUID GuidScanner::referenceAt(const char *data, int size, int start)
+{
+	const int end = start + REFERENCE_LENGTH;
+	if (start < 0 || end > size || std::memcmp(data + start, PREFIX, PREFIX_LENGTH) != 0
+		|| (end < size && isHexDigit(data[end])))
+		return Orvanta::OGUID();
+	return digitsToGuid(data + start + PREFIX_LENGTH);
+}
+
 } // namespace deps

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 void PresenterFixture::SetUp()
 {
@@ -42,6 +44,22 @@ void PresenterFixture::write_project()
 	folder.write(QStringLiteral("project/data/configs/editor.boot"), "video_app=auto\nworld=meadow.world\n");
 	folder.write(QStringLiteral("project/data/core/orvanta.osc"), "# system script\nengine_version_info\n");
 	folder.write(QStringLiteral("project/data/editor2/editor.osc"), "# editor script\n");
+}
+
+void PresenterFixture::copy_data(const QString &source)
+{
+	const QDir from(source);
+	QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+	while (it.hasNext())
+	{
+		const QString file = it.next();
+		const QString relative = from.relativeFilePath(file);
+		if (relative.startsWith('.') || relative.contains(QStringLiteral("/.")))
+			continue;
+		QFile in(file);
+		ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+		folder.write(QStringLiteral("project/data/") + relative, in.readAll());
+	}
 }
 
 bool PresenterFixture::start(std::vector<std::string> extra_arguments)

@@ -22,6 +22,9 @@ protected:
 
 	// Writes the project's data folder (boot configuration, system and editor scripts).
 	void write_project();
+	// Copies a project's data folder over it (the sample's, say), leaving out hidden files: the
+	// runtimes and editor files a local run may have left.
+	void copy_data(const QString &source);
 	bool start(std::vector<std::string> extra_arguments = {});
 	void stop();
 

@@ -190,4 +190,28 @@ TEST(SafeFileBatch, NamesFilesOnlyAtCommitAndNeverOverAFileThatAppeared)
 	EXPECT_EQ(left, QStringList({"owned.meta", "raced.meta"})) << "no temporary file is left";
 }
 
+TEST(SafeFileBatch, ReplacingAnExistingFileKeepsItsModeAndNeverMakesAGoneFileAgain)
+{
+	TempFolder folder;
+	folder.write("kept.mat", "old");
+	folder.write("gone.mat", "old");
+	ASSERT_EQ(::chmod(QFile::encodeName(folder.file("kept.mat")).constData(), 0640), 0);
+	{
+		as::SafeFileBatch batch;
+		ASSERT_TRUE(batch.replaceExisting(folder.file("kept.mat"), "new", nullptr));
+		ASSERT_TRUE(batch.replaceExisting(folder.file("gone.mat"), "new", nullptr));
+		ASSERT_TRUE(QFile::remove(folder.file("gone.mat")));
+
+		const QVector<as::SafeFileBatch::Failure> failures = batch.commit();
+		ASSERT_EQ(failures.size(), 1);
+		EXPECT_EQ(failures[0].error, QStringLiteral("File %1 is gone; it is not made again.").arg(folder.file("gone.mat")));
+	}
+	EXPECT_EQ(folder.read("kept.mat"), "new");
+	struct stat st;
+	ASSERT_EQ(::stat(QFile::encodeName(folder.file("kept.mat")).constData(), &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0640u);
+	const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+	EXPECT_EQ(left, QStringList({"kept.mat"})) << "neither the old content nor a temporary is left";
+}
+
 } // namespace

@@ -1,33 +1,17 @@
 #include "DepsProject.h"
 
+#include "CraftedPng.h"
+
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/Collection.h>
 #include <zedaraveri/deps/DependenciesWalker.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QSignalSpy>
 
 #include <algorithm>
 #include <ostream>
-
-namespace
-{
-
-QByteArray png(const QColor &color)
-{
-	QImage image(2, 2, QImage::Format_RGBA8888);
-	image.fill(color);
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return bytes;
-}
-
-} // namespace
 
 DepsProject::DepsProject()
 	: root_(folder_.path() + QStringLiteral("/data/"))
@@ -48,8 +32,8 @@ QString DepsProject::write(const QString &relative, const QByteArray &content) c
 
 bool DepsProject::open()
 {
-	write("textures/grass.png", png(Qt::green));
-	write("textures/unused.png", png(Qt::red));
+	write("textures/grass.png", plainPng(Qt::green));
+	write("textures/unused.png", plainPng(Qt::red));
 	write("meshes/rock.mesh", "{\"format\": 1, \"vertices\": []}");
 	write("materials/water.mgraph", "{\"format\": 1, \"material\": {}}");
 

@@ -20,6 +20,8 @@ public:
 	bool hasRuntimeOrFile(const Orvanta::OGUID &guid) const { return hasAsset(guid) || hasRuntime(guid); }
 	bool hasFile(const QString &absolutePath) const { return !database_.info(absolutePath).isNull(); }
 	Orvanta::OGUID assetGUIDByRuntimeGUID(const Orvanta::OGUID &guid) const { return database_.assetByRuntime(guid).guid(); }
+	Asset asset(const Orvanta::OGUID &guid) const { return database_.asset(guid); }
+	Asset assetByRuntimeGUID(const Orvanta::OGUID &guid) const { return database_.assetByRuntime(guid); }
 	QString rootPath() const { return database_.root(); }
 
 private:

@@ -29,19 +29,31 @@ public:
 
 	bool createNew(const QString &path, const QByteArray &bytes, QString *error) override;
 	bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
+	// New content for a file the caller has just read and found different, so it is not read again
+	// (its permissions are kept). The content takes the name only while the file is still there: a
+	// file removed before commit() is not made again but listed as a failure.
+	bool replaceExisting(const QString &path, const QByteArray &bytes, QString *error);
 
 	int pending() const { return entries_.size(); }
 	// The files that could not take their name (a new file whose name was taken meanwhile, ...).
 	QVector<Failure> commit();
 
 private:
+	enum class Mode
+	{
+		CREATE_NEW,
+		REPLACE,
+		REPLACE_EXISTING,
+	};
 	struct Entry
 	{
 		QByteArray temporary;
 		QString target;
-		bool createNew;
+		Mode mode;
 	};
-	bool write(const QString &path, const QByteArray &bytes, bool createNew, QString *error);
+	bool write(const QString &path, const QByteArray &bytes, Mode mode, QString *error);
+	// 0 or the errno of the failed step.
+	static int give(const Entry &entry);
 
 	QVector<Entry> entries_;
 	QSet<QString> folders_;

@@ -38,6 +38,7 @@ class Queue;
 namespace as_deps
 {
 
+class AssetReplaceWorker;
 class DependencyIndex;
 class IDependenciesPresenterSettings;
 
@@ -81,6 +82,11 @@ public:
 	// when none of the GUIDs names an asset or a runtime.
 	std::unique_ptr<deps::DependenciesWalkerWorker> createWorkerToSearchDependencies(
 		const Orvanta::Vector<Orvanta::OGUID> &guids);
+	// A worker that replaces, throughout the project, the references to these assets or runtimes by
+	// references to the chosen asset (AssetReplaceWorker::replacementsFor says which become which);
+	// empty when nothing is left to replace.
+	std::unique_ptr<AssetReplaceWorker> createWorkerToReplaceReferences(const Orvanta::Vector<Orvanta::OGUID> &guids,
+		const Orvanta::OGUID &chosen);
 
 	// The dependency windows' data from the records of a walk.
 	std::unique_ptr<UsingThisOneData> createDataForWhoUsesAssets(const Orvanta::Vector<Orvanta::OGUID> &guids,

@@ -30,6 +30,8 @@ public:
 	static Orvanta::Vector<Orvanta::OGUID> scan(const QByteArray &bytes);
 	// The GUID of a text that is exactly one reference; empty otherwise.
 	static Orvanta::OGUID parseReference(const QByteArray &text);
+	// The GUID of the reference at `start` of a complete text; empty when none starts there.
+	static Orvanta::OGUID referenceAt(const char *data, int size, int start);
 
 private:
 	// Scans the starts 0..last of buffer_; a reference must fit inside buffer_.

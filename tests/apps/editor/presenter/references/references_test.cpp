@@ -106,21 +106,7 @@ public:
 		ASSERT_TRUE(start());
 	}
 
-	void copy_sample()
-	{
-		const QDir source(QStringLiteral(SAMPLE_DATA_DIR));
-		QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-		while (it.hasNext())
-		{
-			const QString file = it.next();
-			const QString relative = source.relativeFilePath(file);
-			if (relative.startsWith('.') || relative.contains(QStringLiteral("/.")))
-				continue; // the runtimes and editor files a local run may have left
-			QFile in(file);
-			ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
-			folder.write(QStringLiteral("project/data/") + relative, in.readAll());
-		}
-	}
+	void copy_sample() { copy_data(QStringLiteral(SAMPLE_DATA_DIR)); }
 
 	template<typename W>
 	QList<W *> windows() const
