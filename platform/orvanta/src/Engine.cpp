@@ -1,6 +1,7 @@
 #include "EngineState.h"
 #include "ProfilerControl.h"
 
+#include <Orvanta/BakeLighting.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
@@ -84,6 +85,7 @@ void Engine::shutdown()
 	Log::message("Engine: shutdown\n");
 	Console::clear();
 	FileSystem::setDataPath("");
+	BakeLighting::reset();
 	World::reset();
 	Visualizer::reset();
 	state.arguments.clear();
@@ -174,6 +176,7 @@ void Engine::iterate()
 	}
 	if (!state.running)
 		return;
+	BakeLighting::update();
 	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;
 

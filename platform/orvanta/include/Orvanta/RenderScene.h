@@ -12,8 +12,8 @@
 namespace Orvanta
 {
 
-// What the renderer draws of the loaded world: one item per mesh node, with its world transform and
-// the base colours of its materials. Meshes and colours are read once per path and kept until
+// What the renderer draws of the loaded world: one item per mesh node, with its world transform,
+// the base colours and texel scales of its materials and its baked sky light. Meshes and colours are read once per path and kept until
 // clearCache(). GUI thread (it reads the World); the items it hands out may be drawn from any thread.
 class RenderScene
 {
@@ -41,11 +41,13 @@ public:
 private:
 	Ptr<const Mesh> getMesh(const String &path);
 	bool materialColor(const String &path, int depth, double rgba[4]);
+	double getTexelScale(const String &path);
 
 	Vector<RenderItem> items_;
 	Vector<int> highlighted_;
 	std::unordered_map<String, Ptr<const Mesh>> meshes_;
 	std::unordered_map<String, uint32_t> colors_;
+	std::unordered_map<String, double> texel_scales_;
 };
 
 } // namespace Orvanta

@@ -1,5 +1,6 @@
 #include <Orvanta/RenderScene.h>
 
+#include <Orvanta/BakeLighting.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Node.h>
@@ -8,6 +9,7 @@
 #include <Orvanta/World.h>
 
 #include "../JsonValue.h"
+#include "MaterialTexelScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +61,11 @@ void RenderScene::update()
 		item.transform = node->getWorldTransform();
 		item.id = node->getID();
 		for (const String &material : node->getMaterialPaths())
+		{
 			item.colors.append(getMaterialColor(material));
+			item.texel_scales.append(getTexelScale(material));
+		}
+		item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 		item.highlighted = highlighted_.contains(item.id);
 		items_.append(item);
 	}
@@ -69,6 +75,7 @@ void RenderScene::clearCache()
 {
 	meshes_.clear();
 	colors_.clear();
+	texel_scales_.clear();
 }
 
 void RenderScene::clear()
@@ -99,6 +106,14 @@ Ptr<const Mesh> RenderScene::getMesh(const String &path)
 	// A failed path is remembered too, so its warning comes once.
 	meshes_.emplace(path, result);
 	return result;
+}
+
+double RenderScene::getTexelScale(const String &path)
+{
+	auto found = texel_scales_.find(path);
+	if (found == texel_scales_.end())
+		found = texel_scales_.emplace(path, readMaterialTexelScale(path)).first;
+	return found->second;
 }
 
 uint32_t RenderScene::getMaterialColor(const String &path)

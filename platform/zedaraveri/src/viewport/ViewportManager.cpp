@@ -1,5 +1,7 @@
 #include <zedaraveri/viewport/ViewportManager.h>
 
+#include <Orvanta/BakeLighting.h>
+
 #include <zedaraveri/IViewportManagerSettings.h>
 #include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/selection/Selection.h>
@@ -297,8 +299,13 @@ void ViewportManager::resetFullscreenScene()
 
 void ViewportManager::postUpdate()
 {
-	if (scene_dirty_)
+	// A finished or dropped light bake changes the shading of every item.
+	const int bake = Orvanta::BakeLighting::getResultRevision();
+	if (scene_dirty_ || bake != bake_revision_)
+	{
+		bake_revision_ = bake;
 		sceneChanged();
+	}
 }
 
 void ViewportManager::editorClear()

@@ -138,6 +138,7 @@ private:
 	bool initialized_ = false;
 	bool shut_down_ = false;
 	bool scene_dirty_ = true;
+	int bake_revision_ = 0;
 };
 
 // Makes the process's viewport manager (the previous one, if any, is destroyed first). The other
