@@ -97,6 +97,7 @@ class Tracker;
 class VideoGrabberController;
 class VideoGrabberForm;
 class VideoGrabberState;
+class ViewportsOverlays;
 namespace as
 {
 class Asset;
@@ -317,6 +318,10 @@ private:
 	void init_gui_viewports();
 	void init_gui_light_baking();
 	void init_gui_light_baking_widget();
+	// The overlays over the viewports, made (and fed the viewports) on first use.
+	ViewportsOverlays *ensure_viewports_overlays();
+	void init_gui_render_debug_overlays();
+	void init_gui_texture_density_overlays();
 	void init_gui_tool_bar();
 	void init_gui_cleaner();
 	void init_gui_build_tool();
@@ -401,6 +406,9 @@ private:
 	std::unique_ptr<mat::Presenter> material_presenter_;
 	std::unique_ptr<prop::Presenter> property_presenter_;
 	std::unique_ptr<LightBakingTool::Watcher> light_baking_watcher_;
+	std::unique_ptr<ViewportsOverlays> viewports_overlays_;
+	QMetaObject::Connection light_meter_viewport_added_;
+	QMetaObject::Connection texture_density_viewport_added_;
 	std::unique_ptr<pkg::addon::Presenter> addon_presenter_;
 	QPointer<MainMenu> main_menu_;
 	QPointer<AboutWindow> about_window_;

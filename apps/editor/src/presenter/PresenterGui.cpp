@@ -111,6 +111,8 @@ void Presenter::init_gui()
 	custom_ui_registry_->initFactory(editor_logic_, splines_controls_.get(), depr::gui.viewportManager,
 		node_icon_provider_.get());
 	init_gui_light_baking();
+	init_gui_render_debug_overlays();
+	init_gui_texture_density_overlays();
 
 	auto *manipulators = new manipulators::EditorManipulators(main_window_);
 	depr::g.editorManipulators = manipulators;

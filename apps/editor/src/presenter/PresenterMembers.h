@@ -35,6 +35,7 @@
 #include <zedaraveri/renamer/Presenter.h>
 #include <zedaraveri/settings/UserProjectSettings.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
+#include <zedaraveri/viewport/ViewportsOverlays.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 #include <zedaraveri/tools/Presenter.h>
 #include <zedaraveri/vr/VRPresenter.h>

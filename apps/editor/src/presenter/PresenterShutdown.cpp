@@ -308,7 +308,10 @@ void Presenter::shutdown_gui()
 
 	delete about_window_;
 	delete_and_clear(depr::gui.mainMenuInterface);
+	QObject::disconnect(light_meter_viewport_added_);
+	QObject::disconnect(texture_density_viewport_added_);
 	light_baking_watcher_.reset();
+	viewports_overlays_.reset();
 
 	if (depr::gui.viewportManager)
 	{
