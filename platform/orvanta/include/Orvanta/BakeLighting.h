@@ -16,9 +16,9 @@ class BakeLighting
 {
 public:
 	// Rays cast from each vertex; fixed, so a bake's result does not depend on timing.
-	static const int RAYS_PER_VERTEX = 48;
+	static constexpr int RAYS_PER_VERTEX = 48;
 	// Vertices one engine frame bakes.
-	static const int VERTICES_PER_FRAME = 512;
+	static constexpr int VERTICES_PER_FRAME = 512;
 
 	// Starts a bake of the loaded world (a running bake starts over). False, and nothing changes,
 	// when no world is loaded; error says why. A world without mesh nodes finishes at its first slice.

@@ -54,14 +54,14 @@ class Renderer
 public:
 	// The light each surface sends to the camera (the luminance of its shaded colour, on the light
 	// meter's scale) from blue at 0 to red at the meter's maximum; white above it.
-	static const int DEBUG_MODE_LIGHT_METER = 20;
+	static constexpr int DEBUG_MODE_LIGHT_METER = 20;
 	// Texels of the albedo texture per world unit on each triangle (from its UV and world areas),
 	// against a reference: blue at a quarter of it or less, green at it, red at four times or more;
 	// grey without a texture or UVs. 36 measures against 256 texels per unit (surfaces seen from a
 	// walking distance), 37 against 1024 (surfaces seen up close).
-	static const int DEBUG_MODE_TEXEL_DENSITY = 36;
-	static const int DEBUG_MODE_TEXEL_DENSITY_CLOSE = 37;
-	static const uint32_t NO_TEXEL_DENSITY_COLOR = 0x808080ff;
+	static constexpr int DEBUG_MODE_TEXEL_DENSITY = 36;
+	static constexpr int DEBUG_MODE_TEXEL_DENSITY_CLOSE = 37;
+	static constexpr uint32_t NO_TEXEL_DENSITY_COLOR = 0x808080ff;
 
 	// The ramp of the debug modes: t from 0 (blue) over cyan, green and yellow to 1 (red); above 1
 	// white, below 0 blue.

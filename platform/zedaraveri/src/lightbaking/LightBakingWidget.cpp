@@ -96,9 +96,10 @@ void LightBakingWidget::toggleBaking()
 
 void LightBakingWidget::showState(bool running)
 {
-	// Called on every engine update: the button is touched only when the state changes.
+	// Called on every engine update: the button is touched only when the state changes, or when a
+	// click checked it for a bake that did not start.
 	const int state = running ? 1 : 0;
-	if (state == shown_state_)
+	if (state == shown_state_ && start_stop_->isChecked() == running)
 		return;
 	shown_state_ = state;
 	const QSignalBlocker blocker(start_stop_);
