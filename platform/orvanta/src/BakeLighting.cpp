@@ -3,6 +3,7 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/Mesh.h>
 #include <Orvanta/Node.h>
+#include <Orvanta/Time.h>
 #include <Orvanta/World.h>
 
 #include "render/TriangleBvh.h"
@@ -248,8 +249,15 @@ void BakeLighting::update(int vertices)
 		return;
 	}
 	const size_t end = std::min(job.positions.size(), job.next + static_cast<size_t>(std::max(1, vertices)));
-	for (; job.next < end; ++job.next)
+	const long long deadline = Time::get() + BakeLighting::FRAME_BUDGET_US;
+	while (job.next < end)
+	{
 		job.values[job.next] = skyVisibility(job, job.next);
+		++job.next;
+		// The clock is read every few vertices only: on some machines it costs as much as a ray.
+		if (job.next % 16 == 0 && Time::get() > deadline)
+			break;
+	}
 	if (job.next < job.positions.size())
 	{
 		s.progress = static_cast<double>(job.next) / static_cast<double>(job.positions.size());

@@ -17,8 +17,10 @@ class BakeLighting
 public:
 	// Rays cast from each vertex; fixed, so a bake's result does not depend on timing.
 	static constexpr int RAYS_PER_VERTEX = 48;
-	// Vertices one engine frame bakes.
+	// Vertices one engine frame bakes at the most; a slice also ends once it took this long, so a
+	// dense world keeps the editor's frames short.
 	static constexpr int VERTICES_PER_FRAME = 512;
+	static constexpr long long FRAME_BUDGET_US = 8000;
 
 	// Starts a bake of the loaded world (a running bake starts over). False, and nothing changes,
 	// when no world is loaded; error says why. A world without mesh nodes finishes at its first slice.
@@ -28,8 +30,8 @@ public:
 	static bool isBaking();
 	// The running bake's share done, 0 to 1; 1 once a bake finished, 0 after a stop or before any.
 	static double getProgress();
-	// One slice of a running bake (the engine calls it once per frame); the last slice publishes the
-	// result and ends the bake.
+	// One slice of a running bake, at most that many vertices (the engine calls it once per frame);
+	// the last slice publishes the result and ends the bake.
 	static void update(int vertices = VERTICES_PER_FRAME);
 
 	// The last finished bake's values for a node, one per vertex; null when the node was not baked or

@@ -275,7 +275,7 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 	EXPECT_GT(drawn, image.getWidth() * image.getHeight() / 3);
 	EXPECT_GE(colors.size(), 3u) << "ground and lit and shaded rock faces";
 
-	// The whole world bakes in a handful of frames, and its shading then changes.
+	// The whole world (76 vertices) bakes in a handful of frames, and its shading then changes.
 	ASSERT_TRUE(Orvanta::BakeLighting::start());
 	int frames = 0;
 	while (Orvanta::BakeLighting::isBaking() && frames < 100)
@@ -284,7 +284,7 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 		++frames;
 	}
 	EXPECT_FALSE(Orvanta::BakeLighting::isBaking());
-	EXPECT_LE(frames, 2);
+	EXPECT_LE(frames, 6) << "a slice takes 16 vertices at least";
 	scene.update();
 	Image baked(320, 240);
 	Orvanta::Renderer::render(camera, scene.getItems(), baked, settings);
