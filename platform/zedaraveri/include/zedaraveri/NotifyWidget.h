@@ -33,6 +33,7 @@ Q_SIGNALS:
 	void clicked();
 
 protected:
+	void mousePressEvent(QMouseEvent *event) override;
 	void mouseReleaseEvent(QMouseEvent *event) override;
 	void showEvent(QShowEvent *event) override;
 	bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,8 @@
 #include <zedaraveri/as_ui/Presenter.h>
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/Filter.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
@@ -256,6 +258,14 @@ bool Presenter::deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids)
 	if (Browser *browser = active_ ? active_.data() : lastBrowser())
 		onBrowserSelection(browser, {});
 	return true;
+}
+
+void Presenter::showBrowseDialog(std::function<void(const Orvanta::OGUID &, const Orvanta::OGUID &)> callback,
+	std::shared_ptr<Filter> filter, const QString &title, const Orvanta::OGUID &selected, bool runtimes)
+{
+	if (!callback)
+		return;
+	Dialogs::browseAsset(callback, std::move(filter), title, selected, runtimes);
 }
 
 void Presenter::fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view)

@@ -40,6 +40,7 @@ namespace as
 
 class AssetFileActions;
 class AssetManager;
+class Filter;
 class DirIconStorage;
 
 // The asset browser presenter: owns the browser windows, keeps their selection in step with the
@@ -100,6 +101,11 @@ public:
 	// Builds the "Create" part of a browser's context menu: runs the registry's extenders for
 	// folder, adds their entries to menu, then emits fillAssetCreateMenu.
 	void fillCreateMenu(const QString &folder, QMenu *menu, QAbstractItemView *view);
+
+	// The asset chooser (Dialogs::browseAsset): returns once the user chose or closed it; callback
+	// gets the asset and the runtime chosen. The filter may be null (every asset).
+	static void showBrowseDialog(std::function<void(const Orvanta::OGUID &, const Orvanta::OGUID &)> callback,
+		std::shared_ptr<Filter> filter, const QString &title, const Orvanta::OGUID &selected, bool runtimes);
 
 public Q_SLOTS:
 	// Applies the renamer's function to the base names of the selected assets.

@@ -11,7 +11,8 @@ namespace core
 {
 
 // The one modal progress dialog of long project-wide work: a text, a bar from 0 to 100 and Cancel.
-// Only one is shown at a time; it deletes itself when hidden by its owner or cancelled and closed.
+// Only one is shown at a time. Cancel (the button, Esc or closing the window) only reports; the
+// owner (the end of the job it shows) hides and deletes it.
 class ProgressDialog : public QDialog
 {
 	Q_OBJECT
@@ -40,6 +41,7 @@ Q_SIGNALS:
 
 protected:
 	void reject() override;
+	void hideEvent(QHideEvent *event) override;
 
 private:
 	ProgressDialog(const QString &title, const QString &text, QWidget *parent);

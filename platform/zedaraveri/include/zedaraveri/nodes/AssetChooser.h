@@ -4,31 +4,52 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QLineEdit;
 class QListWidget;
 
 namespace as
 {
 class AssetManager;
-}
+class Filter;
+} // namespace as
 
 namespace nodes
 {
 
-// A dialog listing the project's assets of one type by path; OK gives the one chosen.
+// A dialog listing the project's assets by path, with a search field; OK gives the one chosen.
+// Either the assets of one type, or those a filter accepts (an as::AssetFilter tests each asset's
+// GUID and type; any other filter tests the asset's path). With runtimes, the generated runtimes
+// of each offered asset are listed under it too, each tested by the filter with its asset's type.
 class AssetChooser : public QDialog
 {
 	Q_OBJECT
 
 public:
 	AssetChooser(const as::AssetManager &assets, int assetType, QWidget *parent = nullptr);
+	// A null filter offers every asset.
+	AssetChooser(const as::AssetManager &assets, std::shared_ptr<as::Filter> filter, bool runtimes,
+		QWidget *parent = nullptr);
 
-	// Empty when nothing is chosen.
+	// The chosen asset; empty when nothing is chosen.
 	Orvanta::OGUID chosen() const;
+	// The chosen runtime; for an asset row, the runtime the engine works with (its primary one when
+	// it has one, else the asset file itself). Empty when nothing is chosen.
+	Orvanta::OGUID chosenRuntime() const;
+	// Makes the row of that asset or runtime current, when it is listed.
+	void select(const Orvanta::OGUID &guid);
+	// Hides the rows whose text does not contain text (case-insensitive).
+	void setSearchText(const QString &text);
 
 	// Shows the dialog and waits; empty when the user cancelled or the project has no such asset.
 	static Orvanta::OGUID choose(const as::AssetManager &assets, int assetType, QWidget *parent);
 
 private:
+	void fill(const as::AssetManager &assets, const std::shared_ptr<as::Filter> &filter, bool runtimes);
+	void applySearch(const QString &text);
+
+	QLineEdit *search_;
 	QListWidget *list_;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <zedaraveri/viewport/ViewportWindowScene.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
-
-class ViewportWindowScene;
 
 // Widgets laid over the scene viewports: each overlay belongs to one viewport, is placed at its
 // corner by placement, and goes when it or its viewport is deleted. Overlays are held by guarded
@@ -32,7 +32,8 @@ public:
 	void removeViewport(ViewportWindowScene *viewport);
 	QVector<ViewportWindowScene *> getViewports() const;
 
-	// The widget becomes a child of the viewport, placed and kept placed on resizes.
+	// The widget becomes a child of the viewport (hidden until its owner shows it), placed and kept
+	// placed on resizes.
 	void overlayOnViewport(ViewportWindowScene *viewport, QWidget *overlay, int placement);
 	// factory(viewport) for every known viewport.
 	void overlayOnViewports(const std::function<QWidget *(ViewportWindowScene *)> &factory, int placement);

@@ -1,0 +1,141 @@
+#include <zedaraveri/Dialogs.h>
+
+#include <zedaraveri/ConfirmDialog.h>
+#include <zedaraveri/PathChooserDialog.h>
+#include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as/Filter.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/fs/ShowInGraphicalShell.h>
+#include <zedaraveri/nodes/AssetChooser.h>
+
+#include <Orvanta/Log.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace Dialogs
+{
+
+namespace
+{
+
+QWidget *dialogParent()
+{
+	return QApplication::activeWindow();
+}
+
+int showMessage(const Message &message)
+{
+	QMessageBox box(message.icon, message.title, message.text, QMessageBox::NoButton, message.parent);
+	if (message.buttonTexts.isEmpty())
+	{
+		box.setStandardButtons(message.buttons);
+		if (message.defaultButton != QMessageBox::NoButton)
+			box.setDefaultButton(message.defaultButton);
+		return box.exec();
+	}
+	QVector<QPushButton *> buttons;
+	for (const QString &text : message.buttonTexts)
+		buttons.append(box.addButton(text, QMessageBox::AcceptRole));
+	if (message.defaultIndex >= 0 && message.defaultIndex < buttons.size())
+		box.setDefaultButton(buttons[message.defaultIndex]);
+	if (message.escapeIndex >= 0 && message.escapeIndex < buttons.size())
+		box.setEscapeButton(buttons[message.escapeIndex]);
+	box.exec();
+	const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+	return index >= 0 ? index : message.escapeIndex;
+}
+
+QStringList choosePaths(PathChooserDialog::Mode mode, std::shared_ptr<as::Filter> filter, const QString &title,
+	const Orvanta::OGUID &selected)
+{
+	const QString root = fs::getDataPath();
+	if (root.isEmpty())
+	{
+		Orvanta::Log::warning("No project folder to choose from\n");
+		return {};
+	}
+	PathChooserDialog dialog(mode, root, std::move(filter), title, dialogParent());
+	if (!selected.isEmpty())
+		dialog.select(fs::realPath(selected));
+	return dialog.exec() == QDialog::Accepted ? dialog.selectedPaths() : QStringList();
+}
+
+void chooseAsset(const AssetCallback &callback, std::shared_ptr<as::Filter> filter, const QString &title,
+	const Orvanta::OGUID &selected, bool runtimes)
+{
+	const as::AssetManager *assets = depr::g.assetManager;
+	if (!assets)
+		return;
+	nodes::AssetChooser dialog(*assets, std::move(filter), runtimes, dialogParent());
+	if (!title.isEmpty())
+		dialog.setWindowTitle(title);
+	dialog.select(selected);
+	if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+		return;
+	callback(dialog.chosen(), dialog.chosenRuntime());
+}
+
+} // namespace
+
+Functions defaultFunctions()
+{
+	Functions f;
+	f.message = showMessage;
+	f.confirm = ConfirmDialog::ask;
+	f.browseDirectory = [](const PathCallback &callback, std::shared_ptr<as::Filter> filter, const QString &title,
+							const Orvanta::OGUID &selected, DialogMode) {
+		const QStringList paths = choosePaths(PathChooserDialog::MODE_DIRECTORY, std::move(filter), title, selected);
+		if (!paths.isEmpty())
+			callback(paths.front());
+	};
+	f.browsePaths = [](const PathsCallback &callback, std::shared_ptr<as::Filter> filter, const QString &title,
+						const Orvanta::OGUID &selected, DialogMode) {
+		const QStringList paths = choosePaths(PathChooserDialog::MODE_PATHS, std::move(filter), title, selected);
+		if (!paths.isEmpty())
+			callback(paths);
+	};
+	f.browseAsset = chooseAsset;
+	f.browseAssetTrack = [](const TrackCallback &callback, const Orvanta::OGUID &selected, DialogMode) {
+		chooseAsset([&callback](const Orvanta::OGUID &asset, const Orvanta::OGUID &) { callback(asset); },
+			as::AssetFilter::create({as::ASSET_TYPE_TRACK}), QApplication::translate("Dialogs", "Select Track"),
+			selected, false);
+	};
+	f.openFile = [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
+		return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+	};
+	f.openFiles = [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
+		return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+	};
+	f.saveFile = [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
+		return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+	};
+	f.existingDirectory = [](QWidget *parent, const QString &caption, const QString &dir) {
+		return QFileDialog::getExistingDirectory(parent, caption, dir);
+	};
+	f.storage = [](const QString &path) {
+		const QStorageInfo info(path);
+		Storage storage;
+		storage.valid = info.isValid() && info.isReady();
+		if (storage.valid)
+		{
+			storage.bytesAvailable = info.bytesAvailable();
+			storage.bytesTotal = info.bytesTotal();
+		}
+		return storage;
+	};
+	f.showInFileManager = fs::showInGraphicalShell;
+	// Handed to the desktop by its file URL: the file opens in its viewer and is never run.
+	f.openInViewer = [](const QString &path) {
+		if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+			Orvanta::Log::warning("Cannot open \"%s\"\n", path.toUtf8().constData());
+	};
+	return f;
+}
+
+} // namespace Dialogs

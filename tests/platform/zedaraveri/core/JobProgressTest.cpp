@@ -1,0 +1,164 @@
+#include <zedaraveri/core/JobProgress.h>
+#include <zedaraveri/core/ProgressDialog.h>
+#include <zedaraveri/core/ProgressListener.h>
+#include <zedaraveri/tbb/ProgressiveJob.h>
+#include <zedaraveri/tbb/ProgressiveWorker.h>
+#include <zedaraveri/tbb/Queue.h>
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <memory>
+
+namespace
+{
+
+const int waitMs = 10000;
+
+// Reports what it is told, then waits until released (or cancelled).
+class ScriptedWorker : public tbb::ProgressiveWorker
+{
+public:
+	ScriptedWorker(int total, int done, std::atomic<bool> &release)
+		: total_(total)
+		, done_(done)
+		, release_(release)
+	{
+	}
+
+	bool runWork(core::ProgressListener *listener) override
+	{
+		listener->setValue(total_, done_);
+		while (!release_ && !listener->isInterrupted())
+			QThread::msleep(1);
+		return true;
+	}
+
+private:
+	int total_;
+	int done_;
+	std::atomic<bool> &release_;
+};
+
+struct DialogCleanup
+{
+	~DialogCleanup() { delete core::ProgressDialog::current(); }
+};
+
+TEST(JobProgress, PercentOfAReport)
+{
+	struct Case
+	{
+		int total;
+		int done;
+		bool shown;
+		int percent;
+	};
+	const Case cases[] = {
+		{4, 3, true, 75},
+		{3, 1, true, 33},
+		{0, 5, false, 0},
+		{-3, 1, false, 0},
+		{INT_MAX, INT_MAX - 1, true, 99},
+		{INT_MAX, INT_MAX, true, 100},
+		{10, 25, true, 100},
+		{10, -4, true, 0},
+	};
+	for (const Case &c : cases)
+	{
+		int percent = -1;
+		EXPECT_EQ(core::progressPercent(c.total, c.done, percent), c.shown) << c.total << "," << c.done;
+		if (c.shown)
+			EXPECT_EQ(percent, c.percent) << c.total << "," << c.done;
+		else
+			EXPECT_EQ(percent, -1) << "left alone for " << c.total << "," << c.done;
+	}
+}
+
+TEST(JobProgress, ReportsMoveTheBarOnlyWhenTheyMeanSomething)
+{
+	DialogCleanup cleanup;
+	std::atomic<bool> release{true};
+	auto job = std::make_shared<tbb::ProgressiveJob>(std::make_unique<ScriptedWorker>(1, 1, release));
+	core::ProgressDialog *dialog = core::ProgressDialog::showSingleDialog("T", "x", nullptr);
+	ASSERT_NE(dialog, nullptr);
+	core::bindJobToProgressDialog(dialog, job);
+
+	struct Case
+	{
+		int total;
+		int done;
+		int bar;
+	};
+	// Each report goes through the event loop; a report without meaning leaves the last value.
+	const Case cases[] = {{4, 3, 75}, {3, 1, 33}, {0, 7, 33}, {INT_MAX, INT_MAX - 1, 99}, {5, 9, 100}};
+	for (const Case &c : cases)
+	{
+		const int before = dialog->progress();
+		emit job->progressValue(c.total, c.done);
+		EXPECT_EQ(dialog->progress(), before) << "queued, not direct";
+		QCoreApplication::processEvents();
+		if (c.total > 0)
+			EXPECT_EQ(dialog->progress(), c.bar) << c.total << "," << c.done;
+		else
+			EXPECT_EQ(dialog->progress(), before) << c.total << "," << c.done;
+	}
+}
+
+TEST(JobProgress, CancelReachesTheJobAtOnce)
+{
+	DialogCleanup cleanup;
+	std::atomic<bool> release{false};
+	auto job = std::make_shared<tbb::ProgressiveJob>(std::make_unique<ScriptedWorker>(2, 1, release));
+	core::ProgressDialog *dialog = core::ProgressDialog::showSingleDialog("T", "x", nullptr);
+	core::bindJobToProgressDialog(dialog, job);
+	dialog->cancel();
+	EXPECT_TRUE(job->isCanceled()) << "without a turn of the event loop";
+}
+
+TEST(JobProgress, TheJobsEndHidesAndDeletesTheDialogAndReleasesTheJob)
+{
+	DialogCleanup cleanup;
+	std::atomic<bool> release{false};
+	auto job = std::make_shared<tbb::ProgressiveJob>(std::make_unique<ScriptedWorker>(4, 3, release));
+	const std::weak_ptr<tbb::ProgressiveJob> watch = job;
+	QPointer<core::ProgressDialog> dialog = core::ProgressDialog::showSingleDialog("T", "x", nullptr);
+	core::bindJobToProgressDialog(dialog, job);
+	// Counted without keeping the job that done() hands over.
+	int done = 0;
+	QObject::connect(job.get(), &tbb::QJob::done, [&done] { ++done; });
+	tbb::Queue queue;
+	ASSERT_TRUE(queue.enqueue(job));
+	job.reset();
+
+	ASSERT_TRUE(QTest::qWaitFor([&] { return dialog && dialog->progress() == 75; }, waitMs));
+	EXPECT_TRUE(dialog->isVisible());
+	release = true;
+	ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog; }, waitMs)) << "deleted after the job's end";
+	EXPECT_EQ(done, 1);
+	EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+	EXPECT_TRUE(QTest::qWaitFor([&] { return watch.expired(); }, waitMs)) << "nothing keeps the finished job";
+}
+
+TEST(JobProgress, ACancelledJobStillClosesItsDialog)
+{
+	DialogCleanup cleanup;
+	std::atomic<bool> release{false};
+	auto job = std::make_shared<tbb::ProgressiveJob>(std::make_unique<ScriptedWorker>(4, 1, release));
+	QPointer<core::ProgressDialog> dialog = core::ProgressDialog::showSingleDialog("T", "x", nullptr);
+	core::bindJobToProgressDialog(dialog, job);
+	tbb::Queue queue;
+	ASSERT_TRUE(queue.enqueue(job));
+	ASSERT_TRUE(QTest::qWaitFor([&] { return dialog && dialog->progress() == 25; }, waitMs));
+	QTest::keyClick(dialog, Qt::Key_Escape);
+	ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog; }, waitMs));
+	EXPECT_TRUE(job->isCanceled());
+}
+
+} // namespace
