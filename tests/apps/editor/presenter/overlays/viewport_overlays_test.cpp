@@ -53,6 +53,8 @@ protected:
 			QStringLiteral("Viewport %1").arg(viewports.size()), &render));
 		ViewportWindowScene *viewport = viewports.back().get();
 		viewport->setPaused(true);
+		// Shown, as in the editor: a shown widget's overlays are shown widgets too.
+		viewport->show();
 		viewport->setRenderDebugMode(mode);
 		overlays->addViewport(viewport);
 		return viewport;
@@ -98,6 +100,7 @@ TEST_F(ViewportOverlays, LightBakingPanelsFollowTheBake)
 	engine = ProgressInfo{true, 0};
 	watcher.doUpdate();
 	EXPECT_EQ(counts<ProgressWidget>(), (std::vector<int>{1, 1})) << "one panel on each viewport";
+	EXPECT_TRUE(shown<ProgressWidget>(viewport(0)).front()->isVisible());
 
 	addViewport();
 	EXPECT_EQ(counts<ProgressWidget>(), (std::vector<int>{1, 1, 1})) << "a viewport added while baking";
