@@ -11,7 +11,8 @@ namespace Orvanta
 // the sky it sees (rays over the upper hemisphere, +z up, that leave the world without hitting a
 // triangle, weighted by their height), a value from 0 to 1 the renderer scales its ambient light
 // by. A bake is a job stepped a slice per engine frame: it reports its share done, finishes, and
-// can be stopped; a change to the world's nodes stops it. GUI thread only, like the world.
+// can be stopped; a node added to or removed from the world, or the world's end, stops it (the
+// editor also stops it on every edit of the world). GUI thread only, like the world.
 class BakeLighting
 {
 public:
