@@ -145,6 +145,8 @@ TEST_F(ViewportOverlays, LightMeterControlsFollowTheModeAndShowOneValue)
 
 	viewport(1)->setRenderDebugMode(LIGHT_METER);
 	EXPECT_EQ(counts<LightMeterMaxIntensityWidget>(), (std::vector<int>{1, 1}));
+	emit overlays->viewportAdded(viewport(1)); // announced again: no second control
+	EXPECT_EQ(counts<LightMeterMaxIntensityWidget>(), (std::vector<int>{1, 1}));
 	LightMeterMaxIntensityWidget *second = shown<LightMeterMaxIntensityWidget>(viewport(1)).front();
 
 	// Moving one control moves the other and both viewports' maximum.
@@ -186,6 +188,8 @@ TEST_F(ViewportOverlays, TextureDensityLegendFollowsTheMode)
 	EXPECT_EQ(modes(), (std::vector<int>{0, DENSITY_CLOSE})) << "a viewport in the mode at start-up";
 
 	viewport(0)->setRenderDebugMode(DENSITY);
+	EXPECT_EQ(modes(), (std::vector<int>{DENSITY, DENSITY_CLOSE}));
+	emit overlays->viewportAdded(viewport(0)); // announced again: no second legend
 	EXPECT_EQ(modes(), (std::vector<int>{DENSITY, DENSITY_CLOSE}));
 	viewport(0)->setRenderDebugMode(DENSITY_CLOSE);
 	EXPECT_EQ(modes(), (std::vector<int>{DENSITY_CLOSE, DENSITY_CLOSE})) << "36 to 37 replaces the legend";
