@@ -3,6 +3,7 @@
 #include "SealedInput.h"
 
 #include <Orvanta/BootConfig.h>
+#include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvkReader.h>
 
 #include <string>
@@ -47,4 +48,17 @@ int read_ovk_archive(const uint8_t *data, size_t size)
 	if (sealedBytes != bytes)
 		read_archive(sealedBytes);
 	return read_archive(bytes);
+}
+
+int read_mesh_animation(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".anim");
+	const Orvanta::Ptr<Orvanta::MeshAnimation> animation = Orvanta::MeshAnimation::create();
+	if (!animation->load(file.path().c_str()))
+		return 0;
+	// What the viewer asks of it: every frame as a mesh.
+	for (int frame = 0; frame < animation->getNumFrames(); ++frame)
+		if (!animation->getFrameMesh(frame))
+			return 0;
+	return 1;
 }

@@ -6,6 +6,7 @@
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetRecords.h>
 
+#include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvk.h>
 
 #include <QDir>
@@ -38,6 +39,7 @@ const Reader READERS[] = {
 	{"world_file", read_world_file},
 	{"obj_import", import_obj},
 	{"project_file", read_project_file},
+	{"mesh_animation", read_mesh_animation},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and
@@ -184,11 +186,34 @@ std::map<QString, QByteArray> ovkSeeds()
 	return seeds;
 }
 
+std::map<QString, QByteArray> meshAnimationSeeds()
+{
+	// A square of two triangles that folds along its diagonal over four frames.
+	Orvanta::Vector<float> positions;
+	for (int frame = 0; frame < 4; ++frame)
+		for (float v : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.25f * float(frame), 0.0f, 1.0f, 0.0f})
+			positions.append(v);
+	Orvanta::MeshAnimation fold;
+	EXPECT_TRUE(fold.setFrames(12.0, 4, {0, 1, 2, 0, 2, 3}, positions));
+	Orvanta::MeshAnimation still;
+	EXPECT_TRUE(still.setFrames(30.0, 0, {}, {}));
+	const QByteArray good = QByteArray::fromStdString(fold.write());
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_fold"] = good;
+	seeds["ok_no_frames"] = QByteArray::fromStdString(still.write());
+	seeds["bad_magic"] = "OTEX" + good.mid(4);
+	seeds["bad_truncated"] = good.left(good.size() - 1);
+	seeds["bad_frame_count_huge"] = good.left(12) + le32(0xffffffffu) + good.mid(16);
+	seeds["bad_index_past_vertices"] = good.left(24) + le32(4) + good.mid(28);
+	return seeds;
+}
+
 TEST(FuzzCorpus, DISABLED_WriteBinarySeeds)
 {
 	const std::pair<const char *, std::map<QString, QByteArray>> corpora[] = {
 		{"scan_index", scanIndexSeeds()},
 		{"ovk_archive", ovkSeeds()},
+		{"mesh_animation", meshAnimationSeeds()},
 	};
 	for (const auto &corpus : corpora)
 	{

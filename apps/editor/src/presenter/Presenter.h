@@ -251,8 +251,21 @@ public:
 	void showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	bool rename_asset_handle(const as::Asset &asset, const QString &name, QWidget *parent);
+	// Opens an asset (or an animation runtime) the way its type asks.
 	void activate_asset(const Orvanta::OGUID &guid);
+	// Opens the graph a material's base material was made from; false when it was not made from one.
 	bool open_base_material_graph(const Orvanta::OGUID &guid);
+	// A window playing the animation of the runtime; none for an animation that fails to load or
+	// has no frames.
+	void open_mesh_animation(const Orvanta::OGUID &runtime);
+	// Handed to a package import, for "Close Editor Now": closes like the main window's close,
+	// keeping the window state, unless the user keeps the unsaved world.
+	void close_editor_after_package_import();
+	// Seams for tests: how a package is opened for import (pkg::import_package_by_guid by default)
+	// and how the application is asked to quit (QCoreApplication::quit by default).
+	using PackageImporter = std::function<void(const Orvanta::OGUID &runtime, std::function<void()> closeEditor)>;
+	void set_package_importer(PackageImporter importer);
+	void set_quit_request(std::function<void()> quit);
 	bool check_before_build(const build::UserOptions &options, QString &title, QString &text);
 	// Offers to save the world, then starts a package export of the assets and files.
 	pkg::PackagePresenter *ask_save_world(
@@ -341,6 +354,8 @@ private:
 	// Closes the splash at once, for a start-up that stops with a message.
 	void close_splash_screen_now();
 
+	// The rule for a GUID that is no asset of the table: an animation runtime opens its viewer.
+	void activate_runtime(const Orvanta::OGUID &guid);
 	void on_loading_screen_render();
 	bool handle_tool_tip(QObject *watched, QEvent *event);
 	bool is_application_active() const;
@@ -437,6 +452,8 @@ private:
 	std::function<bool()> is_baking_;
 	std::function<void(const QString &, const QString &)> report_error_;
 	std::function<void()> frame_observer_;
+	PackageImporter package_importer_;
+	std::function<void()> quit_request_;
 };
 
 } // namespace OrvantaEditor

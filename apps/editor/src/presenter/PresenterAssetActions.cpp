@@ -34,32 +34,6 @@ bool Presenter::rename_asset_handle(const as::Asset &, const QString &, QWidget 
 	return true;
 }
 
-void Presenter::activate_asset(const Orvanta::OGUID &guid)
-{
-	if (!asset_manager_)
-		return;
-	switch (asset_manager_->assetType(guid))
-	{
-	case as::ASSET_TYPE_WORLD:
-		if (WorldControls *worlds = depr::g.worldControls)
-			worlds->openWorld(guid);
-		break;
-	case as::ASSET_TYPE_MATERIAL:
-		open_base_material_graph(guid);
-		break;
-	default:
-		break;
-	}
-}
-
-bool Presenter::open_base_material_graph(const Orvanta::OGUID &guid)
-{
-	if (!material_presenter_ || !asset_manager_ || asset_manager_->assetType(guid) != as::ASSET_TYPE_MATERIAL)
-		return false;
-	material_presenter_->showWindow();
-	return true;
-}
-
 bool Presenter::check_before_build(const build::UserOptions &, QString &, QString &)
 {
 	return true;

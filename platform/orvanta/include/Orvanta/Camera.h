@@ -33,6 +33,9 @@ public:
 
 	// Looks from the position at a target point.
 	void lookAt(const Math::dvec3 &target);
+	// Moves to see the whole box, from the south-west and above (the editor's usual view of a new
+	// world), at the current field of view.
+	void frameBox(const Math::dvec3 &min, const Math::dvec3 &max);
 	// Moves along the view: forward, right and up amounts in world units.
 	void move(double forward, double right, double up);
 	// Turns by the given degrees; the pitch stays within -89..89.

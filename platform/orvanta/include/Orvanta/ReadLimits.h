@@ -23,6 +23,11 @@ struct ReadLimits
 	// A texture runtime: an 8192 x 8192 picture uncompressed. The renderer only averages a texture's
 	// colour, so a larger one costs more than it could show.
 	static constexpr uint64_t TEXTURE = uint64_t(256) << 20;
+	// A material is a short JSON object of parameters and references.
+	static constexpr uint64_t MATERIAL = uint64_t(16) << 20;
+	// A mesh animation stores every vertex of every frame: 256 MB is a 20,000-vertex mesh over 1,000
+	// frames, far past what a viewer plays smoothly.
+	static constexpr uint64_t MESH_ANIMATION = uint64_t(256) << 20;
 
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.

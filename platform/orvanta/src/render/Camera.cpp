@@ -71,6 +71,16 @@ void Camera::lookAt(const Math::dvec3 &target)
 	pitch = std::max(-89.0, std::min(89.0, std::atan2(d.z, flat) / DEG));
 }
 
+void Camera::frameBox(const Math::dvec3 &min, const Math::dvec3 &max)
+{
+	const Math::dvec3 centre = (min + max) * 0.5;
+	const Math::dvec3 size = max - min;
+	const double radius = std::max(0.5, 0.5 * std::sqrt(size.x * size.x + size.y * size.y + size.z * size.z));
+	const double distance = radius / std::tan(0.5 * fov * DEG);
+	position = centre + Math::dvec3(-0.55, -0.55, 0.45) * (distance / 0.9);
+	lookAt(centre);
+}
+
 void Camera::move(double forward, double right, double up)
 {
 	position = position + getForward() * forward + getRight() * right + Math::dvec3(0.0, 0.0, up);

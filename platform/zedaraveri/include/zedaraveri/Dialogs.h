@@ -69,7 +69,7 @@ struct Functions
 	// forbids the operation.
 	std::function<bool(QWidget *parent, const Orvanta::Vector<as::MessageInfo> &messages)> confirm;
 	// Folder, files or one asset of the project; the callback runs only when the user chose. The
-	// filter may be null (everything offered).
+	// filter may be null (everything offered). Paths are absolute; folders end with '/'.
 	std::function<void(const PathCallback &callback, std::shared_ptr<as::Filter> filter, const QString &title,
 		const Orvanta::OGUID &selected, DialogMode mode)>
 		browseDirectory;

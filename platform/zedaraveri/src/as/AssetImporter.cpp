@@ -10,11 +10,18 @@
 #include <zedaraveri/as/TextureImportParams.h>
 #include <zedaraveri/core/ImageReadContext.h>
 
+#include <Orvanta/Mesh.h>
+#include <Orvanta/MeshAnimation.h>
+
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <utility>
 
 namespace as
 {
@@ -59,6 +66,20 @@ MetaRuntime reuse(const QVector<MetaRuntime> &previous, int type, bool primary)
 	return fresh;
 }
 
+// The earlier runtime of a mesh's animation, found by the animation's name, which its runtime's
+// name ends with; the file's own name may have changed since.
+MetaRuntime reuseAnimation(const QVector<MetaRuntime> &previous, const QString &name)
+{
+	const QString suffix = QStringLiteral(" (%1)").arg(name);
+	for (const MetaRuntime &runtime : previous)
+		if (runtime.type == RUNTIME_TYPE_ANIMATION && runtime.name.endsWith(suffix))
+			return runtime;
+	MetaRuntime fresh;
+	fresh.guid = Orvanta::OGUID::generate();
+	fresh.type = RUNTIME_TYPE_ANIMATION;
+	return fresh;
+}
+
 } // namespace
 
 bool AssetImporter::hasGeneratedRuntimes(AssetType type)
@@ -75,6 +96,8 @@ ImportOutcome AssetImporter::import(const ImportRequest &request) const
 	case ASSET_TYPE_MODEL: importModel(request, &outcome); break;
 	case ASSET_TYPE_MATERIAL_GRAPH: importMaterialGraph(request, &outcome); break;
 	case ASSET_TYPE_CSHARP_COMPONENT: validateCSharp(request, &outcome); break;
+	case ASSET_TYPE_MESH: importMesh(request, &outcome); break;
+	case ASSET_TYPE_MESH_ANIMATION: validateMeshAnimation(request, &outcome); break;
 	default:
 		if (isJsonType(request.type))
 			validateJson(request, &outcome);
@@ -217,15 +240,106 @@ void AssetImporter::validateCSharp(const ImportRequest &request, ImportOutcome *
 void AssetImporter::validateJson(const ImportRequest &request, ImportOutcome *outcome) const
 {
 	QByteArray bytes;
-	if (!readSource(request, &bytes, outcome))
-		return;
+	QJsonObject object;
+	readJsonObject(request, &bytes, &object, outcome);
+}
+
+bool AssetImporter::readJsonObject(const ImportRequest &request, QByteArray *bytes, QJsonObject *object,
+	ImportOutcome *outcome) const
+{
+	if (!readSource(request, bytes, outcome))
+		return false;
 	QJsonParseError error;
-	const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+	const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
 	if (error.error != QJsonParseError::NoError || !document.isObject())
 	{
 		outcome->valid = false;
 		outcome->error = error.error != QJsonParseError::NoError ? QStringLiteral("not JSON (%1)").arg(error.errorString())
 																 : QStringLiteral("not a JSON object");
+		return false;
+	}
+	*object = document.object();
+	return true;
+}
+
+void AssetImporter::importMesh(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	QJsonObject json;
+	if (!readJsonObject(request, &bytes, &json, outcome))
+	{
+		outcome->runtimes = request.previous;
+		return;
+	}
+	const QJsonValue animations = json.value(QStringLiteral("animations"));
+	if (animations.isUndefined())
+		return;
+	// Like a failed conversion, a damaged animation keeps the runtimes of the last good import.
+	auto refuse = [&](const QString &error) {
+		outcome->valid = false;
+		outcome->error = error;
+		outcome->runtimes = request.previous;
+	};
+	if (!animations.isArray())
+		return refuse(QStringLiteral("\"animations\" must be a list"));
+	Orvanta::Mesh mesh;
+	Orvanta::String meshError;
+	const QByteArray path = request.relativePath.toUtf8();
+	if (!mesh.parse(bytes.toStdString(), path.constData(), &meshError))
+		return refuse(QString::fromUtf8(meshError.get()));
+	const int coordinates = 3 * mesh.getNumVertices();
+
+	// Every animation is checked before any is written, so a refused import leaves no new file.
+	QVector<std::pair<MetaRuntime, std::string>> files;
+	QSet<QString> names;
+	for (const QJsonValue &item : animations.toArray())
+	{
+		const QJsonObject animation = item.toObject();
+		const QString name = animation.value(QStringLiteral("name")).toString();
+		const QJsonValue frames = animation.value(QStringLiteral("frames"));
+		if (name.isEmpty() || !animation.value(QStringLiteral("fps")).isDouble() || !frames.isArray())
+			return refuse(QStringLiteral("an animation needs a \"name\", a number \"fps\" and a list of \"frames\""));
+		if (names.contains(name))
+			return refuse(QStringLiteral("two animations are named %1").arg(name));
+		names.insert(name);
+		Orvanta::Vector<float> positions;
+		for (const QJsonValue &frame : frames.toArray())
+		{
+			const QJsonArray numbers = frame.toArray();
+			if (numbers.size() != coordinates)
+				return refuse(QStringLiteral("animation %1: a frame must give x, y, z of each of the %2 vertices")
+								  .arg(name)
+								  .arg(mesh.getNumVertices()));
+			for (const QJsonValue &number : numbers)
+				positions.append(float(number.toDouble(qQNaN())));
+		}
+		Orvanta::MeshAnimation clip;
+		Orvanta::String error;
+		if (!clip.setFrames(animation.value(QStringLiteral("fps")).toDouble(), mesh.getNumVertices(),
+				mesh.getIndices(), positions, &error))
+			return refuse(QStringLiteral("animation %1: %2").arg(name, QString::fromUtf8(error.get())));
+		MetaRuntime runtime = reuseAnimation(request.previous, name);
+		runtime.extension = QStringLiteral("anim");
+		runtime.name = fileName(request.relativePath) + QStringLiteral(" (%1)").arg(name);
+		files.append({runtime, clip.write()});
+	}
+	for (const auto &file : files)
+		if (!writeRuntime(request, file.first, QByteArray::fromStdString(file.second), outcome))
+			return;
+}
+
+void AssetImporter::validateMeshAnimation(const ImportRequest &request, ImportOutcome *outcome) const
+{
+	QByteArray bytes;
+	if (!readSource(request, &bytes, outcome))
+		return;
+	Orvanta::MeshAnimation animation;
+	Orvanta::String error;
+	const QByteArray path = request.relativePath.toUtf8();
+	if (!animation.parse(bytes.toStdString(), path.constData(), &error))
+	{
+		outcome->valid = false;
+		outcome->error = QString::fromUtf8(error.get());
 	}
 }
 

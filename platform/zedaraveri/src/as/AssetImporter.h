@@ -6,6 +6,7 @@
 
 #include <Orvanta/OGUID.h>
 
+#include <QJsonObject>
 #include <QString>
 #include <QVector>
 
@@ -58,6 +59,11 @@ private:
 	void importMaterialGraph(const ImportRequest &request, ImportOutcome *outcome) const;
 	void validateCSharp(const ImportRequest &request, ImportOutcome *outcome) const;
 	void validateJson(const ImportRequest &request, ImportOutcome *outcome) const;
+	bool readJsonObject(const ImportRequest &request, QByteArray *bytes, QJsonObject *object,
+		ImportOutcome *outcome) const;
+	// A mesh's "animations" become secondary ".anim" runtimes.
+	void importMesh(const ImportRequest &request, ImportOutcome *outcome) const;
+	void validateMeshAnimation(const ImportRequest &request, ImportOutcome *outcome) const;
 	void removeStaleRuntimes(const ImportRequest &request, const ImportOutcome &outcome) const;
 
 	const FileReader &reader_;

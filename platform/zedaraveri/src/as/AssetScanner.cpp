@@ -86,7 +86,8 @@ int primaryRuntimeType(AssetType type)
 	}
 }
 
-// Types whose content is checked when the file changes (C# components, the editor's JSON formats).
+// Types whose content is checked when the file changes (C# components, mesh animations, the editor's
+// JSON formats).
 bool isChecked(AssetType type)
 {
 	switch (type)
@@ -94,6 +95,7 @@ bool isChecked(AssetType type)
 	case ASSET_TYPE_CSHARP_COMPONENT:
 	case ASSET_TYPE_NODE:
 	case ASSET_TYPE_MESH:
+	case ASSET_TYPE_MESH_ANIMATION:
 	case ASSET_TYPE_MATERIAL:
 	case ASSET_TYPE_PROPERTY:
 	case ASSET_TYPE_TRACK:

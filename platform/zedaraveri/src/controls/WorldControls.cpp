@@ -9,6 +9,7 @@
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/undo/Undo.h>
 
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/World.h>
@@ -285,4 +286,33 @@ Orvanta::OGUID WorldControls::createOSC(const QString &folder)
 {
 	as::NewAssetWriter writer(depr::g.assetManager);
 	return writer.create(folder, QStringLiteral("NewScript"), QStringLiteral("osc"), QByteArray());
+}
+
+void WorldControls::setRenderSettings(const Orvanta::OGUID &runtime, bool markDirty)
+{
+	applySettings(SETTINGS_RENDER, runtime, markDirty);
+}
+
+void WorldControls::setSoundSettings(const Orvanta::OGUID &runtime, bool markDirty)
+{
+	applySettings(SETTINGS_SOUND, runtime, markDirty);
+}
+
+void WorldControls::setPhysicsSettings(const Orvanta::OGUID &runtime, bool markDirty)
+{
+	applySettings(SETTINGS_PHYSICS, runtime, markDirty);
+}
+
+void WorldControls::applySettings(SettingsKind kind, const Orvanta::OGUID &runtime, bool markDirty)
+{
+	static const char *const names[SETTINGS_COUNT] = {"render", "sound", "physics"};
+	settings_[kind] = runtime;
+	// The CPU renderer has no settings to change and the engine neither sound nor physics: the world
+	// only keeps which asset applies.
+	Orvanta::String name = runtime.isEmpty() ? Orvanta::String("(defaults)") : Orvanta::FileSystem::getVirtualPath(runtime);
+	if (name.empty())
+		name = runtime.makeString();
+	Orvanta::Log::message("World: %s settings %s applied.\n", names[kind], name.get());
+	if (markDirty && isWorldLoaded())
+		setWorldDirty(true);
 }

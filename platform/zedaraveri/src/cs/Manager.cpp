@@ -269,4 +269,18 @@ QVector<Orvanta::OGUID> Manager::removeUnder(QHash<Orvanta::OGUID, QString> &pat
 	return removed;
 }
 
+bool Manager::openInExternalEditor(const QString &path)
+{
+	Orvanta::Log::message("C# components: no external code editor is set up to open \"%s\".\n", path.toUtf8().constData());
+	return false;
+}
+
+bool Manager::startPlayProcess(const Orvanta::OGUID &preset)
+{
+	const QString file = presets_.value(preset, QString::fromLatin1(preset.makeString().get()));
+	Orvanta::Log::warning("C# components: playing \"%s\" is not available: %s.\n", file.toUtf8().constData(),
+		initialized_ ? "the editor has no play process" : "no .NET SDK");
+	return false;
+}
+
 } // namespace cs

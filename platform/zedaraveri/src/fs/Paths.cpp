@@ -2,6 +2,7 @@
 
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/core/Paths.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 
 #include <Orvanta/Engine.h>
@@ -65,10 +66,7 @@ QString realPath(const QString &path)
 		return {};
 	const QByteArray utf8 = path.toUtf8();
 	if (Orvanta::FileSystem::isGUIDPath(utf8.constData()))
-	{
-		const QString known = text(Orvanta::FileSystem::getAbsolutePath(utf8.constData()));
-		return known.isEmpty() ? realPath(Orvanta::FileSystem::getGUID(utf8.constData())) : known;
-	}
+		return realPath(core::toGUID(path));
 	if (!QDir::isRelativePath(path))
 		return QDir::cleanPath(path) + (path.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
 	const QString mounted = text(Orvanta::FileSystem::getAbsolutePath(utf8.constData()));

@@ -82,13 +82,7 @@ void ViewportWindowScene::frameAll()
 		min = Orvanta::Math::dvec3(-5.0, -5.0, 0.0);
 		max = Orvanta::Math::dvec3(5.0, 5.0, 1.0);
 	}
-	const Orvanta::Math::dvec3 centre = (min + max) * 0.5;
-	const Orvanta::Math::dvec3 size = max - min;
-	const double radius = std::max(0.5, 0.5 * std::sqrt(size.x * size.x + size.y * size.y + size.z * size.z));
-	const double distance = radius / std::tan(0.5 * camera_.fov * 3.14159265358979323846 / 180.0);
-	// From the south-west and above, the editor's usual view of a new world.
-	camera_.position = centre + Orvanta::Math::dvec3(-0.55, -0.55, 0.45) * (distance / 0.9);
-	camera_.lookAt(centre);
+	camera_.frameBox(min, max);
 	cameraMoved();
 }
 

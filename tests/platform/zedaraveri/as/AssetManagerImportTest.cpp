@@ -1,9 +1,11 @@
 #include "CraftedPng.h"
+#include "RisingTriangle.h"
 #include "LogLines.h"
 #include "TestProject.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/TextureFile.h>
+
 
 #include <QBuffer>
 #include <QFile>
@@ -43,6 +45,9 @@ TEST(AssetManagerImport, EachKindOfFileIsCheckedOrConverted)
 		{"textures/claims.png", pngWithTextChunk(1590000000u), false, as::RUNTIME_TYPE_NONE,
 			"the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
 		{"sounds/wind.ogg", "any bytes: not checked", true, as::RUNTIME_TYPE_NONE, ""},
+		{"anims/rise.anim", risingTriangleFile(3), true, as::RUNTIME_TYPE_NONE, ""},
+		{"anims/cut.anim", risingTriangleFile(3).chopped(1), false, as::RUNTIME_TYPE_NONE,
+			"Can't load mesh animation \"anims/cut.anim\": the file size does not match"},
 	};
 	TestProject project;
 	auto manager = project.open();
@@ -127,3 +132,74 @@ TEST(AssetManagerImport, AJpegTextureKeepsItsStreamAndTheImportedPixels)
 }
 
 } // namespace
+
+// A mesh's animations are runtimes of type 2 that keep their GUIDs by name; an animation file is one
+// itself.
+TEST(AssetManagerImport, MeshAnimationsBecomeAnimationRuntimesOfTheirMesh)
+{
+	const QByteArray triangle = "\"vertices\": [0, 0, 0, 1, 0, 0, 0, 1, 0], \"indices\": [0, 1, 2]";
+	auto meshWith = [&](const QByteArray &animations) { return "{" + triangle + ", \"animations\": [" + animations + "]}"; };
+	const QByteArray wave = "{\"name\": \"wave\", \"fps\": 24, \"frames\": [[0, 0, 0, 1, 0, 0, 0, 1, 0], [0, 0, 1, 1, 0, 0, 0, 1, 0]]}";
+	const QByteArray nod = "{\"name\": \"nod\", \"fps\": 12, \"frames\": [[0, 0, 0, 1, 0, 0, 0, 1, 2]]}";
+	TestProject project;
+	project.write("robot.mesh", meshWith(wave + ", " + nod));
+	project.write("anims/rise.anim", risingTriangleFile(2));
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+
+	const as::Asset robot = manager->asset("robot.mesh");
+	ASSERT_FALSE(robot.isBlocked());
+	QMap<QString, Orvanta::OGUID> animations;
+	for (const as::Runtime &runtime : robot.runtimes())
+	{
+		if (runtime.isSource())
+			continue;
+		EXPECT_EQ(runtime.type(), as::RUNTIME_TYPE_ANIMATION);
+		EXPECT_FALSE(runtime.isPrimary());
+		animations.insert(runtime.name(), runtime.guid());
+		Orvanta::MeshAnimation animation;
+		Orvanta::String error;
+		EXPECT_TRUE(animation.load(runtime.path().toUtf8().constData(), &error)) << error.get();
+		EXPECT_EQ(animation.getNumFrames(), runtime.name().endsWith("(wave)") ? 2 : 1);
+		EXPECT_EQ(manager->assetByRuntimeGUID(runtime.guid()), robot);
+	}
+	EXPECT_EQ(animations.keys(), (QStringList{"robot.mesh (nod)", "robot.mesh (wave)"}));
+	EXPECT_EQ(manager->asset("anims/rise.anim").findSRuntime().type(), as::RUNTIME_TYPE_ANIMATION);
+
+	// Changed frames keep the animation's GUID; a dropped animation's runtime goes.
+	project.write("robot.mesh", meshWith(wave));
+	ASSERT_EQ(manager->reimportSync(robot.guid(), as::Collection()), robot.guid());
+	const as::Runtime kept = manager->asset(robot.guid()).findRuntime(animations.value("robot.mesh (wave)"));
+	EXPECT_EQ(kept.type(), as::RUNTIME_TYPE_ANIMATION);
+	EXPECT_TRUE(manager->asset(robot.guid()).findRuntime(animations.value("robot.mesh (nod)")).isNull());
+
+	// A damaged animation blocks the mesh and keeps the runtimes of the last good import.
+	const struct
+	{
+		const char *name;
+		QByteArray content;
+		const char *reason;
+	} damaged[] = {
+		{"short frame", meshWith("{\"name\": \"wave\", \"fps\": 24, \"frames\": [[0, 0, 0]]}"),
+			"animation wave: a frame must give x, y, z of each of the 3 vertices"},
+		{"same name twice", meshWith(wave + ", " + wave), "two animations are named wave"},
+		{"no frame rate", meshWith("{\"name\": \"wave\", \"frames\": []}"), "an animation needs a \"name\""},
+		{"zero frame rate", meshWith("{\"name\": \"wave\", \"fps\": 0, \"frames\": []}"),
+			"animation wave: the frame rate is not a number above 0"},
+		{"not a list", "{" + triangle + ", \"animations\": 3}", "\"animations\" must be a list"},
+	};
+	for (const auto &c : damaged)
+	{
+		project.write("robot.mesh", c.content);
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		ASSERT_EQ(manager->reimportSync(robot.guid(), as::Collection()), robot.guid()) << c.name;
+		const as::Asset after = manager->asset(robot.guid());
+		EXPECT_TRUE(after.isBlocked()) << c.name;
+		EXPECT_EQ(after.findRuntime(kept.guid()).type(), as::RUNTIME_TYPE_ANIMATION) << c.name;
+		EXPECT_TRUE(QFile::exists(kept.path())) << c.name;
+		EXPECT_EQ(warnings.countStartingWith(
+					  QStringLiteral("[Asset Manager] Cannot import %1: %2").arg(project.path("robot.mesh"), c.reason)),
+			1)
+			<< c.name << ": " << warnings.lines().join("").toStdString();
+	}
+}

@@ -1,3 +1,4 @@
+#include "LogLines.h"
 #include "WorldFixture.h"
 
 #include <zedaraveri/undo/FunctionAction.h>
@@ -87,4 +88,27 @@ TEST_F(WorldControlsDirty, TheWorldIsCleanExactlyWhereTheHistoryStandsAtTheSaved
 	}
 }
 
+// A settings asset applied to the world is remembered and logged; it makes the world unsaved only
+// when asked to.
+TEST_F(WorldControlsDirty, AppliedSettingsAreRememberedAndMarkTheWorldOnlyWhenAsked)
+{
+	LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
+	const Orvanta::OGUID texture = guidOf("grass.png");
+	controls->setRenderSettings(texture, false);
+	EXPECT_EQ(controls->getRenderSettings(), texture);
+	EXPECT_TRUE(controls->getSoundSettings().isEmpty());
+	EXPECT_EQ(messages.countStartingWith(QStringLiteral("World: render settings ")), 1);
+
+	ASSERT_TRUE(controls->loadWorld(guidOf("levels/meadow.world")));
+	controls->setSoundSettings(texture, false);
+	EXPECT_FALSE(controls->isWorldDirty());
+	controls->setPhysicsSettings(texture, true);
+	EXPECT_TRUE(controls->isWorldDirty());
+	EXPECT_EQ(controls->getPhysicsSettings(), texture);
+	controls->setPhysicsSettings(Orvanta::OGUID(), false);
+	EXPECT_TRUE(controls->getPhysicsSettings().isEmpty());
+	EXPECT_EQ(messages.countStartingWith(QStringLiteral("World: physics settings (defaults) applied.")), 1);
+}
+
 } // namespace
+

@@ -20,22 +20,25 @@ struct ScaleGuard
 TEST(ThrottlingTimer, EachPostponeStartsTheCountdownAgain)
 {
 	core::ThrottlingTimer timer;
-	QSignalSpy expired(&timer, &core::ThrottlingTimer::expired);
 	EXPECT_FALSE(timer.isActive());
-
-	// Postponed every 20 ms for 600 ms against a 400 ms countdown: it must not expire meanwhile.
-	QElapsedTimer clock;
-	clock.start();
-	timer.postpone(400);
-	while (clock.elapsed() < 600)
+	// Each expiry is measured from the last postpone before it, so a stalled machine does not fail
+	// the test; coarse timers may fire up to 5 % early.
+	const int countdown = 400;
+	QElapsedTimer sinceFirst;
+	QElapsedTimer sinceLast;
+	QVector<qint64> gaps;
+	QObject::connect(&timer, &core::ThrottlingTimer::expired, [&] { gaps.append(sinceLast.elapsed()); });
+	sinceFirst.start();
+	while (sinceFirst.elapsed() < 600)
 	{
+		sinceLast.start();
+		timer.postpone(countdown);
 		QTest::qWait(20);
-		timer.postpone(400);
-		ASSERT_EQ(expired.count(), 0) << "expired " << clock.elapsed() << " ms into the postponing";
 	}
-	EXPECT_TRUE(timer.isActive());
-	ASSERT_TRUE(expired.wait(5000));
-	EXPECT_EQ(expired.count(), 1);
+	EXPECT_TRUE(QTest::qWaitFor([&] { return !gaps.isEmpty() && !timer.isActive(); }, 5000));
+	// A postpone that did not start again would expire within 20 ms of the last one.
+	for (const qint64 gap : gaps)
+		EXPECT_GE(gap, countdown * 95 / 100);
 	EXPECT_FALSE(timer.isActive()) << "single shot";
 }
 

@@ -314,4 +314,37 @@ TEST(CsManager, CreateComponentRefusesAFolderOutsideTheProject)
 	EXPECT_FALSE(QFileInfo::exists(outside.file("NewComponent.cs")));
 }
 
+// Neither a code editor nor a play process is set up, with or without an SDK: both answer false and
+// say so, and the caller falls back (the desktop's viewer for a source).
+TEST(CsManager, ExternalEditorAndPlayProcessAreNotAvailable)
+{
+	TestProject project;
+	project.write("play/level.csplay", "{}");
+	auto assets = project.open();
+	ASSERT_TRUE(assets);
+	const Orvanta::OGUID preset = assets->asset("play/level.csplay").guid();
+	cs::Manager off(assets.get());
+	ManagerWithSdk on(assets.get());
+	ASSERT_TRUE(on.init());
+	struct Case
+	{
+		cs::Manager *manager;
+		const char *reason;
+	};
+	for (const Case &c : {Case{&off, "no .NET SDK"}, Case{&on, "the editor has no play process"}})
+	{
+		LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		EXPECT_FALSE(c.manager->openInExternalEditor(project.path("scripts/Mover.cs")));
+		EXPECT_EQ(messages.countStartingWith(QStringLiteral("C# components: no external code editor is set up to open \"%1\"")
+												 .arg(project.path("scripts/Mover.cs"))),
+			1);
+		EXPECT_FALSE(c.manager->startPlayProcess(preset));
+		const QString file = c.manager == &on ? project.path("play/level.csplay") : QString::fromLatin1(preset.makeString().get());
+		EXPECT_EQ(warnings.lines(),
+			QStringList{QStringLiteral("C# components: playing \"%1\" is not available: %2.\n").arg(file, c.reason)});
+	}
+}
+
 } // namespace
+

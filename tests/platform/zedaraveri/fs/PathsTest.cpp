@@ -86,6 +86,8 @@ TEST_F(PathsTest, RealPathsOfPathsAndGuids)
 		{file, file},
 		{root + "textures/./grass.png", file},
 		{guidPath(grass.guid()), file},
+		{guidPath(grass.findPRuntime().guid()), grass.findPRuntime().path()},
+		{"guid://0123456789abcdef0123456789abcdef01234567", ""},
 		{"", ""},
 	};
 	for (const auto &c : cases)

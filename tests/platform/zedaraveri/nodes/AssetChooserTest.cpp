@@ -141,4 +141,19 @@ TEST_F(AssetChooserTest, SearchHidesOtherRowsAndDropsAHiddenChoice)
 	EXPECT_EQ(visibleRows(chooser).size(), 3);
 }
 
+TEST(AssetFilter, TakesTheTypesOfItsList)
+{
+	const auto textures = as::AssetFilter::create({as::ASSET_TYPE_TEXTURE});
+	EXPECT_TRUE(textures->acceptsType(as::ASSET_TYPE_TEXTURE));
+	EXPECT_FALSE(textures->acceptsType(as::ASSET_TYPE_MESH));
+	EXPECT_TRUE(as::AssetFilter::create(Orvanta::Vector<int>())->acceptsType(as::ASSET_TYPE_MESH)) << "empty: any";
+	const auto replacing = as::AssetFilter::create(QVector<int>{as::ASSET_TYPE_MESH, as::ASSET_TYPE_MODEL});
+	EXPECT_EQ(replacing->types(), (Orvanta::Vector<int>{as::ASSET_TYPE_MESH, as::ASSET_TYPE_MODEL}));
+	EXPECT_TRUE(replacing->isAcceptableAsset(Orvanta::OGUID(), as::ASSET_TYPE_MODEL));
+	EXPECT_FALSE(replacing->isAcceptableAsset(Orvanta::OGUID(), as::ASSET_TYPE_TEXTURE));
+	const as::Filter everything;
+	EXPECT_TRUE(everything.isFiltered("/any/path"));
+	EXPECT_TRUE(everything.isAcceptable("/any/path"));
+}
+
 } // namespace

@@ -27,6 +27,15 @@ class AssetFilter : public Filter
 public:
 	explicit AssetFilter(Orvanta::Vector<int> types);
 	static std::shared_ptr<AssetFilter> create(const Orvanta::Vector<int> &types);
+	// The same from any other list of type numbers (the QVector<int> of getAssetTypesForReplacing).
+	template <class Types>
+	static std::shared_ptr<AssetFilter> create(const Types &types)
+	{
+		Orvanta::Vector<int> list;
+		for (int type : types)
+			list.append(type);
+		return create(list);
+	}
 
 	const Orvanta::Vector<int> &types() const { return types_; }
 	bool acceptsType(int assetType) const;

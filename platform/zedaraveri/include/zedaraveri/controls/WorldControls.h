@@ -76,6 +76,15 @@ public:
 
 	QString lastError() const { return last_error_; }
 
+	// The render, sound and physics settings assets applied to the open world, by the runtime GUID
+	// the engine loads (empty: the defaults). markDirty: the world counts as changed by it.
+	void setRenderSettings(const Orvanta::OGUID &runtime, bool markDirty);
+	void setSoundSettings(const Orvanta::OGUID &runtime, bool markDirty);
+	void setPhysicsSettings(const Orvanta::OGUID &runtime, bool markDirty);
+	Orvanta::OGUID getRenderSettings() const { return settings_[SETTINGS_RENDER]; }
+	Orvanta::OGUID getSoundSettings() const { return settings_[SETTINGS_SOUND]; }
+	Orvanta::OGUID getPhysicsSettings() const { return settings_[SETTINGS_PHYSICS]; }
+
 	// Write "NewWorld.world" (a world without nodes) or "NewScript.osc" (an empty engine script), or
 	// the first free "..._N" name, into folder (absolute or relative to the data folder), import and
 	// select it. The new asset's GUID, or empty with a logged reason. The open world stays open.
@@ -93,6 +102,15 @@ signals:
 	void saved(bool success);
 
 private:
+	enum SettingsKind
+	{
+		SETTINGS_RENDER,
+		SETTINGS_SOUND,
+		SETTINGS_PHYSICS,
+		SETTINGS_COUNT,
+	};
+	void applySettings(SettingsKind kind, const Orvanta::OGUID &runtime, bool markDirty);
+
 	bool save(bool force);
 	bool writeWorldFile(const QString &path, QString &error) const;
 	bool fail(const QString &error);
@@ -107,4 +125,5 @@ private:
 	QString last_error_;
 	SaveQuestion question_;
 	ErrorNotice notice_;
+	Orvanta::OGUID settings_[SETTINGS_COUNT];
 };

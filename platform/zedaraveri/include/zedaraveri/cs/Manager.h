@@ -70,6 +70,13 @@ public:
 	virtual void presetMoved(const Orvanta::OGUID &guid, const QString &path);
 	virtual void presetChanged(const Orvanta::OGUID &guid, const QString &path);
 
+	// Opens a component source (absolute path) in a code editor set up for the project's C# side.
+	// None is set up here: false, with a log line, and the caller gives the file to the desktop.
+	virtual bool openInExternalEditor(const QString &path);
+	// Starts the game with a play preset. Not available here (false, with the reason in the log): it
+	// needs a .NET SDK and a built C# project.
+	virtual bool startPlayProcess(const Orvanta::OGUID &preset);
+
 	// The known sources and presets with their paths ('/'-separated).
 	QHash<Orvanta::OGUID, QString> sources() const { return sources_; }
 	QHash<Orvanta::OGUID, QString> presets() const { return presets_; }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Paths of the project as the tools need them. Folder paths end with '/'. GUI thread or any thread
-// once the engine's file system is up.
+// once the engine's file system is up, except where the asset manager is asked (noted below).
 namespace fs
 {
 
@@ -14,7 +14,8 @@ QString getDataPath();
 QString getProjectPath();
 // A path relative to the data folder ("textures/a.png"); an absolute path outside it stays as it is.
 QString relDataPath(const QString &path);
-// The absolute path on disk of a data-relative path, an absolute path or a GUID's file.
+// The absolute path on disk of a data-relative path, an absolute path or a GUID's file (a runtime
+// the engine does not know is asked of the asset manager: GUI thread).
 QString realPath(const QString &path);
 QString realPath(const Orvanta::OGUID &guid);
 // Whether the editor may write the path (an existing file or folder, else its nearest parent).
@@ -22,7 +23,7 @@ bool isWritable(const QString &path);
 // A virtual path of the engine's file system as the absolute path of its mount ("" when none).
 QString virtualPathAsAbsolute(const QString &virtualPath);
 // A runtime's GUID to the path of the asset's source file that owns it (the asset's own GUID to
-// its path); "" for a GUID that names neither.
+// its path); "" for a GUID that names neither. Asks the asset manager: GUI thread.
 QString toSourcePath(const Orvanta::OGUID &guid);
 
 // The file given to the desktop's viewer through Dialogs::openInViewer; never executed.

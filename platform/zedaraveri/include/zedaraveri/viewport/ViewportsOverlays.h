@@ -51,6 +51,7 @@ public:
 
 Q_SIGNALS:
 	void viewportAdded(ViewportWindowScene *viewport);
+	// Also sent while the viewport is being deleted: compare the pointer, never use it.
 	void viewportRemoved(ViewportWindowScene *viewport);
 
 protected:
