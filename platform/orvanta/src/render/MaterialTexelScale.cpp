@@ -2,6 +2,7 @@
 
 #include <Orvanta/File.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/ReadLimits.h>
 #include <Orvanta/TextureFile.h>
 
 #include "../JsonValue.h"
@@ -23,11 +24,18 @@ uint64_t texturePixels(const String &path)
 {
 	File file;
 	const String absolute = FileSystem::getAbsolutePath(path.get());
-	if (absolute.empty() || !file.open(absolute, "rb"))
+	if (!absolute.empty() && file.open(absolute, "rb"))
+	{
+		char header[HEADER_BYTES];
+		const size_t read = file.read(header, sizeof(header));
+		return TextureFile::claimedPixelBytes(header, read) / 4;
+	}
+	// A texture inside a package has no file of its own: read whole, within a texture's limit.
+	std::string bytes;
+	String reason;
+	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &reason))
 		return 0;
-	char header[HEADER_BYTES];
-	const size_t read = file.read(header, sizeof(header));
-	return TextureFile::claimedPixelBytes(header, read) / 4;
+	return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;
 }
 
 bool readUvScale(const JsonValue *parameters, double &scale)
