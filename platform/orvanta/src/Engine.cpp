@@ -1,5 +1,7 @@
+#include "ConsoleOutput.h"
 #include "EngineState.h"
 #include "ProfilerControl.h"
+#include "StartupReport.h"
 
 #include <Orvanta/BakeLighting.h>
 #include <Orvanta/Console.h>
@@ -84,6 +86,7 @@ void Engine::shutdown()
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
 	Console::clear();
+	dropPendingConsoleOutput();
 	FileSystem::setDataPath("");
 	BakeLighting::reset();
 	World::reset();
@@ -161,6 +164,9 @@ void Engine::iterate()
 	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
 	const long long start = max_fps > 0 ? Time::get() : 0;
 	++state.frame;
+	if (state.frame == 1)
+		logStartupReport();
+	Console::flush();
 	if (state.iterating)
 	{
 		// A frame run from inside a frame (a nested event loop) must not reuse the outer one's list.

@@ -1,6 +1,7 @@
 #include "EngineOptions.h"
 #include "ProfilerControl.h"
 #include "EngineState.h"
+#include "StartupReport.h"
 
 #include <BuildInfo.h>
 
@@ -141,6 +142,7 @@ Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *
 		return fail(state.init_error, "Engine is already running");
 	state.init_error.clear();
 
+	startStartupReport();
 	const EngineOptions options = EngineOptions::parse(argc, argv);
 	const String binaries = Engine::getBinaryPath();
 	// Opened first, so that a failed start is in the log file too.

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -69,6 +70,13 @@ void ConsoleWidget::update()
 	const QStringList lines = queue_->take();
 	if (!lines.isEmpty())
 		appendLines(lines);
+}
+
+void ConsoleWidget::scrollToBottom()
+{
+	update();
+	QScrollBar *bar = view_->verticalScrollBar();
+	bar->setValue(bar->maximum());
 }
 
 void ConsoleWidget::shutdown(EditorSettings *settings)

@@ -4,11 +4,11 @@
 
 #include <Orvanta/Log.h>
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/wm/WindowManager.h>
 #include <Orvanta/Trace.h>
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QWidget>
 
 namespace build
@@ -88,7 +88,7 @@ void Presenter::make_build()
 		if (!pre_build_check_(options_, title, text))
 		{
 			if (!title.isEmpty() && !text.isEmpty())
-				QMessageBox::warning(main_window_, title, text);
+				Dialogs::warning(main_window_, title, text);
 			return;
 		}
 	}

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class View;
@@ -81,6 +82,11 @@ class DependenciesPresenterSettings;
 namespace as_deps
 {
 class DependenciesPresenter;
+class DependencyWindow;
+} // namespace as_deps
+namespace tbb
+{
+class ProgressiveJob;
 }
 
 class AboutWindow;
@@ -244,11 +250,13 @@ public:
 	// what they use (2).
 	enum AssetDependenciesType
 	{
-		WHO_USES_ASSETS = 0,
-		WHAT_NODES_USE_ASSETS = 1,
-		WHAT_ASSETS_USED = 2,
+		AssetsUsingThisOne = 0,
+		NodesUsingThisOne = 1,
+		AssetsUsed = 2,
 	};
-	void showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void showReferences(AssetDependenciesType mode, const Orvanta::Vector<Orvanta::OGUID> &asset_or_rt_guids);
+	// The dependency walks asked for whose windows have not opened yet; shutdown stops them first.
+	const std::vector<std::weak_ptr<tbb::ProgressiveJob>> &reference_walks() const { return reference_walks_; }
 	void replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	bool rename_asset_handle(const as::Asset &asset, const QString &name, QWidget *parent);
 	// Opens an asset (or an animation runtime) the way its type asks.
@@ -354,8 +362,12 @@ private:
 	// Closes the splash at once, for a start-up that stops with a message.
 	void close_splash_screen_now();
 
+	void on_references_walk_done(const std::shared_ptr<tbb::ProgressiveJob> &job, AssetDependenciesType mode,
+		const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void open_dependency_window(as_deps::DependencyWindow *window);
 	// The rule for a GUID that is no asset of the table: an animation runtime opens its viewer.
 	void activate_runtime(const Orvanta::OGUID &guid);
+
 	void on_loading_screen_render();
 	bool handle_tool_tip(QObject *watched, QEvent *event);
 	bool is_application_active() const;
@@ -399,6 +411,7 @@ private:
 	std::unique_ptr<WindowsDefenderDisabler> windows_defender_disabler_;
 	std::unique_ptr<apps_utils::DependenciesPresenterSettings> dependencies_settings_;
 	std::unique_ptr<as_deps::DependenciesPresenter> dependencies_presenter_;
+	std::vector<std::weak_ptr<tbb::ProgressiveJob>> reference_walks_;
 	std::unique_ptr<SplinesControls> splines_controls_;
 	std::unique_ptr<CurveEditor::Manager> curve_editor_manager_;
 	std::unique_ptr<UserProjectSettings> user_project_settings_;

@@ -8,6 +8,7 @@
 #include "splash/SplashWidget.h"
 
 #include <Orvanta/Engine.h>
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Time.h>
 
@@ -189,6 +190,8 @@ bool Presenter::init_asset_manager(Orvanta::Vector<Orvanta::OGUID> &failed_valid
 				asset_manager_->deactivateFileSystemWatcher();
 		});
 
+	// Every file the scan found is registered: the engine's start-up report counts to here.
+	Orvanta::FileSystem::markInitialized();
 	as::importMissingMaterials(asset_manager_);
 
 	unsigned long long total = 0;

@@ -17,11 +17,11 @@ void connect_reference_requests(Presenter *presenter, Sender *sender, Signal who
 {
 	using Guids = Orvanta::Vector<Orvanta::OGUID>;
 	QObject::connect(sender, who_uses, presenter,
-		[presenter](const Guids &guids) { presenter->showReferences(Presenter::WHO_USES_ASSETS, guids); });
+		[presenter](const Guids &guids) { presenter->showReferences(Presenter::AssetsUsingThisOne, guids); });
 	QObject::connect(sender, what_nodes_use, presenter,
-		[presenter](const Guids &guids) { presenter->showReferences(Presenter::WHAT_NODES_USE_ASSETS, guids); });
+		[presenter](const Guids &guids) { presenter->showReferences(Presenter::NodesUsingThisOne, guids); });
 	QObject::connect(sender, what_is_used, presenter,
-		[presenter](const Guids &guids) { presenter->showReferences(Presenter::WHAT_ASSETS_USED, guids); });
+		[presenter](const Guids &guids) { presenter->showReferences(Presenter::AssetsUsed, guids); });
 }
 
 } // namespace OrvantaEditor

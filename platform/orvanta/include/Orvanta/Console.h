@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orvanta/Event.h>
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
@@ -38,6 +39,15 @@ public:
 
 	// Forgets every command and variable (engine shutdown).
 	static void clear();
+
+	// Every line of the engine log with its level (a Log::Level), on the engine's thread: the process's
+	// main thread, where the editor's GUI runs. A line logged there reaches the subscribers at once; a
+	// line logged on another thread waits for flush() (each engine frame), and is dropped when too
+	// many wait. A line a subscriber logs is not handed out again. Connect and disconnect there only.
+	static Event<const char *, int> &getEventOutput();
+	// Hands the lines other threads logged since the last call to the output's subscribers. Called on
+	// the engine's thread; elsewhere it does nothing.
+	static void flush();
 };
 
 } // namespace Orvanta

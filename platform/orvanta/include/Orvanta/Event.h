@@ -24,9 +24,12 @@ public:
 
 	void run(Args... args)
 	{
-		auto copy = callbacks_; // a callback may disconnect itself
+		// A callback may disconnect itself or another one (whose owner may be gone by then): each
+		// call looks first whether its subscription still holds.
+		auto copy = callbacks_;
 		for (auto &entry : copy)
-			entry.second(args...);
+			if (callbacks_.count(entry.first) != 0)
+				entry.second(args...);
 	}
 
 private:

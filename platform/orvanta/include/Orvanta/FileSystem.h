@@ -76,6 +76,11 @@ public:
 	static int renamePath(const char *from, const char *to);
 	// Registered GUIDs over all mounts (package entries included).
 	static int getNumGUIDs();
+	// The host has registered every file it knows (the editor's first asset scan is over). At its first
+	// frame the engine logs "Filesystem initialization (Time: <ms>ms, Files: <n>)": the time from its
+	// start to this call and getNumGUIDs() then; without this call, to the first frame. Only the first
+	// call of an engine's run counts; engine's thread only.
+	static void markInitialized();
 
 	// Queries. Each accepts a virtual, absolute or GUID path; an unknown file gives "" (or an empty GUID).
 	static OGUID getGUID(const char *path);

@@ -28,6 +28,8 @@ public:
 	// Moves the queued log lines into the view. (QWidget's repaint overloads stay reachable.)
 	void update();
 	using QWidget::update;
+	// Moves the queued lines in and shows the last one.
+	void scrollToBottom();
 	// Stores the command history in the settings (restored by restoreHistory).
 	void shutdown(EditorSettings *settings);
 	void restoreHistory(EditorSettings *settings);

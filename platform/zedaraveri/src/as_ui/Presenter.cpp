@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as_deps/DependencyQuestions.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
 #include <zedaraveri/as_ui/AssetFileActions.h>
@@ -248,6 +249,9 @@ void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *me
 		});
 	}
 	connect(menu->addAction(tr("Delete")), &QAction::triggered, this, [this, guids] { deleteAssets(guids); });
+	menu->addSeparator();
+	as_deps::addDependencyQuestions(
+		menu, this, guids, &Presenter::showWhoUsesAssets, &Presenter::showWhatNodesUseAssets, &Presenter::showWhatAssetsUsed);
 }
 
 bool Presenter::deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids)

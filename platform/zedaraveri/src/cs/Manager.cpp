@@ -8,6 +8,7 @@
 #include <Orvanta/Trace.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -74,6 +75,22 @@ bool Manager::init()
 	}
 	Orvanta::Log::message("C# components: .NET SDK found (%s).\n", dotnet.toUtf8().constData());
 	return true;
+}
+
+bool Manager::isPlayAvailable(QString *title, QString *text) const
+{
+	QString reason;
+	if (!initialized_)
+		reason = tr("C# components cannot be built or played: no .NET SDK was found.");
+	else if (!QFileInfo(dotnet_).isExecutable())
+		reason = tr("C# components cannot be built or played: the .NET tool (%1) is no longer there.").arg(dotnet_);
+	if (reason.isEmpty())
+		return true;
+	if (title)
+		*title = tr("C# Components Not Available");
+	if (text)
+		*text = reason + QLatin1Char('\n') + tr("Install a .NET SDK and restart the editor.");
+	return false;
 }
 
 void Manager::shutdown()

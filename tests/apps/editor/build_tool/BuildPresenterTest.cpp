@@ -4,6 +4,8 @@
 
 #include "TraceRecording.h"
 
+#include <zedaraveri/Dialogs.h>
+
 #include <QMainWindow>
 #include <QSignalSpy>
 
@@ -101,6 +103,44 @@ TEST(BuildPresenter, PreBuildCheckDecidesWhetherABuildRuns)
 		ASSERT_EQ(finished.count(), c.finished);
 		if (c.finished)
 			EXPECT_FALSE(finished.at(0).at(0).toBool());
+	}
+}
+
+TEST(BuildPresenter, ARefusingCheckShowsItsTitleAndTextOnlyWhenItGaveBoth)
+{
+	struct Case
+	{
+		const char *title;
+		const char *text;
+		bool shown;
+	};
+	const Case cases[] = {{"C# Components Not Available", "No SDK.", true}, {"", "No SDK.", false}, {"Title", "", false}};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.title);
+		QMainWindow mainWindow;
+		std::vector<Dialogs::Message> shown;
+		Dialogs::Functions replacement;
+		replacement.message = [&shown](const Dialogs::Message &message) {
+			shown.push_back(message);
+			return int(QMessageBox::Ok);
+		};
+		Dialogs::Override answers(replacement);
+		build::Presenter presenter(&mainWindow, nullptr, false, nullptr);
+		presenter.set_pre_build_check([&c](const build::UserOptions &, QString &title, QString &text) {
+			title = c.title;
+			text = c.text;
+			return false;
+		});
+		presenter.make_build();
+		ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
+		if (c.shown)
+		{
+			EXPECT_EQ(shown[0].parent, &mainWindow);
+			EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+			EXPECT_EQ(shown[0].title, c.title);
+			EXPECT_EQ(shown[0].text, c.text);
+		}
 	}
 }
 

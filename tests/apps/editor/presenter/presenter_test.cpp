@@ -3,6 +3,7 @@
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
 
@@ -685,3 +686,18 @@ TEST_F(FrameTest, BecomingActiveReleasesTheClaimAndRefreshesFocus)
 }
 
 } // namespace
+
+// The engine reports its file system's start at its first frame, where the start-up advisor reads
+// it; a quick start offers nothing.
+TEST_F(PresenterFixture, TheFirstFrameReportsTheFileSystemsStartOnce)
+{
+	ASSERT_TRUE(start());
+	const std::string report = "Filesystem initialization (Time: ";
+	const int at = line_index(report);
+	ASSERT_GT(at, line_index("OrvantaEditor Plugins initialization: "));
+	EXPECT_EQ(line_index(report, at + 1), -1);
+	const std::string files = "ms, Files: " + std::to_string(Orvanta::FileSystem::getNumGUIDs()) + ")\n";
+	EXPECT_NE(lines[at].find(files), std::string::npos) << lines[at];
+	EXPECT_GT(Orvanta::FileSystem::getNumGUIDs(), 0);
+	EXPECT_EQ(line_index("Editor startup takes too much time."), -1);
+}

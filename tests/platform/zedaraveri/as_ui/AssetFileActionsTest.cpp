@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -92,10 +94,11 @@ TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
 		QStringList selected;
 		QStringList entries;
 	};
+	const QStringList questions = {"Assets Using This One", "World Nodes Using This One", "Assets Used"};
 	const Case cases[] = {
 		{{}, {}},
-		{{"brick.mat"}, {"Rename", "Delete"}},
-		{{"brick.mat", "stone.mat"}, {"Delete"}},
+		{{"brick.mat"}, QStringList{"Rename", "Delete"} + questions},
+		{{"brick.mat", "stone.mat"}, QStringList{"Delete"} + questions},
 		{{"notes.dat"}, {}},
 	};
 	for (const Case &c : cases)
@@ -103,6 +106,36 @@ TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
 		SCOPED_TRACE(c.selected.join(",").toStdString());
 		ASSERT_NO_FATAL_FAILURE(select("materials", c.selected));
 		EXPECT_EQ(menuEntries(), c.entries);
+	}
+}
+
+TEST_F(AssetFileActionsTest, ContextMenuAsksTheThreeReferenceQuestionsAboutTheSelection)
+{
+	using Guids = Orvanta::Vector<Orvanta::OGUID>;
+	std::vector<std::pair<QString, Guids>> asked;
+	QObject::connect(presenter.get(), &as::Presenter::showWhoUsesAssets,
+		[&asked](const Guids &guids) { asked.emplace_back("who", guids); });
+	QObject::connect(presenter.get(), &as::Presenter::showWhatNodesUseAssets,
+		[&asked](const Guids &guids) { asked.emplace_back("nodes", guids); });
+	QObject::connect(presenter.get(), &as::Presenter::showWhatAssetsUsed,
+		[&asked](const Guids &guids) { asked.emplace_back("used", guids); });
+	ASSERT_NO_FATAL_FAILURE(select("materials", {"brick.mat", "stone.mat"}));
+	Guids selected = browser->selectedGUIDs();
+	ASSERT_EQ(selected.size(), 2);
+
+	const std::pair<QString, QString> rows[] = {
+		{"Assets Using This One", "who"}, {"World Nodes Using This One", "nodes"}, {"Assets Used", "used"}};
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.first.toStdString());
+		QMenu menu;
+		QAction *action = menuAction(menu, row.first);
+		ASSERT_NE(action, nullptr);
+		action->trigger();
+		ASSERT_EQ(asked.size(), 1u);
+		EXPECT_EQ(asked[0].first, row.second);
+		EXPECT_EQ(asked[0].second, selected);
+		asked.clear();
 	}
 }
 

@@ -348,3 +348,32 @@ TEST(CsManager, ExternalEditorAndPlayProcessAreNotAvailable)
 
 } // namespace
 
+TEST(CsManager, PlayIsAvailableOnlyWhileTheManagerIsOnAndItsToolIsThere)
+{
+	TempFolder folder;
+	const QString tool = folder.file("dotnet");
+	QFile file(tool);
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+	file.close();
+	ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+	const QString install = QStringLiteral("\nInstall a .NET SDK and restart the editor.");
+	ManagerWithTool off(tool);
+	ManagerWithTool on(tool);
+	ASSERT_TRUE(on.init());
+	QString title = QStringLiteral("kept");
+	QString text = QStringLiteral("kept");
+	EXPECT_TRUE(on.isPlayAvailable(&title, &text));
+	EXPECT_EQ(title, "kept");
+	EXPECT_EQ(text, "kept");
+
+	EXPECT_FALSE(off.isPlayAvailable(&title, &text));
+	EXPECT_EQ(title, "C# Components Not Available");
+	EXPECT_EQ(text, "C# components cannot be built or played: no .NET SDK was found." + install);
+	EXPECT_FALSE(off.isPlayAvailable(nullptr, nullptr));
+
+	ASSERT_TRUE(QFile::remove(tool));
+	text.clear();
+	EXPECT_FALSE(on.isPlayAvailable(nullptr, &text));
+	EXPECT_EQ(text, "C# components cannot be built or played: the .NET tool (" + tool + ") is no longer there." + install);
+}

@@ -44,6 +44,9 @@ public:
 	// when there is none; the manager then stays off.
 	virtual bool init();
 	bool initialized() const { return initialized_; }
+	// Whether the components can be built and played now: the manager is on and its .NET tool is
+	// still there. When not, a title and a text saying why (either pointer may be null).
+	virtual bool isPlayAvailable(QString *title, QString *text) const;
 	// The .NET tool found by init(); "" when none.
 	QString dotnetPath() const { return dotnet_; }
 	virtual void shutdown();

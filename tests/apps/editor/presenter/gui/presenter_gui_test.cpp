@@ -12,7 +12,9 @@
 
 #include <Orvanta/Log.h>
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/NotifyWidget.h>
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/PluginManager.h>
 #include <zedaraveri/SystemProxyQt.h>
@@ -533,4 +535,51 @@ TEST_F(PresenterGuiTest, CreateMenuMakesASelectedNodeInTheOpenWorldAndIsOffWitho
 	EXPECT_EQ(presenter->main_menu()->findAction(QStringLiteral("undo"))->text(), QStringLiteral("Undo Create Nodes"));
 }
 
+// The editor's own wiring of the C# notice: over the window manager, its click opens the console.
+TEST_F(PresenterGuiTest, ACSharpResultIsNoticedOverTheWindowManagerAndItsClickOpensTheConsole)
+{
+	ASSERT_TRUE(start());
+	wm::WindowManagerPrivate *manager = depr::gui.windowManager;
+	ASSERT_NE(manager, nullptr);
+	WM::hide(presenter->console());
+	ASSERT_FALSE(WM::isVisible(presenter->console()));
+
+	presenter->show_csharp_build_notification(false);
+	const QList<NotifyWidget *> notices = manager->findChildren<NotifyWidget *>();
+	ASSERT_EQ(notices.size(), 1);
+	QPointer<NotifyWidget> notice = notices[0];
+	EXPECT_EQ(notice->type(), NotifyWidget::TYPE_ERROR);
+	emit notice->clicked();
+	EXPECT_TRUE(WM::isVisible(presenter->console()));
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_FALSE(notice);
+}
+
+// The build window's start asks the editor's pre-build questions: a refusal starts no build.
+TEST_F(PresenterGuiTest, TheBuildWindowAsksThePreBuildQuestions)
+{
+	ASSERT_TRUE(start());
+	build::Presenter *build = presenter->build_presenter();
+	ASSERT_NE(build, nullptr);
+	build::UserOptions options = build->options();
+	options.name = QStringLiteral("Meadow");
+	options.path = folder.file(QStringLiteral("builds"));
+	folder.write(QStringLiteral("builds/old.txt"), "x");
+	build->set_options(options);
+
+	QStringList asked;
+	Dialogs::Functions replacement;
+	replacement.message = [&asked](const Dialogs::Message &message) {
+		asked.append(message.title);
+		return int(QMessageBox::No);
+	};
+	Dialogs::Override answers(replacement);
+	QSignalSpy finished(build, &build::Presenter::buildFinished);
+	build->make_build();
+	EXPECT_EQ(asked, QStringList{"Warning"});
+	EXPECT_EQ(finished.count(), 0);
+	EXPECT_TRUE(folder.exists(QStringLiteral("builds/old.txt")));
+}
+
 } // namespace
+

@@ -1,0 +1,70 @@
+#include "CSharpBuildNotice.h"
+
+#include <zedaraveri/ConsoleWidget.h>
+#include <zedaraveri/wm/WindowManagerPrivate.h>
+
+#include <QCoreApplication>
+
+namespace OrvantaEditor
+{
+
+namespace
+{
+
+QString tr(const char *text)
+{
+	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
+}
+
+} // namespace
+
+CSharpBuildNotice show_csharp_build_notice(bool success, QWidget *parent, std::function<void()> showConsole, int lifetimeMs)
+{
+	const QString title = success ? tr("Project build successful") : tr("Failed to build your project");
+	const QString text = success ? tr("All your C# components were built successfully.")
+								 : tr("Errors were detected while building some of your C# components. Click this "
+									  "message for details.");
+	auto *notification =
+		new NotifyWidget(success ? NotifyWidget::TYPE_SUCCESS : NotifyWidget::TYPE_ERROR, title, text, parent);
+	notification->raise();
+	notification->show();
+
+	// Both ends are guarded: the notification dies with its parent (the window manager's widget at
+	// shutdown) maybe before the timer fires, and a click may come just before it fires.
+	const QPointer<NotifyWidget> guardedNotification(notification);
+	auto *timer = new core::Timer();
+	const QPointer<core::Timer> guardedTimer(timer);
+	timer->setCallback([guardedNotification, guardedTimer] {
+		if (guardedTimer)
+			guardedTimer->deleteLater();
+		if (guardedNotification)
+			guardedNotification->deleteLater();
+	});
+	timer->callOnce(lifetimeMs);
+	QObject::connect(notification, &QObject::destroyed, timer, &QObject::deleteLater);
+
+	QObject::connect(notification, &NotifyWidget::clicked, notification,
+		[guardedNotification, guardedTimer, showConsole = std::move(showConsole)] {
+			if (showConsole)
+				showConsole();
+			if (guardedNotification)
+				guardedNotification->deleteLater();
+			if (guardedTimer)
+			{
+				guardedTimer->cancel();
+				guardedTimer->deleteLater();
+			}
+		});
+	return {guardedNotification, guardedTimer};
+}
+
+void show_console_at_end(wm::WindowManagerPrivate *windowManager, ConsoleWidget *console)
+{
+	if (!console)
+		return;
+	if (windowManager)
+		windowManager->show(console);
+	console->scrollToBottom();
+}
+
+} // namespace OrvantaEditor

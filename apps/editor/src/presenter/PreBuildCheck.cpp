@@ -1,0 +1,94 @@
+#include "PreBuildCheck.h"
+
+#include <build_tool_core/OutputFolder.h>
+#include <build_tool_core/UserOptions.h>
+
+#include <zedaraveri/Dialogs.h>
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/cs/Manager.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace OrvantaEditor
+{
+
+namespace
+{
+
+QString tr(const char *text)
+{
+	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
+}
+
+// Whether the folder holds any entry: hidden and system ones count, as the build's remover deletes
+// them too. Stops at the first one, so a large folder is not listed whole.
+bool holds_anything(const QString &folder)
+{
+	QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+	return entries.hasNext();
+}
+
+// The sub-folder the build empties and fills, when the project name can name it.
+QString output_folder(const build::UserOptions &options)
+{
+	if (options.name.isEmpty() || !build::project_name_refusal(options.name).isEmpty())
+		return QString();
+	return build::output_folder_path(options.path, options.name);
+}
+
+bool ensure_build_folder(const QString &path, QWidget *parent)
+{
+	const QDir folder(path);
+	// An empty path would name the working folder.
+	if (!path.isEmpty() && (folder.exists() || folder.mkpath(QStringLiteral("."))))
+		return true;
+	Dialogs::critical(parent, tr("Error"), tr("Failed to create destination folder"), QMessageBox::Ok);
+	return false;
+}
+
+bool consent_to_empty(const build::UserOptions &options, QWidget *parent)
+{
+	if (!holds_anything(options.path))
+		return true;
+	QString text =
+		tr("Build Folder is not empty. All the files it contains will be deleted permanently.\nAre you sure you want to "
+		   "continue?");
+	const QString output = output_folder(options);
+	if (!output.isEmpty() && QFileInfo(output).isDir() && holds_anything(output))
+	{
+		text += QStringLiteral("\n\n") +
+			tr("The build's output folder will be deleted with everything in it, hidden files included:\n%1")
+				.arg(QDir::toNativeSeparators(output));
+	}
+	return Dialogs::question(parent, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void offer_to_save(WorldControls *worlds, QWidget *parent)
+{
+	if (!worlds || !worlds->applyUnfinishedChangesAndGetDirtyState())
+		return;
+	const QMessageBox::StandardButton answer = Dialogs::question(parent, tr("Save World"),
+		tr("The current world contains unsaved changes.\nDo you want to save them before assembling the project?"),
+		QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
+	// Any other answer builds with the world unsaved; the changes stay in the editor.
+	if (answer == QMessageBox::Yes)
+		WorldControls::saveWorld(worlds, false);
+}
+
+} // namespace
+
+bool run_pre_build_check(const build::UserOptions &options, const cs::Manager *csharp, WorldControls *worlds,
+	QWidget *parent, QString &title, QString &text)
+{
+	if (csharp && csharp->initialized() && !csharp->isPlayAvailable(&title, &text))
+		return false;
+	if (!ensure_build_folder(options.path, parent) || !consent_to_empty(options, parent))
+		return false;
+	offer_to_save(worlds, parent);
+	return true;
+}
+
+} // namespace OrvantaEditor
