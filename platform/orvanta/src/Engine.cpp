@@ -7,6 +7,7 @@
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
+#include <Orvanta/Materials.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Visualizer.h>
 #include <Orvanta/World.h>
@@ -82,6 +83,8 @@ void Engine::shutdown()
 			logic->shutdown();
 	state.logics.clear();
 	state.frame_logics.clear();
+	// The preparation worker reads through the file system: it stops before the file system does.
+	Materials::shutdown();
 
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
@@ -182,6 +185,9 @@ void Engine::iterate()
 	}
 	if (!state.running)
 		return;
+	// After the editor's update: a material prepared since the last frame still counts as being
+	// prepared for that update, so even a short preparation is seen.
+	Materials::update();
 	BakeLighting::update();
 	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;

@@ -170,6 +170,15 @@ int FileSystem::getNumGUIDs()
 	return count;
 }
 
+void FileSystem::getGUIDsByExtension(const char *extension, Vector<OGUID> &guids)
+{
+	FileSystemState &state = FileSystemState::instance();
+	ReadLock lock(state.mutex);
+	const String wanted(extension ? extension : "");
+	for (MountIndex *mount : state.order())
+		mount->findByExtension(wanted, guids);
+}
+
 OGUID FileSystem::getGUID(const char *path)
 {
 	FileSystemState &state = FileSystemState::instance();

@@ -107,6 +107,13 @@ OGUID MountIndex::getGUID(const String &virtual_path) const
 	return guid_by_path_.value(virtual_path);
 }
 
+void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) const
+{
+	for (const auto &entry : path_by_guid_)
+		if (String::extension(entry.second) == extension)
+			guids.append(entry.first);
+}
+
 const String *MountIndex::getPath(const OGUID &guid) const
 {
 	auto it = path_by_guid_.find(guid);

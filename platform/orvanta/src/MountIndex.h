@@ -45,6 +45,7 @@ public:
 	// Null when the GUID is not registered here.
 	const String *getPath(const OGUID &guid) const;
 	int getNumGUIDs() const { return path_by_guid_.size(); }
+	void findByExtension(const String &extension, Vector<OGUID> &guids) const;
 
 	// Package entries: every file, GUID or not, with its size; the folders that hold them.
 	void addEntry(const String &virtual_path, long long size);

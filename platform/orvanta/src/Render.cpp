@@ -1,3 +1,4 @@
+#include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
 
 namespace Orvanta
@@ -6,6 +7,11 @@ namespace Orvanta
 int Render::getAPI()
 {
 	return API_SOFTWARE;
+}
+
+int Render::getNumCompiledShaders()
+{
+	return Materials::getNumPreparing();
 }
 
 } // namespace Orvanta

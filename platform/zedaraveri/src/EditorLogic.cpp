@@ -1,5 +1,6 @@
 #include <zedaraveri/EditorLogic.h>
 
+#include <Orvanta/Materials.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/World.h>
 
@@ -9,14 +10,26 @@ EditorLogic::EditorLogic(QObject *parent)
 	: QObject(parent)
 {
 	Orvanta::Trace::record("created EditorLogic");
+	qRegisterMetaType<Orvanta::Ptr<Orvanta::Material>>();
 	node_removed_subscription_ = Orvanta::World::getEventNodeRemoved().connect([this](int id) { emit onNodeRemoved(id); });
 	world_unloaded_subscription_ = Orvanta::World::getEventWorldUnloaded().connect([this] { emit onClear(); });
+	compile_begin_subscription_ =
+		Orvanta::Materials::getEventCompileShadersBegin().connect([this] { emit onMaterialCompileShadersBegin(); });
+	compile_subscription_ = Orvanta::Materials::getEventCompileShaders().connect(
+		[this](const Orvanta::Ptr<Orvanta::Material> &material, int remaining) {
+			emit onMaterialCompileShaders(material, remaining);
+		});
+	compile_end_subscription_ =
+		Orvanta::Materials::getEventCompileShadersEnd().connect([this] { emit onMaterialCompileShadersEnd(); });
 }
 
 EditorLogic::~EditorLogic()
 {
 	Orvanta::World::getEventNodeRemoved().disconnect(node_removed_subscription_);
 	Orvanta::World::getEventWorldUnloaded().disconnect(world_unloaded_subscription_);
+	Orvanta::Materials::getEventCompileShadersBegin().disconnect(compile_begin_subscription_);
+	Orvanta::Materials::getEventCompileShaders().disconnect(compile_subscription_);
+	Orvanta::Materials::getEventCompileShadersEnd().disconnect(compile_end_subscription_);
 	Orvanta::Trace::record("destroyed EditorLogic");
 }
 

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Materials.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/World.h>
 
@@ -122,6 +123,31 @@ TEST(EditorLogic, NodeRemovalReachesToolsWhileTheNodeStillExists)
 	EXPECT_EQ(Orvanta::World::getNodeByID(9), nullptr);
 
 	Orvanta::World::reset();
+	Orvanta::FileSystem::setDataPath("");
+}
+
+TEST(EditorLogic, ThePrecompilationOfEveryMaterialBecomesSignals)
+{
+	TempFolder folder;
+	Orvanta::FileSystem::setDataPath(folder.path().toUtf8().constData());
+	folder.write("a.mat", R"({"name": "A"})");
+	ASSERT_TRUE(Orvanta::FileSystem::addGUID("a.mat", Orvanta::OGUID::generate()));
+	EditorLogic logic(nullptr);
+	QSignalSpy begins(&logic, &EditorLogic::onMaterialCompileShadersBegin);
+	QSignalSpy materials(&logic, &EditorLogic::onMaterialCompileShaders);
+	QSignalSpy ends(&logic, &EditorLogic::onMaterialCompileShadersEnd);
+
+	Orvanta::Materials::setPrecompileAllShaders(true);
+	Orvanta::Materials::update();
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_EQ(begins.count(), 1);
+	ASSERT_EQ(materials.count(), 1);
+	const auto material = materials[0][0].value<Orvanta::Ptr<Orvanta::Material>>();
+	ASSERT_TRUE(material);
+	EXPECT_EQ(std::string(material->getName().get()), "A");
+	EXPECT_EQ(materials[0][1].toInt(), 0);
+	EXPECT_EQ(ends.count(), 1);
+	Orvanta::Materials::shutdown();
 	Orvanta::FileSystem::setDataPath("");
 }
 

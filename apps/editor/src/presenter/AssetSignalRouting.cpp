@@ -9,6 +9,9 @@
 #include <zedaraveri/materialgraph/MatGraphManager.h>
 #include <zedaraveri/materialgraph/UIMatGraphManager.h>
 
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Materials.h>
+
 #include <QDir>
 
 namespace OrvantaEditor
@@ -22,6 +25,19 @@ void route_moved_materials(as::AssetManager *assets, EditorLogic *logic, QObject
 			if (asset.type() == as::ASSET_TYPE_MATERIAL || asset.type() == as::ASSET_TYPE_MATERIAL_GRAPH)
 				logic->onMaterialMoved(asset.findWRuntime().guid());
 		});
+}
+
+void route_changed_materials(as::AssetManager *assets, QObject *context)
+{
+	QObject::connect(assets, &as::AssetManager::changed, context, [assets](const Orvanta::OGUID &guid) {
+		const as::Asset asset = assets->asset(guid);
+		if (asset.type() != as::ASSET_TYPE_MATERIAL && asset.type() != as::ASSET_TYPE_MATERIAL_GRAPH)
+			return;
+		// The engine knows a material by the GUID its users name: the asset's own or its runtime's.
+		for (const Orvanta::OGUID &loaded : {asset.guid(), asset.findWRuntime().guid()})
+			if (!loaded.isEmpty())
+				Orvanta::Materials::reloadMaterial(Orvanta::FileSystem::guidToPath(loaded).get());
+	});
 }
 
 void route_material_graphs(as::AssetManager *assets, MaterialGraph::MatGraphManager *graphs,

@@ -31,6 +31,8 @@ namespace OrvantaEditor
 
 // A moved material or material graph: the engine reloads it from its runtime.
 void route_moved_materials(as::AssetManager *assets, EditorLogic *logic, QObject *context);
+// A changed material or material graph: the engine prepares it again (when it has loaded it).
+void route_changed_materials(as::AssetManager *assets, QObject *context);
 
 // Material graphs (26) and subgraphs (27) to the graph managers, with the asset's source runtime.
 void route_material_graphs(as::AssetManager *assets, MaterialGraph::MatGraphManager *graphs,

@@ -103,7 +103,6 @@ class Tracker;
 class VideoGrabberController;
 class VideoGrabberForm;
 class VideoGrabberState;
-class ViewportsOverlays;
 namespace as
 {
 class Asset;
@@ -127,6 +126,10 @@ namespace LightBakingTool
 {
 class Watcher;
 }
+class PrecompileAllShadersWatcher;
+class ShadersCompilationWatcher;
+class ThumbnailsGenerationWatcher;
+class ViewportsOverlays;
 namespace mat
 {
 class Presenter;
@@ -337,10 +340,12 @@ private:
 	void init_gui_material_presenter();
 	void init_gui_property_presenter();
 	void init_gui_viewports();
+	void init_gui_viewports_overlays();
+	void init_gui_precompile_shaders();
+	void init_gui_shaders_compilation_popups();
+	void init_gui_thumbnails_popups();
 	void init_gui_light_baking();
 	void init_gui_light_baking_widget();
-	// The overlays over the viewports, made (and fed the viewports) on first use.
-	ViewportsOverlays *ensure_viewports_overlays();
 	void init_gui_render_debug_overlays();
 	void init_gui_texture_density_overlays();
 	void init_gui_tool_bar();
@@ -437,6 +442,9 @@ private:
 	std::unique_ptr<ViewportsOverlays> viewports_overlays_;
 	QMetaObject::Connection light_meter_viewport_added_;
 	QMetaObject::Connection texture_density_viewport_added_;
+	std::unique_ptr<PrecompileAllShadersWatcher> precompile_watcher_;
+	std::unique_ptr<ShadersCompilationWatcher> shaders_watcher_;
+	std::unique_ptr<ThumbnailsGenerationWatcher> thumbnails_watcher_;
 	std::unique_ptr<pkg::addon::Presenter> addon_presenter_;
 	QPointer<MainMenu> main_menu_;
 	QPointer<AboutWindow> about_window_;

@@ -89,6 +89,7 @@ bool Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 		engine::LoopState::claimUpdateInBackground();
 
 	route_moved_materials(asset_manager_, editor_logic_, this);
+	route_changed_materials(asset_manager_, this);
 	init_property_notifier();
 
 	show_splash(tr("Initializing material graphs..."), QString());

@@ -108,8 +108,12 @@ void Presenter::init_gui()
 		tracker_->init(asset_manager_, editor_logic_);
 
 	init_gui_viewports();
+	init_gui_viewports_overlays();
 	custom_ui_registry_->initFactory(editor_logic_, splines_controls_.get(), depr::gui.viewportManager,
 		node_icon_provider_.get());
+	init_gui_precompile_shaders();
+	init_gui_shaders_compilation_popups();
+	init_gui_thumbnails_popups();
 	init_gui_light_baking();
 	init_gui_render_debug_overlays();
 	init_gui_texture_density_overlays();

@@ -79,10 +79,11 @@ void Presenter::init_gui_light_baking()
 	editor_logic_->addUpdateStep(watcher, [watcher] { watcher->doUpdate(); });
 	// The light-baking window comes later in the GUI phase: it is looked up when a panel is pressed.
 	// Its stop, not its toggle: a bake that ended before the press must not start again.
-	overlayLightBakingPanels(*ensure_viewports_overlays(), *watcher, [] {
-		if (auto *widget = qobject_cast<LightBakingWidget *>(depr::gui.lightBakingWidget))
-			widget->start_stop_clicked(false);
-	});
+	if (viewports_overlays_)
+		overlayLightBakingPanels(*viewports_overlays_, *watcher, [] {
+			if (auto *widget = qobject_cast<LightBakingWidget *>(depr::gui.lightBakingWidget))
+				widget->start_stop_clicked(false);
+		});
 }
 
 void Presenter::init_gui_light_baking_widget()

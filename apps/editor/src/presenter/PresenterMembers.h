@@ -17,6 +17,9 @@
 #include "video_grabber/ProjectPreviewGrabber.h"
 #include "video_grabber/VideoGrabberController.h"
 #include "video_grabber/VideoGrabberState.h"
+#include "work_popups/PrecompileAllShadersWatcher.h"
+#include "work_popups/ShadersCompilationWatcher.h"
+#include "work_popups/ThumbnailsGenerationWatcher.h"
 
 #include <packages/addon/Presenter.h>
 

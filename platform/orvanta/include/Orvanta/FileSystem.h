@@ -81,6 +81,9 @@ public:
 	// start to this call and getNumGUIDs() then; without this call, to the first frame. Only the first
 	// call of an engine's run counts; engine's thread only.
 	static void markInitialized();
+	// Appends every registered GUID whose file has that extension (without the dot, case as written),
+	// over all mounts. Visits every GUID: O(number of GUIDs).
+	static void getGUIDsByExtension(const char *extension, Vector<OGUID> &guids);
 
 	// Queries. Each accepts a virtual, absolute or GUID path; an unknown file gives "" (or an empty GUID).
 	static OGUID getGUID(const char *path);

@@ -15,6 +15,9 @@ public:
 		API_SOFTWARE = 4, // the engine's own CPU renderer
 	};
 	static int getAPI();
+	// The CPU renderer's "shaders" are its materials' prepared shading states: the number being
+	// prepared now (see Materials::getNumPreparing).
+	static int getNumCompiledShaders();
 };
 
 } // namespace Orvanta

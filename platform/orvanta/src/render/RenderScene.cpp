@@ -3,12 +3,12 @@
 #include <Orvanta/BakeLighting.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
+#include <Orvanta/Materials.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
 
-#include "../JsonValue.h"
 #include "MaterialTexelScale.h"
 
 #include <algorithm>
@@ -17,35 +17,11 @@
 namespace Orvanta
 {
 
-namespace
-{
-
-// Parent chains longer than this are taken as a loop.
-const int MAX_MATERIAL_DEPTH = 16;
-// Enough pixels for a stable average without summing every pixel of a large texture.
-const long long MAX_SAMPLES = 65536;
-
-bool readColor(const JsonValue *value, double rgba[4])
-{
-	if (!value || !value->isArray() || value->array().size() < 3)
-		return false;
-	double read[4] = {1.0, 1.0, 1.0, 1.0};
-	for (size_t i = 0; i < std::min<size_t>(4, value->array().size()); ++i)
-	{
-		const JsonValue &item = value->array()[i];
-		if (!item.isNumber() || !std::isfinite(item.number()))
-			return false;
-		read[i] = std::max(0.0, std::min(1.0, item.number()));
-	}
-	std::copy(read, read + 4, rgba);
-	return true;
-}
-
-} // namespace
-
 void RenderScene::update()
 {
 	items_.clear();
+	item_materials_.clear();
+	seen_generation_ = Materials::getPreparedGeneration();
 	if (!World::isLoaded())
 		return;
 	Vector<Ptr<Node>> nodes;
@@ -60,28 +36,68 @@ void RenderScene::update()
 			continue;
 		item.transform = node->getWorldTransform();
 		item.id = node->getID();
-		for (const String &material : node->getMaterialPaths())
+		std::vector<Ptr<Material>> materials;
+		for (const String &path : node->getMaterialPaths())
 		{
-			item.colors.append(getMaterialColor(material));
-			item.texel_scales.append(getTexelScale(material));
+			materials.push_back(getMaterial(path));
+			item.colors.append(materials.back() ? materials.back()->getColor() : DEFAULT_COLOR);
+			item.texel_scales.append(getTexelScale(path));
 		}
 		item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 		item.highlighted = highlighted_.contains(item.id);
 		items_.append(item);
+		item_materials_.push_back(std::move(materials));
 	}
+	reload_materials_ = false;
 }
 
 void RenderScene::clearCache()
 {
 	meshes_.clear();
-	colors_.clear();
+	materials_.clear();
 	texel_scales_.clear();
+	reload_materials_ = true;
 }
 
 void RenderScene::clear()
 {
 	items_.clear();
-	clearCache();
+	item_materials_.clear();
+	meshes_.clear();
+	materials_.clear();
+	texel_scales_.clear();
+}
+
+bool RenderScene::refreshColors()
+{
+	const uint64_t generation = Materials::getPreparedGeneration();
+	if (generation == seen_generation_)
+		return false;
+	seen_generation_ = generation;
+	bool changed = false;
+	for (size_t i = 0; i < item_materials_.size(); ++i)
+		for (size_t j = 0; j < item_materials_[i].size(); ++j)
+		{
+			const Ptr<Material> &material = item_materials_[i][j];
+			const uint32_t color = material ? material->getColor() : DEFAULT_COLOR;
+			uint32_t &drawn = items_[static_cast<int>(i)].colors[static_cast<int>(j)];
+			if (drawn != color)
+			{
+				drawn = color;
+				changed = true;
+			}
+		}
+	return changed;
+}
+
+int RenderScene::getNumUnprepared() const
+{
+	int count = 0;
+	for (const auto &materials : item_materials_)
+		for (const Ptr<Material> &material : materials)
+			if (material && !material->isPrepared())
+				++count;
+	return count;
 }
 
 void RenderScene::setHighlighted(const Vector<int> &ids)
@@ -116,70 +132,19 @@ double RenderScene::getTexelScale(const String &path)
 	return found->second;
 }
 
-uint32_t RenderScene::getMaterialColor(const String &path)
+Ptr<Material> RenderScene::getMaterial(const String &path)
 {
-	auto found = colors_.find(path);
-	if (found != colors_.end())
+	auto found = materials_.find(path);
+	if (found != materials_.end())
 		return found->second;
-	double rgba[4] = {1.0, 1.0, 1.0, 1.0};
-	uint32_t color = DEFAULT_COLOR;
-	if (materialColor(path, 0, rgba))
-		color = Image::pack(static_cast<int>(std::lround(rgba[0] * 255.0)), static_cast<int>(std::lround(rgba[1] * 255.0)),
-			static_cast<int>(std::lround(rgba[2] * 255.0)), static_cast<int>(std::lround(rgba[3] * 255.0)));
-	colors_.emplace(path, color);
-	return color;
+	Ptr<Material> material = Materials::loadMaterial(path.get());
+	if (material && reload_materials_ && material->isPrepared())
+		Materials::reloadMaterial(path.get());
+	materials_.emplace(path, material);
+	return material;
 }
 
-bool RenderScene::materialColor(const String &path, int depth, double rgba[4])
-{
-	if (depth >= MAX_MATERIAL_DEPTH)
-		return false;
-	std::string bytes;
-	JsonValue json;
-	std::string reason;
-	if (!FileSystem::readFile(path.get(), bytes) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
-		return false;
-
-	double albedo[4] = {1.0, 1.0, 1.0, 1.0};
-	bool has_albedo = readColor(json.member("parameters") ? json.member("parameters")->member("albedo_color") : nullptr, albedo);
-	String texture;
-	if (const JsonValue *textures = json.member("textures"))
-		if (const JsonValue *slot = textures->isObject() ? textures->member("albedo") : nullptr)
-			if (slot->isString())
-				texture = String(slot->string());
-
-	// Unset values come from the parent material; its texture tint is already in its colour.
-	if ((!has_albedo || texture.empty()) && json.member("parent") && json.member("parent")->isString())
-	{
-		double inherited[4] = {1.0, 1.0, 1.0, 1.0};
-		if (materialColor(String(json.member("parent")->string()), depth + 1, inherited))
-		{
-			if (texture.empty() && has_albedo)
-			{
-				// Own tint over the parent's textured colour.
-				for (int i = 0; i < 4; ++i)
-					rgba[i] = albedo[i] * inherited[i];
-				return true;
-			}
-			if (!has_albedo)
-			{
-				std::copy(inherited, inherited + 4, albedo);
-				has_albedo = true;
-			}
-		}
-	}
-
-	uint32_t average = 0xffffffff;
-	if (!texture.empty())
-		averageTextureColor(texture, average);
-	rgba[0] = albedo[0] * Image::red(average) / 255.0;
-	rgba[1] = albedo[1] * Image::green(average) / 255.0;
-	rgba[2] = albedo[2] * Image::blue(average) / 255.0;
-	rgba[3] = albedo[3];
-	return true;
-}
-
-bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)
+bool RenderScene::decodeTexture(const String &path, Image &image, String *error)
 {
 	std::string bytes;
 	String unread;
@@ -199,7 +164,6 @@ bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String
 		return false;
 	}
 	TextureFile::Header header;
-	Image image;
 	String reason;
 	if (!TextureFile::read(bytes.data(), bytes.size(), header, image, &reason))
 	{
@@ -207,19 +171,15 @@ bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String
 			*error = String::format("Damaged texture \"%s\": %s", path.get(), reason.get());
 		return false;
 	}
-	const unsigned long long pixels = static_cast<unsigned long long>(header.width) * header.height;
-	const unsigned long long step = std::max<unsigned long long>(1, pixels / MAX_SAMPLES);
-	double sum[4] = {0.0, 0.0, 0.0, 0.0};
-	unsigned long long count = 0;
-	for (unsigned long long i = 0; i < pixels; i += step)
-	{
-		const unsigned char *p = image.getPixels() + i * 4;
-		for (int c = 0; c < 4; ++c)
-			sum[c] += p[c];
-		++count;
-	}
-	rgba = Image::pack(static_cast<int>(std::lround(sum[0] / count)), static_cast<int>(std::lround(sum[1] / count)),
-		static_cast<int>(std::lround(sum[2] / count)), static_cast<int>(std::lround(sum[3] / count)));
+	return true;
+}
+
+bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)
+{
+	Image image;
+	if (!decodeTexture(path, image, error))
+		return false;
+	rgba = Material::averageColor(image);
 	return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <Orvanta/Engine.h>
+#include <Orvanta/Material.h>
 #include <Orvanta/OGUID.h>
+#include <Orvanta/Ptr.h>
 
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -56,8 +59,10 @@ signals:
 
 	void onMaterialRemoved(const Orvanta::OGUID &material);
 	void materialMoved(const Orvanta::OGUID &runtime);
+	// The engine's precompilation of every material of the project (Orvanta::Materials): a begin, one
+	// signal per prepared material with the number still to come, an end.
 	void onMaterialCompileShadersBegin();
-	void onMaterialCompileShaders(const Orvanta::OGUID &material, int remaining);
+	void onMaterialCompileShaders(const Orvanta::Ptr<Orvanta::Material> &material, int remaining);
 	void onMaterialCompileShadersEnd();
 
 	void onPropertyAdded(const Orvanta::OGUID &property);
@@ -84,4 +89,9 @@ private:
 	int running_steps_ = 0; // nested when a step runs a frame of its own
 	int node_removed_subscription_ = 0;
 	int world_unloaded_subscription_ = 0;
+	int compile_begin_subscription_ = 0;
+	int compile_subscription_ = 0;
+	int compile_end_subscription_ = 0;
 };
+
+Q_DECLARE_METATYPE(Orvanta::Ptr<Orvanta::Material>)

@@ -306,6 +306,11 @@ void ViewportManager::postUpdate()
 		bake_revision_ = bake;
 		sceneChanged();
 	}
+	// Materials are prepared off the GUI thread: each one prepared since the last frame is drawn now.
+	else if (render_scene_->refreshColors())
+		for (auto &entry : entries_)
+			if (entry->visible)
+				entry->scene->requestRender();
 }
 
 void ViewportManager::editorClear()

@@ -7,7 +7,12 @@
 #include <build_tool_core/pre_actions/PrecompileShaders.h>
 #include <build_tool_core/pre_actions/PrecompileShadersPreActionFactory.h>
 
+#include "TempFolder.h"
 #include "pipeline_testing/PipelineFakes.h"
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Materials.h>
+#include <Orvanta/OGUID.h>
 
 #include <gtest/gtest.h>
 
@@ -160,9 +165,42 @@ TEST(PrecompileShadersPreActionFactory, DeclinesWhenTheOptionIsOff)
 	EXPECT_FALSE(factory.create({options, paths, binaries, nullptr}));
 	options.precompile = true;
 	EXPECT_TRUE(factory.create({options, paths, binaries, nullptr}));
-	// The running engine's materials: nothing to compile, so the step only reports.
+	// No project is mounted: nothing to compile, so the step only reports.
 	RecordingListener listener;
 	EXPECT_TRUE(build::PrecompileShadersPreActionFactory().create({options, paths, binaries, nullptr})->run(&listener, nullptr));
+}
+
+// The engine's own materials: every material file of the project is counted and prepared.
+TEST(PrecompileShaders, TheEngineMaterialsOfASmallProjectArePrepared)
+{
+	TempFolder folder;
+	Orvanta::FileSystem::setDataPath(folder.path().toUtf8().constData());
+	const char *const files[] = {"a.mat", "b/b.mat", "c.mat"};
+	for (const char *file : files)
+	{
+		folder.write(QString::fromLatin1(file), R"({"parameters": {"albedo_color": [1, 0, 0, 1]}})");
+		ASSERT_TRUE(Orvanta::FileSystem::addGUID(file, Orvanta::OGUID::generate()));
+	}
+	folder.write("notes.txt", "not a material");
+	ASSERT_TRUE(Orvanta::FileSystem::addGUID("notes.txt", Orvanta::OGUID::generate()));
+
+	const std::shared_ptr<build::MaterialCompiler> compiler = build::engine_material_compiler();
+	EXPECT_EQ(compiler->material_count(), 3);
+	build::PrecompileShaders shaders(compiler);
+	RecordingListener listener;
+	EXPECT_TRUE(shaders.run(&listener, nullptr));
+	EXPECT_TRUE(listener.descriptions().contains("Shaders compilation - 10%."));
+	EXPECT_EQ(listener.values().last(), qMakePair(100, 100));
+	EXPECT_FALSE(Orvanta::Materials::isShadersCompiling());
+	for (const char *file : files)
+	{
+		const Orvanta::Ptr<Orvanta::Material> material = Orvanta::Materials::findMaterial(
+			Orvanta::FileSystem::guidToPath(Orvanta::FileSystem::getGUID(file)).get());
+		ASSERT_TRUE(material) << file;
+		EXPECT_TRUE(material->isPrepared()) << file;
+	}
+	Orvanta::Materials::shutdown();
+	Orvanta::FileSystem::setDataPath("");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <Orvanta/BakeLighting.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Materials.h>
 #include <Orvanta/OGUID.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/World.h>
@@ -64,7 +65,11 @@ protected:
 		folder.write("broken.mat", "{");
 		folder.write("badtex.mat", R"({"textures": {"albedo": ")" + path("short.texture") + R"("}})");
 	}
-	void TearDown() override { Orvanta::World::unload(); }
+	void TearDown() override
+	{
+		Orvanta::World::unload();
+		Orvanta::Materials::shutdown();
+	}
 
 	QByteArray path(const char *name) const { return folder.file(name).toUtf8(); }
 
@@ -88,13 +93,12 @@ TEST_F(RenderSceneTest, MaterialBaseColours)
 		{"loop_a.mat", Image::pack(255, 255, 255)},
 		{"broken.mat", RenderScene::DEFAULT_COLOR},
 		{"missing.mat", RenderScene::DEFAULT_COLOR},
-		{"badtex.mat", Image::pack(255, 255, 255)},
+		{"badtex.mat", RenderScene::DEFAULT_COLOR},
 	};
-	RenderScene scene;
 	for (const Row &row : rows)
 	{
 		SCOPED_TRACE(row.file);
-		EXPECT_EQ(scene.getMaterialColor(String(path(row.file).constData())), row.color);
+		EXPECT_EQ(Orvanta::Material::prepare(String(path(row.file).constData())).color, row.color);
 	}
 }
 
@@ -174,7 +178,20 @@ TEST_F(RenderSceneTest, ItemsFollowTheWorldsMeshNodes)
 	ASSERT_EQ(scene.getItems().size(), 2) << "the node whose mesh cannot be read is left out";
 	EXPECT_EQ(scene.getItems()[0].id, 1);
 	ASSERT_EQ(scene.getItems()[0].colors.size(), 1);
+	EXPECT_EQ(scene.getItems()[0].colors[0], RenderScene::DEFAULT_COLOR) << "grey until its material is prepared";
+	EXPECT_EQ(scene.getNumUnprepared(), 1);
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_TRUE(scene.refreshColors());
+	EXPECT_FALSE(scene.refreshColors()) << "nothing prepared since";
+	EXPECT_EQ(scene.getNumUnprepared(), 0);
 	EXPECT_EQ(scene.getItems()[0].colors[0], Image::pack(128, 255, 64));
+	// A world loaded again reads its materials again; the colour they had is drawn meanwhile.
+	scene.clearCache();
+	scene.update();
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 1);
+	EXPECT_EQ(scene.getItems()[0].colors[0], Image::pack(128, 255, 64));
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 0);
 	EXPECT_FALSE(scene.getItems()[0].highlighted);
 	EXPECT_EQ(scene.getItems()[1].id, 3);
 	EXPECT_EQ(scene.getItems()[1].transform.getTranslate(), Orvanta::Math::dvec3(10, 5, 0)) << "parent applied";
@@ -258,6 +275,9 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 	RenderScene scene;
 	scene.update();
 	EXPECT_EQ(scene.getItems().size(), 4) << "the ground and three rocks";
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_TRUE(scene.refreshColors());
+	EXPECT_EQ(scene.getNumUnprepared(), 0);
 
 	Orvanta::Camera camera = cameraAt(Orvanta::Math::dvec3(-14, -14, 9));
 	Orvanta::RenderSettings settings;
@@ -296,5 +316,6 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 	Orvanta::BakeLighting::reset();
 
 	Orvanta::World::unload();
+	Orvanta::Materials::shutdown();
 	Orvanta::FileSystem::setDataPath("");
 }

@@ -11,6 +11,9 @@
 #include <zedaraveri/materialgraph/MatGraphManager.h>
 #include <zedaraveri/materialgraph/UIMatGraphManager.h>
 
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Materials.h>
+
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -223,6 +226,24 @@ TEST_F(AssetRouting, MovedMaterialsReachTheEngineByTheirRuntime)
 	ASSERT_EQ(reloads.count(), 2);
 	EXPECT_EQ(reloads[0][0].value<Orvanta::OGUID>(), assets->asset(guid_of("stone.mat")).findWRuntime().guid());
 	EXPECT_EQ(reloads[1][0].value<Orvanta::OGUID>(), assets->asset(guid_of("surface.mgraph")).findWRuntime().guid());
+}
+
+TEST_F(AssetRouting, ChangedMaterialsArePreparedAgain)
+{
+	route_changed_materials(assets.get(), &context);
+	const Orvanta::OGUID stone = assets->asset(guid_of("stone.mat")).findWRuntime().guid();
+	const Orvanta::Ptr<Orvanta::Material> loaded =
+		Orvanta::Materials::loadMaterial(Orvanta::FileSystem::guidToPath(stone).get());
+	Orvanta::Materials::flushShadersCompiling();
+	ASSERT_EQ(Orvanta::Materials::getNumPreparing(), 0);
+
+	emit assets->changed(guid_of("grass.png"));
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 0) << "not a material";
+	emit assets->changed(guid_of("stone.mat"));
+	EXPECT_EQ(Orvanta::Materials::getNumPreparing(), 1);
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_TRUE(loaded->isPrepared());
+	Orvanta::Materials::shutdown();
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <Orvanta/Image.h>
+#include <Orvanta/OGUID.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/String.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvanta
+{
+
+// What drawing a material takes, made once from its file off the GUI thread: the base colour and
+// its albedo texture decoded with its mip chain (level 0 the picture, each next level half the size,
+// down to 1 x 1).
+struct MaterialShading
+{
+	String name;
+	uint32_t color = 0;
+	std::vector<Image> albedo_mips;
+	// Why the colour is the default grey ("" when it is not).
+	String error;
+};
+
+// A material file as the renderer uses it. Its shading state is prepared by Materials; until then
+// (and after a failed preparation) it draws in the default grey. GUI thread only.
+class Material
+{
+public:
+	static constexpr uint32_t DEFAULT_COLOR = 0x9a9a9aff;
+
+	explicit Material(const String &path);
+
+	// The path it was loaded by (virtual, absolute or GUID path).
+	const String &getPath() const { return path_; }
+	// The file's GUID; empty for a path the file system has no GUID for.
+	const OGUID &getGUID() const { return guid_; }
+	// The file's "name"; "" while unprepared or unnamed.
+	String getName() const;
+
+	bool isPrepared() const { return shading_ != nullptr; }
+	uint32_t getColor() const { return shading_ ? shading_->color : DEFAULT_COLOR; }
+	// Null until prepared.
+	const Ptr<const MaterialShading> &getShading() const { return shading_; }
+
+	// The build's precompilation steps: the material is known to Materials from the first, and the
+	// second queues its preparation unless it is prepared or on its way.
+	void createRenderMaterials();
+	void createShaderCache(bool wait);
+
+	// The preparation itself: reads the file (and its parents) and decodes the albedo texture. Any
+	// thread; the file system must be running.
+	static MaterialShading prepare(const String &path);
+	// The average colour of a ".texture" runtime's picture, sampled evenly.
+	static uint32_t averageColor(const Image &image);
+	// Level 0 is the picture itself; each next level averages 2 x 2 pixels of the one before.
+	static std::vector<Image> buildMips(Image &&image);
+
+private:
+	friend class Materials;
+
+	String path_;
+	OGUID guid_;
+	Ptr<const MaterialShading> shading_;
+};
+
+} // namespace Orvanta

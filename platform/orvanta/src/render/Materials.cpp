@@ -1,0 +1,357 @@
+#include <Orvanta/Materials.h>
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+struct Finished
+{
+	Ptr<Material> material;
+	Ptr<const MaterialShading> shading;
+};
+
+// Per material: whether it waits for the worker (queued, running or finished and not handed over),
+// whether something besides the forced run asked for it, and whether its file changed meanwhile.
+struct Entry
+{
+	Ptr<Material> material;
+	bool pending = false;
+	bool requested = false;
+	bool reload = false;
+};
+
+struct State
+{
+	// GUI thread.
+	std::unordered_map<String, Entry> entries;
+	std::vector<Ptr<Material>> order;
+	bool precompile_all = false;
+	int scanned_guids = -1;
+	// The forced run: materials of it not yet handed over.
+	std::unordered_set<Material *> forced;
+	bool run_begun = false;
+	bool updating = false;
+	std::atomic<int> pending{0};
+	std::atomic<uint64_t> generation{0};
+
+	Event<> begin;
+	Event<const Ptr<Material> &, int> compiled;
+	Event<> end;
+
+	// Shared with the worker.
+	std::mutex mutex;
+	std::condition_variable wake;
+	std::condition_variable idle;
+	std::deque<Ptr<Material>> queue;
+	std::vector<Finished> finished;
+	std::atomic<bool> has_finished{false};
+	int running = 0;
+	bool stopping = false;
+	std::thread worker;
+
+	~State() { stopWorker(); }
+
+	void stopWorker()
+	{
+		{
+			std::lock_guard<std::mutex> lock(mutex);
+			stopping = true;
+			queue.clear();
+		}
+		wake.notify_all();
+		if (worker.joinable())
+			worker.join();
+		std::lock_guard<std::mutex> lock(mutex);
+		stopping = false;
+		finished.clear();
+		has_finished = false;
+	}
+
+	void work()
+	{
+		std::unique_lock<std::mutex> lock(mutex);
+		for (;;)
+		{
+			wake.wait(lock, [this] { return stopping || !queue.empty(); });
+			if (stopping)
+				break;
+			Ptr<Material> material = queue.front();
+			queue.pop_front();
+			++running;
+			lock.unlock();
+			auto shading = std::make_shared<const MaterialShading>(Material::prepare(material->getPath()));
+			lock.lock();
+			--running;
+			finished.push_back({material, shading});
+			has_finished = true;
+			if (queue.empty() && running == 0)
+				idle.notify_all();
+		}
+		idle.notify_all();
+	}
+
+	void enqueue(Entry &entry)
+	{
+		if (entry.pending)
+		{
+			entry.reload = true;
+			return;
+		}
+		entry.pending = true;
+		++pending;
+		{
+			std::lock_guard<std::mutex> lock(mutex);
+			queue.push_back(entry.material);
+			if (!worker.joinable())
+				worker = std::thread([this] { work(); });
+		}
+		wake.notify_one();
+	}
+
+	Entry *find(const char *path)
+	{
+		if (!path || !*path)
+			return nullptr;
+		auto found = entries.find(String(path));
+		return found == entries.end() ? nullptr : &found->second;
+	}
+
+	Entry *make(const char *path)
+	{
+		if (!path || !*path)
+			return nullptr;
+		const String key(path);
+		auto found = entries.find(key);
+		if (found != entries.end())
+			return &found->second;
+		Entry entry;
+		entry.material = std::make_shared<Material>(key);
+		order.push_back(entry.material);
+		return &entries.emplace(key, entry).first->second;
+	}
+
+	// Every material file of the project that is neither prepared nor on its way joins the run.
+	void scanProject()
+	{
+		scanned_guids = FileSystem::getNumGUIDs();
+		Vector<OGUID> guids;
+		FileSystem::getGUIDsByExtension("mat", guids);
+		for (const OGUID &guid : guids)
+		{
+			Entry *entry = make(FileSystem::guidToPath(guid).get());
+			if (entry->material->isPrepared() || forced.count(entry->material.get()))
+				continue;
+			forced.insert(entry->material.get());
+			if (!entry->pending)
+				enqueue(*entry);
+		}
+	}
+
+	void dropForcedRun()
+	{
+		std::lock_guard<std::mutex> lock(mutex);
+		for (auto it = queue.begin(); it != queue.end();)
+		{
+			Entry *entry = find((*it)->getPath().get());
+			if (entry && !entry->requested && forced.count(it->get()))
+			{
+				entry->pending = false;
+				--pending;
+				it = queue.erase(it);
+			}
+			else
+				++it;
+		}
+		forced.clear();
+	}
+};
+
+State &state()
+{
+	static State instance;
+	return instance;
+}
+
+} // namespace
+
+bool Materials::isPrecompileAllShaders()
+{
+	return state().precompile_all;
+}
+
+void Materials::setPrecompileAllShaders(bool enabled)
+{
+	State &s = state();
+	if (s.precompile_all == enabled)
+		return;
+	s.precompile_all = enabled;
+	s.scanned_guids = -1;
+	if (!enabled)
+		s.dropForcedRun();
+}
+
+Ptr<Material> Materials::loadMaterial(const char *path)
+{
+	State &s = state();
+	Entry *entry = s.make(path);
+	if (!entry)
+		return nullptr;
+	entry->requested = true;
+	if (!entry->material->isPrepared() && !entry->pending)
+		s.enqueue(*entry);
+	return entry->material;
+}
+
+Ptr<Material> Materials::createMaterial(const char *path)
+{
+	Entry *entry = state().make(path);
+	return entry ? entry->material : nullptr;
+}
+
+Ptr<Material> Materials::findMaterial(const char *path)
+{
+	Entry *entry = state().find(path);
+	return entry ? entry->material : nullptr;
+}
+
+void Materials::reloadMaterial(const char *path)
+{
+	State &s = state();
+	if (Entry *entry = s.find(path))
+	{
+		entry->requested = true;
+		s.enqueue(*entry);
+	}
+}
+
+int Materials::getNumMaterials()
+{
+	return static_cast<int>(state().order.size());
+}
+
+Ptr<Material> Materials::getMaterial(int index)
+{
+	const auto &order = state().order;
+	return index >= 0 && index < static_cast<int>(order.size()) ? order[index] : nullptr;
+}
+
+int Materials::getNumPreparing()
+{
+	return state().pending.load(std::memory_order_relaxed);
+}
+
+bool Materials::isShadersCompiling()
+{
+	State &s = state();
+	std::lock_guard<std::mutex> lock(s.mutex);
+	return !s.queue.empty() || s.running > 0;
+}
+
+void Materials::flushShadersCompiling()
+{
+	State &s = state();
+	{
+		std::unique_lock<std::mutex> lock(s.mutex);
+		s.idle.wait(lock, [&s] { return (s.queue.empty() && s.running == 0) || !s.worker.joinable(); });
+	}
+	update();
+}
+
+uint64_t Materials::getPreparedGeneration()
+{
+	return state().generation.load(std::memory_order_relaxed);
+}
+
+void Materials::update()
+{
+	State &s = state();
+	// An event's receiver may run a frame of its own.
+	if (s.updating)
+		return;
+	s.updating = true;
+	if (s.precompile_all && FileSystem::getNumGUIDs() != s.scanned_guids)
+		s.scanProject();
+	if (!s.forced.empty() && !s.run_begun)
+	{
+		s.run_begun = true;
+		s.begin.run();
+	}
+
+	std::vector<Finished> finished;
+	if (s.has_finished.load(std::memory_order_acquire))
+	{
+		std::lock_guard<std::mutex> lock(s.mutex);
+		finished.swap(s.finished);
+		s.has_finished = false;
+	}
+	for (const Finished &done : finished)
+	{
+		Entry *entry = s.find(done.material->getPath().get());
+		// Forgotten meanwhile (shutdown): its result goes with it.
+		if (!entry || entry->material != done.material)
+			continue;
+		done.material->shading_ = done.shading;
+		entry->pending = false;
+		--s.pending;
+		++s.generation;
+		if (!done.shading->error.empty())
+			Log::warning("%s\n", done.shading->error.get());
+		if (entry->reload)
+		{
+			entry->reload = false;
+			s.enqueue(*entry);
+		}
+		if (s.forced.erase(done.material.get()))
+			s.compiled.run(done.material, static_cast<int>(s.forced.size()));
+	}
+	if (s.run_begun && s.forced.empty())
+	{
+		s.run_begun = false;
+		s.end.run();
+	}
+	s.updating = false;
+}
+
+void Materials::shutdown()
+{
+	State &s = state();
+	s.stopWorker();
+	s.entries.clear();
+	s.order.clear();
+	s.forced.clear();
+	s.run_begun = false;
+	s.precompile_all = false;
+	s.scanned_guids = -1;
+	s.pending = 0;
+}
+
+Event<> &Materials::getEventCompileShadersBegin()
+{
+	return state().begin;
+}
+
+Event<const Ptr<Material> &, int> &Materials::getEventCompileShaders()
+{
+	return state().compiled;
+}
+
+Event<> &Materials::getEventCompileShadersEnd()
+{
+	return state().end;
+}
+
+} // namespace Orvanta

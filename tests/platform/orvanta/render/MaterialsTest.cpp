@@ -1,0 +1,260 @@
+#include "TempFolder.h"
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
+#include <Orvanta/Materials.h>
+#include <Orvanta/OGUID.h>
+#include <Orvanta/Render.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Orvanta::Image;
+using Orvanta::Material;
+using Orvanta::Materials;
+using Orvanta::String;
+
+namespace
+{
+
+QByteArray texture(uint32_t width, uint32_t height, const QByteArray &pixels)
+{
+	QByteArray bytes("OTEX");
+	for (uint32_t value : {1u, width, height, 25u, 0u, 0u, 0u})
+		for (int i = 0; i < 4; ++i)
+			bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+	return bytes + pixels;
+}
+
+QByteArray solid(int pixels, std::initializer_list<int> rgba)
+{
+	QByteArray bytes;
+	for (int i = 0; i < pixels; ++i)
+		for (int v : rgba)
+			bytes.append(static_cast<char>(v));
+	return bytes;
+}
+
+// Engine frames as far as materials go, until the condition holds (bounded: a hang fails the test).
+template <class Condition>
+bool runFramesUntil(Condition condition)
+{
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+	while (!condition())
+	{
+		if (std::chrono::steady_clock::now() > deadline)
+			return false;
+		Materials::update();
+		std::this_thread::yield();
+	}
+	return true;
+}
+
+class MaterialsTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		Orvanta::FileSystem::setDataPath(folder.path().toUtf8().constData());
+		folder.write("textures/orange.texture", texture(4, 2, solid(8, {200, 100, 0, 255})));
+		folder.write("textures/short.texture", texture(2, 2, solid(1, {1, 2, 3, 4})));
+		addMaterial("orange.mat", R"({"name": "Orange", "textures": {"albedo": "textures/orange.texture"}})");
+		addMaterial("plain.mat", R"({"parameters": {"albedo_color": [0.5, 1, 0.25, 1]}})");
+		addMaterial("badtex.mat", R"({"textures": {"albedo": "textures/short.texture"}})");
+		listener_ = Orvanta::Log::addListener([this](Orvanta::Log::Level level, const char *text) {
+			std::lock_guard<std::mutex> lock(mutex_);
+			if (level == Orvanta::Log::LEVEL_WARNING)
+				warnings_.push_back(text);
+		});
+	}
+	void TearDown() override
+	{
+		Orvanta::Log::removeListener(listener_);
+		Materials::shutdown();
+		Orvanta::FileSystem::setDataPath("");
+	}
+
+	String addMaterial(const char *name, const QByteArray &json)
+	{
+		folder.write(QString::fromLatin1(name), json);
+		const Orvanta::OGUID guid = Orvanta::OGUID::generate();
+		EXPECT_TRUE(Orvanta::FileSystem::addGUID(name, guid));
+		paths_[name] = Orvanta::FileSystem::guidToPath(guid);
+		return paths_[name];
+	}
+	const char *pathOf(const char *name) { return paths_[name].get(); }
+	std::vector<std::string> warnings()
+	{
+		std::lock_guard<std::mutex> lock(mutex_);
+		return warnings_;
+	}
+
+	TempFolder folder;
+
+private:
+	std::map<std::string, String> paths_;
+	int listener_ = 0;
+	std::mutex mutex_;
+	std::vector<std::string> warnings_;
+};
+
+} // namespace
+
+TEST_F(MaterialsTest, AMaterialIsPreparedOnTheWorkerAndHandedOverAtTheFrame)
+{
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("orange.mat"));
+	ASSERT_TRUE(material);
+	// Loading only queues: the caller is not kept waiting for the file or the texture.
+	EXPECT_FALSE(material->isPrepared());
+	EXPECT_EQ(material->getColor(), Material::DEFAULT_COLOR);
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 1);
+	EXPECT_EQ(Materials::loadMaterial(pathOf("orange.mat")), material) << "one material per path, queued once";
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 1);
+
+	ASSERT_TRUE(runFramesUntil([] { return Orvanta::Render::getNumCompiledShaders() == 0; }));
+	ASSERT_TRUE(material->isPrepared());
+	EXPECT_EQ(material->getColor(), Image::pack(200, 100, 0));
+	EXPECT_EQ(std::string(material->getName().get()), "Orange");
+	EXPECT_EQ(material->getGUID(), Orvanta::FileSystem::getGUID("orange.mat"));
+	const std::vector<Image> &mips = material->getShading()->albedo_mips;
+	ASSERT_EQ(mips.size(), 3u) << "4x2, 2x1, 1x1";
+	EXPECT_EQ(mips[1].getWidth(), 2);
+	EXPECT_EQ(mips[2].getWidth(), 1);
+	EXPECT_EQ(mips[2].getPixel(0, 0), Image::pack(200, 100, 0));
+	EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(MaterialsTest, ADamagedTextureDrawsGreyWithOneWarning)
+{
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("badtex.mat"));
+	Materials::flushShadersCompiling();
+	ASSERT_TRUE(material->isPrepared());
+	EXPECT_EQ(material->getColor(), Material::DEFAULT_COLOR);
+	EXPECT_TRUE(material->getShading()->albedo_mips.empty());
+	Materials::update();
+	const std::vector<std::string> lines = warnings();
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_NE(lines[0].find("short.texture"), std::string::npos) << lines[0];
+	EXPECT_NE(lines[0].find("the file size does not match the picture"), std::string::npos) << lines[0];
+}
+
+TEST_F(MaterialsTest, AReloadPreparesTheChangedFileAgain)
+{
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("plain.mat"));
+	Materials::flushShadersCompiling();
+	EXPECT_EQ(material->getColor(), Image::pack(128, 255, 64));
+	const uint64_t generation = Materials::getPreparedGeneration();
+
+	folder.write("plain.mat", R"({"parameters": {"albedo_color": [0, 0, 1, 1]}})");
+	Materials::reloadMaterial(pathOf("plain.mat"));
+	EXPECT_EQ(material->getColor(), Image::pack(128, 255, 64)) << "the old state is drawn meanwhile";
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 1);
+	Materials::flushShadersCompiling();
+	EXPECT_EQ(material->getColor(), Image::pack(0, 0, 255));
+	EXPECT_GT(Materials::getPreparedGeneration(), generation);
+}
+
+TEST_F(MaterialsTest, ForcedPrecompilationPreparesEveryProjectMaterialWithBeginOnePerMaterialAndEnd)
+{
+	std::vector<std::string> events;
+	std::vector<Material *> compiled;
+	const int begin = Materials::getEventCompileShadersBegin().connect([&] { events.push_back("begin"); });
+	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &m, int remaining) {
+		events.push_back(std::to_string(remaining));
+		compiled.push_back(m.get());
+	});
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { events.push_back("end"); });
+
+	// The world's material is prepared already: the run has only the other two.
+	Materials::loadMaterial(pathOf("plain.mat"));
+	Materials::flushShadersCompiling();
+	EXPECT_TRUE(events.empty()) << "an ordinary load is no precompilation";
+
+	Materials::setPrecompileAllShaders(true);
+	EXPECT_TRUE(Materials::isPrecompileAllShaders());
+	ASSERT_TRUE(runFramesUntil([&] { return !events.empty() && events.back() == "end"; }));
+	EXPECT_EQ(events, (std::vector<std::string>{"begin", "1", "0", "end"}));
+	ASSERT_EQ(compiled.size(), 2u);
+	EXPECT_NE(compiled[0], compiled[1]);
+	for (const char *name : {"orange.mat", "badtex.mat"})
+	{
+		const Orvanta::Ptr<Material> material = Materials::findMaterial(pathOf(name));
+		ASSERT_TRUE(material) << name;
+		EXPECT_TRUE(material->isPrepared()) << name;
+	}
+
+	// A material added to the project later joins a new run.
+	events.clear();
+	addMaterial("late.mat", R"({"name": "Late"})");
+	ASSERT_TRUE(runFramesUntil([&] { return !events.empty() && events.back() == "end"; }));
+	EXPECT_EQ(events, (std::vector<std::string>{"begin", "0", "end"}));
+	EXPECT_EQ(std::string(compiled.back()->getName().get()), "Late");
+
+	Materials::getEventCompileShadersBegin().disconnect(begin);
+	Materials::getEventCompileShaders().disconnect(each);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
+TEST_F(MaterialsTest, TurningPrecompilationOffEndsTheRunAndKeepsWhatTheWorldAskedFor)
+{
+	int begins = 0, ends = 0;
+	const int begin = Materials::getEventCompileShadersBegin().connect([&] { ++begins; });
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+
+	Materials::setPrecompileAllShaders(true);
+	Materials::update();
+	EXPECT_EQ(begins, 1);
+	const Orvanta::Ptr<Material> asked = Materials::loadMaterial(pathOf("plain.mat"));
+	Materials::setPrecompileAllShaders(false);
+	ASSERT_TRUE(runFramesUntil([] { return Orvanta::Render::getNumCompiledShaders() == 0; }));
+	EXPECT_EQ(ends, 1);
+	EXPECT_TRUE(asked->isPrepared()) << "a material the world loaded is prepared all the same";
+	Materials::update();
+	EXPECT_EQ(begins, 1);
+	EXPECT_EQ(ends, 1);
+
+	Materials::getEventCompileShadersBegin().disconnect(begin);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
+TEST_F(MaterialsTest, ShutdownStopsTheWorkerAndForgetsEverything)
+{
+	for (int i = 0; i < 50; ++i)
+		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(),
+			R"({"textures": {"albedo": "textures/orange.texture"}})");
+	int events = 0;
+	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++events; });
+	Materials::setPrecompileAllShaders(true);
+	Materials::update();
+	Materials::shutdown();
+	EXPECT_EQ(Materials::getNumMaterials(), 0);
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 0);
+	EXPECT_FALSE(Materials::isShadersCompiling());
+	Materials::update();
+	EXPECT_EQ(events, 0) << "nothing is handed over after shutdown";
+	Materials::getEventCompileShaders().disconnect(each);
+
+	// The engine starts again afterwards with a worker of its own.
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("plain.mat"));
+	Materials::flushShadersCompiling();
+	EXPECT_TRUE(material->isPrepared());
+}
+
+TEST(MaterialMips, OddSizesFoldTheirLastRowAndColumn)
+{
+	Image image(3, 1);
+	image.setPixel(0, 0, Image::pack(0, 0, 0, 0));
+	image.setPixel(1, 0, Image::pack(100, 100, 100, 100));
+	image.setPixel(2, 0, Image::pack(200, 200, 200, 200));
+	const std::vector<Image> mips = Material::buildMips(std::move(image));
+	ASSERT_EQ(mips.size(), 2u);
+	EXPECT_EQ(mips[1].getWidth(), 1);
+	EXPECT_EQ(mips[1].getHeight(), 1);
+	EXPECT_EQ(mips[1].getPixel(0, 0), Image::pack(50, 50, 50, 50));
+	EXPECT_TRUE(Material::buildMips(Image()).empty());
+}
