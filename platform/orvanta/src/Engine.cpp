@@ -3,6 +3,7 @@
 #include "ProfilerControl.h"
 #include "StartupReport.h"
 
+#include <Orvanta/BakeLighting.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
@@ -90,6 +91,7 @@ void Engine::shutdown()
 	Console::clear();
 	dropPendingConsoleOutput();
 	FileSystem::setDataPath("");
+	BakeLighting::reset();
 	World::reset();
 	Visualizer::reset();
 	state.arguments.clear();
@@ -186,6 +188,7 @@ void Engine::iterate()
 	// After the editor's update: a material prepared since the last frame still counts as being
 	// prepared for that update, so even a short preparation is seen.
 	Materials::update();
+	BakeLighting::update();
 	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;
 

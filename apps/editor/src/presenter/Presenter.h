@@ -346,6 +346,8 @@ private:
 	void init_gui_thumbnails_popups();
 	void init_gui_light_baking();
 	void init_gui_light_baking_widget();
+	void init_gui_render_debug_overlays();
+	void init_gui_texture_density_overlays();
 	void init_gui_tool_bar();
 	void init_gui_cleaner();
 	void init_gui_build_tool();
@@ -438,6 +440,8 @@ private:
 	std::unique_ptr<prop::Presenter> property_presenter_;
 	std::unique_ptr<LightBakingTool::Watcher> light_baking_watcher_;
 	std::unique_ptr<ViewportsOverlays> viewports_overlays_;
+	QMetaObject::Connection light_meter_viewport_added_;
+	QMetaObject::Connection texture_density_viewport_added_;
 	std::unique_ptr<PrecompileAllShadersWatcher> precompile_watcher_;
 	std::unique_ptr<ShadersCompilationWatcher> shaders_watcher_;
 	std::unique_ptr<ThumbnailsGenerationWatcher> thumbnails_watcher_;

@@ -115,6 +115,8 @@ void Presenter::init_gui()
 	init_gui_shaders_compilation_popups();
 	init_gui_thumbnails_popups();
 	init_gui_light_baking();
+	init_gui_render_debug_overlays();
+	init_gui_texture_density_overlays();
 
 	auto *manipulators = new manipulators::EditorManipulators(main_window_);
 	depr::g.editorManipulators = manipulators;

@@ -1,5 +1,6 @@
 #include "Presenter.h"
 #include "PresenterMembers.h"
+#include "LightBakingOverlays.h"
 #include "ReferenceRequests.h"
 
 #include "build_tool/DefaultFactories.h"
@@ -76,6 +77,13 @@ void Presenter::init_gui_light_baking()
 	light_baking_watcher_ = std::make_unique<LightBakingTool::Watcher>(this);
 	LightBakingTool::Watcher *watcher = light_baking_watcher_.get();
 	editor_logic_->addUpdateStep(watcher, [watcher] { watcher->doUpdate(); });
+	// The light-baking window comes later in the GUI phase: it is looked up when a panel is pressed.
+	// Its stop, not its toggle: a bake that ended before the press must not start again.
+	if (viewports_overlays_)
+		overlayLightBakingPanels(*viewports_overlays_, *watcher, [] {
+			if (auto *widget = qobject_cast<LightBakingWidget *>(depr::gui.lightBakingWidget))
+				widget->start_stop_clicked(false);
+		});
 }
 
 void Presenter::init_gui_light_baking_widget()

@@ -308,6 +308,8 @@ void Presenter::shutdown_gui()
 
 	delete about_window_;
 	delete_and_clear(depr::gui.mainMenuInterface);
+	QObject::disconnect(light_meter_viewport_added_);
+	QObject::disconnect(texture_density_viewport_added_);
 	light_baking_watcher_.reset();
 	// A precompilation still running at the end would keep its background-update claim.
 	if (precompile_watcher_)

@@ -30,6 +30,8 @@ public:
 	Math::dvec3 getVertex(int index) const;
 	const Vector<float> &getPositions() const { return positions_; }
 	const Vector<int> &getIndices() const { return indices_; }
+	// Two per vertex (u, v), or none when the file has none or not exactly two per vertex.
+	const Vector<float> &getUVs() const { return uvs_; }
 	int getNumSurfaces() const { return surfaces_.size(); }
 	const Surface &getSurface(int index) const { return surfaces_[index]; }
 
@@ -48,6 +50,7 @@ private:
 	String name_;
 	Vector<float> positions_;
 	Vector<int> indices_;
+	Vector<float> uvs_;
 	Vector<Surface> surfaces_;
 	Math::dvec3 bound_min_;
 	Math::dvec3 bound_max_;

@@ -14,11 +14,12 @@
 namespace Orvanta
 {
 
-// What the renderer draws of the loaded world: one item per mesh node, with its world transform and
-// the base colours of its materials. Meshes are read once per path and kept until clearCache();
-// materials are loaded through Materials, which prepares them on its worker: an item draws the default
-// grey for a material until it is prepared, and refreshColors() then gives it its colour. GUI thread
-// (it reads the World); the items it hands out may be drawn from any thread.
+// What the renderer draws of the loaded world: one item per mesh node, with its world transform,
+// the base colours and texel scales of its materials and its baked sky light. Meshes are read once
+// per path and kept until clearCache(); materials are loaded through Materials, which prepares them
+// on its worker: an item draws the default grey for a material until it is prepared, and
+// refreshColors() then gives it its colour. GUI thread (it reads the World); the items it hands out
+// may be drawn from any thread.
 class RenderScene
 {
 public:
@@ -50,6 +51,7 @@ public:
 private:
 	Ptr<const Mesh> getMesh(const String &path);
 	Ptr<Material> getMaterial(const String &path);
+	double getTexelScale(const String &path);
 
 	Vector<RenderItem> items_;
 	// The materials of each item, surface by surface, beside items_.
@@ -57,6 +59,7 @@ private:
 	Vector<int> highlighted_;
 	std::unordered_map<String, Ptr<const Mesh>> meshes_;
 	std::unordered_map<String, Ptr<Material>> materials_;
+	std::unordered_map<String, double> texel_scales_;
 	uint64_t seen_generation_ = 0;
 	bool reload_materials_ = false;
 };

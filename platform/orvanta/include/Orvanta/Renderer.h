@@ -21,6 +21,11 @@ struct RenderItem
 	Vector<uint32_t> colors;
 	int id = -1;
 	bool highlighted = false;
+	// The baked sky light, one value from 0 to 1 per mesh vertex (BakeLighting); null: open sky.
+	Ptr<const Vector<float>> sky_visibility;
+	// Per surface, like colors: the albedo texture's texels per unit of UV area (its pixels times
+	// the material's UV scales); 0 for a surface without a texture.
+	Vector<double> texel_scales;
 };
 
 struct RenderSettings
@@ -34,6 +39,12 @@ struct RenderSettings
 	uint32_t highlight = 0xffa028ff;
 	// Rows are split over this many threads; 0 picks one per hardware thread.
 	int threads = 0;
+	// One of Renderer's DEBUG_MODE_ values; any other shows the shaded picture.
+	int debug_mode = 0;
+	// The light meter's reading at the top of its ramp, and its reading for a white surface lit
+	// straight on by the light (the meter's scale: the renderer's light is 0 to 1).
+	double light_meter_max = 1000.0;
+	double light_meter_scale = 10000.0;
 };
 
 // The engine's CPU renderer: triangles with a depth buffer and Lambert shading from one directional
@@ -41,6 +52,25 @@ struct RenderSettings
 class Renderer
 {
 public:
+	// The light each surface sends to the camera (the luminance of its shaded colour, on the light
+	// meter's scale) from blue at 0 to red at the meter's maximum; white above it.
+	static constexpr int DEBUG_MODE_LIGHT_METER = 20;
+	// Texels of the albedo texture per world unit on each triangle (from its UV and world areas),
+	// against a reference: blue at a quarter of it or less, green at it, red at four times or more;
+	// grey without a texture or UVs. 36 measures against 256 texels per unit (surfaces seen from a
+	// walking distance), 37 against 1024 (surfaces seen up close).
+	static constexpr int DEBUG_MODE_TEXEL_DENSITY = 36;
+	static constexpr int DEBUG_MODE_TEXEL_DENSITY_CLOSE = 37;
+	static constexpr uint32_t NO_TEXEL_DENSITY_COLOR = 0x808080ff;
+
+	// The ramp of the debug modes: t from 0 (blue) over cyan, green and yellow to 1 (red); above 1
+	// white, below 0 blue.
+	static uint32_t rampColor(double t);
+	// The texels per world unit a texel-density mode shows as green; 0 for another mode.
+	static double getTexelDensityReference(int mode);
+	// Where a density lies on that mode's ramp (0 to 1).
+	static double texelDensityToRamp(double texels_per_unit, int mode);
+
 	// Draws the items into the image at its current size (nothing when it is empty).
 	static void render(const Camera &camera, const Vector<RenderItem> &items, Image &image,
 		const RenderSettings &settings = RenderSettings());

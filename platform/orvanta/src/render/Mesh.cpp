@@ -53,6 +53,7 @@ void Mesh::clear()
 	name_.clear();
 	positions_.clear();
 	indices_.clear();
+	uvs_.clear();
 	surfaces_.clear();
 	bound_min_ = bound_max_ = Math::dvec3();
 }
@@ -119,6 +120,9 @@ bool Mesh::parse(const std::string &bytes, const char *path, String *error)
 	{
 		return refuse(check);
 	}
+	// Texture coordinates only measure texel density: a mesh without usable ones still draws.
+	if (!readNumbers(json.member("uvs"), uvs_) || uvs_.size() != getNumVertices() * 2)
+		uvs_.clear();
 	return true;
 }
 

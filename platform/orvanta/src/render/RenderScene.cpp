@@ -1,5 +1,6 @@
 #include <Orvanta/RenderScene.h>
 
+#include <Orvanta/BakeLighting.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
@@ -7,6 +8,8 @@
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
+
+#include "MaterialTexelScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +41,9 @@ void RenderScene::update()
 		{
 			materials.push_back(getMaterial(path));
 			item.colors.append(materials.back() ? materials.back()->getColor() : DEFAULT_COLOR);
+			item.texel_scales.append(getTexelScale(path));
 		}
+		item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 		item.highlighted = highlighted_.contains(item.id);
 		items_.append(item);
 		item_materials_.push_back(std::move(materials));
@@ -50,6 +55,7 @@ void RenderScene::clearCache()
 {
 	meshes_.clear();
 	materials_.clear();
+	texel_scales_.clear();
 	reload_materials_ = true;
 }
 
@@ -59,6 +65,7 @@ void RenderScene::clear()
 	item_materials_.clear();
 	meshes_.clear();
 	materials_.clear();
+	texel_scales_.clear();
 }
 
 bool RenderScene::refreshColors()
@@ -115,6 +122,14 @@ Ptr<const Mesh> RenderScene::getMesh(const String &path)
 	// A failed path is remembered too, so its warning comes once.
 	meshes_.emplace(path, result);
 	return result;
+}
+
+double RenderScene::getTexelScale(const String &path)
+{
+	auto found = texel_scales_.find(path);
+	if (found == texel_scales_.end())
+		found = texel_scales_.emplace(path, readMaterialTexelScale(path)).first;
+	return found->second;
 }
 
 Ptr<Material> RenderScene::getMaterial(const String &path)

@@ -166,6 +166,40 @@ uint32_t surfaceColor(const RenderItem &item, int surface)
 	return item.colors[std::min(surface, item.colors.size() - 1)];
 }
 
+// Flat shading: the triangle takes its corners' mean; values from another mesh are ignored.
+double skyVisibility(const RenderItem &item, size_t a, size_t b, size_t c)
+{
+	const Vector<float> *sky = item.sky_visibility.get();
+	if (!sky || sky->size() != item.mesh->getNumVertices())
+		return 1.0;
+	return ((*sky)[static_cast<int>(a)] + (*sky)[static_cast<int>(b)] + (*sky)[static_cast<int>(c)]) / 3.0;
+}
+
+uint32_t lightMeterColor(uint32_t base, double intensity, const RenderSettings &settings)
+{
+	const double luminance =
+		(0.2126 * Image::red(base) + 0.7152 * Image::green(base) + 0.0722 * Image::blue(base)) / 255.0;
+	const double reading = luminance * intensity * settings.light_meter_scale;
+	return Renderer::rampColor(reading / std::max(settings.light_meter_max, 1e-9));
+}
+
+uint32_t texelDensityColor(const RenderItem &item, int surface, const dvec3 world[3], size_t a, size_t b, size_t c,
+	int mode)
+{
+	const Vector<float> &uvs = item.mesh->getUVs();
+	if (uvs.empty() || item.texel_scales.empty())
+		return Renderer::NO_TEXEL_DENSITY_COLOR;
+	const double scale = item.texel_scales[std::min(surface, item.texel_scales.size() - 1)];
+	const dvec3 edges = cross(world[1] - world[0], world[2] - world[0]);
+	const double world_area = 0.5 * std::sqrt(dot(edges, edges));
+	if (scale <= 0.0 || !(world_area > 0.0))
+		return Renderer::NO_TEXEL_DENSITY_COLOR;
+	auto uv = [&uvs](size_t vertex, int axis) { return static_cast<double>(uvs[static_cast<int>(vertex) * 2 + axis]); };
+	const double uv_area = 0.5
+		* std::fabs((uv(b, 0) - uv(a, 0)) * (uv(c, 1) - uv(a, 1)) - (uv(c, 0) - uv(a, 0)) * (uv(b, 1) - uv(a, 1)));
+	return Renderer::rampColor(Renderer::texelDensityToRamp(std::sqrt(uv_area * scale / world_area), mode));
+}
+
 } // namespace
 
 void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
@@ -209,9 +243,20 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 				if (dot(normal, world[a] - camera.position) > 0.0)
 					normal = normal * -1.0;
 				const double diffuse = std::max(0.0, dot(normal, to_light));
-				const double intensity = settings.ambient + (1.0 - settings.ambient) * diffuse;
+				const double intensity =
+					settings.ambient * skyVisibility(item, a, b, c) + (1.0 - settings.ambient) * diffuse;
 				const dvec3 corners[3] = {view[a], view[b], view[c]};
-				setup.add(corners, shade(base, intensity, item.highlighted, settings.highlight));
+				uint32_t color = 0;
+				if (settings.debug_mode == DEBUG_MODE_LIGHT_METER)
+					color = lightMeterColor(base, intensity, settings);
+				else if (getTexelDensityReference(settings.debug_mode) > 0.0)
+				{
+					const dvec3 in_world[3] = {world[a], world[b], world[c]};
+					color = texelDensityColor(item, s, in_world, a, b, c, settings.debug_mode);
+				}
+				else
+					color = shade(base, intensity, item.highlighted, settings.highlight);
+				setup.add(corners, color);
 			}
 		}
 	}
@@ -237,6 +282,40 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 	}
 	for (std::thread &worker : workers)
 		worker.join();
+}
+
+uint32_t Renderer::rampColor(double t)
+{
+	if (t > 1.0)
+		return Image::pack(255, 255, 255);
+	t = std::isnan(t) ? 0.0 : std::max(0.0, t);
+	// Four equal legs: blue -> cyan -> green -> yellow -> red.
+	static const int stops[5][3] = {{0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}};
+	const double position = t * 4.0;
+	const int leg = std::min(3, static_cast<int>(position));
+	const double f = position - leg;
+	int rgb[3];
+	for (int i = 0; i < 3; ++i)
+		rgb[i] = static_cast<int>(std::lround(stops[leg][i] + (stops[leg + 1][i] - stops[leg][i]) * f));
+	return Image::pack(rgb[0], rgb[1], rgb[2]);
+}
+
+double Renderer::getTexelDensityReference(int mode)
+{
+	if (mode == DEBUG_MODE_TEXEL_DENSITY)
+		return 256.0;
+	if (mode == DEBUG_MODE_TEXEL_DENSITY_CLOSE)
+		return 1024.0;
+	return 0.0;
+}
+
+double Renderer::texelDensityToRamp(double texels_per_unit, int mode)
+{
+	const double reference = getTexelDensityReference(mode);
+	if (!(texels_per_unit > 0.0) || reference <= 0.0)
+		return 0.0;
+	// log2 of the ratio, -2 (a quarter) .. 2 (four times), onto 0 .. 1.
+	return std::max(0.0, std::min(1.0, (std::log2(texels_per_unit / reference) + 2.0) / 4.0));
 }
 
 bool Renderer::getWorldBounds(const RenderItem &item, dvec3 &min, dvec3 &max)

@@ -2,16 +2,25 @@
 
 #include <Orvanta/BakeLighting.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace LightBakingTool
 {
 
+ProgressInfo engineProgress()
+{
+	ProgressInfo info;
+	info.running = Orvanta::BakeLighting::isBaking();
+	const int percent = static_cast<int>(std::floor(Orvanta::BakeLighting::getProgress() * 100.0));
+	// 100 is the finished bake's alone: a running one shows at most 99.
+	info.percent = std::max(0, std::min(info.running ? 99 : 100, percent));
+	return info;
+}
+
 Watcher::Watcher(QObject *parent)
 	: QObject(parent)
-	, source_([] {
-		ProgressInfo info;
-		info.running = Orvanta::BakeLighting::isBaking();
-		return info;
-	})
+	, source_(&engineProgress)
 {
 	static const int registered = qRegisterMetaType<LightBakingTool::ProgressInfo>("LightBakingTool::ProgressInfo");
 	Q_UNUSED(registered);

@@ -37,13 +37,13 @@ LightBakingWidget::~LightBakingWidget() = default;
 void LightBakingWidget::resetLayout()
 {
 	progress_->setValue(0);
-	progress_->setVisible(bake_requested_);
-	showState(bake_requested_);
+	progress_->setVisible(Orvanta::BakeLighting::isBaking());
+	showState(Orvanta::BakeLighting::isBaking());
 }
 
 void LightBakingWidget::update()
 {
-	showState(bake_requested_ || Orvanta::BakeLighting::isBaking());
+	showState(Orvanta::BakeLighting::isBaking());
 }
 
 void LightBakingWidget::updateProgress(const LightBakingTool::ProgressInfo &info)
@@ -55,33 +55,54 @@ void LightBakingWidget::updateProgress(const LightBakingTool::ProgressInfo &info
 
 void LightBakingWidget::start_stop_clicked(bool start)
 {
-	if (start == bake_requested_)
+	const bool baking = Orvanta::BakeLighting::isBaking();
+	if (start)
 	{
-		showState(start);
+		if (baking)
+		{
+			showState(true);
+			return;
+		}
+		Orvanta::String error;
+		if (!Orvanta::BakeLighting::start(&error))
+		{
+			status_->setText(QString::fromUtf8(error.get()));
+			showState(false);
+			return;
+		}
+		bake_requested_ = true;
+		showState(true);
+		progress_->setValue(0);
+		progress_->setVisible(true);
+		emit bakeStartRequested();
 		return;
 	}
-	bake_requested_ = start;
-	showState(start);
-	progress_->setVisible(start);
-	if (start)
-		emit bakeStartRequested();
-	else
-		emit bakeStopRequested();
+	if (!baking && !bake_requested_)
+	{
+		showState(false);
+		return;
+	}
+	Orvanta::BakeLighting::stop();
+	bake_requested_ = false;
+	showState(false);
+	progress_->setVisible(false);
+	emit bakeStopRequested();
 }
 
 void LightBakingWidget::toggleBaking()
 {
-	start_stop_clicked(!bake_requested_);
+	start_stop_clicked(!Orvanta::BakeLighting::isBaking());
 }
 
 void LightBakingWidget::showState(bool running)
 {
-	// Called on every engine update: the button is touched only when the state changes.
+	// Called on every engine update: the button is touched only when the state changes, or when a
+	// click checked it for a bake that did not start.
 	const int state = running ? 1 : 0;
-	if (state == shown_state_)
+	if (state == shown_state_ && start_stop_->isChecked() == running)
 		return;
 	shown_state_ = state;
 	const QSignalBlocker blocker(start_stop_);
 	start_stop_->setChecked(running);
-	start_stop_->setText(running ? tr("Stop") : tr("Start"));
+	start_stop_->setText(running ? tr("Stop Baking") : tr("Bake Lighting"));
 }

@@ -1,5 +1,7 @@
 #include <zedaraveri/viewport/ViewportManager.h>
 
+#include <Orvanta/BakeLighting.h>
+
 #include <zedaraveri/IViewportManagerSettings.h>
 #include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/selection/Selection.h>
@@ -297,8 +299,13 @@ void ViewportManager::resetFullscreenScene()
 
 void ViewportManager::postUpdate()
 {
-	if (scene_dirty_)
+	// A finished or dropped light bake changes the shading of every item.
+	const int bake = Orvanta::BakeLighting::getResultRevision();
+	if (scene_dirty_ || bake != bake_revision_)
+	{
+		bake_revision_ = bake;
 		sceneChanged();
+	}
 	// Materials are prepared off the GUI thread: each one prepared since the last frame is drawn now.
 	else if (render_scene_->refreshColors())
 		for (auto &entry : entries_)

@@ -109,7 +109,10 @@ void ViewportWindowScene::renderNow()
 	timer.start();
 	if (frame_.getWidth() != w || frame_.getHeight() != h)
 		frame_.resize(w, h);
-	Orvanta::Renderer::render(camera_, scene_->getItems(), frame_);
+	Orvanta::RenderSettings settings;
+	settings.debug_mode = render_debug_mode_;
+	settings.light_meter_max = light_meter_max_;
+	Orvanta::Renderer::render(camera_, scene_->getItems(), frame_, settings);
 	// The QImage shares the engine's pixels; the copy detaches it before the next render reuses them.
 	image_ = QImage(frame_.getPixels(), w, h, frame_.getStride(), QImage::Format_RGBA8888).copy();
 	image_.setDevicePixelRatio(ratio);
@@ -159,6 +162,7 @@ void ViewportWindowScene::setRenderDebugMode(int mode)
 	if (mode == render_debug_mode_)
 		return;
 	render_debug_mode_ = mode;
+	requestRender();
 	emit renderDebugModeChanged(mode);
 }
 
@@ -169,6 +173,8 @@ void ViewportWindowScene::setLightMeterMaxIntensity(float value)
 	if (value == light_meter_max_)
 		return;
 	light_meter_max_ = value;
+	if (render_debug_mode_ == Orvanta::Renderer::DEBUG_MODE_LIGHT_METER)
+		requestRender();
 	emit lightMeterMaxIntensityChanged(value);
 }
 

@@ -1,6 +1,7 @@
 #include "RenderFixtures.h"
 #include "TempFolder.h"
 
+#include <Orvanta/BakeLighting.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/OGUID.h>
@@ -206,6 +207,31 @@ TEST_F(RenderSceneTest, ItemsFollowTheWorldsMeshNodes)
 	EXPECT_TRUE(scene.getItems().empty());
 }
 
+TEST_F(RenderSceneTest, ItemsCarryTexelScalesAndTheBakedSky)
+{
+	// two.texture has 2 pixels; the child's UV scale multiplies them by 8 x 4.
+	folder.write("scaled.mat", R"({"parent": ")" + path("textured.mat") + R"(", "parameters": {"uv_scale": [8, 4]}})");
+	folder.write("badscale.mat", R"({"parent": ")" + path("textured.mat") + R"(", "parameters": {"uv_scale": ["x", 4]}})");
+	const QByteArray world = R"({"nodes": [{"id": 7, "name": "box", "type": "mesh", "mesh": ")" + path("cube.mesh")
+		+ R"(", "materials": [")" + path("textured.mat") + R"(", ")" + path("scaled.mat") + R"(", ")"
+		+ path("plain.mat") + R"(", ")" + path("badscale.mat") + R"(", ")" + path("magic.texture") + R"("]}]})";
+	ASSERT_TRUE(Orvanta::World::load(folder.write("w.world", world).toUtf8().constData()));
+
+	RenderScene scene;
+	scene.update();
+	ASSERT_EQ(scene.getItems().size(), 1);
+	EXPECT_EQ(scene.getItems()[0].texel_scales, (Orvanta::Vector<double>{2.0, 64.0, 0.0, 2.0, 0.0}));
+	EXPECT_EQ(scene.getItems()[0].sky_visibility, nullptr) << "nothing baked yet";
+
+	ASSERT_TRUE(Orvanta::BakeLighting::start());
+	while (Orvanta::BakeLighting::isBaking())
+		Orvanta::BakeLighting::update();
+	scene.update();
+	ASSERT_NE(scene.getItems()[0].sky_visibility, nullptr);
+	EXPECT_EQ(scene.getItems()[0].sky_visibility->size(), 8);
+	Orvanta::BakeLighting::reset();
+}
+
 namespace
 {
 
@@ -268,6 +294,26 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 			}
 	EXPECT_GT(drawn, image.getWidth() * image.getHeight() / 3);
 	EXPECT_GE(colors.size(), 3u) << "ground and lit and shaded rock faces";
+
+	// The whole world (76 vertices) bakes in a handful of frames, and its shading then changes.
+	ASSERT_TRUE(Orvanta::BakeLighting::start());
+	int frames = 0;
+	while (Orvanta::BakeLighting::isBaking() && frames < 100)
+	{
+		Orvanta::BakeLighting::update();
+		++frames;
+	}
+	EXPECT_FALSE(Orvanta::BakeLighting::isBaking());
+	EXPECT_LE(frames, 6) << "a slice takes 16 vertices at least";
+	scene.update();
+	Image baked(320, 240);
+	Orvanta::Renderer::render(camera, scene.getItems(), baked, settings);
+	int darker = 0;
+	for (int y = 0; y < image.getHeight(); ++y)
+		for (int x = 0; x < image.getWidth(); ++x)
+			darker += Image::red(baked.getPixel(x, y)) < Image::red(image.getPixel(x, y));
+	EXPECT_GT(darker, 0) << "the ground under the rocks sees less sky";
+	Orvanta::BakeLighting::reset();
 
 	Orvanta::World::unload();
 	Orvanta::Materials::shutdown();

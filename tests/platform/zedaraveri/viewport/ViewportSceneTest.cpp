@@ -5,7 +5,9 @@
 #include <zedaraveri/undo/Undo.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
+#include <Orvanta/Image.h>
 #include <Orvanta/RenderScene.h>
+#include <Orvanta/Renderer.h>
 #include <Orvanta/World.h>
 
 #include <QSignalSpy>
@@ -92,3 +94,31 @@ TEST_F(ViewportScene, DeleteKeyRemovesTheSelectedNodesAndARightClickAsksForTheMe
 }
 
 } // namespace
+
+TEST_F(ViewportScene, DebugModesChangeThePictureAndTheLightMeterMaximumRedrawsIt)
+{
+	scene->getCamera().position = Orvanta::Math::dvec3(0.01, 0, 10);
+	scene->getCamera().lookAt(Orvanta::Math::dvec3());
+	auto centre = [this] {
+		scene->renderNow();
+		const QColor pixel = scene->getImage().pixelColor(scene->getImage().width() / 2, scene->getImage().height() / 2);
+		return Orvanta::Image::pack(pixel.red(), pixel.green(), pixel.blue());
+	};
+	const uint32_t shaded = centre();
+	QSignalSpy rendered(scene.get(), &ViewportWindowScene::rendered);
+
+	scene->setRenderDebugMode(Orvanta::Renderer::DEBUG_MODE_LIGHT_METER);
+	scene->setLightMeterMaxIntensity(100000.0f);
+	const uint32_t dim = centre();
+	EXPECT_NE(dim, shaded);
+	EXPECT_EQ(Orvanta::Image::red(dim), 0) << "far below the maximum: the ramp's blue end";
+	scene->setLightMeterMaxIntensity(1.0f);
+	EXPECT_TRUE(rendered.wait(5000)) << "a new maximum in the light-meter mode redraws";
+	EXPECT_EQ(centre(), Orvanta::Image::pack(255, 255, 255)) << "over the maximum";
+
+	// The floor has no texture: grey in the density modes.
+	scene->setRenderDebugMode(Orvanta::Renderer::DEBUG_MODE_TEXEL_DENSITY_CLOSE);
+	EXPECT_EQ(centre(), Orvanta::Renderer::NO_TEXEL_DENSITY_COLOR);
+	scene->setRenderDebugMode(5);
+	EXPECT_EQ(centre(), shaded) << "other modes draw the normal picture";
+}

@@ -15,14 +15,18 @@ struct ProgressInfo
 	int percent = 0;
 };
 
+// The engine's bake as the watcher reads it: percent runs 0 to 99 while baking, 100 once finished.
+ProgressInfo engineProgress();
+
 // Follows the engine's light baking from the editor's update: reports a start or an end
 // (onStatusChanged, true while baking) and the progress while it runs. Keeps its last status.
+// On one update onStatusChanged comes before onProgressChanged.
 class Watcher : public QObject
 {
 	Q_OBJECT
 
 public:
-	// Where the state is read from; the engine's baking flag unless replaced.
+	// Where the state is read from; engineProgress unless replaced.
 	using Source = std::function<ProgressInfo()>;
 
 	explicit Watcher(QObject *parent = nullptr);

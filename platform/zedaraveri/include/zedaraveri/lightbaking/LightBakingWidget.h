@@ -14,8 +14,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The light-baking window: a start/stop button and the bake's progress. Starting a bake sets
-// isBakeRequested() until the bake ends or is stopped; the baking itself is the engine's.
+// The light-baking window: a button that starts the engine's bake ("Bake Lighting") and stops it
+// while it runs ("Stop Baking"), and the bake's progress. A bake that cannot start says why below.
 class LightBakingWidget : public QWidget
 {
 	Q_OBJECT
@@ -29,13 +29,14 @@ public:
 	~LightBakingWidget() override;
 
 	// The widget's own state: a bake was started here and not stopped since (it outlives the
-	// end of the bake, so the end can be told from a stop).
+	// end of the bake, so the end can be told from a stop). The button follows the engine.
 	bool isBakeRequested() const { return bake_requested_; }
 	Orvanta::String cacheDir() const { return cache_dir_ ? cache_dir_() : Orvanta::String(); }
 	bool isExcluded(const Orvanta::Ptr<Orvanta::Node> &node) const { return node_test_ && node_test_(node); }
 
 	QPushButton *startStopButton() const { return start_stop_; }
 	QProgressBar *progressBar() const { return progress_; }
+	QLabel *statusLabel() const { return status_; }
 
 	// Back to the first-start arrangement of the panel.
 	void resetLayout();
@@ -44,8 +45,9 @@ public slots:
 	// Per frame: follows the engine's baking state in the button.
 	void update();
 	void updateProgress(const LightBakingTool::ProgressInfo &info);
-	// The button: true starts a bake, false stops it.
+	// The button: true starts a bake (nothing while one runs), false stops it.
 	void start_stop_clicked(bool start);
+	// Stops a running bake, else starts one.
 	void toggleBaking();
 
 signals:

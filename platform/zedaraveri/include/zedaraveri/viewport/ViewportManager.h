@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <zedaraveri/viewport/LightMeter.h>
 // Complete: the last hovered viewport is handed out through a QPointer.
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
@@ -86,6 +87,7 @@ public:
 	void resetFullscreenScene();
 
 	bool isRectangleEnabled() const { return rectangle_enabled_; }
+	LightMeter *getLightMeter() { return &light_meter_; }
 	Orvanta::RenderScene *getRenderScene() const { return render_scene_.get(); }
 	IViewportManagerSettings *getSettings() const { return settings_.get(); }
 
@@ -138,6 +140,8 @@ private:
 	bool initialized_ = false;
 	bool shut_down_ = false;
 	bool scene_dirty_ = true;
+	int bake_revision_ = 0;
+	LightMeter light_meter_;
 };
 
 // Makes the process's viewport manager (the previous one, if any, is destroyed first). The other

@@ -71,7 +71,10 @@ public:
 	void setCameraSpeed(float units_per_second) { camera_speed_ = units_per_second; }
 	void setInvertMouseY(bool invert) { invert_mouse_y_ = invert; }
 
-	// Render debug modes: 0 the normal picture; others belong to overlays (no change to the picture).
+	// Render debug modes: 0 the normal picture; 20 the light meter (the light each surface sends,
+	// against getLightMeterMaxIntensity), 36 and 37 the albedo texels per world unit against two
+	// references (Orvanta::Renderer's DEBUG_MODE_ values). Other modes draw the normal picture and
+	// only inform the overlays.
 	int getRenderDebugMode() const { return render_debug_mode_; }
 	void setRenderDebugMode(int mode);
 	std::pair<float, float> getLightMeterMaxIntensityRange() const { return {0.0f, 100000.0f}; }
