@@ -14,9 +14,11 @@
 #include <Orvanta/RenderScene.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -412,7 +414,7 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 	connect(scene, &ViewportWindowScene::selectionActivated, this, &ViewportManager::viewportSelectionActivated);
 	connect(scene, &ViewportWindowScene::contextMenuRequested, this, [this, scene](const QPoint &pos) {
 		QMenu menu(scene);
-		fillContextMenu(&menu);
+		fillContextMenu(&menu, scene);
 		menu.exec(scene->mapToGlobal(pos));
 	});
 	entries_.push_back(std::move(entry));
@@ -420,7 +422,7 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 	return scene;
 }
 
-void ViewportManager::fillContextMenu(QMenu *menu)
+void ViewportManager::fillContextMenu(QMenu *menu, ViewportWindowScene *scene)
 {
 	emit fillNodeCreationMenu(menu->addMenu(tr("Create")));
 	QAction *remove = menu->addAction(tr("Delete"));
@@ -428,6 +430,31 @@ void ViewportManager::fillContextMenu(QMenu *menu)
 	const OrvantaEditor::SelectorNodes *selected = OrvantaEditor::Selection::getSelectorNodes();
 	remove->setEnabled(selected && !selected->isEmpty());
 	connect(remove, &QAction::triggered, this, [] { OrvantaEditor::RemoveNodesAction::removeSelected(); });
+	if (!scene)
+		return;
+
+	QMenu *debug = menu->addMenu(tr("Debug View"));
+	debug->setObjectName(QStringLiteral("debug_view"));
+	const std::pair<QString, int> modes[] = {
+		{tr("Shaded"), 0},
+		{tr("Light Meter"), Orvanta::Renderer::DEBUG_MODE_LIGHT_METER},
+		{tr("Texture Density"), Orvanta::Renderer::DEBUG_MODE_TEXEL_DENSITY},
+		{tr("Texture Density, Close Up"), Orvanta::Renderer::DEBUG_MODE_TEXEL_DENSITY_CLOSE},
+	};
+	auto *group = new QActionGroup(debug);
+	for (const auto &mode : modes)
+	{
+		QAction *action = debug->addAction(mode.first);
+		action->setCheckable(true);
+		action->setChecked(scene->getRenderDebugMode() == mode.second);
+		group->addAction(action);
+		QPointer<ViewportWindowScene> target(scene);
+		const int value = mode.second;
+		connect(action, &QAction::triggered, this, [target, value] {
+			if (target)
+				target->setRenderDebugMode(value);
+		});
+	}
 }
 
 QString ViewportManager::freshName() const

@@ -5,6 +5,7 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <QMainWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -63,3 +64,33 @@ TEST(ViewportManager, LayoutNamingManyScenesOpensABoundedNumber)
 }
 
 } // namespace
+
+TEST(ViewportManager, DebugViewSwitchesTheScenesRenderDebugMode)
+{
+	QMainWindow window;
+	auto *settings = new FakeViewportSettings;
+	settings->layout = "1 Front\n";
+	ViewportManager manager(settings, &window);
+	manager.init();
+	ViewportWindowScene *scene = manager.getScene("Front");
+	ASSERT_TRUE(scene);
+
+	QMenu menu;
+	manager.fillContextMenu(&menu, scene);
+	auto *debug = menu.findChild<QMenu *>("debug_view");
+	ASSERT_TRUE(debug);
+	const QList<QAction *> actions = debug->actions();
+	ASSERT_EQ(actions.size(), 4);
+	EXPECT_TRUE(actions[0]->isChecked());
+	const int modes[] = {20, 36, 37, 0};
+	const int pick[] = {1, 2, 3, 0};
+	for (int i = 0; i < 4; ++i)
+	{
+		actions[pick[i]]->trigger();
+		EXPECT_EQ(scene->getRenderDebugMode(), modes[i]);
+	}
+
+	QMenu without;
+	manager.fillContextMenu(&without);
+	EXPECT_FALSE(without.findChild<QMenu *>("debug_view"));
+}

@@ -66,8 +66,9 @@ public:
 	// Saves the scene's camera and destroys it (viewportAboutToBeDestroyed first).
 	void closeScene(const QString &name);
 
-	// A viewport's context menu: "Create" (filled through fillNodeCreationMenu) and "Delete".
-	void fillContextMenu(QMenu *menu);
+	// A viewport's context menu: "Create" (filled through fillNodeCreationMenu), "Delete" and, with a
+	// scene, "Debug View", which switches the scene's render debug mode.
+	void fillContextMenu(QMenu *menu, ViewportWindowScene *scene = nullptr);
 
 	QStringList getSceneNames() const;
 	// Every scene in creation order, or only the visible ones.
