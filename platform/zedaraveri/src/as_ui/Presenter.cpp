@@ -252,6 +252,8 @@ void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *me
 	menu->addSeparator();
 	as_deps::addDependencyQuestions(
 		menu, this, guids, &Presenter::showWhoUsesAssets, &Presenter::showWhatNodesUseAssets, &Presenter::showWhatAssetsUsed);
+	connect(menu->addAction(tr("Replace Asset Links")), &QAction::triggered, this,
+		[this, guids] { emit replaceAssetsAndRuntimes(guids); });
 }
 
 bool Presenter::deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids)

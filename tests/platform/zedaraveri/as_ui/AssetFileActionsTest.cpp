@@ -94,7 +94,8 @@ TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
 		QStringList selected;
 		QStringList entries;
 	};
-	const QStringList questions = {"Assets Using This One", "World Nodes Using This One", "Assets Used"};
+	const QStringList questions = {
+		"Assets Using This One", "World Nodes Using This One", "Assets Used", "Replace Asset Links"};
 	const Case cases[] = {
 		{{}, {}},
 		{{"brick.mat"}, QStringList{"Rename", "Delete"} + questions},
@@ -109,7 +110,7 @@ TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
 	}
 }
 
-TEST_F(AssetFileActionsTest, ContextMenuAsksTheThreeReferenceQuestionsAboutTheSelection)
+TEST_F(AssetFileActionsTest, ContextMenuAsksTheReferenceQuestionsAndReplacementAboutTheSelection)
 {
 	using Guids = Orvanta::Vector<Orvanta::OGUID>;
 	std::vector<std::pair<QString, Guids>> asked;
@@ -119,12 +120,15 @@ TEST_F(AssetFileActionsTest, ContextMenuAsksTheThreeReferenceQuestionsAboutTheSe
 		[&asked](const Guids &guids) { asked.emplace_back("nodes", guids); });
 	QObject::connect(presenter.get(), &as::Presenter::showWhatAssetsUsed,
 		[&asked](const Guids &guids) { asked.emplace_back("used", guids); });
+	QObject::connect(presenter.get(), &as::Presenter::replaceAssetsAndRuntimes,
+		[&asked](const Guids &guids) { asked.emplace_back("replace", guids); });
 	ASSERT_NO_FATAL_FAILURE(select("materials", {"brick.mat", "stone.mat"}));
 	Guids selected = browser->selectedGUIDs();
 	ASSERT_EQ(selected.size(), 2);
 
 	const std::pair<QString, QString> rows[] = {
-		{"Assets Using This One", "who"}, {"World Nodes Using This One", "nodes"}, {"Assets Used", "used"}};
+		{"Assets Using This One", "who"}, {"World Nodes Using This One", "nodes"}, {"Assets Used", "used"},
+		{"Replace Asset Links", "replace"}};
 	for (const auto &row : rows)
 	{
 		SCOPED_TRACE(row.first.toStdString());
