@@ -135,6 +135,11 @@ void Presenter::open_dependency_window(as_deps::DependencyWindow *window)
 		this, window, &Window::showWhoUsesAssets, &Window::showWhatNodesUseAssets, &Window::showWhatAssetsUsed);
 	window->setAttribute(Qt::WA_DeleteOnClose);
 	core::moveToScreenCenter(main_window_, window);
+	// A window opened from another must not hide it exactly: each open one moves the new one a step.
+	int open = 0;
+	for (const Window *other : main_window_ ? main_window_->findChildren<Window *>() : QList<Window *>())
+		open += other != window && other->isVisible();
+	window->move(window->pos() + QPoint(32, 32) * open);
 	window->show();
 }
 

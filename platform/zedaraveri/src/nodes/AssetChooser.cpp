@@ -77,6 +77,8 @@ AssetChooser::AssetChooser(const as::AssetManager &assets, std::shared_ptr<as::F
 	layout->addWidget(search_);
 	layout->addWidget(list_);
 	layout->addWidget(buttons);
+	// Project paths are long: room for them without scrolling sideways.
+	resize(560, 420);
 }
 
 void AssetChooser::fill(const as::AssetManager &assets, const std::shared_ptr<as::Filter> &filter, bool runtimes)
