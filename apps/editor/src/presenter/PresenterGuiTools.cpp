@@ -83,6 +83,8 @@ void Presenter::init_gui_light_baking()
 		overlayLightBakingPanels(*viewports_overlays_, *watcher, [] {
 			if (auto *widget = qobject_cast<LightBakingWidget *>(depr::gui.lightBakingWidget))
 				widget->start_stop_clicked(false);
+			else
+				Orvanta::BakeLighting::stop();
 		});
 }
 
