@@ -290,6 +290,8 @@ TEST_F(MaterialsTest, ShutdownStopsTheWorkerAndForgetsEverything)
 	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++events; });
 	Materials::setPrecompileAllShaders(true);
 	Materials::update();
+	// A fast worker may have handed a few over already; what counts is what comes after.
+	events = 0;
 	Materials::shutdown();
 	EXPECT_EQ(Materials::getNumMaterials(), 0);
 	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 0);
