@@ -6,6 +6,7 @@
 #include <Orvanta/Time.h>
 #include <Orvanta/World.h>
 
+#include "render/MeshCache.h"
 #include "render/TriangleBvh.h"
 
 #include <algorithm>
@@ -105,22 +106,6 @@ void subscribe(State &s)
 	s.subscribed = true;
 }
 
-Ptr<const Mesh> loadMesh(const String &path, std::unordered_map<std::string, Ptr<const Mesh>> &cache)
-{
-	auto found = cache.find(path.str());
-	if (found != cache.end())
-		return found->second;
-	auto mesh = std::make_shared<Mesh>();
-	String error;
-	Ptr<const Mesh> loaded;
-	if (mesh->load(path.get(), &error))
-		loaded = mesh;
-	else
-		Log::warning("Light baking: %s\n", error.get());
-	cache.emplace(path.str(), loaded);
-	return loaded;
-}
-
 // Every static mesh node in world space: its triangles into the hierarchy, its vertices with their
 // normals (area-weighted over the triangles they belong to) into the list to bake.
 void gather(Job &job)
@@ -128,12 +113,12 @@ void gather(Job &job)
 	Vector<Ptr<Node>> nodes;
 	World::getNodes(nodes);
 	job.world_nodes = nodes.size();
-	std::unordered_map<std::string, Ptr<const Mesh>> meshes;
+	MeshCache meshes;
 	for (const Ptr<Node> &node : nodes)
 	{
 		if (node->getType() != Node::OBJECT_MESH_STATIC || node->getMeshPath().empty())
 			continue;
-		const Ptr<const Mesh> mesh = loadMesh(node->getMeshPath(), meshes);
+		const Ptr<const Mesh> mesh = cachedMesh(meshes, node->getMeshPath(), "Light baking: ");
 		if (!mesh || mesh->getNumVertices() == 0)
 			continue;
 		const Math::dmat4 transform = node->getWorldTransform();

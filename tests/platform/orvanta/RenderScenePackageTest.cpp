@@ -2,6 +2,7 @@
 #include "MemoryMount.h"
 
 #include <Orvanta/FileSystemMount.h>
+#include <Orvanta/Materials.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/World.h>
 
@@ -40,6 +41,9 @@ TEST_F(FileSystemFixture, TexelScaleOfAMaterialInsideAPackage)
 	Orvanta::RenderScene scene;
 	scene.update();
 	ASSERT_EQ(scene.getItems().size(), 1);
+	Orvanta::Materials::flushShadersCompiling();
+	scene.refreshColors();
 	EXPECT_EQ(scene.getItems()[0].texel_scales, Orvanta::Vector<double>{8.0 * 4.0 * 2.0 * 3.0});
 	Orvanta::World::reset();
+	Orvanta::Materials::shutdown();
 }

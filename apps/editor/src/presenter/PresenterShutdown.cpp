@@ -311,11 +311,12 @@ void Presenter::shutdown_gui()
 	QObject::disconnect(light_meter_viewport_added_);
 	QObject::disconnect(texture_density_viewport_added_);
 	light_baking_watcher_.reset();
+	// Before the precompilation ends: its end would lay shader popups over the closing viewports.
+	shaders_watcher_.reset();
 	// A precompilation still running at the end would keep its background-update claim.
 	if (precompile_watcher_)
 		precompile_watcher_->setActive(false);
 	precompile_watcher_.reset();
-	shaders_watcher_.reset();
 	thumbnails_watcher_.reset();
 	viewports_overlays_.reset();
 

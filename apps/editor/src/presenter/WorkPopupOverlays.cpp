@@ -1,5 +1,7 @@
 #include "WorkPopupOverlays.h"
 
+#include "LiveOverlay.h"
+
 #include "work_popups/PrecompileAllShadersPopupWidget.h"
 #include "work_popups/PrecompileAllShadersWatcher.h"
 #include "work_popups/ShadersCompilationPopupWidget.h"
@@ -28,34 +30,23 @@ namespace
 
 const int PLACEMENT_BUSY = ViewportsOverlays::PLACEMENT_BOTTOM_CENTER;
 
-// The viewport's popup of that kind. A closing popup (hidden, its deletion queued) no longer counts,
-// so a popup that must come back at once is not mistaken for it.
-template <class Popup>
-Popup *find_popup(const ViewportsOverlays *overlays, ViewportWindowScene *viewport)
-{
-	for (QWidget *widget : overlays->overlays(viewport))
-		if (auto *popup = qobject_cast<Popup *>(widget))
-			if (!popup->isHidden())
-				return popup;
-	return nullptr;
-}
-
 template <class Popup>
 Popup *overlay_once(ViewportsOverlays *overlays, ViewportWindowScene *viewport,
 	const std::function<Popup *(ViewportWindowScene *)> &factory)
 {
-	if (Popup *existing = find_popup<Popup>(overlays, viewport))
+	if (Popup *existing = findLiveOverlay<Popup>(*overlays, viewport))
 		return existing;
 	Popup *popup = factory(viewport);
 	overlays->overlayOnViewport(viewport, popup, PLACEMENT_BUSY);
 	return popup;
 }
 
+// Its spinner stops at once, the popup at the next event-loop turn.
 template <class Popup>
 void close_popup(Popup *popup)
 {
 	popup->stop();
-	popup->deleteLater();
+	retireOverlay(popup);
 }
 
 } // namespace
@@ -108,10 +99,12 @@ void overlay_shader_popups(
 			overlay_all();
 	});
 	if (precompile)
-		QObject::connect(precompile, &PrecompileAllShadersWatcher::finished, overlays, [shaders, overlay_all] {
-			if (shaders->isActive())
-				overlay_all();
-		});
+		QObject::connect(precompile, &PrecompileAllShadersWatcher::finished, overlays,
+			[guarded_shaders = QPointer<ShadersCompilationWatcher>(shaders), overlay_all] {
+				// At shutdown the shader watcher goes first, so no popup comes back over closing viewports.
+				if (guarded_shaders && guarded_shaders->isActive())
+					overlay_all();
+			});
 	QObject::connect(overlays, &ViewportsOverlays::viewportAdded, shaders,
 		[overlays, shaders, guarded, factory](ViewportWindowScene *viewport) {
 			if (shaders->isActive() && (!guarded || !guarded->isActive()))

@@ -12,7 +12,7 @@ namespace Orvanta
 // triangle, weighted by their height), a value from 0 to 1 the renderer scales its ambient light
 // by. A bake is a job stepped a slice per engine frame: it reports its share done, finishes, and
 // can be stopped; a node added to or removed from the world, or the world's end, stops it (the
-// editor also stops it on every edit of the world). GUI thread only, like the world.
+// editor also stops it on every undoable edit). GUI thread only, like the world.
 class BakeLighting
 {
 public:

@@ -11,14 +11,17 @@
 namespace Orvanta
 {
 
-// What drawing a material takes, made once from its file off the GUI thread: the base colour and
-// its albedo texture decoded with its mip chain (level 0 the picture, each next level half the size,
-// down to 1 x 1).
+// What drawing a material takes, made once from its file off the GUI thread: the base colour, its
+// albedo texture decoded with its mip chain (level 0 the picture, each next level half the size,
+// down to 1 x 1), and its albedo texels per unit of UV area.
 struct MaterialShading
 {
 	String name;
 	uint32_t color = 0;
 	std::vector<Image> albedo_mips;
+	// The albedo texture's pixel count times the product of the "uv_scale" (each inherited through
+	// "parent" when unset; 1 by default); 0 without an albedo texture or when it is no texture file.
+	double texel_scale = 0.0;
 	// Why the colour is the default grey ("" when it is not).
 	String error;
 };
@@ -52,6 +55,8 @@ public:
 	// The preparation itself: reads the file (and its parents) and decodes the albedo texture. Any
 	// thread; the file system must be running.
 	static MaterialShading prepare(const String &path);
+	// The GUID a material path names: a GUID path's own, else the file system's for that path.
+	static OGUID guidOfPath(const String &path);
 	// The average colour of a ".texture" runtime's picture, sampled evenly.
 	static uint32_t averageColor(const Image &image);
 	// Level 0 is the picture itself; each next level averages 2 x 2 pixels of the one before.

@@ -25,7 +25,10 @@ public:
 	// Turning it off drops the materials queued only for it and ends the run.
 	static void setPrecompileAllShaders(bool enabled);
 
-	// The material of that path, made and queued for preparation the first time; null for "".
+	// A material is one whichever way its file is named (virtual path, GUID path).
+	// The material of that path, made and queued for preparation the first time; null for "". One
+	// prepared only by the precompilation of all shaders kept its colour but not its mips: it is
+	// prepared whole again.
 	static Ptr<Material> loadMaterial(const char *path);
 	// The material of that path, made but not queued; null for "".
 	static Ptr<Material> createMaterial(const char *path);
@@ -52,6 +55,9 @@ public:
 	// Stops the worker (a running preparation ends first), forgets every material and the run; no
 	// events. The engine calls it at shutdown.
 	static void shutdown();
+	// Tests hold the worker to see preparations in progress: a held worker starts none (the one it
+	// runs ends), and flushShadersCompiling() hands over only what is done. Shutdown releases it.
+	static void holdWorker(bool held);
 
 	static Event<> &getEventCompileShadersBegin();
 	// The material just prepared and how many of the run remain.

@@ -17,8 +17,8 @@ namespace Orvanta
 // What the renderer draws of the loaded world: one item per mesh node, with its world transform,
 // the base colours and texel scales of its materials and its baked sky light. Meshes are read once
 // per path and kept until clearCache(); materials are loaded through Materials, which prepares them
-// on its worker: an item draws the default grey for a material until it is prepared, and
-// refreshColors() then gives it its colour. GUI thread (it reads the World); the items it hands out
+// on its worker: an item draws the default grey (and no texel scale) for a material until it is
+// prepared, and refreshColors() then gives it its colour and texel scale. GUI thread (it reads the World); the items it hands out
 // may be drawn from any thread.
 class RenderScene
 {
@@ -29,8 +29,8 @@ public:
 	// Forgets the cached meshes; the materials of the next update() are prepared again (their files
 	// may have changed).
 	void clearCache();
-	// Takes the colours of materials prepared since the last look; true when an item's colour changed
-	// (draw again). Cheap when nothing was prepared: polled every frame.
+	// Takes the colours and texel scales of materials prepared since the last look; true when an
+	// item's changed (draw again). Cheap when nothing was prepared: polled every frame.
 	bool refreshColors();
 	// Materials of the items still waiting for their preparation.
 	int getNumUnprepared() const;
@@ -49,9 +49,9 @@ public:
 	static constexpr uint32_t DEFAULT_COLOR = Material::DEFAULT_COLOR;
 
 private:
-	Ptr<const Mesh> getMesh(const String &path);
 	Ptr<Material> getMaterial(const String &path);
-	double getTexelScale(const String &path);
+	// None until the material is prepared.
+	static double texelScaleOf(const Ptr<Material> &material);
 
 	Vector<RenderItem> items_;
 	// The materials of each item, surface by surface, beside items_.
@@ -59,7 +59,6 @@ private:
 	Vector<int> highlighted_;
 	std::unordered_map<String, Ptr<const Mesh>> meshes_;
 	std::unordered_map<String, Ptr<Material>> materials_;
-	std::unordered_map<String, double> texel_scales_;
 	uint64_t seen_generation_ = 0;
 	bool reload_materials_ = false;
 };

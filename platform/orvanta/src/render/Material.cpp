@@ -1,8 +1,11 @@
 #include <Orvanta/Material.h>
 
+#include <Orvanta/File.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
+#include <Orvanta/ReadLimits.h>
 #include <Orvanta/RenderScene.h>
+#include <Orvanta/TextureFile.h>
 
 #include "../JsonValue.h"
 
@@ -19,6 +22,8 @@ namespace
 const int MAX_MATERIAL_DEPTH = 16;
 // Enough pixels for a stable average without summing every pixel of a large texture.
 const long long MAX_SAMPLES = 65536;
+// Every version of a texture's header fits.
+const size_t TEXTURE_HEADER_BYTES = 64;
 
 bool readColor(const JsonValue *value, double rgba[4])
 {
@@ -36,40 +41,82 @@ bool readColor(const JsonValue *value, double rgba[4])
 	return true;
 }
 
-// One material file's colour, its parents' folded in; fills name and mips of the outermost only.
-bool materialColor(const String &path, int depth, double rgba[4], MaterialShading *own)
+bool readUvScale(const JsonValue *parameters, double &scale)
 {
-	if (depth >= MAX_MATERIAL_DEPTH)
+	const JsonValue *value = parameters && parameters->isObject() ? parameters->member("uv_scale") : nullptr;
+	if (!value || !value->isArray() || value->array().size() < 2)
 		return false;
-	std::string bytes;
-	JsonValue json;
-	std::string reason;
-	String unread;
-	if (!FileSystem::readFile(path.get(), bytes, &unread) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
-	{
-		if (own)
-			own->error = String::format("Can't read material \"%s\": %s", path.get(),
-				unread.empty() ? (reason.empty() ? "not a JSON object" : reason.c_str()) : unread.get());
+	const JsonValue &u = value->array()[0];
+	const JsonValue &v = value->array()[1];
+	if (!u.isNumber() || !v.isNumber() || !std::isfinite(u.number() * v.number()))
 		return false;
-	}
-	if (own && json.member("name") && json.member("name")->isString())
-		own->name = String(json.member("name")->string());
+	scale = std::fabs(u.number() * v.number());
+	return true;
+}
 
+// What one material file of a parent chain sets itself.
+struct ChainLink
+{
+	String name;
 	double albedo[4] = {1.0, 1.0, 1.0, 1.0};
-	bool has_albedo = readColor(json.member("parameters") ? json.member("parameters")->member("albedo_color") : nullptr, albedo);
+	bool has_albedo = false;
 	String texture;
-	if (const JsonValue *textures = json.member("textures"))
-		if (const JsonValue *slot = textures->isObject() ? textures->member("albedo") : nullptr)
-			if (slot->isString())
-				texture = String(slot->string());
+	double uv_scale = 1.0;
+	bool has_uv_scale = false;
+};
+
+// The material file and its parents, outermost first, up to the first that cannot be read; error
+// says why the outermost cannot.
+std::vector<ChainLink> readChain(const String &path, String &error)
+{
+	std::vector<ChainLink> chain;
+	String current = path;
+	while (!current.empty() && static_cast<int>(chain.size()) < MAX_MATERIAL_DEPTH)
+	{
+		std::string bytes;
+		JsonValue json;
+		std::string reason;
+		String unread;
+		if (!FileSystem::readFile(current.get(), bytes, &unread) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
+		{
+			if (chain.empty())
+				error = String::format("Can't read material \"%s\": %s", path.get(),
+					unread.empty() ? (reason.empty() ? "not a JSON object" : reason.c_str()) : unread.get());
+			break;
+		}
+		ChainLink link;
+		if (json.member("name") && json.member("name")->isString())
+			link.name = String(json.member("name")->string());
+		const JsonValue *parameters = json.member("parameters");
+		link.has_albedo = readColor(parameters ? parameters->member("albedo_color") : nullptr, link.albedo);
+		link.has_uv_scale = readUvScale(parameters, link.uv_scale);
+		if (const JsonValue *textures = json.member("textures"))
+			if (const JsonValue *slot = textures->isObject() ? textures->member("albedo") : nullptr)
+				if (slot->isString())
+					link.texture = String(slot->string());
+		chain.push_back(std::move(link));
+		const JsonValue *parent = json.member("parent");
+		current = parent && parent->isString() ? String(parent->string()) : String();
+	}
+	return chain;
+}
+
+// The colour of chain[index], its parents' folded in; fills the mips of the outermost only.
+bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String &path, double rgba[4],
+	MaterialShading *own)
+{
+	const ChainLink &link = chain[index];
+	double albedo[4];
+	std::copy(link.albedo, link.albedo + 4, albedo);
+	bool has_albedo = link.has_albedo;
 
 	// Unset values come from the parent material; its texture tint is already in its colour.
-	if ((!has_albedo || texture.empty()) && json.member("parent") && json.member("parent")->isString())
+	if ((!has_albedo || link.texture.empty()) && index + 1 < chain.size())
 	{
 		double inherited[4] = {1.0, 1.0, 1.0, 1.0};
-		if (materialColor(String(json.member("parent")->string()), depth + 1, inherited, nullptr))
+		if (chainColor(chain, index + 1, path, inherited, nullptr))
 		{
-			if (texture.empty() && has_albedo)
+			if (link.texture.empty() && has_albedo)
 			{
 				// Own tint over the parent's textured colour.
 				for (int i = 0; i < 4; ++i)
@@ -77,19 +124,16 @@ bool materialColor(const String &path, int depth, double rgba[4], MaterialShadin
 				return true;
 			}
 			if (!has_albedo)
-			{
 				std::copy(inherited, inherited + 4, albedo);
-				has_albedo = true;
-			}
 		}
 	}
 
 	uint32_t average = 0xffffffff;
-	if (!texture.empty())
+	if (!link.texture.empty())
 	{
 		Image image;
 		String error;
-		if (!RenderScene::decodeTexture(texture, image, &error))
+		if (!RenderScene::decodeTexture(link.texture, image, &error))
 		{
 			// A damaged picture must not pass for a white one.
 			if (own)
@@ -107,7 +151,55 @@ bool materialColor(const String &path, int depth, double rgba[4], MaterialShadin
 	return true;
 }
 
-OGUID guidOfPath(const String &path)
+// The pixels a texture's header claims. A texture inside a package has no file of its own and is
+// read whole, within a texture's limit.
+uint64_t texturePixels(const String &path)
+{
+	File file;
+	const String absolute = FileSystem::getAbsolutePath(path.get());
+	if (!absolute.empty() && file.open(absolute, "rb"))
+	{
+		char header[TEXTURE_HEADER_BYTES];
+		const size_t read = file.read(header, sizeof(header));
+		return TextureFile::claimedPixelBytes(header, read) / 4;
+	}
+	std::string bytes;
+	String reason;
+	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &reason))
+		return 0;
+	return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;
+}
+
+// The first albedo texture and the first UV scale along the chain; the outermost's own picture,
+// when decoded, gives its size without reading the file again.
+double chainTexelScale(const std::vector<ChainLink> &chain, const MaterialShading &own)
+{
+	String texture;
+	double uv_scale = 1.0;
+	bool has_uv_scale = false;
+	for (const ChainLink &link : chain)
+	{
+		if (texture.empty())
+			texture = link.texture;
+		if (!has_uv_scale && link.has_uv_scale)
+		{
+			uv_scale = link.uv_scale;
+			has_uv_scale = true;
+		}
+	}
+	if (texture.empty())
+		return 0.0;
+	if (texture == chain.front().texture && !own.albedo_mips.empty())
+	{
+		const Image &picture = own.albedo_mips.front();
+		return static_cast<double>(picture.getWidth()) * picture.getHeight() * uv_scale;
+	}
+	return static_cast<double>(texturePixels(texture)) * uv_scale;
+}
+
+} // namespace
+
+OGUID Material::guidOfPath(const String &path)
 {
 	OGUID guid;
 	const String prefix("guid://");
@@ -115,8 +207,6 @@ OGUID guidOfPath(const String &path)
 		guid.setString(path.get() + prefix.size());
 	return guid.isEmpty() ? FileSystem::getGUID(path.get()) : guid;
 }
-
-} // namespace
 
 Material::Material(const String &path)
 	: path_(path)
@@ -147,7 +237,13 @@ MaterialShading Material::prepare(const String &path)
 	MaterialShading shading;
 	double rgba[4] = {1.0, 1.0, 1.0, 1.0};
 	shading.color = DEFAULT_COLOR;
-	if (materialColor(path, 0, rgba, &shading))
+	const std::vector<ChainLink> chain = readChain(path, shading.error);
+	if (chain.empty())
+		return shading;
+	shading.name = chain.front().name;
+	const bool coloured = chainColor(chain, 0, path, rgba, &shading);
+	shading.texel_scale = chainTexelScale(chain, shading);
+	if (coloured)
 		shading.color = Image::pack(static_cast<int>(std::lround(rgba[0] * 255.0)),
 			static_cast<int>(std::lround(rgba[1] * 255.0)), static_cast<int>(std::lround(rgba[2] * 255.0)),
 			static_cast<int>(std::lround(rgba[3] * 255.0)));

@@ -25,14 +25,36 @@ struct Finished
 };
 
 // Per material: whether it waits for the worker (queued, running or finished and not handed over),
-// whether something besides the forced run asked for it, and whether its file changed meanwhile.
+// whether something besides the forced run asked for it, whether its file changed meanwhile, and
+// whether it holds only the run's light state (no mips), to be prepared whole once asked for.
 struct Entry
 {
 	Ptr<Material> material;
 	bool pending = false;
 	bool requested = false;
 	bool reload = false;
+	bool light = false;
 };
+
+// One entry per material file however it is named (virtual path, GUID path in either case).
+String keyOf(const String &path)
+{
+	const OGUID guid = Material::guidOfPath(path);
+	return guid.isEmpty() ? path : String("guid://") + guid.makeString();
+}
+
+// What a material prepared only for the forced run keeps: the mip chain is what weighs.
+Ptr<const MaterialShading> withoutMips(const Ptr<const MaterialShading> &shading)
+{
+	if (shading->albedo_mips.empty())
+		return shading;
+	auto light = std::make_shared<MaterialShading>();
+	light->name = shading->name;
+	light->color = shading->color;
+	light->texel_scale = shading->texel_scale;
+	light->error = shading->error;
+	return light;
+}
 
 struct State
 {
@@ -61,6 +83,7 @@ struct State
 	std::atomic<bool> has_finished{false};
 	int running = 0;
 	bool stopping = false;
+	bool held = false;
 	std::thread worker;
 
 	~State() { stopWorker(); }
@@ -86,7 +109,7 @@ struct State
 		std::unique_lock<std::mutex> lock(mutex);
 		for (;;)
 		{
-			wake.wait(lock, [this] { return stopping || !queue.empty(); });
+			wake.wait(lock, [this] { return stopping || (!held && !queue.empty()); });
 			if (stopping)
 				break;
 			Ptr<Material> material = queue.front();
@@ -101,6 +124,16 @@ struct State
 			if (queue.empty() && running == 0)
 				idle.notify_all();
 		}
+		idle.notify_all();
+	}
+
+	void holdWorker(bool hold)
+	{
+		{
+			std::lock_guard<std::mutex> lock(mutex);
+			held = hold;
+		}
+		wake.notify_all();
 		idle.notify_all();
 	}
 
@@ -126,7 +159,7 @@ struct State
 	{
 		if (!path || !*path)
 			return nullptr;
-		auto found = entries.find(String(path));
+		auto found = entries.find(keyOf(String(path)));
 		return found == entries.end() ? nullptr : &found->second;
 	}
 
@@ -134,12 +167,12 @@ struct State
 	{
 		if (!path || !*path)
 			return nullptr;
-		const String key(path);
+		const String key = keyOf(String(path));
 		auto found = entries.find(key);
 		if (found != entries.end())
 			return &found->second;
 		Entry entry;
-		entry.material = std::make_shared<Material>(key);
+		entry.material = std::make_shared<Material>(String(path));
 		order.push_back(entry.material);
 		return &entries.emplace(key, entry).first->second;
 	}
@@ -153,6 +186,8 @@ struct State
 		for (const OGUID &guid : guids)
 		{
 			Entry *entry = make(FileSystem::guidToPath(guid).get());
+			if (!entry)
+				continue;
 			if (entry->material->isPrepared() || forced.count(entry->material.get()))
 				continue;
 			forced.insert(entry->material.get());
@@ -211,7 +246,7 @@ Ptr<Material> Materials::loadMaterial(const char *path)
 	if (!entry)
 		return nullptr;
 	entry->requested = true;
-	if (!entry->material->isPrepared() && !entry->pending)
+	if ((!entry->material->isPrepared() || entry->light) && !entry->pending)
 		s.enqueue(*entry);
 	return entry->material;
 }
@@ -266,7 +301,7 @@ void Materials::flushShadersCompiling()
 	State &s = state();
 	{
 		std::unique_lock<std::mutex> lock(s.mutex);
-		s.idle.wait(lock, [&s] { return (s.queue.empty() && s.running == 0) || !s.worker.joinable(); });
+		s.idle.wait(lock, [&s] { return (s.queue.empty() && s.running == 0) || !s.worker.joinable() || s.held; });
 	}
 	update();
 }
@@ -304,7 +339,8 @@ void Materials::update()
 		// Forgotten meanwhile (shutdown): its result goes with it.
 		if (!entry || entry->material != done.material)
 			continue;
-		done.material->shading_ = done.shading;
+		entry->light = !entry->requested && s.forced.count(done.material.get()) != 0;
+		done.material->shading_ = entry->light ? withoutMips(done.shading) : done.shading;
 		entry->pending = false;
 		--s.pending;
 		++s.generation;
@@ -337,6 +373,12 @@ void Materials::shutdown()
 	s.precompile_all = false;
 	s.scanned_guids = -1;
 	s.pending = 0;
+	s.holdWorker(false);
+}
+
+void Materials::holdWorker(bool held)
+{
+	state().holdWorker(held);
 }
 
 Event<> &Materials::getEventCompileShadersBegin()

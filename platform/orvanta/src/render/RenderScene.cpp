@@ -9,7 +9,7 @@
 #include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
 
-#include "MaterialTexelScale.h"
+#include "MeshCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ void RenderScene::update()
 		if (!node || node->getType() != Node::OBJECT_MESH_STATIC || node->getMeshPath().empty())
 			continue;
 		RenderItem item;
-		item.mesh = getMesh(node->getMeshPath());
+		item.mesh = cachedMesh(meshes_, node->getMeshPath());
 		if (!item.mesh)
 			continue;
 		item.transform = node->getWorldTransform();
@@ -41,7 +41,7 @@ void RenderScene::update()
 		{
 			materials.push_back(getMaterial(path));
 			item.colors.append(materials.back() ? materials.back()->getColor() : DEFAULT_COLOR);
-			item.texel_scales.append(getTexelScale(path));
+			item.texel_scales.append(texelScaleOf(materials.back()));
 		}
 		item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 		item.highlighted = highlighted_.contains(item.id);
@@ -55,7 +55,6 @@ void RenderScene::clearCache()
 {
 	meshes_.clear();
 	materials_.clear();
-	texel_scales_.clear();
 	reload_materials_ = true;
 }
 
@@ -65,7 +64,6 @@ void RenderScene::clear()
 	item_materials_.clear();
 	meshes_.clear();
 	materials_.clear();
-	texel_scales_.clear();
 }
 
 bool RenderScene::refreshColors()
@@ -80,10 +78,14 @@ bool RenderScene::refreshColors()
 		{
 			const Ptr<Material> &material = item_materials_[i][j];
 			const uint32_t color = material ? material->getColor() : DEFAULT_COLOR;
-			uint32_t &drawn = items_[static_cast<int>(i)].colors[static_cast<int>(j)];
-			if (drawn != color)
+			const double texel_scale = texelScaleOf(material);
+			RenderItem &item = items_[static_cast<int>(i)];
+			uint32_t &drawn = item.colors[static_cast<int>(j)];
+			double &drawn_scale = item.texel_scales[static_cast<int>(j)];
+			if (drawn != color || drawn_scale != texel_scale)
 			{
 				drawn = color;
+				drawn_scale = texel_scale;
 				changed = true;
 			}
 		}
@@ -107,29 +109,9 @@ void RenderScene::setHighlighted(const Vector<int> &ids)
 		item.highlighted = highlighted_.contains(item.id);
 }
 
-Ptr<const Mesh> RenderScene::getMesh(const String &path)
+double RenderScene::texelScaleOf(const Ptr<Material> &material)
 {
-	auto found = meshes_.find(path);
-	if (found != meshes_.end())
-		return found->second;
-	auto mesh = std::make_shared<Mesh>();
-	String error;
-	Ptr<const Mesh> result;
-	if (mesh->load(path.get(), &error))
-		result = mesh;
-	else
-		Log::warning("%s\n", error.get());
-	// A failed path is remembered too, so its warning comes once.
-	meshes_.emplace(path, result);
-	return result;
-}
-
-double RenderScene::getTexelScale(const String &path)
-{
-	auto found = texel_scales_.find(path);
-	if (found == texel_scales_.end())
-		found = texel_scales_.emplace(path, readMaterialTexelScale(path)).first;
-	return found->second;
+	return material && material->getShading() ? material->getShading()->texel_scale : 0.0;
 }
 
 Ptr<Material> RenderScene::getMaterial(const String &path)
@@ -137,9 +119,12 @@ Ptr<Material> RenderScene::getMaterial(const String &path)
 	auto found = materials_.find(path);
 	if (found != materials_.end())
 		return found->second;
+	// A reload first: the load would otherwise queue a material prepared only in part as well.
+	if (reload_materials_)
+		if (const Ptr<Material> known = Materials::findMaterial(path.get()))
+			if (known->isPrepared())
+				Materials::reloadMaterial(path.get());
 	Ptr<Material> material = Materials::loadMaterial(path.get());
-	if (material && reload_materials_ && material->isPrepared())
-		Materials::reloadMaterial(path.get());
 	materials_.emplace(path, material);
 	return material;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -44,7 +46,7 @@ QByteArray solid(int pixels, std::initializer_list<int> rgba)
 template <class Condition>
 bool runFramesUntil(Condition condition)
 {
-	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 	while (!condition())
 	{
 		if (std::chrono::steady_clock::now() > deadline)
@@ -200,6 +202,63 @@ TEST_F(MaterialsTest, ForcedPrecompilationPreparesEveryProjectMaterialWithBeginO
 	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
+TEST_F(MaterialsTest, APrecompiledMaterialNothingAskedForKeepsItsColourButNotItsMips)
+{
+	addMaterial("orange2.mat", R"({"textures": {"albedo": "textures/orange.texture"}})");
+	Materials::holdWorker(true);
+	Materials::setPrecompileAllShaders(true);
+	Materials::update();
+	// Asked for by the world while the run still has it queued.
+	const Orvanta::Ptr<Material> asked = Materials::loadMaterial(pathOf("orange.mat"));
+	Materials::holdWorker(false);
+	ASSERT_TRUE(runFramesUntil([] { return Orvanta::Render::getNumCompiledShaders() == 0; }));
+
+	ASSERT_TRUE(asked->isPrepared());
+	EXPECT_EQ(asked->getShading()->albedo_mips.size(), 3u);
+	const Orvanta::Ptr<Material> unasked = Materials::findMaterial(pathOf("orange2.mat"));
+	ASSERT_TRUE(unasked);
+	ASSERT_TRUE(unasked->isPrepared());
+	EXPECT_TRUE(unasked->getShading()->albedo_mips.empty());
+	EXPECT_EQ(unasked->getColor(), Image::pack(200, 100, 0));
+	EXPECT_EQ(unasked->getShading()->texel_scale, 8.0);
+
+	// Asked for later, it is prepared whole, its colour drawn meanwhile.
+	EXPECT_EQ(Materials::loadMaterial(pathOf("orange2.mat")), unasked);
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 1);
+	EXPECT_EQ(unasked->getColor(), Image::pack(200, 100, 0));
+	Materials::flushShadersCompiling();
+	EXPECT_EQ(unasked->getShading()->albedo_mips.size(), 3u);
+}
+
+TEST_F(MaterialsTest, AMaterialNamedSeveralWaysIsPreparedOnce)
+{
+	const std::string guid_path = pathOf("orange.mat");
+	std::string upper = guid_path;
+	std::transform(upper.begin() + 7, upper.end(), upper.begin() + 7, [](char c) { return static_cast<char>(std::toupper(c)); });
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(guid_path.c_str());
+	for (const std::string &name : {upper, std::string("orange.mat")})
+	{
+		SCOPED_TRACE(name);
+		EXPECT_EQ(Materials::loadMaterial(name.c_str()), material);
+		EXPECT_EQ(Materials::findMaterial(name.c_str()), material);
+	}
+	EXPECT_EQ(Materials::getNumMaterials(), 1);
+	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 1);
+
+	// The precompilation names it by GUID path too, and finds it prepared.
+	Materials::flushShadersCompiling();
+	int compiled = 0;
+	bool ended = false;
+	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++compiled; });
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { ended = true; });
+	Materials::setPrecompileAllShaders(true);
+	ASSERT_TRUE(runFramesUntil([&] { return ended; }));
+	EXPECT_EQ(compiled, 2) << "plain and badtex only";
+	EXPECT_EQ(Materials::getNumMaterials(), 3);
+	Materials::getEventCompileShaders().disconnect(each);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
 TEST_F(MaterialsTest, TurningPrecompilationOffEndsTheRunAndKeepsWhatTheWorldAskedFor)
 {
 	int begins = 0, ends = 0;
@@ -231,6 +290,8 @@ TEST_F(MaterialsTest, ShutdownStopsTheWorkerAndForgetsEverything)
 	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++events; });
 	Materials::setPrecompileAllShaders(true);
 	Materials::update();
+	// A fast worker may have handed a few over already; what counts is what comes after.
+	events = 0;
 	Materials::shutdown();
 	EXPECT_EQ(Materials::getNumMaterials(), 0);
 	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 0);

@@ -220,6 +220,9 @@ TEST_F(RenderSceneTest, ItemsCarryTexelScalesAndTheBakedSky)
 	RenderScene scene;
 	scene.update();
 	ASSERT_EQ(scene.getItems().size(), 1);
+	EXPECT_EQ(scene.getItems()[0].texel_scales, (Orvanta::Vector<double>{0.0, 0.0, 0.0, 0.0, 0.0})) << "none until prepared";
+	Orvanta::Materials::flushShadersCompiling();
+	EXPECT_TRUE(scene.refreshColors());
 	EXPECT_EQ(scene.getItems()[0].texel_scales, (Orvanta::Vector<double>{2.0, 64.0, 0.0, 2.0, 0.0}));
 	EXPECT_EQ(scene.getItems()[0].sky_visibility, nullptr) << "nothing baked yet";
 

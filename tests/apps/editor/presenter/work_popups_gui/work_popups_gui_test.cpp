@@ -3,6 +3,7 @@
 #include "work_popups/PrecompileAllShadersPopupWidget.h"
 #include "work_popups/ShadersCompilationPopupWidget.h"
 
+#include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
 #include <Orvanta/RenderScene.h>
 
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <functional>
@@ -60,6 +62,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		Orvanta::Materials::holdWorker(false);
 		PresenterFixture::TearDown();
 		core::ThrottlingTimer::setIntervalScale(1.0);
 	}
@@ -111,13 +114,39 @@ TEST_F(SampleWorldPopups, LoadingTheSampleWorldShowsCompilingShadersUntilItsMate
 			EXPECT_NE(color, Orvanta::RenderScene::DEFAULT_COLOR);
 }
 
-TEST_F(SampleWorldPopups, ShutdownDuringAPrecompilationGivesItsLoopClaimBack)
+// Counts the shader popups that receive any event: one made during shutdown gets at least its polish.
+class ShaderPopupEvents : public QObject
 {
+public:
+	int count = 0;
+
+protected:
+	bool eventFilter(QObject *watched, QEvent *event) override
+	{
+		if (qobject_cast<ShadersCompilationPopupWidget *>(watched))
+			++count;
+		return QObject::eventFilter(watched, event);
+	}
+};
+
+TEST_F(SampleWorldPopups, ShutdownDuringAPrecompilationGivesItsLoopClaimBackAndLaysNoShaderPopup)
+{
+	// Held, the worker keeps the precompilation running until the shutdown.
+	Orvanta::Materials::holdWorker(true);
 	ASSERT_TRUE(started());
+	presenter->engine_loop_iteration_from_timer();
 	ASSERT_EQ(shown<PrecompileAllShadersPopupWidget>(viewport), 1) << "start-up's first frame began precompiling";
+	EXPECT_EQ(shown<ShadersCompilationPopupWidget>(viewport), 0) << "the precompilation's popup takes precedence";
+	EXPECT_GT(Orvanta::Render::getNumCompiledShaders(), 0);
 	EXPECT_EQ(engine::LoopState::getState(), 1);
+
+	ShaderPopupEvents events;
+	qApp->installEventFilter(&events);
 	stop();
+	qApp->removeEventFilter(&events);
 	EXPECT_EQ(engine::LoopState::getState(), 2);
+	EXPECT_EQ(events.count, 0);
+	Orvanta::Materials::holdWorker(false);
 }
 
 } // namespace
