@@ -2,11 +2,13 @@
 
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/PipelineAction.h>
 #include <zedaraveri/controls/WorldControls.h>
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -37,10 +39,11 @@ void reopen_world(as::AssetManager *assets, WorldControls *worlds, const Orvanta
 }
 
 void apply_asset_replacement(as::AssetManager *assets, WorldControls *worlds, QObject *context,
-	const Orvanta::Vector<as_deps::AssetReplaceWorker::ReplaceInfo> &result, const Orvanta::OGUID &world)
+	const Orvanta::Vector<as_deps::AssetReplaceWorker::ReplaceInfo> &result, const Orvanta::OGUID &world, int timeoutMs)
 {
 	if (!assets)
 		return;
+	QStringList reimporting;
 	for (const as_deps::AssetReplaceWorker::ReplaceInfo &info : result)
 	{
 		const as::Asset asset = assets->asset(info.guid);
@@ -50,19 +53,45 @@ void apply_asset_replacement(as::AssetManager *assets, WorldControls *worlds, QO
 		for (const auto &runtime : info.runtimeCustomParameters)
 			assets->setRuntimeCustomParametersSync(runtime.first, runtime.second);
 		// Also with the importer's defaults (no parameters): the runtimes must follow the new content.
-		assets->reimport(info.guid, info.importParameters);
+		if (assets->reimport(info.guid, info.importParameters))
+			reimporting.append(assets->asset(info.guid).path());
 	}
-	if (result.empty())
+	QPointer<as::AssetManager> guardedAssets(assets);
+	QPointer<WorldControls> guardedWorlds(worlds);
+	after_reimports(assets, context, reimporting, timeoutMs,
+		[guardedAssets, guardedWorlds, world] { reopen_world(guardedAssets.data(), guardedWorlds.data(), world); });
+}
+
+void after_reimports(as::AssetManager *assets, QObject *context, const QStringList &paths, int timeoutMs,
+	std::function<void()> then)
+{
+	if (paths.isEmpty() || !assets)
 	{
-		reopen_world(assets, worlds, world);
+		then();
 		return;
 	}
-	auto connection = std::make_shared<QMetaObject::Connection>();
-	QPointer<WorldControls> guardedWorlds(worlds);
-	*connection = QObject::connect(assets, &as::AssetManager::end, context, [assets, guardedWorlds, world, connection] {
-		QObject::disconnect(*connection);
-		reopen_world(assets, guardedWorlds.data(), world);
+	if (!context)
+		return;
+	// The watch's connections and timer end with it.
+	auto *watch = new QObject(context);
+	auto finished = std::make_shared<bool>(false);
+	const auto finish = [watch, then, finished] {
+		if (*finished)
+			return;
+		*finished = true;
+		watch->deleteLater();
+		then();
+	};
+	auto pending = std::make_shared<QStringList>(paths);
+	QObject::connect(assets, &as::AssetManager::pipelineEnded, watch, [watch, pending, finish](int action, const QString &path) {
+		if (action != as::PIPELINE_REIMPORT || !pending->removeOne(path) || !pending->isEmpty())
+			return;
+		// The reimport's changes and the end() closing them follow this signal: act after them.
+		QMetaObject::invokeMethod(watch, finish, Qt::QueuedConnection);
 	});
+	// A manager that goes reports nothing more.
+	QObject::connect(assets, &QObject::destroyed, watch, finish);
+	QTimer::singleShot(timeoutMs, watch, finish);
 }
 
 WorldShutdownWait::WorldShutdownWait(EditorLogic *logic, std::function<bool()> worldLoaded)
@@ -96,6 +125,18 @@ bool WorldShutdownWait::wait(int timeoutMs)
 	poll.start(20);
 	loop_.exec(QEventLoop::ExcludeUserInputEvents);
 	return !timedOut;
+}
+
+bool await_world_shutdown(WorldShutdownWait &shutdown, as::AssetManager *assets, WorldControls *worlds,
+	const Orvanta::OGUID &world, int timeoutMs)
+{
+	if (shutdown.wait(timeoutMs))
+		return true;
+	Orvanta::Log::warning("[Asset Replacer] The world did not close in time; nothing was replaced.\n");
+	// It may have gone just as the time ran out: the user must not be left without it.
+	if (worlds && !worlds->isWorldLoaded())
+		reopen_world(assets, worlds, world);
+	return false;
 }
 
 } // namespace OrvantaEditor

@@ -6,6 +6,7 @@
 #include <Orvanta/Vector.h>
 
 #include <QEventLoop>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,12 +27,22 @@ namespace OrvantaEditor
 Orvanta::Vector<Orvanta::OGUID> without_chosen_asset(const as::AssetManager &assets,
 	const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::OGUID &chosen);
 
+// The longest a world closed for a replacement stays closed waiting for the reimports.
+const int REIMPORTS_WAIT_MS = 60000;
+
 // Applies what a replacement changed: logs each asset, gives the asset manager the new runtime
 // parameters and reimports the asset (its file or parameters changed, so its runtimes must follow).
-// Then the world is opened again: at the asset manager's next end() when reimports run, else at once;
-// only a world that is still an asset. `context` ends the wait for end() when it goes.
+// Then the world is opened again once the reimports that started have ended (at once when none
+// did, at the latest after `timeoutMs`); only a world that is still an asset. Nothing is opened
+// when `context` goes first.
 void apply_asset_replacement(as::AssetManager *assets, WorldControls *worlds, QObject *context,
-	const Orvanta::Vector<as_deps::AssetReplaceWorker::ReplaceInfo> &result, const Orvanta::OGUID &world);
+	const Orvanta::Vector<as_deps::AssetReplaceWorker::ReplaceInfo> &result, const Orvanta::OGUID &world,
+	int timeoutMs = REIMPORTS_WAIT_MS);
+// Calls `then` once: after the reimports of `paths` have all ended and their batches closed, or
+// after `timeoutMs`, whichever comes first; at once when there are none. Never when `context` goes
+// first.
+void after_reimports(as::AssetManager *assets, QObject *context, const QStringList &paths, int timeoutMs,
+	std::function<void()> then);
 // Opens the world again when it is still an asset.
 void reopen_world(as::AssetManager *assets, WorldControls *worlds, const Orvanta::OGUID &world);
 
@@ -52,5 +63,10 @@ private:
 	std::function<bool()> worldLoaded_;
 	bool signalled_ = false;
 };
+
+// Waits for the world closed for a replacement to let go of its files: true when it did. When the
+// time runs out and no world is loaded any more by then, the user's world is given back.
+bool await_world_shutdown(WorldShutdownWait &shutdown, as::AssetManager *assets, WorldControls *worlds,
+	const Orvanta::OGUID &world, int timeoutMs = WorldShutdownWait::DEFAULT_TIMEOUT_MS);
 
 } // namespace OrvantaEditor

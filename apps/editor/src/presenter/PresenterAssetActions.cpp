@@ -197,9 +197,8 @@ void Presenter::replace_asset_links(const Orvanta::Vector<Orvanta::OGUID> &guids
 		main_window_);
 	if (!dialog)
 		return give_up(nullptr);
-	if (!world.isEmpty() && !shutdown.wait())
+	if (!world.isEmpty() && !await_world_shutdown(shutdown, asset_manager_, worlds, world))
 	{
-		Orvanta::Log::warning("[Asset Replacer] The world did not close in time; nothing was replaced.\n");
 		dialog->deleteLater();
 		return;
 	}

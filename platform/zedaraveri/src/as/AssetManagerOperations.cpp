@@ -345,8 +345,13 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 	};
 	auto job = std::make_shared<WorkerJob>(work, this, [this, guid, path, outcome](bool ran) {
 		emit pipelineEnded(PIPELINE_REIMPORT, path);
-		if (ran && !d_->shutDown)
+		if (d_->shutDown)
+			return;
+		if (ran)
 			finishReimport(guid, path, outcome->data, outcome->valid, outcome->error);
+		// Also when nothing came of it (cancelled, failed, moved): whoever waits for the batch to
+		// close must not wait for ever.
+		emit end();
 	});
 	d_->reimports.append(job);
 	emit pipelineStarted(PIPELINE_REIMPORT, path);
@@ -368,7 +373,6 @@ void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &pat
 	emit changed(guid);
 	if (!valid)
 		emit validateFailed(d_->database.asset(guid));
-	emit end();
 }
 
 void AssetManager::addNew(const Orvanta::Vector<QString> &files)

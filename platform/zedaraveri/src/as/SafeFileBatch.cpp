@@ -27,6 +27,23 @@ QString errnoText(int code)
 
 } // namespace
 
+SafeFileBatch::FileIdentity SafeFileBatch::FileIdentity::of(const struct ::stat &st)
+{
+	FileIdentity identity;
+	identity.device = quint64(st.st_dev);
+	identity.inode = quint64(st.st_ino);
+	identity.size = qint64(st.st_size);
+	identity.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+	identity.modifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+	return identity;
+}
+
+bool SafeFileBatch::FileIdentity::operator==(const FileIdentity &other) const
+{
+	return device == other.device && inode == other.inode && size == other.size &&
+		modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
 SafeFileBatch::~SafeFileBatch()
 {
 	for (const Entry &entry : entries_)
@@ -41,22 +58,22 @@ bool SafeFileBatch::createNew(const QString &path, const QByteArray &bytes, QStr
 			*error = QStringLiteral("File %1 exists already; it is left as it is.").arg(path);
 		return false;
 	}
-	return write(path, bytes, Mode::CREATE_NEW, error);
+	return write(path, bytes, Mode::CREATE_NEW, FileIdentity(), error);
 }
 
 bool SafeFileBatch::replace(const QString &path, const QByteArray &bytes, QString *error)
 {
 	if (SafeFile::holds(path, bytes))
 		return true;
-	return write(path, bytes, Mode::REPLACE, error);
+	return write(path, bytes, Mode::REPLACE, FileIdentity(), error);
 }
 
-bool SafeFileBatch::replaceExisting(const QString &path, const QByteArray &bytes, QString *error)
+bool SafeFileBatch::replaceExisting(const QString &path, const QByteArray &bytes, const FileIdentity &read, QString *error)
 {
-	return write(path, bytes, Mode::REPLACE_EXISTING, error);
+	return write(path, bytes, Mode::REPLACE_EXISTING, read, error);
 }
 
-bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mode, QString *error)
+bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mode, const FileIdentity &read, QString *error)
 {
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath();
@@ -105,7 +122,7 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
 		return false;
 	}
-	entries_.append({temporary, path, mode});
+	entries_.append({temporary, path, mode, read});
 	return true;
 }
 
@@ -126,6 +143,13 @@ int SafeFileBatch::give(const Entry &entry)
 	case Mode::REPLACE:
 		return ::rename(entry.temporary.constData(), target.constData()) == 0 ? 0 : errno;
 	case Mode::REPLACE_EXISTING:
+	{
+		// Another program may have written the file since it was read: its version wins.
+		struct stat now;
+		if (::lstat(target.constData(), &now) != 0)
+			return errno;
+		if (FileIdentity::of(now) != entry.read)
+			return CHANGED_MEANWHILE;
 		// The exchange fails when the file is gone; the old content, now under the temporary
 		// name, goes with the temporary.
 		if (::renameat2(AT_FDCWD, entry.temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
@@ -138,6 +162,7 @@ int SafeFileBatch::give(const Entry &entry)
 		if (::access(target.constData(), F_OK) != 0)
 			return ENOENT;
 		return ::rename(entry.temporary.constData(), target.constData()) == 0 ? 0 : errno;
+	}
 	}
 	return EINVAL;
 }
@@ -171,6 +196,8 @@ QVector<SafeFileBatch::Failure> SafeFileBatch::commit()
 					? QStringLiteral("File %1 exists already; it is left as it is.").arg(entry.target)
 					: result == ENOENT && entry.mode == Mode::REPLACE_EXISTING
 					? QStringLiteral("File %1 is gone; it is not made again.").arg(entry.target)
+					: result == CHANGED_MEANWHILE
+					? QStringLiteral("File %1 changed meanwhile; left as it is.").arg(entry.target)
 					: QStringLiteral("Cannot write file %1: %2").arg(entry.target, errnoText(result))});
 		}
 	}

@@ -170,7 +170,7 @@ AssetReplaceWorker::Outcome AssetReplaceWorker::rewriteFile(const QString &path,
 		return Outcome::SKIPPED;
 	}
 	QString error;
-	if (!batch.replaceExisting(path, bytes, &error))
+	if (!batch.replaceExisting(path, bytes, as::SafeFileBatch::FileIdentity::of(st), &error))
 	{
 		Orvanta::Log::warning("[Asset Replacer] %s\n", utf8(error).constData());
 		return Outcome::SKIPPED;

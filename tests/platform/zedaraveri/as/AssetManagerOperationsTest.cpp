@@ -7,8 +7,10 @@
 #include <zedaraveri/as/AssetOperationCheckerProperty.h>
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/ImportMissingMaterials.h>
+#include <zedaraveri/as/ImportSystem.h>
 #include <zedaraveri/as/MetaFile.h>
 #include <zedaraveri/as/WorldImportParams.h>
+#include <zedaraveri/tbb/CallableJob.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +262,48 @@ TEST(AssetManagerOperations, ReimportReplacesParametersSyncAndInTheBackground)
 	EXPECT_EQ(manager->asset(guid).importParameters().getString("viewport_settings", ""), "camera=top");
 	EXPECT_FALSE(manager->reimport(Orvanta::OGUID(1, 2, 3, 4, 5), other));
 	EXPECT_TRUE(manager->reimportSync(Orvanta::OGUID(1, 2, 3, 4, 5), other).isEmpty());
+}
+
+TEST(AssetManagerOperations, EveryStartedReimportClosesItsBatchAlsoWhenNothingCameOfIt)
+{
+	TestProject project;
+	project.write("materials/stone.mat", "{\"format\": 1, \"states\": {}}");
+	as::ImportSystem imports(nullptr, nullptr, nullptr, {});
+	as::AssetManager manager;
+	QSignalSpy initialized(&manager, &as::AssetManager::initialized);
+	ASSERT_TRUE(manager.init(project.root(), &imports, nullptr, nullptr, nullptr));
+	ASSERT_TRUE(initialized.wait(20000));
+	const Orvanta::OGUID guid = manager.asset("materials/stone.mat").guid();
+	ASSERT_FALSE(guid.isEmpty());
+	QStringList events;
+	QObject::connect(&manager, &as::AssetManager::pipelineEnded, [&events] { events.append("pipeline ended"); });
+	QObject::connect(&manager, &as::AssetManager::end, [&events] { events.append("end"); });
+
+	const struct
+	{
+		const char *name;
+		// Runs between the reimport's start and its result.
+		std::function<void()> meanwhile;
+	} rows[] = {
+		{"made again", [] {}},
+		{"moved meanwhile: the result is dropped", [&] { ASSERT_TRUE(manager.moveSync(guid, "materials/moved.mat")); }},
+		{"cancelled before its turn", [&] { imports.workQueue()->cancelAll(); }},
+	};
+	for (const auto &row : rows)
+	{
+		// The reimport waits behind this job until the row has done its part.
+		std::promise<void> gate;
+		std::shared_future<void> open = gate.get_future().share();
+		imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+		ASSERT_TRUE(manager.reimport(guid, as::Collection())) << row.name;
+		row.meanwhile();
+		events.clear();
+		gate.set_value();
+		QSignalSpy ended(&manager, &as::AssetManager::pipelineEnded);
+		ASSERT_TRUE(ended.wait(20000)) << row.name;
+		QCoreApplication::processEvents();
+		EXPECT_EQ(events.mid(0, 2), QStringList({"pipeline ended", "end"})) << row.name;
+	}
 }
 
 TEST(AssetManagerOperations, CopySyncMakesANewAssetUnderAFreeName)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,73 @@ TEST(SafeFileBatch, NamesFilesOnlyAtCommitAndNeverOverAFileThatAppeared)
 	EXPECT_EQ(left, QStringList({"owned.meta", "raced.meta"})) << "no temporary file is left";
 }
 
+as::SafeFileBatch::FileIdentity identity(const QString &path)
+{
+	struct stat st;
+	return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? as::SafeFileBatch::FileIdentity::of(st)
+																  : as::SafeFileBatch::FileIdentity();
+}
+
+TEST(SafeFileBatch, AFileChangedAfterItWasReadKeepsTheOtherVersion)
+{
+	// Ways another program saves the file between its reading and the commit.
+	const struct
+	{
+		const char *name;
+		std::function<void(const QString &path)> change;
+		QByteArray expected;
+	} rows[] = {
+		{"nobody", [](const QString &) {}, "new"},
+		{"in place, longer", [](const QString &path) {
+			 QFile file(path);
+			 ASSERT_TRUE(file.open(QIODevice::Append));
+			 file.write(" and more");
+		 }, "old and more"},
+		{"in place, same size, only the nanoseconds of its time differ", [](const QString &path) {
+			 struct stat st;
+			 ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+			 QFile file(path);
+			 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+			 file.write("OLD");
+			 file.close();
+			 struct timespec times[2] = {st.st_atim, st.st_mtim};
+			 times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+			 ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+		 }, "OLD"},
+		{"saved beside and renamed over, size and time alike", [](const QString &path) {
+			 struct stat st;
+			 ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+			 QFile file(path + ".saving");
+			 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+			 file.write("OLD");
+			 file.close();
+			 struct timespec times[2] = {st.st_atim, st.st_mtim};
+			 ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path + ".saving").constData(), times, 0), 0);
+			 ASSERT_EQ(::rename(QFile::encodeName(path + ".saving").constData(), QFile::encodeName(path).constData()), 0);
+		 }, "OLD"},
+	};
+	for (const auto &row : rows)
+	{
+		TempFolder folder;
+		const QString path = folder.write("stone.mat", "old");
+		const as::SafeFileBatch::FileIdentity read = identity(path);
+		as::SafeFileBatch batch;
+		ASSERT_TRUE(batch.replaceExisting(path, "new", read, nullptr)) << row.name;
+		row.change(path);
+		const QVector<as::SafeFileBatch::Failure> failures = batch.commit();
+		EXPECT_EQ(folder.read("stone.mat"), row.expected) << row.name;
+		if (row.expected == "new")
+			EXPECT_TRUE(failures.isEmpty()) << row.name;
+		else
+		{
+			ASSERT_EQ(failures.size(), 1) << row.name;
+			EXPECT_EQ(failures[0].error, QStringLiteral("File %1 changed meanwhile; left as it is.").arg(path)) << row.name;
+		}
+		EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stone.mat"}))
+			<< row.name << ": no temporary is left";
+	}
+}
+
 TEST(SafeFileBatch, ReplacingAnExistingFileKeepsItsModeAndNeverMakesAGoneFileAgain)
 {
 	TempFolder folder;
@@ -198,8 +266,8 @@ TEST(SafeFileBatch, ReplacingAnExistingFileKeepsItsModeAndNeverMakesAGoneFileAga
 	ASSERT_EQ(::chmod(QFile::encodeName(folder.file("kept.mat")).constData(), 0640), 0);
 	{
 		as::SafeFileBatch batch;
-		ASSERT_TRUE(batch.replaceExisting(folder.file("kept.mat"), "new", nullptr));
-		ASSERT_TRUE(batch.replaceExisting(folder.file("gone.mat"), "new", nullptr));
+		ASSERT_TRUE(batch.replaceExisting(folder.file("kept.mat"), "new", identity(folder.file("kept.mat")), nullptr));
+		ASSERT_TRUE(batch.replaceExisting(folder.file("gone.mat"), "new", identity(folder.file("gone.mat")), nullptr));
 		ASSERT_TRUE(QFile::remove(folder.file("gone.mat")));
 
 		const QVector<as::SafeFileBatch::Failure> failures = batch.commit();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace
@@ -25,12 +27,17 @@ public:
 	explicit Listener(int stopAt = -1) : stopAt_(stopAt) {}
 	bool setValue(int, int value) override
 	{
+		if (onValue)
+			onValue(value);
 		if (stopAt_ >= 0 && value >= stopAt_)
 			stopped_ = true;
 		return !stopped_;
 	}
 	bool isInterrupted() const override { return stopped_; }
 	void setDescription(const QString &) override {}
+
+	// Runs at each report, between two files.
+	std::function<void(int)> onValue;
 
 private:
 	int stopAt_;
@@ -209,6 +216,37 @@ TEST_F(AssetReplaceWorkerTest, ReadOnlyAndGoneFilesAreSkippedAndNotReported)
 	EXPECT_EQ(warnings.countStartingWith("[Asset Replacer] \"" + world + "\" is read-only"), 1) << warnings.lines().join("").toStdString();
 	EXPECT_EQ(warnings.countStartingWith("[Asset Replacer] Cannot read \"" + project.root() + "notes.cfgx\""), 1);
 	::chmod(QFile::encodeName(world).constData(), 0644);
+}
+
+TEST_F(AssetReplaceWorkerTest, AFileWrittenByAnotherProgramAfterItWasReadIsLeftAsItIs)
+{
+	ASSERT_TRUE(addBoulder());
+	auto w = presenter->createWorkerToReplaceReferences(project.guids({"rock.mesh"}), boulder);
+	ASSERT_TRUE(w);
+	const QString world = project.root() + "worlds/meadow.world";
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
+	Listener listener;
+	QByteArray edited;
+	// The world is read at the seventh file; before the eighth, someone saves it with a new node.
+	listener.onValue = [&](int value) {
+		if (value != 7)
+			return;
+		edited = read("worlds/meadow.world");
+		edited.insert(edited.lastIndexOf(']'), ", {\"id\": 9, \"name\": \"saved elsewhere\", \"type\": \"dummy\"}");
+		QFile file(world);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		file.write(edited);
+	};
+	EXPECT_TRUE(w->runWork(&listener));
+	EXPECT_EQ(read("worlds/meadow.world"), edited);
+	EXPECT_TRUE(w->takeResult().empty()) << "the world is not reported as changed";
+	EXPECT_EQ(w->filesRead(), 8) << "each file read once";
+	EXPECT_EQ(w->filesWritten(), 1) << "the text file only";
+	EXPECT_EQ(read("notes.cfgx"), "# level notes\nmesh = " + DepsProject::reference(boulder) + "\n");
+	EXPECT_EQ(warnings.countStartingWith("[Asset Replacer] File " + world + " changed meanwhile; left as it is."), 1)
+		<< warnings.lines().join("").toStdString();
+	EXPECT_EQ(messages.countStartingWith("[Asset Replacer] \"worlds/meadow.world\" has been changed."), 0);
 }
 
 TEST_F(AssetReplaceWorkerTest, ACancelStopsBetweenFilesAndKeepsWhatWasWritten)

@@ -135,7 +135,8 @@ public:
 	// empty when the file cannot be imported (reason logged). An asset already known is reimported.
 	Orvanta::OGUID importSync(const QString &path, const Collection &params);
 	// Makes the runtimes again; params replace the import parameters unless empty. Returns the GUID
-	// (empty on failure). reimport() does the work on the worker queue; changed() and end() follow.
+	// (empty on failure). reimport() does the work on the worker queue; when it started (true),
+	// pipelineEnded() and end() follow, with changed() between them when the asset was made again.
 	Orvanta::OGUID reimportSync(const Orvanta::OGUID &guid, const Collection &params);
 	bool reimport(const Orvanta::OGUID &guid, const Collection &params);
 	// Deletes the asset file, its sidecar and its runtimes, unless a checker forbids it.

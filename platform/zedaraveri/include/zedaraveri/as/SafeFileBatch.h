@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QVector>
 
+struct stat;
+
 namespace as
 {
 
@@ -22,6 +24,20 @@ public:
 		QString error;
 	};
 
+	// What tells one state of a file from another without reading it again.
+	struct FileIdentity
+	{
+		quint64 device = 0;
+		quint64 inode = 0;
+		qint64 size = -1;
+		qint64 modifiedSeconds = 0;
+		qint64 modifiedNanoseconds = 0;
+
+		static FileIdentity of(const struct ::stat &st);
+		bool operator==(const FileIdentity &other) const;
+		bool operator!=(const FileIdentity &other) const { return !(*this == other); }
+	};
+
 	SafeFileBatch() = default;
 	~SafeFileBatch() override;
 	SafeFileBatch(const SafeFileBatch &) = delete;
@@ -30,9 +46,10 @@ public:
 	bool createNew(const QString &path, const QByteArray &bytes, QString *error) override;
 	bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
 	// New content for a file the caller has just read and found different, so it is not read again
-	// (its permissions are kept). The content takes the name only while the file is still there: a
-	// file removed before commit() is not made again but listed as a failure.
-	bool replaceExisting(const QString &path, const QByteArray &bytes, QString *error);
+	// (its permissions are kept). The content takes the name only while the file is still the one
+	// read (`read`: its identity then): a file removed or changed by someone else before commit() is
+	// left as it is and listed as a failure.
+	bool replaceExisting(const QString &path, const QByteArray &bytes, const FileIdentity &read, QString *error);
 
 	int pending() const { return entries_.size(); }
 	// The files that could not take their name (a new file whose name was taken meanwhile, ...).
@@ -50,10 +67,13 @@ private:
 		QByteArray temporary;
 		QString target;
 		Mode mode;
+		FileIdentity read;
 	};
-	bool write(const QString &path, const QByteArray &bytes, Mode mode, QString *error);
-	// 0 or the errno of the failed step.
+	bool write(const QString &path, const QByteArray &bytes, Mode mode, const FileIdentity &read, QString *error);
+	// 0, CHANGED_MEANWHILE or the errno of the failed step.
 	static int give(const Entry &entry);
+
+	static const int CHANGED_MEANWHILE = -1;
 
 	QVector<Entry> entries_;
 	QSet<QString> folders_;

@@ -1,5 +1,7 @@
 #include "AssetReplacementProject.h"
 
+#include "presenter/AssetReplacement.h"
+
 namespace
 {
 
@@ -73,6 +75,71 @@ TEST_F(AssetReplacement, RefusalsChangeNothing)
 	}
 	EXPECT_EQ(count_lines(same_asset), 2);
 	EXPECT_EQ(count_lines(no_worker), 1);
+}
+
+TEST_F(AssetReplacement, TheWorldComesBackAtOnceWhenNoReimportStarts)
+{
+	// c.png went while the replacement ran: its reimport cannot start, so no end() will come for it.
+	ASSERT_TRUE(assets->removeSync(c.guid()));
+	ASSERT_TRUE(worlds->closeWorld());
+	as_deps::AssetReplaceWorker::ReplaceInfo gone;
+	gone.guid = c.guid();
+	OrvantaEditor::apply_asset_replacement(assets, worlds, presenter.get(), {gone}, world);
+	EXPECT_EQ(worlds->getWorldAssetGUID(), world);
+}
+
+TEST_F(AssetReplacement, TheWorldComesBackOnlyAfterTheReimport)
+{
+	QStringList events;
+	QObject::connect(assets, &as::AssetManager::changed, [&events] { events.append("changed"); });
+	QObject::connect(worlds, &WorldControls::worldOpened, [&events] { events.append("opened"); });
+	ASSERT_TRUE(worlds->closeWorld());
+	as_deps::AssetReplaceWorker::ReplaceInfo material;
+	material.guid = stone;
+	OrvantaEditor::apply_asset_replacement(assets, worlds, presenter.get(), {material}, world);
+	EXPECT_TRUE(worlds->getWorldAssetGUID().isEmpty()) << "not before the reimport";
+	ASSERT_TRUE(wait_until([&events] { return events.contains("opened"); }));
+	ASSERT_TRUE(events.contains("changed")) << events.join(", ").toStdString();
+	EXPECT_LT(events.indexOf("changed"), events.indexOf("opened")) << events.join(", ").toStdString();
+	EXPECT_EQ(worlds->getWorldAssetGUID(), world);
+}
+
+TEST_F(AssetReplacement, AShutdownWaitThatRunsOutGivesTheWorldBackWhenNoneIsLoaded)
+{
+	const struct
+	{
+		const char *name;
+		bool closed;
+		// What the wait sees until its time runs out.
+		bool seenLoaded;
+		bool goOn;
+		bool reopened;
+	} rows[] = {
+		{"closed and seen so", true, false, true, false},
+		{"closed just as the time ran out", true, true, false, true},
+		{"still open", false, true, false, false},
+	};
+	for (const auto &row : rows)
+	{
+		if (row.closed)
+		{
+			ASSERT_TRUE(worlds->closeWorld()) << row.name;
+		}
+		QSignalSpy opened(worlds, &WorldControls::worldOpened);
+		const size_t from = lines.size();
+		OrvantaEditor::WorldShutdownWait wait(nullptr, [&row] { return row.seenLoaded; });
+		EXPECT_EQ(OrvantaEditor::await_world_shutdown(wait, assets, worlds, world, 100), row.goOn) << row.name;
+		EXPECT_EQ(opened.count(), row.reopened ? 1 : 0) << row.name;
+		EXPECT_EQ(worlds->getWorldAssetGUID() == world, !row.closed || row.reopened) << row.name;
+		bool warned = false;
+		for (size_t i = from; i < lines.size(); ++i)
+			warned = warned || lines[i] == "[Asset Replacer] The world did not close in time; nothing was replaced.\n";
+		EXPECT_EQ(warned, !row.goOn) << row.name;
+		if (!worlds->isWorldLoaded())
+		{
+			ASSERT_TRUE(worlds->openWorld(world));
+		}
+	}
 }
 
 TEST_F(AssetReplacement, OffersTheTypesThatReplaceTheFirstGuidsType)
