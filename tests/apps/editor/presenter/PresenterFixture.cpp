@@ -46,6 +46,16 @@ void PresenterFixture::write_project()
 	folder.write(QStringLiteral("project/data/editor2/editor.osc"), "# editor script\n");
 }
 
+void PresenterFixture::write_empty_world(const char *guid)
+{
+	folder.write(QStringLiteral("project/data/worlds/empty.world"), R"({"format": 1, "nodes": []})");
+	folder.write(QStringLiteral("project/data/worlds/empty.world.meta"),
+		QStringLiteral(R"({"format": 1, "version": "3.4.0.2", "guid": "%1", "type": 18, "type_name": "World",
+			"import": {}, "custom": {}, "runtimes": []})")
+			.arg(QLatin1String(guid))
+			.toUtf8());
+}
+
 void PresenterFixture::copy_data(const QString &source)
 {
 	const QDir from(source);

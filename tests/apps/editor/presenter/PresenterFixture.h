@@ -25,6 +25,8 @@ protected:
 	// Copies a project's data folder over it (the sample's, say), leaving out hidden files: the
 	// runtimes and editor files a local run may have left.
 	void copy_data(const QString &source);
+	// Writes worlds/empty.world, a world without nodes, with its sidecar naming this GUID (40 hex digits).
+	void write_empty_world(const char *guid);
 	bool start(std::vector<std::string> extra_arguments = {});
 	void stop();
 

@@ -82,12 +82,7 @@ protected:
 	{
 		PresenterFixture::SetUp();
 		// A world and a material with fixed GUIDs, so start-up settings can name them.
-		folder.write(QStringLiteral("project/data/worlds/empty.world"), R"({"format": 1, "nodes": []})");
-		folder.write(QStringLiteral("project/data/worlds/empty.world.meta"),
-			QStringLiteral(R"({"format": 1, "version": "3.4.0.2", "guid": "%1", "type": 18, "type_name": "World",
-				"import": {}, "custom": {}, "runtimes": []})")
-				.arg(kWorldGuid)
-				.toUtf8());
+		write_empty_world(kWorldGuid);
 	}
 
 	void run_logic_update() { depr::g.editorLogic->update(); }

@@ -29,12 +29,7 @@ protected:
 	void SetUp() override
 	{
 		PresenterFixture::SetUp();
-		folder.write(QStringLiteral("project/data/worlds/empty.world"), R"({"format": 1, "nodes": []})");
-		folder.write(QStringLiteral("project/data/worlds/empty.world.meta"),
-			QStringLiteral(R"({"format": 1, "version": "3.4.0.2", "guid": "%1", "type": 18, "type_name": "World",
-				"import": {}, "custom": {}, "runtimes": []})")
-				.arg(kWorldGuid)
-				.toUtf8());
+		write_empty_world(kWorldGuid);
 		ASSERT_TRUE(start());
 		Orvanta::OGUID world;
 		world.setString(kWorldGuid);
