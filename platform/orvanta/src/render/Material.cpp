@@ -77,7 +77,7 @@ std::vector<ChainLink> readChain(const String &path, String &error)
 		JsonValue json;
 		std::string reason;
 		String unread;
-		if (!FileSystem::readFile(current.get(), bytes, &unread) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
+		if (!ReadLimits::readFile(current.get(), ReadLimits::MATERIAL, bytes, &unread) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
 		{
 			if (chain.empty())
 				error = String::format("Can't read material \"%s\": %s", path.get(),

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -143,6 +145,22 @@ TEST_F(MaterialsTest, ADamagedTextureDrawsGreyWithOneWarning)
 	ASSERT_EQ(lines.size(), 1u);
 	EXPECT_NE(lines[0].find("short.texture"), std::string::npos) << lines[0];
 	EXPECT_NE(lines[0].find("the file size does not match the picture"), std::string::npos) << lines[0];
+}
+
+TEST_F(MaterialsTest, AnOversizedMaterialFileIsRefusedUnreadWithOneWarning)
+{
+	addMaterial("huge.mat", R"({"parameters": {"albedo_color": [0, 0, 1, 1]}})");
+	// Sparse past the material limit: refused by its size, never read whole.
+	QFile file(folder.path() + "/huge.mat");
+	ASSERT_TRUE(file.resize(qint64(17) << 20));
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("huge.mat"));
+	Materials::flushShadersCompiling();
+	ASSERT_TRUE(material->isPrepared());
+	EXPECT_EQ(material->getColor(), Material::DEFAULT_COLOR);
+	Materials::update();
+	const std::vector<std::string> lines = warnings();
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_NE(lines[0].find("larger than the"), std::string::npos) << lines[0];
 }
 
 TEST_F(MaterialsTest, AReloadPreparesTheChangedFileAgain)
