@@ -28,6 +28,9 @@ struct ReadLimits
 	// A mesh animation stores every vertex of every frame: 256 MB is a 20,000-vertex mesh over 1,000
 	// frames, far past what a viewer plays smoothly.
 	static constexpr uint64_t MESH_ANIMATION = uint64_t(256) << 20;
+	// A mesh runtime is JSON text of its vertices and indices: 256 MB is several million triangles,
+	// read for every world that places it and for every bake.
+	static constexpr uint64_t MESH = uint64_t(256) << 20;
 
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.

@@ -1,6 +1,6 @@
 #include <Orvanta/Mesh.h>
 
-#include <Orvanta/FileSystem.h>
+#include <Orvanta/ReadLimits.h>
 
 #include "../JsonValue.h"
 
@@ -63,7 +63,7 @@ bool Mesh::load(const char *path, String *error)
 	clear();
 	std::string bytes;
 	String reason;
-	if (!FileSystem::readFile(path, bytes, &reason))
+	if (!ReadLimits::readFile(path, ReadLimits::MESH, bytes, &reason))
 		return fail(error, path, reason);
 	return parse(bytes, path, error);
 }

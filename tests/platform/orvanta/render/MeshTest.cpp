@@ -1,8 +1,11 @@
 #include "TempFolder.h"
 
 #include <Orvanta/Mesh.h>
+#include <Orvanta/ReadLimits.h>
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <string>
 
@@ -83,4 +86,17 @@ TEST(MeshTest, MissingFileSaysSo)
 	const std::string path = folder.file("none.mesh").toStdString();
 	EXPECT_FALSE(mesh.load(path.c_str(), &error));
 	EXPECT_NE(std::string(error.get()).find("Can't load mesh \"" + path + "\""), std::string::npos) << error.get();
+}
+
+TEST(MeshTest, AnOversizedFileIsRefusedUnread)
+{
+	TempFolder folder;
+	const QString path = folder.write("huge.mesh", R"({"format": 1, "vertices": [], "indices": []})");
+	// Sparse past the mesh limit: refused by its size, never read whole.
+	QFile file(path);
+	ASSERT_TRUE(file.resize(qint64(Orvanta::ReadLimits::MESH) + 1));
+	Mesh mesh;
+	Orvanta::String error;
+	EXPECT_FALSE(mesh.load(path.toUtf8().constData(), &error));
+	EXPECT_NE(std::string(error.get()).find("larger than the"), std::string::npos) << error.get();
 }
