@@ -105,8 +105,9 @@ QJsonDocument read_json_file(const QString &path)
 									 << max_project_file_size << " bytes.";
 		return QJsonDocument();
 	}
-	// A regular file was measured above; read(max) would reserve the whole limit on every read.
-	const QByteArray bytes = file.isSequential() ? file.read(max_project_file_size) : file.readAll();
+	// A regular file reads no more than it measured, even if it grows meanwhile; read(max) would
+	// reserve the whole limit on every read.
+	const QByteArray bytes = file.read(file.isSequential() ? max_project_file_size : file.size());
 	QJsonParseError error;
 	const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
 	if (error.error != QJsonParseError::NoError)

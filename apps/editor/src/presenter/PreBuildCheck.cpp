@@ -66,19 +66,18 @@ bool consent_to_empty(const build::UserOptions &options, QWidget *parent)
 	return Dialogs::question(parent, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void offer_to_save(WorldControls *worlds, QWidget *parent)
+} // namespace
+
+void offer_to_save_world(WorldControls *worlds, QWidget *parent, const QString &question)
 {
 	if (!worlds || !worlds->applyUnfinishedChangesAndGetDirtyState())
 		return;
-	const QMessageBox::StandardButton answer = Dialogs::question(parent, tr("Save World"),
-		tr("The current world contains unsaved changes.\nDo you want to save them before assembling the project?"),
-		QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
-	// Any other answer builds with the world unsaved; the changes stay in the editor.
+	const QMessageBox::StandardButton answer =
+		Dialogs::question(parent, tr("Save World"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
+	// Any other answer goes on with the world unsaved; the changes stay in the editor.
 	if (answer == QMessageBox::Yes)
 		WorldControls::saveWorld(worlds, false);
 }
-
-} // namespace
 
 bool run_pre_build_check(const build::UserOptions &options, const cs::Manager *csharp, WorldControls *worlds,
 	QWidget *parent, QString &title, QString &text)
@@ -87,7 +86,8 @@ bool run_pre_build_check(const build::UserOptions &options, const cs::Manager *c
 		return false;
 	if (!ensure_build_folder(options.path, parent) || !consent_to_empty(options, parent))
 		return false;
-	offer_to_save(worlds, parent);
+	offer_to_save_world(worlds, parent,
+		tr("The current world contains unsaved changes.\nDo you want to save them before assembling the project?"));
 	return true;
 }
 

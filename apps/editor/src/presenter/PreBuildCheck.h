@@ -26,4 +26,8 @@ namespace OrvantaEditor
 bool run_pre_build_check(const build::UserOptions &options, const cs::Manager *csharp, WorldControls *worlds,
 	QWidget *parent, QString &title, QString &text);
 
+// Asks whether the open world's unsaved changes are saved before the work that follows; any answer
+// but Yes goes on with them unsaved.
+void offer_to_save_world(WorldControls *worlds, QWidget *parent, const QString &question);
+
 } // namespace OrvantaEditor

@@ -257,15 +257,8 @@ bool Presenter::check_before_build(const build::UserOptions &options, QString &t
 pkg::PackagePresenter *Presenter::ask_save_world(
 	const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::Vector<QString> &files)
 {
-	WorldControls *worlds = depr::g.worldControls;
-	if (worlds && worlds->applyUnfinishedChangesAndGetDirtyState())
-	{
-		const QMessageBox::StandardButton answer = QMessageBox::question(main_window_, tr("Save World"),
-			tr("The current world contains unsaved changes.\nDo you want to save them before exporting the project?"),
-			QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
-		if (answer == QMessageBox::Yes)
-			WorldControls::saveWorld(worlds, false);
-	}
+	offer_to_save_world(depr::g.worldControls, main_window_,
+		tr("The current world contains unsaved changes.\nDo you want to save them before exporting the project?"));
 	return pkg::create_package_presenter(
 		asset_manager_, depr::g.thumbnails, dependencies_presenter_.get(), main_window_, guids, files);
 }
