@@ -1,5 +1,7 @@
 #include <zedaraveri/as/SafeFile.h>
 
+#include "PosixWrite.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,18 +16,8 @@
 namespace as
 {
 
-namespace
+namespace posix
 {
-
-bool makeFolder(const QString &path, QString *error)
-{
-	const QString folder = QFileInfo(path).absolutePath();
-	if (QDir().mkpath(folder))
-		return true;
-	if (error)
-		*error = QStringLiteral("Cannot create folder %1.").arg(folder);
-	return false;
-}
 
 QString errnoText(int code)
 {
@@ -49,8 +41,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 	return true;
 }
 
-// Gives the temporary file the final name unless that name is taken. renameat2 does it in one
-// step; file systems without it get link + unlink, which is just as safe.
+// renameat2 does it in one step; file systems without it get link + unlink, which is just as safe.
 int renameNoReplace(const QByteArray &from, const QByteArray &to)
 {
 	if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
@@ -61,6 +52,25 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 		return errno;
 	::unlink(from.constData());
 	return 0;
+}
+
+} // namespace posix
+
+using posix::errnoText;
+using posix::renameNoReplace;
+using posix::writeAll;
+
+namespace
+{
+
+bool makeFolder(const QString &path, QString *error)
+{
+	const QString folder = QFileInfo(path).absolutePath();
+	if (QDir().mkpath(folder))
+		return true;
+	if (error)
+		*error = QStringLiteral("Cannot create folder %1.").arg(folder);
+	return false;
 }
 
 // Writes the bytes, flushed to disk, to a new hidden file beside the target, named with this

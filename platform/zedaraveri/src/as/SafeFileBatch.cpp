@@ -2,6 +2,8 @@
 
 #include <zedaraveri/as/SafeFile.h>
 
+#include "PosixWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +19,7 @@
 namespace as
 {
 
-namespace
-{
-
-QString errnoText(int code)
-{
-	return QString::fromLocal8Bit(std::strerror(code));
-}
-
-} // namespace
+using posix::errnoText;
 
 SafeFileBatch::FileIdentity SafeFileBatch::FileIdentity::of(const struct ::stat &st)
 {
@@ -102,17 +96,7 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 		struct stat existing;
 		ok = ::stat(QFile::encodeName(path).constData(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
 	}
-	const char *data = bytes.constData();
-	qint64 left = bytes.size();
-	while (ok && left > 0)
-	{
-		const ssize_t written = ::write(fd, data, size_t(left));
-		if (written < 0 && errno == EINTR)
-			continue;
-		ok = written > 0;
-		data += written;
-		left -= written;
-	}
+	ok = ok && posix::writeAll(fd, bytes);
 	const int writeError = errno;
 	ok = ::close(fd) == 0 && ok;
 	if (!ok)
@@ -132,14 +116,7 @@ int SafeFileBatch::give(const Entry &entry)
 	switch (entry.mode)
 	{
 	case Mode::CREATE_NEW:
-		if (::renameat2(AT_FDCWD, entry.temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-			return 0;
-		if (errno != EINVAL && errno != ENOSYS)
-			return errno;
-		if (::link(entry.temporary.constData(), target.constData()) != 0)
-			return errno;
-		::unlink(entry.temporary.constData());
-		return 0;
+		return posix::renameNoReplace(entry.temporary, target);
 	case Mode::REPLACE:
 		return ::rename(entry.temporary.constData(), target.constData()) == 0 ? 0 : errno;
 	case Mode::REPLACE_EXISTING:

@@ -48,7 +48,15 @@ bool readAll(int fd, qint64 expected, QByteArray *bytes)
 	for (;;)
 	{
 		if (done == bytes->size())
-			bytes->resize(bytes->size() * 2);
+		{
+			// A file that keeps growing while it is read is not held whole either.
+			if (done > MAX_REWRITTEN_FILE_SIZE)
+			{
+				errno = EFBIG;
+				return false;
+			}
+			bytes->resize(int(qMin(done * 2, MAX_REWRITTEN_FILE_SIZE + 1)));
+		}
 		const ssize_t got = ::read(fd, bytes->data() + done, size_t(bytes->size() - done));
 		if (got < 0 && errno == EINTR)
 			continue;

@@ -1,11 +1,11 @@
 #include <zedaraveri/as_ui/AssetFileActions.h>
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetOperationChecker.h>
 #include <zedaraveri/as_ui/Browser.h>
 
 #include <QListView>
-#include <QMessageBox>
 
 namespace as
 {
@@ -19,10 +19,10 @@ AssetFileActions::AssetFileActions(AssetManager *assets, QWidget *parent)
 void AssetFileActions::setPrompts(Warn warn, Confirm confirm)
 {
 	warn_ = warn ? std::move(warn) : Warn([this](const QString &text) {
-		QMessageBox::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
+		Dialogs::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
 	});
 	confirm_ = confirm ? std::move(confirm) : Confirm([this](const QString &text) {
-		return QMessageBox::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
+		return Dialogs::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
 				   QMessageBox::Cancel) == QMessageBox::Yes;
 	});
 }
