@@ -33,6 +33,14 @@ QString normalizedKey(const QString &key)
 	return text.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
+// A private folder for the copies Qt reads and writes. The process id in its name lets a later start
+// remove it if this process is killed (a damaged file may crash the decoder while the copy exists).
+QString privateFolderTemplate()
+{
+	return QDir::tempPath()
+		+ QStringLiteral("/orvanta-editor-settings-%1-XXXXXX").arg(QCoreApplication::applicationPid());
+}
+
 } // namespace
 
 ConfigFile::ConfigFile(const QString &path)
@@ -75,7 +83,7 @@ ConfigFile::ConfigFile(const QString &path)
 // itself is read; it was checked a moment before.
 void ConfigFile::decode(const QByteArray &bytes)
 {
-	QTemporaryDir folder;
+	QTemporaryDir folder(privateFolderTemplate());
 	QString checkedPath = folder.filePath(QStringLiteral("checked.ini"));
 	QFile checked(checkedPath);
 	if (!folder.isValid() || !checked.open(QIODevice::WriteOnly) || checked.write(bytes) != bytes.size()
@@ -225,9 +233,7 @@ bool ConfigFile::save()
 // a private temporary file first and its bytes are what save() writes beside the real file.
 bool ConfigFile::encode(QByteArray *bytes)
 {
-	// The writer's pid in the name lets a later start remove the folder if this process is killed.
-	QTemporaryDir folder(QDir::tempPath()
-		+ QStringLiteral("/orvanta-editor-settings-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
+	QTemporaryDir folder(privateFolderTemplate());
 	if (!folder.isValid())
 	{
 		error_ = QStringLiteral("Cannot write file %1: no temporary folder for its new contents.").arg(path_);
