@@ -12,7 +12,7 @@ namespace OrvantaEditor
 // their process id in these names, so a later start can tell which writers are gone:
 //   ".<file>.<pid>-<token>.tmp"   files and configurations written beside, then renamed
 //   ".<file>.<pid>.<n>.part"      packages being rewritten
-//   "orvanta-editor-settings-<pid>-<token>/" in the system's temporary folder: settings being encoded
+//   "orvanta-editor-settings-<pid>-<token>/" in the system's temporary folder: settings being read or encoded
 // Only these names are ever removed, so a user's own file is never touched.
 class StaleTemporaries
 {
