@@ -22,7 +22,8 @@ run: release
 test: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
-	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+		|| { bash $(CURDIR)/tools/test-failures.sh $(CURDIR)/$(TESTBUILD); exit 1; }
 
 clean:
 	rm -rf build

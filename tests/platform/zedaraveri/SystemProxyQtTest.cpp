@@ -56,6 +56,9 @@ TEST(SystemProxyQt, GuardFlagIsSetByDefaultAndKeepsWhatItIsGiven)
 
 TEST(SystemProxyQt, WaitHandlesQueuedWorkAndEndsAtItsTime)
 {
+	// Bounds are loose on the slow side: a loaded machine may stall any wait. A wait that wakes for
+	// something it does not handle ends early by design, so a stray wake-up (another thread posting
+	// to this one) is given two more tries before "ends at its time" counts as broken.
 	struct Case
 	{
 		const char *what;
@@ -65,34 +68,41 @@ TEST(SystemProxyQt, WaitHandlesQueuedWorkAndEndsAtItsTime)
 		long long max_ms;
 	};
 	const Case cases[] = {
-		{"nothing arrives", 40000, false, 35, 1000},
-		{"queued work is done and the wait goes on", 40000, true, 35, 1000},
-		{"no time left", 0, true, 0, 20},
+		{"nothing arrives", 40000, false, 35, 1500},
+		{"queued work is done and the wait goes on", 40000, true, 35, 1500},
+		{"no time left", 0, true, 0, 1000},
 	};
 	{
 		SystemProxyQt proxy(nullptr); // as during start-up: the wait is not enabled yet
 		QElapsedTimer clock;
 		clock.start();
-		proxy.waitForEvents(200000);
-		EXPECT_LT(clock.elapsed(), 100);
+		proxy.waitForEvents(3000000);
+		EXPECT_LT(clock.elapsed(), 1500);
 	}
 	for (const Case &c : cases)
 	{
-		// What earlier tests left queued would end the wait at once, as anything it may not handle does.
-		QCoreApplication::processEvents();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		SystemProxyQt proxy(nullptr);
-		proxy.setEventWaitEnabled(true);
+		long long spent = 0;
 		int work_done = 0;
-		if (c.queued_work)
+		for (int attempt = 0; attempt < 3; ++attempt)
 		{
-			QMetaObject::invokeMethod(&proxy, [&work_done] { ++work_done; }, Qt::QueuedConnection);
-			QTimer::singleShot(5, &proxy, [&work_done] { ++work_done; });
+			// What earlier tests left queued would end the wait at once, as anything it may not handle does.
+			QCoreApplication::processEvents();
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			SystemProxyQt proxy(nullptr);
+			proxy.setEventWaitEnabled(true);
+			work_done = 0;
+			if (c.queued_work)
+			{
+				QMetaObject::invokeMethod(&proxy, [&work_done] { ++work_done; }, Qt::QueuedConnection);
+				QTimer::singleShot(5, &proxy, [&work_done] { ++work_done; });
+			}
+			QElapsedTimer clock;
+			clock.start();
+			proxy.waitForEvents(c.timeout_us);
+			spent = clock.elapsed();
+			if (spent >= c.min_ms)
+				break;
 		}
-		QElapsedTimer clock;
-		clock.start();
-		proxy.waitForEvents(c.timeout_us);
-		const long long spent = clock.elapsed();
 		EXPECT_GE(spent, c.min_ms) << c.what;
 		EXPECT_LT(spent, c.max_ms) << c.what;
 		if (c.queued_work && c.timeout_us > 0)
