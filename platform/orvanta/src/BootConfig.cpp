@@ -298,3 +298,34 @@ void BootConfig::setInt(const char *key, int value)
 }
 
 } // namespace Orvanta
+
+namespace Orvanta
+{
+
+namespace
+{
+
+// An empty value means "none": the key leaves the file rather than stand there empty.
+void setOrRemove(const char *key, const char *value)
+{
+	if (value && *value)
+	{
+		BootConfig::setString(key, value);
+		return;
+	}
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().values.erase(key);
+}
+
+} // namespace
+
+String BootConfig::getEditorScript() { return getString("editor_script"); }
+void BootConfig::setEditorScript(const char *path) { setOrRemove("editor_script", path); }
+String BootConfig::getEditorCache() { return getString("editor_cache"); }
+void BootConfig::setEditorCache(const char *path) { setOrRemove("editor_cache", path); }
+String BootConfig::getWindowTitle() { return getString("window_title"); }
+void BootConfig::setWindowTitle(const char *title) { setOrRemove("window_title", title); }
+String BootConfig::getWindowIconPath() { return getString("window_icon"); }
+void BootConfig::setWindowIconPath(const char *path) { setOrRemove("window_icon", path); }
+
+} // namespace Orvanta

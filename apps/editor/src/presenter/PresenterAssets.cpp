@@ -78,6 +78,7 @@ bool Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 	remove_user_cache_dir(editor_settings_);
 
 	engine_file_system_ = std::make_unique<engine::EngineFileSystem>();
+	engine::EngineFileSystem::setInstance(engine_file_system_.get());
 	asset_manager_ = as::createAssetManager(engine_file_system_.get(), this);
 	depr::g.assetManager = asset_manager_;
 

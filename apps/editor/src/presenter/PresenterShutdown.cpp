@@ -219,6 +219,8 @@ void Presenter::shutdown()
 		asset_manager_ = nullptr;
 		depr::g.assetManager = nullptr;
 	}
+	if (engine::EngineFileSystem::instance() == engine_file_system_.get())
+		engine::EngineFileSystem::setInstance(nullptr);
 	engine_file_system_.reset();
 	import_system_.reset();
 	if (depr::g.editorSettings)

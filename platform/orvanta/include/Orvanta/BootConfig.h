@@ -22,6 +22,21 @@ public:
 	static void setString(const char *key, const char *value);
 	static int getInt(const char *key, int fallback = 0);
 	static void setInt(const char *key, int value);
+
+	// The keys a build and the player read (docs/FORMATS.md, "Boot configuration"). A null or empty
+	// value removes the key.
+	// "editor_script": the script the editor runs beside the world, data-relative.
+	static String getEditorScript();
+	static void setEditorScript(const char *path);
+	// "editor_cache": the editor's cache file, data-relative.
+	static String getEditorCache();
+	static void setEditorCache(const char *path);
+	// "window_title": the title of the player's window (UTF-8).
+	static String getWindowTitle();
+	static void setWindowTitle(const char *title);
+	// "window_icon": the image of the player's window icon, data-relative.
+	static String getWindowIconPath();
+	static void setWindowIconPath(const char *path);
 };
 
 } // namespace Orvanta

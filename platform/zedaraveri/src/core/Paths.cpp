@@ -76,3 +76,60 @@ QString getDirectoryPath(const QString &path)
 }
 
 } // namespace core
+
+namespace core
+{
+
+QString getExtension(const QString &path)
+{
+	const QString name = getBasename(path);
+	const int dot = name.lastIndexOf(QLatin1Char('.'));
+	return dot <= 0 ? QString() : name.mid(dot + 1);
+}
+
+QString setExtension(const QString &path, const QString &extension)
+{
+	const QString name = getBasename(path);
+	const int dot = name.lastIndexOf(QLatin1Char('.'));
+	QString stem = path;
+	if (dot > 0)
+		stem.chop(name.size() - dot);
+	return extension.isEmpty() ? stem : stem + QLatin1Char('.') + extension;
+}
+
+QString getBasename(const QString &path)
+{
+	return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString pathname(const QString &path)
+{
+	return getDirectoryPath(path);
+}
+
+QString appendPath(const QString &path, const QString &part)
+{
+	if (path.isEmpty())
+		return part;
+	if (part.isEmpty())
+		return path;
+	const bool slashEnd = path.endsWith(QLatin1Char('/'));
+	const bool slashStart = part.startsWith(QLatin1Char('/'));
+	if (slashEnd && slashStart)
+		return path + part.mid(1);
+	if (slashEnd || slashStart)
+		return path + part;
+	return path + QLatin1Char('/') + part;
+}
+
+QString normalizeDirPath(const QString &path)
+{
+	if (path.isEmpty())
+		return QString();
+	QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+	if (!clean.endsWith(QLatin1Char('/')))
+		clean += QLatin1Char('/');
+	return clean;
+}
+
+} // namespace core

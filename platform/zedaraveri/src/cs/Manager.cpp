@@ -301,3 +301,18 @@ bool Manager::startPlayProcess(const Orvanta::OGUID &preset)
 }
 
 } // namespace cs
+
+namespace cs
+{
+
+QString Manager::getProjectPath() const
+{
+	return {};
+}
+
+QString Manager::getBinaryPath() const
+{
+	return {};
+}
+
+} // namespace cs

@@ -7,6 +7,7 @@
 #include <Orvanta/Log.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -146,6 +147,26 @@ int EngineFileSystem::registeredCount() const
 	for (const auto &entry : state_->byAsset)
 		count += int(entry.second.size());
 	return count;
+}
+
+} // namespace engine
+
+namespace engine
+{
+
+namespace
+{
+std::atomic<EngineFileSystem *> editorFileSystem{nullptr};
+} // namespace
+
+EngineFileSystem *EngineFileSystem::instance()
+{
+	return editorFileSystem.load();
+}
+
+void EngineFileSystem::setInstance(EngineFileSystem *fileSystem)
+{
+	editorFileSystem.store(fileSystem);
 }
 
 } // namespace engine

@@ -22,5 +22,18 @@ bool isNestedPath(const QString &parent, const QString &child);
 // The folder part of a path, ending with '/' ("/a/b/c.txt" -> "/a/b/", "/a/b/" -> "/a/b/");
 // "" for a bare name.
 QString getDirectoryPath(const QString &path);
+// The extension of a path's file name, without the dot, as written ("a/b.tar.gz" -> "gz"); "" when the
+// name has none (".hidden" has none either: a leading dot starts the name).
+QString getExtension(const QString &path);
+// The path with its file name's extension replaced (extension without the dot; "" removes it).
+QString setExtension(const QString &path, const QString &extension);
+// The file name with its extension ("/a/b/c.txt" -> "c.txt"); "" for a path ending with '/'.
+QString getBasename(const QString &path);
+// The folder part, as getDirectoryPath: "/a/b/c.txt" -> "/a/b/".
+QString pathname(const QString &path);
+// part appended to path with exactly one '/' between them; an empty side gives the other.
+QString appendPath(const QString &path, const QString &part);
+// '/'-separated, cleaned, ending with '/'; "" stays "".
+QString normalizeDirPath(const QString &path);
 
 } // namespace core

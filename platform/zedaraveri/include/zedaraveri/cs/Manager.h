@@ -49,6 +49,10 @@ public:
 	virtual bool isPlayAvailable(QString *title, QString *text) const;
 	// The .NET tool found by init(); "" when none.
 	QString dotnetPath() const { return dotnet_; }
+	// The project's C# project file (absolute); "" when there is none.
+	virtual QString getProjectPath() const;
+	// The folder the C# build writes into (absolute, ending with '/'); "" without a project.
+	virtual QString getBinaryPath() const;
 	virtual void shutdown();
 	// Once start-up is over: hands what changed meanwhile to the build. Nothing while the manager is off.
 	virtual void postInit();

@@ -37,6 +37,12 @@ public:
 	// GUIDs this bridge has registered with the engine.
 	int registeredCount() const;
 
+	// The editor's bridge, for code that is handed no presenter (build sources, their factories):
+	// set by the editor's assets phase, cleared before the bridge goes. Null in a process without
+	// one, where a runtime is known to nobody and a GUID is its own asset.
+	static EngineFileSystem *instance();
+	static void setInstance(EngineFileSystem *fileSystem);
+
 private:
 	struct State;
 	std::unique_ptr<State> state_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRegExp>
+#include <QString>
+
+namespace core
+{
+
+// File-name wildcards as the build and the cleaner take them from the user: "*" is any run of
+// characters, "/" included ("core/*" covers the whole folder); "?" is one character; "[...]" is a
+// set ("[!...]" or "[^...]" its complement). Matching is case-sensitive and over the whole string.
+class WildcardMatcher
+{
+public:
+	// The expression of one pattern; invalid (QRegExp::isValid false) for an unclosed set or an
+	// empty pattern.
+	static QRegExp createMatcher(const QString &pattern);
+	// Whole-string match of one pattern, for callers that test a single path.
+	static bool matches(const QString &pattern, const QString &text);
+};
+
+} // namespace core

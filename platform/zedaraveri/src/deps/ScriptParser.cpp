@@ -1,0 +1,81 @@
+#include <zedaraveri/deps/ScriptParser.h>
+
+#include <cstring>
+#include <string>
+
+namespace deps
+{
+
+namespace utils
+{
+
+Orvanta::Vector<Orvanta::String> getScriptExtensions()
+{
+	Orvanta::Vector<Orvanta::String> extensions;
+	extensions.append("osc");
+	extensions.append("h");
+	extensions.append("c");
+	extensions.append("cpp");
+	return extensions;
+}
+
+} // namespace utils
+
+Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
+	const Orvanta::HashMap<Orvanta::String, Orvanta::OGUID> &names, const char *text)
+{
+	return findFilesInQuotedStrings(names, text, text ? std::strlen(text) : 0);
+}
+
+Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
+	const Orvanta::HashMap<Orvanta::String, Orvanta::OGUID> &names, const char *text, size_t length)
+{
+	Orvanta::Vector<Orvanta::OGUID> found;
+	if (!text || names.empty())
+		return found;
+	std::string literal;
+	size_t i = 0;
+	while (i < length)
+	{
+		if (text[i] != '"')
+		{
+			++i;
+			continue;
+		}
+		literal.clear();
+		size_t j = i + 1;
+		bool closed = false;
+		for (; j < length; ++j)
+		{
+			const char c = text[j];
+			if (c == '\\' && j + 1 < length)
+			{
+				literal += text[++j];
+				continue;
+			}
+			if (c == '"')
+			{
+				closed = true;
+				break;
+			}
+			if (c == '\n')
+				break; // a string literal never spans a line; resynchronise on the next quote
+			literal += c;
+		}
+		if (!closed)
+		{
+			i = j;
+			continue;
+		}
+		if (!literal.empty())
+		{
+			const auto it = names.find(Orvanta::String(literal));
+			if (it != names.end())
+				found.append(it->second);
+		}
+		i = j + 1;
+	}
+	return found;
+}
+
+} // namespace deps
