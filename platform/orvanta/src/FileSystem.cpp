@@ -397,3 +397,13 @@ bool FileSystem::readFile(const char *path, std::string &bytes, String *error)
 }
 
 } // namespace Orvanta
+
+namespace Orvanta
+{
+
+bool FileSystem::loadGUIDDatabase(String *)
+{
+	return true;
+}
+
+} // namespace Orvanta

@@ -120,6 +120,11 @@ public:
 	// file matches, so that a caller never gets the wrong file.
 	static String resolvePartialVirtualPath(const char *path);
 
+	// A built game's data has no asset sidecars: when the mounted tree holds "guids.db" (a JSON
+	// object, GUID text -> virtual path), its GUIDs are registered, and every runtime's GUID is taken
+	// from its sidecar under ".runtimes/". False, with the reason, for a damaged database; true when
+	// there is none.
+	static bool loadGUIDDatabase(String *error = nullptr);
 	// Reads a whole file, from disk or from a package. False with the reason; bytes are then empty.
 	static bool readFile(const char *path, std::string &bytes, String *error = nullptr);
 };
