@@ -274,3 +274,42 @@ TEST_F(BootConfigTest, ValuesThatWouldBreakTheFileAreRefused)
 	EXPECT_FALSE(BootConfig::contains("bad=key"));
 	EXPECT_EQ(capture.count(Log::LEVEL_WARNING), 3);
 }
+
+TEST_F(BootConfigTest, NamedKeysAreStoredUnderTheirNamesAndAnEmptyValueRemovesThem)
+{
+	struct Key
+	{
+		void (*set)(const char *);
+		Orvanta::String (*get)();
+		const char *name;
+		const char *value;
+	};
+	const Key keys[] = {
+		{&BootConfig::setEditorScript, &BootConfig::getEditorScript, "editor_script", "editor2/editor.osc"},
+		{&BootConfig::setEditorCache, &BootConfig::getEditorCache, "editor_cache", "editor2/editor.cache"},
+		{&BootConfig::setWindowTitle, &BootConfig::getWindowTitle, "window_title", "Wiese \xc3\xbc"},
+		{&BootConfig::setWindowIconPath, &BootConfig::getWindowIconPath, "window_icon", "textures/icon.png"},
+	};
+	for (const Key &key : keys)
+	{
+		key.set(key.value);
+		EXPECT_EQ(std::string(key.get().get()), key.value) << key.name;
+		EXPECT_EQ(std::string(BootConfig::getString(key.name).get()), key.value) << key.name;
+	}
+	ASSERT_TRUE(BootConfig::save());
+	BootConfig::reset();
+	ASSERT_TRUE(BootConfig::load());
+	for (const Key &key : keys)
+		EXPECT_EQ(std::string(key.get().get()), key.value) << key.name << " survives the file";
+
+	for (const Key &key : keys)
+	{
+		key.set(nullptr);
+		EXPECT_FALSE(BootConfig::contains(key.name)) << key.name;
+		key.set(key.value);
+		key.set("");
+		EXPECT_FALSE(BootConfig::contains(key.name)) << key.name;
+	}
+	ASSERT_TRUE(BootConfig::save());
+	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray(default_file));
+}

@@ -145,3 +145,45 @@ TEST(CorePaths, GetDirectoryPathKeepsTheFolderWithItsSlash)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CorePaths, FileNamePartsAndJoins)
+{
+	struct Case
+	{
+		QString path;
+		QString extension;
+		QString basename;
+		QString folder;
+		QString withoutExtension;
+	};
+	const Case cases[] = {
+		{"/a/b/c.txt", "txt", "c.txt", "/a/b/", "/a/b/c"},
+		{"/a/b.d/c", "", "c", "/a/b.d/", "/a/b.d/c"},
+		{"x.tar.gz", "gz", "x.tar.gz", "", "x.tar"},
+		{"/a/.hidden", "", ".hidden", "/a/", "/a/.hidden"},
+		{"/a/b/", "", "", "/a/b/", "/a/b/"},
+	};
+	for (const Case &c : cases)
+	{
+		EXPECT_EQ(core::getExtension(c.path), c.extension) << c.path.toStdString();
+		EXPECT_EQ(core::getBasename(c.path), c.basename) << c.path.toStdString();
+		EXPECT_EQ(core::pathname(c.path), c.folder) << c.path.toStdString();
+		EXPECT_EQ(core::setExtension(c.path, QString()), c.withoutExtension) << c.path.toStdString();
+	}
+	EXPECT_EQ(core::setExtension("/a/b.csproj", "bak"), QStringLiteral("/a/b.bak"));
+	EXPECT_EQ(core::setExtension("/a/b", "ico"), QStringLiteral("/a/b.ico"));
+
+	EXPECT_EQ(core::appendPath("/out", "linux-x64"), QStringLiteral("/out/linux-x64"));
+	EXPECT_EQ(core::appendPath("/out/", "/publish/"), QStringLiteral("/out/publish/"));
+	EXPECT_EQ(core::appendPath("", "publish/"), QStringLiteral("publish/"));
+	EXPECT_EQ(core::appendPath("/out/", ""), QStringLiteral("/out/"));
+
+	EXPECT_EQ(core::normalizeDirPath("/a//b/../c"), QStringLiteral("/a/c/"));
+	EXPECT_EQ(core::normalizeDirPath("/a/"), QStringLiteral("/a/"));
+	EXPECT_EQ(core::normalizeDirPath(""), QString());
+}
+
+} // namespace
