@@ -188,6 +188,32 @@ TEST_F(ExeSourceFactoryTest, EachRequiredFlavourGetsItsApplicationAndItsLauncher
 	}
 }
 
+TEST_F(ExeSourceFactoryTest, OnlyADebugOnlyBuildMayFallBackToTheDebugLauncherProgram)
+{
+	QFile::rename(paths.bin_path + "ApplicationLauncher_x64", paths.bin_path + "ApplicationLauncher_x64d");
+	options.launcher = Launcher::BinaryFile;
+	const struct
+	{
+		const char *name;
+		RequiredBinaries binaries;
+		bool collected;
+	} cases[] = {
+		{"debug", {false, false, true}, true},
+		{"development and debug", {false, true, true}, false},
+		{"release", {true, false, false}, false},
+	};
+	for (const auto &c : cases)
+	{
+		std::unique_ptr<ExeCombiner> combiner = create(c.binaries);
+		ASSERT_TRUE(combiner) << c.name;
+		build::PostProcessingHandler queue;
+		QtMessages messages;
+		EXPECT_EQ(collected(*combiner, queue) != QStringList{"failed"}, c.collected) << c.name;
+		EXPECT_EQ(messages.of(QtCriticalMsg).size(), c.collected ? 0 : 1) << c.name;
+		queue.run_all();
+	}
+}
+
 TEST_F(ExeSourceFactoryTest, AnApplicationNotSetIsStillProvidedAndStopsTheBuildNamingNothing)
 {
 	options.main_dev.clear();
