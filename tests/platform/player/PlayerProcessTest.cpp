@@ -92,6 +92,8 @@ TEST(PlayerProcess, RunsAFolderOrItsArchiveWithTheStartWorld)
 		EXPECT_TRUE(outcome.log.contains(line("Player: window title \"%1\"\n", player_fixture::title)))
 			<< outcome.log.toStdString();
 		EXPECT_FALSE(outcome.log.contains("unknown argument")) << outcome.log.toStdString();
+		// The mesh and material were read too, from the folder or from inside the archive.
+		EXPECT_FALSE(outcome.log.contains("Can't ")) << outcome.log.toStdString();
 	}
 }
 
