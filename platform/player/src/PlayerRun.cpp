@@ -61,7 +61,9 @@ int runWindow(const player::PlayerOptions &options)
 	{
 		// The one frame shows the materials as prepared, not the grey they are drawn in before.
 		Orvanta::Materials::flushShadersCompiling();
-		stepFrame(scene, window);
+		if (Orvanta::Engine *engine = Orvanta::Engine::get())
+			engine->iterate();
+		scene.refresh();
 		window.renderNow();
 		window.repaint();
 		return 0;
