@@ -13,23 +13,17 @@ namespace as
 AssetFileActions::AssetFileActions(AssetManager *assets, QWidget *parent)
 	: assets_(assets), parent_(parent)
 {
-	setPrompts(nullptr, nullptr);
-}
-
-void AssetFileActions::setPrompts(Warn warn, Confirm confirm)
-{
-	warn_ = warn ? std::move(warn) : Warn([this](const QString &text) {
-		Dialogs::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
-	});
-	confirm_ = confirm ? std::move(confirm) : Confirm([this](const QString &text) {
-		return Dialogs::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
-				   QMessageBox::Cancel) == QMessageBox::Yes;
-	});
 }
 
 void AssetFileActions::warn(const QString &text) const
 {
-	warn_(text);
+	Dialogs::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
+}
+
+bool AssetFileActions::confirmDelete(const QString &text) const
+{
+	return Dialogs::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
+			   QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 QString AssetFileActions::relative(const QString &path) const
@@ -87,7 +81,7 @@ bool AssetFileActions::remove(const Orvanta::Vector<Orvanta::OGUID> &guids) cons
 	QStringList files;
 	for (const Orvanta::OGUID &guid : guids)
 		files.append(relative(assets_->filePath(guid)));
-	if (!confirm_(tr("Delete these files?\n%1\n\n%2").arg(files.join(QLatin1Char('\n')), warnings.join(QLatin1Char('\n')))))
+	if (!confirmDelete(tr("Delete these files?\n%1\n\n%2").arg(files.join(QLatin1Char('\n')), warnings.join(QLatin1Char('\n')))))
 		return false;
 	QStringList failed;
 	for (const Orvanta::OGUID &guid : guids)
