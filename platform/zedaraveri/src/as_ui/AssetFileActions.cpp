@@ -3,6 +3,7 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetOperationChecker.h>
+#include <zedaraveri/as_ui/AssetWriteAccess.h>
 #include <zedaraveri/as_ui/Browser.h>
 
 #include <QListView>
@@ -37,7 +38,7 @@ QStringList AssetFileActions::unwritable(const Orvanta::Vector<Orvanta::OGUID> &
 	for (const Orvanta::OGUID &guid : guids)
 	{
 		const Asset asset = assets_->asset(guid);
-		if (!asset.isNull() && (asset.isReadOnly() || asset.isCore()))
+		if (!asset.isNull() && !AssetWriteAccess::isWritable(asset))
 			files.append(relative(asset.path()));
 	}
 	return files;
@@ -48,9 +49,10 @@ bool AssetFileActions::rename(Browser *browser, const Orvanta::OGUID &guid) cons
 	const Asset asset = assets_->asset(guid);
 	if (asset.isNull() || !browser)
 		return false;
-	if (!unwritable({guid}).isEmpty())
+	const QString refusal = AssetWriteAccess::renameRefusal(asset, relative(asset.path()));
+	if (!refusal.isEmpty())
 	{
-		warn(tr("%1 cannot be renamed: the editor cannot write it.").arg(relative(asset.path())));
+		warn(refusal);
 		return false;
 	}
 	browser->edit(browser->sourceIndexOf(guid), browser->assetsView());

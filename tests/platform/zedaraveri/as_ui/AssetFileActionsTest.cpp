@@ -231,8 +231,17 @@ TEST_F(AssetFileActionsTest, RenameEditsInPlaceKeepingTheGuidOrSaysWhyNot)
 		ASSERT_NE(rename, nullptr);
 		rename->trigger();
 	}
-	EXPECT_EQ(warnings, QStringList{"core/base.mat cannot be renamed: the editor cannot write it."});
+	const QString refusal = "core/base.mat cannot be renamed: the editor cannot write it.";
+	EXPECT_EQ(warnings, QStringList{refusal});
 	EXPECT_EQ(browser->assetsView()->findChild<QLineEdit *>(), nullptr);
+	// The list offers no editor for it either, and a name set on its item anyway is refused alike.
+	const Orvanta::OGUID base = probe->guid("core/base.mat");
+	QStandardItem *baseItem = browser->assetsModel()->itemFromIndex(browser->sourceIndexOf(base));
+	ASSERT_NE(baseItem, nullptr);
+	EXPECT_FALSE(baseItem->isEditable());
+	browser->assetsModel()->setData(baseItem->index(), "moved", Qt::EditRole);
+	EXPECT_EQ(warnings, QStringList({refusal, refusal}));
+	EXPECT_EQ(probe->names({base}), QStringList{"core/base.mat"});
 
 	warnings.clear();
 	ASSERT_NO_FATAL_FAILURE(select("materials", {"brick.mat"}));
