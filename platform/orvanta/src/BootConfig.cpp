@@ -3,6 +3,7 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/ReadLimits.h>
 
+#include "FileReader.h"
 #include "TextHelpers.h"
 
 #include <cerrno>
@@ -188,6 +189,16 @@ bool writeAtomically(const std::string &path, const std::string &text, std::stri
 	return true;
 }
 
+// Only a file of exactly this size is read, so a huge file at the path costs one stat.
+bool holdsExactly(const String &path, const std::string &text)
+{
+	struct stat info;
+	if (::stat(path.get(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) != text.size())
+		return false;
+	std::string bytes;
+	return readWholeFile(path, bytes, nullptr) && bytes == text;
+}
+
 } // namespace
 
 String BootConfig::getPath()
@@ -250,8 +261,12 @@ bool BootConfig::save()
 		for (const auto &item : state().values)
 			text << item.first << '=' << item.second << '\n';
 	}
+	// An unchanged file keeps its time stamp and inode, so file watchers and backups see no change.
+	const std::string content = text.str();
+	if (holdsExactly(path, content))
+		return true;
 	std::string reason;
-	if (!writeAtomically(path.str(), text.str(), reason))
+	if (!writeAtomically(path.str(), content, reason))
 	{
 		Log::error("BootConfig::save(): can't write \"%s\": %s\n", path.get(), reason.c_str());
 		return false;

@@ -20,7 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Orvanta::BootConfig;
@@ -213,6 +215,11 @@ TEST_F(BootConfigTest, SaveKeepsTheFilePermissions)
 // cut, and no temporary is left behind.
 TEST_F(BootConfigTest, ConcurrentSavesNeverTearTheFile)
 {
+	// Two contents, so that the saves keep rewriting a file that an unchanged save would leave alone.
+	BootConfig::setInt("video_width", 1601);
+	ASSERT_TRUE(BootConfig::save());
+	const QByteArray other = folder.read("configs/editor.boot");
+	BootConfig::setInt("video_width", 1600);
 	ASSERT_TRUE(BootConfig::save());
 	const QByteArray whole = folder.read("configs/editor.boot");
 	const int saver_count = 4;
@@ -224,8 +231,11 @@ TEST_F(BootConfigTest, ConcurrentSavesNeverTearTheFile)
 	{
 		savers.emplace_back([&] {
 			for (int n = 0; n < saves_each; ++n)
+			{
+				BootConfig::setInt("video_width", n % 2 ? 1601 : 1600);
 				if (!BootConfig::save())
 					++failed_saves;
+			}
 			--savers_left;
 		});
 	}
@@ -234,7 +244,8 @@ TEST_F(BootConfigTest, ConcurrentSavesNeverTearTheFile)
 	while (savers_left > 0 || reads == 0)
 	{
 		QFile file(folder.file("configs/editor.boot"));
-		if (!file.open(QIODevice::ReadOnly) || file.readAll() != whole)
+		const QByteArray read = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+		if (read != whole && read != other)
 			++torn;
 		++reads;
 	}
@@ -255,6 +266,34 @@ TEST_F(BootConfigTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile)
 	EXPECT_FALSE(BootConfig::save());
 	QFile::setPermissions(folder.file("configs"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray("video_width=1\n"));
+	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
+}
+
+// A save that would write what the file holds already leaves the file itself alone; a change of
+// the same length is still written.
+TEST_F(BootConfigTest, SaveWritesOnlyWhenTheContentChanges)
+{
+	const std::string path = absolute("configs/editor.boot");
+	ASSERT_TRUE(BootConfig::save());
+	// A time stamp well in the past, so that any rewrite would show in it.
+	const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+	ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), past, 0), 0);
+	struct stat before;
+	ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+	ASSERT_TRUE(BootConfig::save());
+	struct stat after;
+	ASSERT_EQ(::stat(path.c_str(), &after), 0);
+	EXPECT_EQ(after.st_ino, before.st_ino);
+	EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray(default_file));
+
+	BootConfig::setInt("video_width", 1601);
+	ASSERT_TRUE(BootConfig::save());
+	ASSERT_EQ(::stat(path.c_str(), &after), 0);
+	EXPECT_NE(after.st_ino, before.st_ino) << "written beside, then renamed";
+	EXPECT_NE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray(default_file).replace("1600", "1601"));
 	EXPECT_EQ(folderEntries("configs"), QStringList{"editor.boot"});
 }
 

@@ -3,6 +3,7 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetOperationChecker.h>
+#include <zedaraveri/as_ui/AssetWriteAccess.h>
 #include <zedaraveri/as_ui/Browser.h>
 
 #include <QListView>
@@ -13,23 +14,17 @@ namespace as
 AssetFileActions::AssetFileActions(AssetManager *assets, QWidget *parent)
 	: assets_(assets), parent_(parent)
 {
-	setPrompts(nullptr, nullptr);
-}
-
-void AssetFileActions::setPrompts(Warn warn, Confirm confirm)
-{
-	warn_ = warn ? std::move(warn) : Warn([this](const QString &text) {
-		Dialogs::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
-	});
-	confirm_ = confirm ? std::move(confirm) : Confirm([this](const QString &text) {
-		return Dialogs::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
-				   QMessageBox::Cancel) == QMessageBox::Yes;
-	});
 }
 
 void AssetFileActions::warn(const QString &text) const
 {
-	warn_(text);
+	Dialogs::warning(parent_, tr("Assets"), text, QMessageBox::Ok);
+}
+
+bool AssetFileActions::confirmDelete(const QString &text) const
+{
+	return Dialogs::question(parent_, tr("Delete Assets"), text, QMessageBox::Yes | QMessageBox::Cancel,
+			   QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 QString AssetFileActions::relative(const QString &path) const
@@ -43,7 +38,7 @@ QStringList AssetFileActions::unwritable(const Orvanta::Vector<Orvanta::OGUID> &
 	for (const Orvanta::OGUID &guid : guids)
 	{
 		const Asset asset = assets_->asset(guid);
-		if (!asset.isNull() && (asset.isReadOnly() || asset.isCore()))
+		if (!asset.isNull() && !AssetWriteAccess::isWritable(asset))
 			files.append(relative(asset.path()));
 	}
 	return files;
@@ -54,9 +49,10 @@ bool AssetFileActions::rename(Browser *browser, const Orvanta::OGUID &guid) cons
 	const Asset asset = assets_->asset(guid);
 	if (asset.isNull() || !browser)
 		return false;
-	if (!unwritable({guid}).isEmpty())
+	const QString refusal = AssetWriteAccess::renameRefusal(asset, relative(asset.path()));
+	if (!refusal.isEmpty())
 	{
-		warn(tr("%1 cannot be renamed: the editor cannot write it.").arg(relative(asset.path())));
+		warn(refusal);
 		return false;
 	}
 	browser->edit(browser->sourceIndexOf(guid), browser->assetsView());
@@ -87,7 +83,7 @@ bool AssetFileActions::remove(const Orvanta::Vector<Orvanta::OGUID> &guids) cons
 	QStringList files;
 	for (const Orvanta::OGUID &guid : guids)
 		files.append(relative(assets_->filePath(guid)));
-	if (!confirm_(tr("Delete these files?\n%1\n\n%2").arg(files.join(QLatin1Char('\n')), warnings.join(QLatin1Char('\n')))))
+	if (!confirmDelete(tr("Delete these files?\n%1\n\n%2").arg(files.join(QLatin1Char('\n')), warnings.join(QLatin1Char('\n')))))
 		return false;
 	QStringList failed;
 	for (const Orvanta::OGUID &guid : guids)

@@ -3,6 +3,7 @@
 #include <zedaraveri/Thumbnails.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as_ui/AssetWriteAccess.h>
 #include <zedaraveri/as_ui/DirIconStorage.h>
 
 #include <QDir>
@@ -248,7 +249,7 @@ void Browser::rebuildAssets()
 		auto *item = new QStandardItem(QFileInfo(asset.path()).fileName());
 		item->setData(QVariant::fromValue(asset.guid()), GUID_ROLE);
 		item->setData(asset.path(), PATH_ROLE);
-		item->setEditable(!asset.isReadOnly() && !asset.isCore());
+		item->setEditable(AssetWriteAccess::isWritable(asset));
 		if (asset.isBlocked())
 		{
 			item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
@@ -390,8 +391,9 @@ void Browser::onItemRenamed(QStandardItem *item)
 	const QString suffix = QFileInfo(oldPath).suffix();
 	if (!suffix.isEmpty() && QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
 		name += QLatin1Char('.') + suffix;
-	if (asset.isReadOnly() || asset.isCore())
-		return revert(tr("%1 cannot be renamed: the editor cannot write it.").arg(relative(oldPath)));
+	const QString refusal = AssetWriteAccess::renameRefusal(asset, relative(oldPath));
+	if (!refusal.isEmpty())
+		return revert(refusal);
 	if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
 		return revert(tr("\"%1\": a name cannot hold a folder separator.").arg(name));
 	if (name.isEmpty() || name.startsWith(QLatin1Char('.')))

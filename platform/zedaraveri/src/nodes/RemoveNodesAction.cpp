@@ -39,12 +39,17 @@ RemoveNodesAction::RemoveNodesAction(const Orvanta::Vector<int> &ids)
 
 RemoveNodesAction::~RemoveNodesAction() = default;
 
-bool RemoveNodesAction::removeSelected()
+bool RemoveNodesAction::canRemoveSelected()
 {
 	const SelectorNodes *selected = Selection::getSelectorNodes();
-	if (!selected || selected->getNodes().empty())
+	return selected && !selected->getNodes().empty();
+}
+
+bool RemoveNodesAction::removeSelected()
+{
+	if (!canRemoveSelected())
 		return false;
-	Undo::apply(new RemoveNodesAction(selected->getIDs()));
+	Undo::apply(new RemoveNodesAction(Selection::getSelectorNodes()->getIDs()));
 	return true;
 }
 

@@ -427,8 +427,7 @@ void ViewportManager::fillContextMenu(QMenu *menu, ViewportWindowScene *scene)
 	emit fillNodeCreationMenu(menu->addMenu(tr("Create")));
 	QAction *remove = menu->addAction(tr("Delete"));
 	remove->setObjectName(QStringLiteral("delete_nodes"));
-	const OrvantaEditor::SelectorNodes *selected = OrvantaEditor::Selection::getSelectorNodes();
-	remove->setEnabled(selected && !selected->isEmpty());
+	remove->setEnabled(OrvantaEditor::RemoveNodesAction::canRemoveSelected());
 	connect(remove, &QAction::triggered, this, [] { OrvantaEditor::RemoveNodesAction::removeSelected(); });
 	if (!scene)
 		return;

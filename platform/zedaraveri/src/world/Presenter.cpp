@@ -191,10 +191,12 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 		QMenu menu(d->tree);
 		QMenu *create = menu.addMenu(tr("Create"));
 		emit fillNodeCreationMenu(create, d->tree->itemAt(pos) != nullptr);
-		d->remove->setEnabled(!d->tree->selectedItems().isEmpty());
+		d->remove->setEnabled(OrvantaEditor::RemoveNodesAction::canRemoveSelected());
 		menu.addAction(d->remove);
 		connect(menu.addAction(tr("Batch Rename")), &QAction::triggered, this, &Presenter::batchRenameRequest);
 		menu.exec(d->tree->viewport()->mapToGlobal(pos));
+		// The same action is the Delete key, which must not stay greyed out for the next selection.
+		d->remove->setEnabled(true);
 	});
 
 	if (editorLogic)

@@ -1,8 +1,8 @@
 #include "AssetUiTest.h"
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetOperationCheckerProperty.h>
-#include <zedaraveri/as_ui/AssetFileActions.h>
 #include <zedaraveri/as_ui/Browser.h>
 #include <zedaraveri/as_ui/Presenter.h>
 
@@ -27,7 +27,7 @@ const QByteArray MATERIAL = "{\"format\": 1, \"parameters\": {}}";
 
 // A browser of the asset presenter over a project with a generated runtime (the image), a core
 // asset the editor must not change, the C# components' parameters and a plain file; every question
-// and message goes to the test.
+// and message goes to the test through the dialog table.
 class AssetFileActionsTest : public AssetUiTest
 {
 protected:
@@ -46,11 +46,22 @@ protected:
 		presenter->init(nullptr, nullptr, nullptr);
 		browser = presenter->lastBrowser();
 		ASSERT_NE(browser, nullptr);
-		presenter->fileActions()->setPrompts([this](const QString &text) { warnings << text; },
-			[this](const QString &text) {
-				questions << text;
-				return answer;
-			});
+		Dialogs::Functions answers;
+		answers.message = [this](const Dialogs::Message &message) {
+			if (message.icon == QMessageBox::Warning)
+			{
+				EXPECT_EQ(message.title, "Assets");
+				warnings << message.text;
+				return int(QMessageBox::Ok);
+			}
+			EXPECT_EQ(message.icon, QMessageBox::Question);
+			EXPECT_EQ(message.title, "Delete Assets");
+			EXPECT_EQ(message.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+			EXPECT_EQ(message.defaultButton, QMessageBox::Cancel) << "deleting is never the default";
+			questions << message.text;
+			return int(answer ? QMessageBox::Yes : QMessageBox::Cancel);
+		};
+		dialogs = std::make_unique<Dialogs::Override>(answers);
 	}
 	void TearDown() override { assets->removeOperationChecker(&propertyChecker); }
 
@@ -85,6 +96,7 @@ protected:
 	QStringList warnings;
 	QStringList questions;
 	bool answer = false;
+	std::unique_ptr<Dialogs::Override> dialogs;
 };
 
 TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
@@ -219,8 +231,17 @@ TEST_F(AssetFileActionsTest, RenameEditsInPlaceKeepingTheGuidOrSaysWhyNot)
 		ASSERT_NE(rename, nullptr);
 		rename->trigger();
 	}
-	EXPECT_EQ(warnings, QStringList{"core/base.mat cannot be renamed: the editor cannot write it."});
+	const QString refusal = "core/base.mat cannot be renamed: the editor cannot write it.";
+	EXPECT_EQ(warnings, QStringList{refusal});
 	EXPECT_EQ(browser->assetsView()->findChild<QLineEdit *>(), nullptr);
+	// The list offers no editor for it either, and a name set on its item anyway is refused alike.
+	const Orvanta::OGUID base = probe->guid("core/base.mat");
+	QStandardItem *baseItem = browser->assetsModel()->itemFromIndex(browser->sourceIndexOf(base));
+	ASSERT_NE(baseItem, nullptr);
+	EXPECT_FALSE(baseItem->isEditable());
+	browser->assetsModel()->setData(baseItem->index(), "moved", Qt::EditRole);
+	EXPECT_EQ(warnings, QStringList({refusal, refusal}));
+	EXPECT_EQ(probe->names({base}), QStringList{"core/base.mat"});
 
 	warnings.clear();
 	ASSERT_NO_FATAL_FAILURE(select("materials", {"brick.mat"}));

@@ -1,10 +1,10 @@
 #include "AssetUiTest.h"
 
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/Thumbnails.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
-#include <zedaraveri/as_ui/AssetFileActions.h>
 #include <zedaraveri/as_ui/Browser.h>
 #include <zedaraveri/as_ui/DirIconStorage.h>
 #include <zedaraveri/as_ui/MenuBase.h>
@@ -194,12 +194,18 @@ protected:
 		browser = presenter->lastBrowser();
 		ASSERT_NE(browser, nullptr);
 		// What the user would be told, instead of a message box.
-		presenter->fileActions()->setPrompts([this](const QString &text) { told << text; }, nullptr);
+		Dialogs::Functions answers;
+		answers.message = [this](const Dialogs::Message &message) {
+			told << message.text;
+			return int(QMessageBox::Ok);
+		};
+		dialogs = std::make_unique<Dialogs::Override>(answers);
 	}
 
 	std::unique_ptr<as::Presenter> presenter;
 	as::Browser *browser = nullptr;
 	QStringList told;
+	std::unique_ptr<Dialogs::Override> dialogs;
 };
 
 TEST_F(PresentedBrowserTest, BrowserSelectionBecomesTheEditorsAssetSelectionAndBack)

@@ -1,8 +1,10 @@
+#include "FakeViewportSettings.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 #include <zedaraveri/undo/Undo.h>
+#include <zedaraveri/viewport/ViewportManager.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Image.h>
@@ -10,12 +12,16 @@
 #include <Orvanta/Renderer.h>
 #include <Orvanta/World.h>
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -91,6 +97,38 @@ TEST_F(ViewportScene, DeleteKeyRemovesTheSelectedNodesAndARightClickAsksForTheMe
 	QTest::mouseClick(scene.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
 	ASSERT_EQ(menu.count(), 1);
 	EXPECT_EQ(menu[0][0].toPoint(), QPoint(20, 30));
+}
+
+// The menu's Delete is offered exactly when the Delete key would remove something: not for a
+// selection whose node has left the world meanwhile.
+TEST_F(ViewportScene, MenuOffersDeleteOnlyWhileASelectedNodeIsInTheWorld)
+{
+	QMainWindow window;
+	ViewportManager manager(new FakeViewportSettings, &window);
+	const struct
+	{
+		const char *name;
+		std::function<void()> select;
+		bool offered;
+	} cases[] = {
+		{"nothing selected", [] { OrvantaEditor::Selection::clear(); }, false},
+		{"a node",
+			[] {
+				OrvantaEditor::Selection::setSelector(
+					OrvantaEditor::SelectorNodes::createObjectsSelector({Orvanta::World::getNodeByID(2)}));
+			},
+			true},
+		{"a node removed since", [] { Orvanta::World::removeNode(2); }, false},
+	};
+	for (const auto &c : cases)
+	{
+		c.select();
+		QMenu menu;
+		manager.fillContextMenu(&menu);
+		QAction *remove = menu.findChild<QAction *>(QStringLiteral("delete_nodes"));
+		ASSERT_NE(remove, nullptr) << c.name;
+		EXPECT_EQ(remove->isEnabled(), c.offered) << c.name;
+	}
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <Orvanta/World.h>
 
 #include <QDockWidget>
+#include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 #include <QMainWindow>
@@ -228,15 +230,70 @@ TEST_F(WorldHierarchy, WindowShowsAndHidesItselfOrItsDock)
 	}
 }
 
-TEST_F(WorldHierarchy, DeleteRemovesTheSelectedNodesWithTheirChildrenAsOneStep)
+// A shown, active hierarchy over the opened world, with the editor's undo history and logic, as
+// the Delete key and menu need them.
+class WorldHierarchyDelete : public HierarchyFixture
 {
+protected:
+	void SetUp() override
+	{
+		depr::g.editorLogic = &logic;
+		presenter = makePresenter();
+		presenter->window()->show();
+		ASSERT_NO_FATAL_FAILURE(activate());
+		ASSERT_TRUE(openWorld());
+	}
+	void TearDown() override { depr::g.editorLogic = nullptr; }
+	void activate()
+	{
+		QApplication::setActiveWindow(presenter->window());
+		ASSERT_TRUE(QTest::qWaitForWindowActive(presenter->window()));
+	}
+
 	OrvantaEditor::Undo undo;
-	depr::g.editorLogic = &logic;
-	auto presenter = makePresenter();
-	presenter->window()->show();
-	QApplication::setActiveWindow(presenter->window());
-	ASSERT_TRUE(QTest::qWaitForWindowActive(presenter->window()));
-	ASSERT_TRUE(openWorld());
+	std::unique_ptr<world::Presenter> presenter;
+};
+
+// The context menu greys its Delete out while nothing is selected; the Delete key is the same
+// action and must work again as soon as something is.
+TEST_F(WorldHierarchyDelete, DeleteKeyWorksAfterTheMenuShowedDeleteGreyedOut)
+{
+	// Opens the tree's context menu and reads its Delete entry once the menu is up, then closes it.
+	const auto deleteOfferedInMenu = [this] {
+		bool offered = false;
+		QTimer closer;
+		QObject::connect(&closer, &QTimer::timeout, [&closer, &offered] {
+			auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+			if (!menu)
+				return;
+			for (QAction *action : menu->actions())
+				if (action->objectName() == QLatin1String("delete_nodes"))
+					offered = action->isEnabled();
+			closer.stop();
+			menu->close();
+		});
+		closer.start(0);
+		emit presenter->tree()->customContextMenuRequested(QPoint(1, 1));
+		return offered;
+	};
+
+	presenter->tree()->clearSelection();
+	EXPECT_FALSE(deleteOfferedInMenu()) << "nothing selected";
+	selectInTree(*presenter, {4});
+	EXPECT_TRUE(deleteOfferedInMenu());
+
+	presenter->tree()->clearSelection();
+	EXPECT_FALSE(deleteOfferedInMenu());
+	selectInTree(*presenter, {4});
+	// The offscreen platform leaves no window active once a popup closes.
+	ASSERT_NO_FATAL_FAILURE(activate());
+	presenter->tree()->setFocus();
+	QTest::keyClick(presenter->tree(), Qt::Key_Delete);
+	EXPECT_EQ(outline(*presenter), QStringList{"root(rock,tree)"});
+}
+
+TEST_F(WorldHierarchyDelete, DeleteRemovesTheSelectedNodesWithTheirChildrenAsOneStep)
+{
 	QAction *remove = presenter->tree()->findChild<QAction *>(QStringLiteral("delete_nodes"));
 	ASSERT_NE(remove, nullptr);
 	EXPECT_TRUE(remove->shortcuts().contains(QKeySequence(QKeySequence::Delete)));
@@ -278,5 +335,4 @@ TEST_F(WorldHierarchy, DeleteRemovesTheSelectedNodesWithTheirChildrenAsOneStep)
 		EXPECT_EQ(selectedIDs(*presenter).size(), c.selected.size()) << c.name;
 		undo.getPrivate()->clear();
 	}
-	depr::g.editorLogic = nullptr;
 }

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 
 namespace as
@@ -18,22 +16,17 @@ class AssetManager;
 class Browser;
 
 // Rename and Delete of the asset browser's context menu: the refusals, the confirmation and the
-// work, with the questions put through replaceable prompts so that they run without a window.
+// work. The questions go through Dialogs::, so tests answer them without a window.
 class AssetFileActions
 {
 	Q_DECLARE_TR_FUNCTIONS(as::AssetFileActions)
 
 public:
-	// A refusal or a failure to show; a question answered true to go on.
-	using Warn = std::function<void(const QString &text)>;
-	using Confirm = std::function<bool(const QString &text)>;
-
-	// assets is required; parent is the parent of the default message boxes (may be null).
+	// assets is required; parent is the parent of the message boxes (may be null).
 	AssetFileActions(AssetManager *assets, QWidget *parent);
 
 	void setParentWidget(QWidget *parent) { parent_ = parent; }
-	// Null prompts are the default message boxes.
-	void setPrompts(Warn warn, Confirm confirm);
+	// A refusal or a failure, shown to the user.
 	void warn(const QString &text) const;
 
 	// The files of these assets the editor may not change, relative to the data folder; empty when
@@ -48,11 +41,10 @@ public:
 
 private:
 	QString relative(const QString &path) const;
+	bool confirmDelete(const QString &text) const;
 
 	AssetManager *assets_;
 	QWidget *parent_;
-	Warn warn_;
-	Confirm confirm_;
 };
 
 } // namespace as

@@ -22,6 +22,8 @@ public:
 	explicit RemoveNodesAction(const Orvanta::Vector<int> &ids);
 	~RemoveNodesAction() override;
 
+	// Whether a node of the world is selected, so that removeSelected would remove something.
+	static bool canRemoveSelected();
 	// Removes the selected nodes as one undo step; false when no node is selected.
 	static bool removeSelected();
 
