@@ -30,8 +30,63 @@ public:
 		return true;
 	}
 
+	bool parseStringObject(std::vector<std::pair<std::string, std::string>> &members, std::string &error)
+	{
+		skipBlanks();
+		if (!parseStringMembers(members))
+		{
+			error = where() + error_;
+			return false;
+		}
+		skipBlanks();
+		if (pos_ != text_.size())
+		{
+			error = where() + "text after the end of the document";
+			return false;
+		}
+		return true;
+	}
+
 private:
 	static constexpr int max_depth = 200;
+
+	bool parseStringMembers(std::vector<std::pair<std::string, std::string>> &members)
+	{
+		if (pos_ >= text_.size() || text_[pos_] != '{')
+			return failAt("not an object");
+		++pos_;
+		skipBlanks();
+		if (pos_ < text_.size() && text_[pos_] == '}')
+		{
+			++pos_;
+			return true;
+		}
+		for (;;)
+		{
+			skipBlanks();
+			if (pos_ >= text_.size() || text_[pos_] != '"')
+				return failAt("expected a member name");
+			members.emplace_back();
+			if (!parseString(members.back().first))
+				return false;
+			skipBlanks();
+			if (pos_ >= text_.size() || text_[pos_++] != ':')
+				return failAt("expected ':'");
+			skipBlanks();
+			if (pos_ >= text_.size() || text_[pos_] != '"')
+				return failAt("a value that is not a string");
+			if (!parseString(members.back().second))
+				return false;
+			skipBlanks();
+			if (pos_ >= text_.size())
+				return failAt("unterminated object");
+			const char c = text_[pos_++];
+			if (c == '}')
+				return true;
+			if (c != ',')
+				return failAt("expected ',' or '}'");
+		}
+	}
 
 	bool failAt(const char *reason)
 	{
@@ -329,6 +384,17 @@ bool JsonValue::parse(const std::string &text, JsonValue &value, std::string &er
 	if (parser.parseDocument(value, error))
 		return true;
 	value = JsonValue();
+	return false;
+}
+
+bool JsonValue::parseStringObject(const std::string &text, std::vector<std::pair<std::string, std::string>> &members,
+	std::string &error)
+{
+	members.clear();
+	JsonParser parser(text);
+	if (parser.parseStringObject(members, error))
+		return true;
+	members.clear();
 	return false;
 }
 
