@@ -15,77 +15,45 @@ public:
 
 	bool parseDocument(JsonValue &value, std::string &error)
 	{
-		skipBlanks();
-		if (!parseValue(value, 0))
-		{
-			error = where() + error_;
-			return false;
-		}
-		skipBlanks();
-		if (pos_ != text_.size())
-		{
-			error = where() + "text after the end of the document";
-			return false;
-		}
-		return true;
+		return wholeDocument([&] { return parseValue(value, 0); }, error);
 	}
 
 	bool parseStringObject(std::vector<std::pair<std::string, std::string>> &members, std::string &error)
 	{
-		skipBlanks();
-		if (!parseStringMembers(members))
-		{
-			error = where() + error_;
-			return false;
-		}
-		skipBlanks();
-		if (pos_ != text_.size())
-		{
-			error = where() + "text after the end of the document";
-			return false;
-		}
-		return true;
+		return wholeDocument([&] { return parseStringMembers(members); }, error);
 	}
 
 private:
 	static constexpr int max_depth = 200;
 
+	template <typename Body>
+	bool wholeDocument(Body body, std::string &error)
+	{
+		skipBlanks();
+		if (!body())
+		{
+			error = where() + error_;
+			return false;
+		}
+		skipBlanks();
+		if (pos_ != text_.size())
+		{
+			error = where() + "text after the end of the document";
+			return false;
+		}
+		return true;
+	}
+
 	bool parseStringMembers(std::vector<std::pair<std::string, std::string>> &members)
 	{
 		if (pos_ >= text_.size() || text_[pos_] != '{')
 			return failAt("not an object");
-		++pos_;
-		skipBlanks();
-		if (pos_ < text_.size() && text_[pos_] == '}')
-		{
-			++pos_;
-			return true;
-		}
-		for (;;)
-		{
-			skipBlanks();
-			if (pos_ >= text_.size() || text_[pos_] != '"')
-				return failAt("expected a member name");
-			members.emplace_back();
-			if (!parseString(members.back().first))
-				return false;
-			skipBlanks();
-			if (pos_ >= text_.size() || text_[pos_++] != ':')
-				return failAt("expected ':'");
-			skipBlanks();
+		return parseMembers([&](std::string name) {
 			if (pos_ >= text_.size() || text_[pos_] != '"')
 				return failAt("a value that is not a string");
-			if (!parseString(members.back().second))
-				return false;
-			skipBlanks();
-			if (pos_ >= text_.size())
-				return failAt("unterminated object");
-			const char c = text_[pos_++];
-			if (c == '}')
-				return true;
-			if (c != ',')
-				return failAt("expected ',' or '}'");
-		}
+			members.emplace_back(std::move(name), std::string());
+			return parseString(members.back().second);
+		});
 	}
 
 	bool failAt(const char *reason)
@@ -330,8 +298,18 @@ private:
 
 	bool parseObject(JsonValue &value, int depth)
 	{
-		++pos_;
 		value.type_ = JsonValue::OBJECT;
+		return parseMembers([&](std::string name) {
+			value.members_.emplace_back(std::move(name), JsonValue());
+			return parseValue(value.members_.back().second, depth + 1);
+		});
+	}
+
+	// From the '{' to the '}'; member(name) reads the value that follows the name's ':'.
+	template <typename Member>
+	bool parseMembers(Member member)
+	{
+		++pos_;
 		skipBlanks();
 		if (pos_ < text_.size() && text_[pos_] == '}')
 		{
@@ -350,8 +328,7 @@ private:
 			if (pos_ >= text_.size() || text_[pos_++] != ':')
 				return failAt("expected ':'");
 			skipBlanks();
-			value.members_.emplace_back(std::move(name), JsonValue());
-			if (!parseValue(value.members_.back().second, depth + 1))
+			if (!member(std::move(name)))
 				return false;
 			skipBlanks();
 			if (pos_ >= text_.size())
