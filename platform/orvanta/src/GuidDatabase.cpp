@@ -1,5 +1,5 @@
 // A built game's GUIDs: "guids.db" for the assets and plain files, the runtimes' sidecars for the
-// runtimes (docs/FORMATS.md, "guids.db").
+// runtimes (docs/FORMATS.md, "A build's GUIDs").
 #include "FileSystemState.h"
 #include "JsonValue.h"
 
