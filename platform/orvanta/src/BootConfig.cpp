@@ -342,14 +342,18 @@ namespace Orvanta
 namespace
 {
 
-// An empty value means "none": the key leaves the file rather than stand there empty.
+// An empty or blank value means "none": the key leaves the file rather than stand there empty. A
+// value the file cannot hold removes the key too, so an old value never stays in its place.
 void setOrRemove(const char *key, const char *value)
 {
-	if (value && *value)
+	const std::string text = trimmed(value ? value : "");
+	if (!text.empty() && !hasLineBreak(text))
 	{
-		BootConfig::setString(key, value);
+		BootConfig::setString(key, text.c_str());
 		return;
 	}
+	if (!text.empty())
+		Log::warning("BootConfig: the value for \"%s\" holds a line break; the key is removed\n", key);
 	std::lock_guard<std::mutex> lock(state().mutex);
 	state().values.erase(key);
 }
@@ -364,5 +368,18 @@ String BootConfig::getWindowTitle() { return getString("window_title"); }
 void BootConfig::setWindowTitle(const char *title) { setOrRemove("window_title", title); }
 String BootConfig::getWindowIconPath() { return getString("window_icon"); }
 void BootConfig::setWindowIconPath(const char *path) { setOrRemove("window_icon", path); }
+
+BootConfig::Snapshot BootConfig::snapshot()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return Snapshot{String(state().path), state().values};
+}
+
+void BootConfig::restore(const Snapshot &snapshot)
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().path = snapshot.path.str();
+	state().values = snapshot.values;
+}
 
 } // namespace Orvanta

@@ -358,14 +358,49 @@ TEST_F(BootConfigTest, NamedKeysAreStoredUnderTheirNamesAndAnEmptyValueRemovesTh
 	for (const Key &key : keys)
 		EXPECT_EQ(std::string(key.get().get()), key.value) << key.name << " survives the file";
 
+	// None, blank, or a value the line format cannot hold: the key goes, the old value with it.
+	const struct
+	{
+		const char *value;
+		int warnings;
+	} removing[] = {{nullptr, 0}, {"", 0}, {" \t ", 0}, {"first\nsecond", 1}, {"title\r\nnext", 1}};
+	for (const Key &key : keys)
+		for (const auto &r : removing)
+		{
+			key.set(key.value);
+			LogCapture capture;
+			key.set(r.value);
+			EXPECT_FALSE(BootConfig::contains(key.name)) << key.name << " set to \"" << (r.value ? r.value : "null") << '"';
+			EXPECT_EQ(capture.count(Log::LEVEL_WARNING), r.warnings) << key.name;
+		}
 	for (const Key &key : keys)
 	{
+		key.set("  padded  ");
+		EXPECT_EQ(std::string(key.get().get()), "padded") << key.name;
 		key.set(nullptr);
-		EXPECT_FALSE(BootConfig::contains(key.name)) << key.name;
-		key.set(key.value);
-		key.set("");
-		EXPECT_FALSE(BootConfig::contains(key.name)) << key.name;
 	}
 	ASSERT_TRUE(BootConfig::save());
 	EXPECT_EQ(folder.read("configs/editor.boot"), QByteArray(default_file));
+}
+
+TEST_F(BootConfigTest, ASnapshotBringsBackPathAndValuesWithoutTouchingAFile)
+{
+	folder.write("configs/project.boot", "# the project's\nworld=w.world\nvideo_width=800\n");
+	BootConfig::setInt("video_width", 1920);
+	BootConfig::setWindowTitle("Editor");
+	const BootConfig::Snapshot before = BootConfig::snapshot();
+
+	BootConfig::setPath("configs/project.boot");
+	ASSERT_TRUE(BootConfig::load());
+	BootConfig::setEditorScript("editor2/editor.osc");
+	EXPECT_EQ(BootConfig::getInt("video_width"), 800);
+	BootConfig::restore(before);
+
+	EXPECT_EQ(std::string(BootConfig::getPath().get()), "configs/editor.boot");
+	EXPECT_EQ(BootConfig::getInt("video_width"), 1920);
+	EXPECT_EQ(std::string(BootConfig::getWindowTitle().get()), "Editor");
+	EXPECT_FALSE(BootConfig::contains("editor_script"));
+	EXPECT_EQ(BootConfig::snapshot().values, before.values);
+	EXPECT_FALSE(QFile::exists(folder.file("configs/editor.boot")));
+	EXPECT_EQ(folder.read("configs/project.boot"), QByteArray("# the project's\nworld=w.world\nvideo_width=800\n"));
 }

@@ -10,12 +10,7 @@ BuildBootConfig write_build_boot_config(const Orvanta::String &project_config, c
 {
 	using Orvanta::BootConfig;
 	BuildBootConfig outcome;
-	outcome.editor_path = BootConfig::getPath();
-	// The editor's configuration is restored from its file below: what it holds in memory must be
-	// there first, or switching back would lose it.
-	outcome.editor_saved = BootConfig::save();
-	if (!outcome.editor_saved)
-		return outcome;
+	const BootConfig::Snapshot editor = BootConfig::snapshot();
 	BootConfig::setPath(project_config.get());
 	outcome.project_loaded = BootConfig::load();
 	if (outcome.project_loaded)
@@ -29,8 +24,7 @@ BuildBootConfig write_build_boot_config(const Orvanta::String &project_config, c
 		BootConfig::setWindowIconPath(window_icon_path.toUtf8().constData());
 		outcome.written = BootConfig::save();
 	}
-	BootConfig::setPath(outcome.editor_path.get());
-	outcome.restored = BootConfig::load();
+	BootConfig::restore(editor);
 	return outcome;
 }
 

@@ -38,12 +38,38 @@ QString tr(const char *text)
 QString make_temporary_file(const QString &name, PostOperationQueue *queue)
 {
 	QTemporaryFile file(QDir(QDir::tempPath()).filePath(name));
-	if (!file.open())
+	// The copy keeps the mode of its source: a temporary file is the owner's alone.
+	if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+							QFileDevice::ReadGroup | QFileDevice::ReadOther))
 		return {};
 	file.setAutoRemove(false);
 	const QString path = file.fileName();
 	queue->push([path] { QFile::remove(path); });
 	return path;
+}
+
+// Takes the file out of the scan; false when it was not there.
+bool remove_from_scan(Orvanta::Vector<ContentFileGuids::Entry> &scan, const Orvanta::OGUID &guid)
+{
+	for (int i = 0; i < scan.size(); ++i)
+	{
+		if (scan[i].guid != guid)
+			continue;
+		scan[i] = scan.last();
+		scan.removeLast();
+		return true;
+	}
+	return false;
+}
+
+// The build writes the data root's guids.db itself: a project's own one would shadow it.
+void leave_out_project_guid_database(Orvanta::Vector<ContentFileGuids::Entry> &scan)
+{
+	const Orvanta::OGUID own = Orvanta::FileSystem::getGUID("guids.db");
+	if (own.isEmpty() || !remove_from_scan(scan, own))
+		return;
+	qWarning().noquote() << tr("[Build Tool] The project's own guids.db (%1) is left out: the build writes its own.")
+								.arg(QString::fromUtf8(Orvanta::FileSystem::getAbsolutePath(own).get()));
 }
 
 } // namespace
@@ -73,6 +99,7 @@ bool ContentFilesSource::collect(core::ProgressListener *listener, PostOperation
 	if (!guids.run(listener, scan))
 		return false;
 	listener->setDescription(tr("Preparing content files."));
+	leave_out_project_guid_database(scan);
 	if (!add_boot_config(scan, queue, out))
 		return false;
 
@@ -101,15 +128,7 @@ bool ContentFilesSource::add_boot_config(Orvanta::Vector<ContentFileGuids::Entry
 		return true;
 	}
 	// The build carries the rewritten copy in the original's place.
-	const Orvanta::OGUID original = Orvanta::FileSystem::getGUID(boot_config.get());
-	for (int i = 0; i < scan.size(); ++i)
-	{
-		if (scan[i].guid != original)
-			continue;
-		scan[i] = scan.last();
-		scan.removeLast();
-		break;
-	}
+	remove_from_scan(scan, Orvanta::FileSystem::getGUID(boot_config.get()));
 
 	const QString temporary = make_temporary_file(QStringLiteral("boot_config_file"), queue);
 	if (temporary.isEmpty())
@@ -126,30 +145,16 @@ bool ContentFilesSource::add_boot_config(Orvanta::Vector<ContentFileGuids::Entry
 		qCritical().noquote() << tr("[Build Tool] Cannot prepare the boot configuration: the editor is shutting down.");
 		return false;
 	}
-	const QString editor_config = QString::fromUtf8(outcome.editor_path.get());
-	if (!outcome.editor_saved)
-	{
-		qCritical().noquote() << tr("[Build Tool] Cannot save the editor's boot configuration (%1).").arg(editor_config);
-		return false;
-	}
-	bool result = true;
 	if (!outcome.project_loaded)
 	{
 		qCritical().noquote() << tr("[Build Tool] Cannot read %1.").arg(QString::fromUtf8(boot_config.get()));
-		result = false;
+		return false;
 	}
-	else if (!outcome.written)
+	if (!outcome.written)
 	{
 		qCritical().noquote() << tr("[Build Tool] [Internal error] BootConfig::save.");
-		result = false;
-	}
-	if (!outcome.restored)
-	{
-		qCritical().noquote() << tr("[Build Tool] Cannot restore the editor's boot configuration (%1).").arg(editor_config);
-		result = false;
-	}
-	if (!result)
 		return false;
+	}
 	// The editor's own files are no content of the game.
 	if (!outcome.editor_script.empty())
 		exclusions_.append(outcome.editor_script);

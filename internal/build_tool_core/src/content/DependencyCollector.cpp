@@ -88,16 +88,7 @@ void DependencyCollector::choose_roots()
 		const AssetPathExaminer::Answer answer = examiner_->examine(virtual_path);
 		if (!answer.any())
 			continue;
-		const Record *runtime = nullptr;
-		for (const Orvanta::OGUID &guid : record.related)
-		{
-			const Record *related = find(by_lookup_, guid);
-			if (related && related->skip_scan)
-			{
-				runtime = related;
-				break;
-			}
-		}
+		const Record *runtime = related_runtime(record);
 		if (!answer.source)
 		{
 			if (runtime)
@@ -119,6 +110,30 @@ void DependencyCollector::choose_roots()
 					"), but the runtime is not copied.";
 		}
 	}
+}
+
+const DependencyCollector::Record *DependencyCollector::related_runtime(const Record &record) const
+{
+	// The set has no order of its own: the primary runtime is the one the game loads.
+	const engine::EngineFileSystem *file_system = engine::EngineFileSystem::instance();
+	const Record *first = nullptr;
+	for (const Orvanta::OGUID &guid : record.related)
+	{
+		const Record *related = find(by_lookup_, guid);
+		if (!related || !related->skip_scan)
+			continue;
+		if (file_system && file_system->isPrimary(guid))
+			return related;
+		if (!first)
+			first = related;
+	}
+	return first;
+}
+
+bool DependencyCollector::follows_link(const Record &record)
+{
+	// A runtime's link names its own asset, which the examiner already decided about.
+	return !record.linked_guid.isEmpty() && !record.skip_scan;
 }
 
 const DependencyCollector::Record *DependencyCollector::resolve(const Orvanta::OGUID &guid,
@@ -160,9 +175,8 @@ void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
 			visited_.append(record->file_guid);
 			visited_.append(record->guid);
 			order_.append(record);
-			// Pushed in reverse: the references come first, in set order, then the linked record. A
-			// runtime's link names its own asset, which the examiner already decided about.
-			if (!record->linked_guid.isEmpty() && !record->skip_scan)
+			// Pushed in reverse: the references come first, in set order, then the linked record.
+			if (follows_link(*record))
 				stack.append({Task::FOLLOW_LINK, nullptr, record->linked_guid});
 			references.clear();
 			for (const Orvanta::OGUID &guid : record->direct_uses)
@@ -195,7 +209,7 @@ void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
 			const Record *record = find(by_lookup_, task.guid);
 			if (!record)
 				break;
-			if (!record->linked_guid.isEmpty())
+			if (follows_link(*record))
 				stack.append({Task::FOLLOW_LINK, nullptr, record->linked_guid});
 			stack.append({Task::VISIT_RECORD, record, {}});
 			break;

@@ -45,6 +45,9 @@ private:
 	struct Task;
 
 	void choose_roots();
+	// The asset's runtime to copy with it: its primary one when listed, else the first listed.
+	const Record *related_runtime(const Record &record) const;
+	static bool follows_link(const Record &record);
 	void visit(const Record *record);
 	void run_tasks(Orvanta::Vector<Task> &stack);
 	const Record *resolve(const Orvanta::OGUID &guid, Orvanta::OGUID &alternative) const;

@@ -2,6 +2,9 @@
 
 #include <Orvanta/String.h>
 
+#include <map>
+#include <string>
+
 namespace Orvanta
 {
 
@@ -37,6 +40,16 @@ public:
 	// "window_icon": the image of the player's window icon, data-relative.
 	static String getWindowIconPath();
 	static void setWindowIconPath(const char *path);
+
+	// The configuration as it stands in memory (path and values), to be put back exactly after a
+	// tool has switched to another file: no file is read or written for it.
+	struct Snapshot
+	{
+		String path;
+		std::map<std::string, std::string> values;
+	};
+	static Snapshot snapshot();
+	static void restore(const Snapshot &snapshot);
 };
 
 } // namespace Orvanta

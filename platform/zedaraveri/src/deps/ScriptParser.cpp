@@ -37,6 +37,13 @@ Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
 	size_t i = 0;
 	while (i < length)
 	{
+		if (text[i] == '\'')
+		{
+			// A character literal ('"', '\"') holds a quote that opens no string.
+			const size_t end = i + 1 < length && text[i + 1] == '\\' ? i + 3 : i + 2;
+			i = end < length && text[end] == '\'' ? end + 1 : i + 1;
+			continue;
+		}
 		if (text[i] != '"')
 		{
 			++i;

@@ -122,6 +122,39 @@ TEST(ContentFileGuids, PicksTheRootsTheExaminerAsksFor)
 	}
 }
 
+TEST(ContentFileGuids, AnAssetGoesWithItsPrimaryRuntime)
+{
+	// One set of runtimes, each GUID primary in turn: the set's own order cannot decide.
+	const Orvanta::OGUID mesh = guid(1), first = guid(2), second = guid(3);
+	for (const bool first_is_primary : {true, false})
+	{
+		ProjectFixture project;
+		project.addAsset("meshes/rock.mesh", mesh, {{first, first_is_primary}, {second, !first_is_primary}});
+		const Orvanta::OGUID primary = first_is_primary ? first : second;
+		const Scan outcome = scan({assetRecord(mesh, {}, {first, second}), runtimeRecord(first, mesh),
+									  runtimeRecord(second, mesh)},
+			{{"meshes/rock.mesh", both}});
+		EXPECT_EQ(outcome.entries,
+			(std::vector<Entry>{{mesh, ContentFileGuids::KIND_ASSET}, {primary, ContentFileGuids::KIND_RUNTIME}}))
+			<< "primary " << primary.word(4);
+	}
+}
+
+TEST(ContentFileGuids, ALinkToARuntimeDoesNotBringItsAssetAlong)
+{
+	// A material whose parent is a generated runtime: the runtime is used, its asset's source is not.
+	ProjectFixture project;
+	const Orvanta::OGUID world = guid(1), material = guid(2), texture = guid(3), texture_runtime = guid(4);
+	project.addFile("w.world", world);
+	project.addFile("materials/m.mat", material);
+	project.addAsset("textures/t.png", texture, texture_runtime);
+	const Scan outcome = scan({assetRecord(world, {material}), assetRecord(material, {}, {}, texture_runtime),
+								  assetRecord(texture, {}, {texture_runtime}), runtimeRecord(texture_runtime, texture)},
+		{{"w.world", both}, {"materials/m.mat", none}, {"textures/t.png", none}});
+	EXPECT_EQ(outcome.entries, (std::vector<Entry>{{world, ContentFileGuids::KIND_ASSET}, {material, ContentFileGuids::KIND_ASSET},
+								   {texture_runtime, ContentFileGuids::KIND_RUNTIME}}));
+}
+
 TEST(ContentFileGuids, VisitsWhatTheRootsUseOnceWhateverTheCyclesAndChains)
 {
 	ProjectFixture project;

@@ -186,36 +186,85 @@ TEST_F(ContentSource, RewritesTheBootConfigurationAndGivesTheEditorItsOwnBack)
 	EXPECT_EQ(Orvanta::BootConfig::getEditorScript().str(), "editor2/editor.osc");
 
 	const QString guids = sourceOf(collected.files, "data/guids.db");
+	// The build's folder is copied with these files' modes: the game's players must read them.
+	for (const QString &made : {copy, guids})
+		EXPECT_EQ(QFileInfo(made).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::ReadGroup | QFile::ReadOther)
+			<< made.toStdString();
 	post.run_all();
 	EXPECT_FALSE(QFileInfo::exists(copy));
 	EXPECT_FALSE(QFileInfo::exists(guids));
 }
 
-TEST_F(ContentSource, ABootConfigurationThatCannotBeHandledFailsTheBuild)
+TEST_F(ContentSource, TheEditorKeepsItsOwnBootConfigurationWhateverBecomesOfTheBuild)
 {
 	const QString too_big(int(Orvanta::ReadLimits::BOOT_CONFIG) + 1, QLatin1Char('x'));
 	const struct
 	{
 		const char *name;
 		std::function<void()> prepare;
-		QString critical;
+		bool result;
+		QStringList criticals;
 	} cases[] = {
 		{"the project's configuration cannot be read",
-			[&] { project.addFile("configs/default.boot", boot, "video_app=" + too_big.toUtf8() + "\n"); },
-			"[Build Tool] Cannot read configs/default.boot."},
-		{"the editor's own configuration cannot be read back",
-			[&] { Orvanta::BootConfig::setString("note", too_big.toUtf8().constData()); },
-			"[Build Tool] Cannot restore the editor's boot configuration (configs/editor.boot)."},
+			[&] { project.addFile("configs/default.boot", boot, "video_app=" + too_big.toUtf8() + "\n"); }, false,
+			{"[Build Tool] Cannot read configs/default.boot."}},
+		{"the editor holds more than its own file could give back",
+			[&] { Orvanta::BootConfig::setString("note", too_big.toUtf8().constData()); }, true, {}},
 	};
 	for (const auto &c : cases)
 	{
 		SetUp();
+		Orvanta::BootConfig::setWindowTitle("Editor");
 		c.prepare();
+		const Orvanta::BootConfig::Snapshot before = Orvanta::BootConfig::snapshot();
 		auto content = source({assetRecord(world)}, everything());
 		const Collected collected = collect(*content);
-		EXPECT_FALSE(collected.result) << c.name;
-		EXPECT_EQ(collected.criticals, QStringList{c.critical}) << c.name;
+		EXPECT_EQ(collected.result, c.result) << c.name;
+		EXPECT_EQ(collected.criticals, c.criticals) << c.name;
+		EXPECT_EQ(Orvanta::BootConfig::getEditorScript().str(), "editor2/editor.osc") << c.name;
+		EXPECT_EQ(Orvanta::BootConfig::getWindowTitle().str(), "Editor") << c.name;
+		EXPECT_EQ(Orvanta::BootConfig::getInt("video_width"), 1920) << c.name;
+		EXPECT_EQ(Orvanta::BootConfig::snapshot().values, before.values) << c.name;
+		EXPECT_EQ(read(project.data() + "configs/editor.boot"), editor_config) << c.name;
 	}
+}
+
+TEST_F(ContentSource, LeavesTheProjectsOwnBootFileAsItWasWrittenByHand)
+{
+	// The editor works on the project's file itself, with a change it has not saved.
+	const QByteArray by_hand = "# kept small for the demo\nvideo_width=800\nworld=w.world\n\n# the tools' own\n"
+							   "editor_script=editor2/editor.osc\nvideo_app=auto\n";
+	const QString file = project.addFile("configs/default.boot", boot, by_hand);
+	Orvanta::BootConfig::setPath("configs/default.boot");
+	ASSERT_TRUE(Orvanta::BootConfig::load());
+	Orvanta::BootConfig::setInt("video_width", 1280);
+	const Orvanta::BootConfig::Snapshot before = Orvanta::BootConfig::snapshot();
+
+	auto content = source({assetRecord(world), assetRecord(boot)}, everything());
+	const Collected collected = collect(*content);
+	ASSERT_TRUE(collected.result);
+	EXPECT_EQ(read(file), by_hand);
+	EXPECT_EQ(Orvanta::BootConfig::getPath().str(), "configs/default.boot");
+	EXPECT_EQ(Orvanta::BootConfig::snapshot().values, before.values);
+	// The game gets what the project's file says, not what the editor holds unsaved.
+	const QStringList lines = QString::fromUtf8(read(sourceOf(collected.files, "data/configs/default.boot"))).split('\n');
+	EXPECT_TRUE(lines.contains("video_width=800")) << lines.join(' ').toStdString();
+	EXPECT_TRUE(lines.contains("window_title=Meadow")) << lines.join(' ').toStdString();
+}
+
+TEST_F(ContentSource, AProjectsOwnGuidDatabaseGivesWayToTheBuilds)
+{
+	const Orvanta::OGUID own_database = guid(80);
+	const QString own = project.addFile("guids.db", own_database, "{\"stale\": \"old.world\"}");
+	auto content = source({assetRecord(world), assetRecord(own_database)}, everything());
+	const Collected collected = collect(*content);
+	ASSERT_TRUE(collected.result);
+	EXPECT_EQ(targets(collected.files), (QStringList{"data/configs/default.boot", "data/guids.db", "data/w.world"}));
+	const QString made = sourceOf(collected.files, "data/guids.db");
+	EXPECT_NE(made, own);
+	EXPECT_EQ(QJsonDocument::fromJson(read(made)).object(), (QJsonObject{{text(world), "w.world"}}));
+	EXPECT_EQ(collected.warnings,
+		QStringList{"[Build Tool] The project's own guids.db (" + own + ") is left out: the build writes its own."});
 }
 
 TEST_F(ContentSource, SwitchesTheBootConfigurationOnTheGuiThreadAndNotOnceTheEditorIsClosing)

@@ -54,17 +54,30 @@ QString ProjectFixture::addFile(const QString &relative, const Orvanta::OGUID &i
 QString ProjectFixture::addAsset(const QString &relative, const Orvanta::OGUID &asset, const Orvanta::OGUID &runtime,
 	bool primary)
 {
+	return addAsset(relative, asset, {{runtime, primary}}).front();
+}
+
+QStringList ProjectFixture::addAsset(const QString &relative, const Orvanta::OGUID &asset,
+	std::initializer_list<std::pair<Orvanta::OGUID, bool>> runtimes)
+{
 	const QString path = addFile(relative, {}, "asset", true);
-	const QString text = QString::fromLatin1(runtime.makeString().get());
-	const QString runtime_relative = QStringLiteral(".runtimes/") + text.left(2) + QLatin1Char('/') + text + QStringLiteral(".bin");
-	const QString runtime_path = addFile(runtime_relative, {}, "runtime", true);
 	auto data = std::make_shared<as::AssetData>();
 	data->guid = asset;
 	data->path = path;
-	data->runtimes = {as::Runtime(asset, asset, 0, as::Runtime::FLAG_SOURCE, path, relative),
-		as::Runtime(runtime, asset, 0, primary ? as::Runtime::FLAG_PRIMARY : 0, runtime_path, relative)};
+	data->runtimes = {as::Runtime(asset, asset, 0, as::Runtime::FLAG_SOURCE, path, relative)};
+	QStringList paths;
+	for (const auto &runtime : runtimes)
+	{
+		const QString text = QString::fromLatin1(runtime.first.makeString().get());
+		const QString runtime_relative =
+			QStringLiteral(".runtimes/") + text.left(2) + QLatin1Char('/') + text + QStringLiteral(".bin");
+		const QString runtime_path = addFile(runtime_relative, {}, "runtime", true);
+		data->runtimes.append(as::Runtime(runtime.first, asset, 0, runtime.second ? as::Runtime::FLAG_PRIMARY : 0,
+			runtime_path, relative));
+		paths << runtime_relative;
+	}
 	bridge.addAsset(as::Asset(data));
-	return runtime_relative;
+	return paths;
 }
 
 QString ProjectFixture::addSource(const QString &relative, const QByteArray &content)

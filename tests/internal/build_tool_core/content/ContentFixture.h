@@ -14,9 +14,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace content_testing
 {
@@ -46,6 +48,9 @@ public:
 	// data-relative path. primary: whether it is the asset's primary runtime.
 	QString addAsset(const QString &relative, const Orvanta::OGUID &asset, const Orvanta::OGUID &runtime,
 		bool primary = true);
+	// The same with several generated runtimes, each {GUID, primary}; returns their paths in order.
+	QStringList addAsset(const QString &relative, const Orvanta::OGUID &asset,
+		std::initializer_list<std::pair<Orvanta::OGUID, bool>> runtimes);
 	// A file of the project's "source" folder.
 	QString addSource(const QString &relative, const QByteArray &content);
 

@@ -42,6 +42,9 @@ TEST(ScriptParser, FindsWholeQuotedNamesInTheOrderTheyAppear)
 		{"escaped quotes belong to the literal", "x = \"say \\\"hi\\\"\";", {Orvanta::OGUID(3, 0, 0, 0, 3)}},
 		{"a literal left open names nothing", "\"vegetation", {}},
 		{"an open quote does not swallow the next line", "c = '\"';\nload(\"vegetation\");", {vegetation}},
+		{"a quote as a character opens no string", "if (c == '\"') load(\"vegetation\");", {vegetation}},
+		{"an escaped quote as a character opens no string", "if (c == '\\\"') load(\"vegetation\");", {vegetation}},
+		{"an apostrophe in a comment is no character", "// it's \"vegetation\"", {vegetation}},
 		{"zero bytes in the text", std::string("\0\"vegetation\"", 13), {vegetation}},
 	};
 	for (const Case &c : cases)
