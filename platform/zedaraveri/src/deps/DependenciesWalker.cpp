@@ -60,6 +60,11 @@ DependenciesWalker &DependenciesWalker::operator=(const DependenciesWalker &othe
 
 DependenciesWalker::~DependenciesWalker() = default;
 
+std::unique_ptr<DependenciesWalker> DependenciesWalker::clone() const
+{
+	return std::make_unique<DependenciesWalker>(*this);
+}
+
 Orvanta::OGUID DependenciesWalker::plainFileGuid(const QString &relativePath)
 {
 	// SHA-1 gives exactly the GUID's 160 bits.

@@ -31,11 +31,15 @@ public:
 	explicit DependenciesWalker(ProjectSnapshot project, std::shared_ptr<const FileScanCache> cache = nullptr);
 	DependenciesWalker(const DependenciesWalker &other);
 	DependenciesWalker &operator=(const DependenciesWalker &other);
-	~DependenciesWalker();
+	virtual ~DependenciesWalker();
+
+	// A copy of the same kind, for callers that hold the walker by its base (a tool's fixture walker
+	// survives the copy a build makes).
+	virtual std::unique_ptr<DependenciesWalker> clone() const;
 
 	// Every file of the project. A stopped walk gives nothing (a part of the project would make
 	// the files it missed look unused).
-	Orvanta::Vector<FileDependencies> runAllAssets(const Progress &progress);
+	virtual Orvanta::Vector<FileDependencies> runAllAssets(const Progress &progress);
 	// The files of these assets only; a runtime GUID stands for its asset, unknown GUIDs are left out.
 	Orvanta::Vector<FileDependencies> runAssets(const Orvanta::Vector<Orvanta::OGUID> &guids, const Progress &progress);
 	// Whether any of the GUIDs names an asset or a runtime of the snapshot.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <Orvanta/OGUID.h>
+
+#include <QString>
+
+namespace build
+{
+
+// Turns a reference to project content (a file path pair, an asset GUID or a runtime GUID) into its
+// absolute path, virtual path and GUID through the engine's file system, then hands them to one of
+// the handlers, which a subclass overrides; the base handlers do nothing. Meta paths are the file's
+// paths with ".meta" appended. Any thread the engine's file system may be read from.
+class FileGuidConverter
+{
+public:
+	virtual ~FileGuidConverter();
+
+	// A file by its paths: on_path_with_guid when the engine knows its GUID, else on_path_without_guid.
+	virtual void convert_path(const QString &absolute, const QString &virtual_path);
+	virtual void on_path_with_guid(const QString &absolute, const QString &virtual_path, const Orvanta::OGUID &guid,
+		const QString &absolute_meta, const QString &virtual_meta);
+	virtual void on_path_without_guid(const QString &absolute, const QString &virtual_path);
+
+	// An asset or plain file: on_asset_with_meta when its ".meta" file exists, else on_asset_without_meta.
+	virtual void convert_asset_guid(const Orvanta::OGUID &guid);
+	virtual void on_asset_with_meta(const QString &absolute, const QString &virtual_path, const Orvanta::OGUID &guid,
+		const QString &absolute_meta, const QString &virtual_meta);
+	virtual void on_asset_without_meta(const QString &absolute, const QString &virtual_path, const Orvanta::OGUID &guid);
+
+	// A runtime file, named inside the build from its last ".runtimes/" folder on; without one it is
+	// skipped with a warning.
+	virtual void convert_runtime_guid(const Orvanta::OGUID &guid);
+	virtual void on_runtime_file(const QString &absolute, const QString &runtime_path, const Orvanta::OGUID &guid,
+		const QString &absolute_meta, const QString &runtime_meta);
+
+	// A file inside a mounted package goes by the package's paths, whatever its kind; otherwise as an
+	// asset or as a runtime.
+	void process_file(const Orvanta::OGUID &guid, bool as_asset);
+};
+
+} // namespace build

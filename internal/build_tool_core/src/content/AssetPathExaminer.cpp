@@ -1,0 +1,8 @@
+#include <build_tool_core/content/AssetPathExaminer.h>
+
+namespace build
+{
+
+AssetPathExaminer::~AssetPathExaminer() = default;
+
+} // namespace build

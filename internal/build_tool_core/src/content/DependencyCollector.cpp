@@ -1,0 +1,229 @@
+#include "DependencyCollector.h"
+
+#include <build_tool_core/content/AssetPathExaminer.h>
+
+#include <zedaraveri/engine/EngineFileSystem.h>
+#include <zedaraveri/fs/Paths.h>
+
+#include <Orvanta/FileSystem.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace build
+{
+
+// One step of the depth-first visit, kept on an explicit stack in the order a recursive visit
+// would take them.
+struct DependencyCollector::Task
+{
+	enum Kind
+	{
+		VISIT_RECORD,
+		VISIT_GUID,
+		FOLLOW_LINK,
+	};
+	Kind kind;
+	const Record *record;
+	Orvanta::OGUID guid;
+};
+
+DependencyCollector::DependencyCollector(std::unique_ptr<deps::DependenciesWalker> walker,
+	std::shared_ptr<const AssetPathExaminer> examiner)
+	: walker_(std::move(walker)), examiner_(std::move(examiner))
+{
+}
+
+QString DependencyCollector::source_folder()
+{
+	const QString data = fs::getDataPath();
+	if (data.isEmpty())
+		return {};
+	QDir folder(data);
+	if (!folder.cdUp())
+		return {};
+	return folder.absoluteFilePath(QStringLiteral("source"));
+}
+
+bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progress)
+{
+	records_.clear();
+	by_lookup_.clear();
+	by_file_.clear();
+	visited_.clear();
+	roots_.clear();
+	order_.clear();
+	extra_.clear();
+	if (walker_)
+		records_ = walker_->runAllAssets(progress);
+	by_lookup_.reserve(records_.size());
+	by_file_.reserve(records_.size());
+	for (const Record &record : records_)
+	{
+		by_lookup_[record.guid] = &record;
+		by_file_[record.file_guid] = &record;
+	}
+	choose_roots();
+	for (const Record *root : roots_)
+		visit(root);
+	return !records_.empty();
+}
+
+const DependencyCollector::Record *DependencyCollector::find(
+	const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const
+{
+	return index.value(guid, nullptr);
+}
+
+void DependencyCollector::choose_roots()
+{
+	for (const Record &record : records_)
+	{
+		if (record.skip_scan || record.asset_guid.isEmpty())
+			continue;
+		const QString virtual_path = QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(record.file_guid).get());
+		const AssetPathExaminer::Answer answer = examiner_->examine(virtual_path);
+		if (!answer.any())
+			continue;
+		const Record *runtime = nullptr;
+		for (const Orvanta::OGUID &guid : record.related)
+		{
+			const Record *related = find(by_lookup_, guid);
+			if (related && related->skip_scan)
+			{
+				runtime = related;
+				break;
+			}
+		}
+		if (!answer.source)
+		{
+			if (runtime)
+				roots_.append(runtime);
+			else
+				qWarning().noquote() << "[Build Tool] This file is not copied and doesn't have a runtime, file(" +
+						virtual_path + ")";
+			continue;
+		}
+		roots_.append(&record);
+		if (answer.primary)
+		{
+			if (runtime)
+				roots_.append(runtime);
+		}
+		else if (runtime)
+		{
+			qWarning().noquote() << "[Build Tool] This file has a runtime, file(" + virtual_path +
+					"), but the runtime is not copied.";
+		}
+	}
+}
+
+const DependencyCollector::Record *DependencyCollector::resolve(const Orvanta::OGUID &guid,
+	Orvanta::OGUID &alternative) const
+{
+	alternative = Orvanta::OGUID();
+	if (const Record *record = find(by_lookup_, guid))
+		return record;
+	if (const Record *record = find(by_file_, guid))
+		return record;
+	// A material's or a property's GUID is its file's: one with a record was found above, so what
+	// is left is a file the walk did not list (a package's, say).
+	if (Orvanta::FileSystem::isFileExist(guid))
+		alternative = guid;
+	return nullptr;
+}
+
+void DependencyCollector::visit(const Record *record)
+{
+	Orvanta::Vector<Task> stack;
+	stack.append({Task::VISIT_RECORD, record, {}});
+	run_tasks(stack);
+}
+
+void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
+{
+	Orvanta::Vector<Orvanta::OGUID> references;
+	while (!stack.empty())
+	{
+		const Task task = stack.last();
+		stack.removeLast();
+		switch (task.kind)
+		{
+		case Task::VISIT_RECORD:
+		{
+			const Record *record = task.record;
+			if (visited_.contains(record->file_guid))
+				break;
+			visited_.append(record->file_guid);
+			visited_.append(record->guid);
+			order_.append(record);
+			// Pushed in reverse: the references come first, in set order, then the linked record. A
+			// runtime's link names its own asset, which the examiner already decided about.
+			if (!record->linked_guid.isEmpty() && !record->skip_scan)
+				stack.append({Task::FOLLOW_LINK, nullptr, record->linked_guid});
+			references.clear();
+			for (const Orvanta::OGUID &guid : record->direct_uses)
+				references.append(guid);
+			for (int i = references.size() - 1; i >= 0; --i)
+				stack.append({Task::VISIT_GUID, nullptr, references[i]});
+			break;
+		}
+		case Task::VISIT_GUID:
+		{
+			if (visited_.contains(task.guid))
+				break;
+			Orvanta::OGUID alternative;
+			if (const Record *record = resolve(task.guid, alternative))
+			{
+				stack.append({Task::VISIT_RECORD, record, {}});
+				break;
+			}
+			visited_.append(task.guid);
+			if (alternative.isEmpty())
+				break;
+			visited_.append(alternative);
+			extra_.append(alternative);
+			break;
+		}
+		case Task::FOLLOW_LINK:
+		{
+			if (visited_.contains(task.guid))
+				break;
+			const Record *record = find(by_lookup_, task.guid);
+			if (!record)
+				break;
+			if (!record->linked_guid.isEmpty())
+				stack.append({Task::FOLLOW_LINK, nullptr, record->linked_guid});
+			stack.append({Task::VISIT_RECORD, record, {}});
+			break;
+		}
+		}
+	}
+}
+
+Orvanta::Vector<DependencyCollector::Entry> DependencyCollector::list(const std::function<bool()> &keep_going)
+{
+	Orvanta::Vector<Entry> list;
+	list.reserve(order_.size() + extra_.size());
+	for (const Record *record : order_)
+		list.append({record->file_guid, record->skip_scan ? ContentFileGuids::KIND_RUNTIME : ContentFileGuids::KIND_ASSET});
+	const engine::EngineFileSystem *file_system = engine::EngineFileSystem::instance();
+	for (const Orvanta::OGUID &guid : extra_)
+	{
+		quint8 kind = ContentFileGuids::KIND_ASSET;
+		if (file_system && file_system->isPrimary(guid))
+			kind = ContentFileGuids::KIND_RUNTIME;
+		else if (file_system && file_system->isRuntime(guid))
+			kind = ContentFileGuids::KIND_SECONDARY_RUNTIME;
+		list.append({guid, kind});
+	}
+	const QString folder = source_folder();
+	if (!folder.isEmpty() && QFileInfo(folder).isDir())
+		scan_source(folder, list, keep_going);
+	return list;
+}
+
+} // namespace build

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <build_tool_core/content/ContentFileGuids.h>
+
+#include <zedaraveri/deps/DependenciesWalker.h>
+#include <zedaraveri/deps/FileDependencies.h>
+
+#include <Orvanta/HashMap.h>
+#include <Orvanta/HashSet.h>
+#include <Orvanta/OGUID.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace build
+{
+
+class AssetPathExaminer;
+
+// One run of the content scan: the walker's records, indexed, the roots the examiner picks and the
+// records reached from them. Each GUID is visited once, so the walk is linear in records and
+// references; it keeps its own stack, so a long chain of references cannot exhaust the thread's.
+class DependencyCollector
+{
+public:
+	using Entry = ContentFileGuids::Entry;
+	using Record = deps::FileDependencies;
+
+	DependencyCollector(std::unique_ptr<deps::DependenciesWalker> walker, std::shared_ptr<const AssetPathExaminer> examiner);
+
+	// Walks every asset, picks the roots and visits them. False when the walk gave no records.
+	bool walk(const deps::DependenciesWalker::Progress &progress);
+	// The files reached, then what the project's source code names; keep_going false stops the
+	// source scan early.
+	Orvanta::Vector<Entry> list(const std::function<bool()> &keep_going);
+
+	// The folder whose source files are searched for quoted names: "source" beside the data folder.
+	static QString source_folder();
+
+private:
+	struct Task;
+
+	void choose_roots();
+	void visit(const Record *record);
+	void run_tasks(Orvanta::Vector<Task> &stack);
+	const Record *resolve(const Orvanta::OGUID &guid, Orvanta::OGUID &alternative) const;
+	const Record *find(const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const;
+
+	// Appends the files the source code names that the list does not hold yet.
+	void scan_source(const QString &folder, Orvanta::Vector<Entry> &list, const std::function<bool()> &keep_going) const;
+
+	std::unique_ptr<deps::DependenciesWalker> walker_;
+	std::shared_ptr<const AssetPathExaminer> examiner_;
+	Orvanta::Vector<Record> records_;
+	Orvanta::HashMap<Orvanta::OGUID, const Record *> by_lookup_;
+	Orvanta::HashMap<Orvanta::OGUID, const Record *> by_file_;
+	Orvanta::HashSet<Orvanta::OGUID> visited_;
+	Orvanta::Vector<const Record *> roots_;
+	Orvanta::Vector<const Record *> order_;
+	Orvanta::Vector<Orvanta::OGUID> extra_;
+};
+
+} // namespace build
