@@ -1,5 +1,8 @@
 #include <zedaraveri/cs/Manager.h>
 
+#include <zedaraveri/cs/Dotnet.h>
+#include <zedaraveri/fs/Paths.h>
+
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as_ui/NewAssetWriter.h>
@@ -11,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace cs
 {
@@ -55,7 +57,7 @@ bool Manager::init()
 	const QString dotnet = findDotnet();
 	if (dotnet.isEmpty())
 	{
-		Orvanta::Log::message("C# components are off: no .NET SDK found (\"dotnet\" is not on PATH).\n");
+		Orvanta::Log::message("C# components are off: no .NET SDK found (\"dotnet\" is not on PATH or in $DOTNET_ROOT).\n");
 		return false;
 	}
 	if (!hasSdk(listSdks(dotnet)))
@@ -229,7 +231,7 @@ bool Manager::hasSdk(const QByteArray &listSdksOutput)
 
 QString Manager::findDotnet() const
 {
-	return QStandardPaths::findExecutable(QStringLiteral("dotnet"));
+	return dotnet::findTool();
 }
 
 QByteArray Manager::listSdks(const QString &dotnet) const
@@ -307,12 +309,22 @@ namespace cs
 
 QString Manager::getProjectPath() const
 {
-	return {};
+	// The C# project sits beside the data folder; with several, the first by name is the project's.
+	const QString project = fs::getProjectPath();
+	if (project.isEmpty())
+		return {};
+	const QStringList found = QDir(project).entryList({QStringLiteral("*.csproj")}, QDir::Files, QDir::Name);
+	return found.isEmpty() ? QString() : QDir(project).absoluteFilePath(found.first());
 }
 
 QString Manager::getBinaryPath() const
 {
-	return {};
+	// "<project>/bin/csharp/": the .NET tool's output stays inside the project, in a folder of its
+	// own, apart from the engine binaries that bin/ holds.
+	const QString csproj = getProjectPath();
+	if (csproj.isEmpty())
+		return {};
+	return QFileInfo(csproj).absolutePath() + QStringLiteral("/bin/csharp/");
 }
 
 } // namespace cs

@@ -1,5 +1,6 @@
 #include "LogLines.h"
 #include "ManagerWithSdk.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "TestProject.h"
 
@@ -7,6 +8,9 @@
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/cs/Manager.h>
 
+#include <Orvanta/FileSystem.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -50,6 +54,7 @@ Orvanta::OGUID guid(uint32_t n)
 TEST(CsManager, InitIsFalseWhenNoDotnetIsOnPath)
 {
 	PathGuard path;
+	ScopedEnvironment root("DOTNET_ROOT", std::nullopt);
 	TempFolder empty;
 	qputenv("PATH", QFile::encodeName(empty.path()));
 	LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
@@ -59,7 +64,7 @@ TEST(CsManager, InitIsFalseWhenNoDotnetIsOnPath)
 	EXPECT_FALSE(manager.init());
 	EXPECT_FALSE(manager.initialized());
 	EXPECT_TRUE(manager.dotnetPath().isEmpty());
-	EXPECT_EQ(messages.countStartingWith("C# components are off: no .NET SDK found (\"dotnet\" is not on PATH)."), 1);
+	EXPECT_EQ(messages.countStartingWith("C# components are off: no .NET SDK found (\"dotnet\" is not on PATH or in $DOTNET_ROOT)."), 1);
 
 	// Off means off: the routed calls change nothing and a flush fails.
 	manager.csharpAssetAdded(guid(1), "/p/data/Player.cs");
@@ -377,3 +382,39 @@ TEST(CsManager, PlayIsAvailableOnlyWhileTheManagerIsOnAndItsToolIsThere)
 	EXPECT_FALSE(on.isPlayAvailable(nullptr, &text));
 	EXPECT_EQ(text, "C# components cannot be built or played: the .NET tool (" + tool + ") is no longer there." + install);
 }
+
+namespace
+{
+
+TEST(CsManager, ProjectFileIsBesideTheDataFolderAndItsOutputInsideTheProject)
+{
+	struct Case
+	{
+		const char *name;
+		QStringList files; // relative to the project folder
+		QString project;   // "" for none
+	};
+	const Case cases[] = {
+		{"one project file", {"Game.csproj"}, "Game.csproj"},
+		{"the first by name", {"b.csproj", "a.csproj", "notes.txt"}, "a.csproj"},
+		{"none", {"Game.sln", "data/inside.csproj"}, ""},
+		{"a folder named so is no file", {"Folder.csproj/x"}, ""},
+	};
+	for (const Case &c : cases)
+	{
+		TestProject project;
+		const QString folder = QDir::cleanPath(project.root() + "..") + "/";
+		for (const QString &file : c.files)
+			project.write("../" + file, "<Project/>");
+		Orvanta::FileSystem::setDataPath(project.root().toUtf8().constData());
+		cs::Manager manager(nullptr);
+		EXPECT_EQ(manager.getProjectPath(), c.project.isEmpty() ? QString() : folder + c.project) << c.name;
+		EXPECT_EQ(manager.getBinaryPath(), c.project.isEmpty() ? QString() : folder + "bin/csharp/") << c.name;
+		Orvanta::FileSystem::setDataPath("");
+	}
+	cs::Manager manager(nullptr);
+	EXPECT_EQ(manager.getProjectPath(), QString()) << "no project at all";
+	EXPECT_EQ(manager.getBinaryPath(), QString()) << "no project at all";
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <build_tool_core/pipeline/ExeProviderSource.h>
 
 #include <QString>
+#include <QStringList>
 
 namespace build
 {
@@ -34,6 +35,16 @@ public:
 	Precision precision;
 	System system;
 	bool non_debug;
+
+private:
+	// Loads and edits the project file and saves the copy the .NET tool builds (copy_path, set once
+	// it is written); the chosen configuration and the executable's file name.
+	bool prepare_project(QString &copy_path, QString &configuration, QString &assembly) const;
+	// Publishes the copy and moves the result aside; publish_dir: the folder of the published files.
+	bool publish(core::ProgressListener *listener, PostOperationQueue *queue, const QString &project_copy,
+		const QString &configuration, QString &publish_dir) const;
+	// Runs the .NET tool to its end, or kills it on the user's cancel.
+	bool run_dotnet(core::ProgressListener *listener, const QStringList &args) const;
 };
 
 } // namespace build

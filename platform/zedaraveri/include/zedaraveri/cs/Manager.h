@@ -40,8 +40,8 @@ public:
 	Manager(as::AssetManager *assetManager, QObject *parent = nullptr);
 	~Manager() override;
 
-	// Looks for the .NET tool ("dotnet") on PATH and asks it for an SDK. False, with one log line,
-	// when there is none; the manager then stays off.
+	// Looks for the .NET tool ("dotnet", on PATH or in $DOTNET_ROOT) and asks it for an SDK. False,
+	// with one log line, when there is none; the manager then stays off.
 	virtual bool init();
 	bool initialized() const { return initialized_; }
 	// Whether the components can be built and played now: the manager is on and its .NET tool is
@@ -49,9 +49,11 @@ public:
 	virtual bool isPlayAvailable(QString *title, QString *text) const;
 	// The .NET tool found by init(); "" when none.
 	QString dotnetPath() const { return dotnet_; }
-	// The project's C# project file (absolute); "" when there is none.
+	// The project's C# project file (absolute): the .csproj in the project folder, beside the data
+	// folder (the first by name when there are several); "" when there is none.
 	virtual QString getProjectPath() const;
-	// The folder the C# build writes into (absolute, ending with '/'); "" without a project.
+	// The folder the C# build writes into, "bin/csharp/" beside the C# project file (absolute,
+	// ending with '/'); "" without a C# project.
 	virtual QString getBinaryPath() const;
 	virtual void shutdown();
 	// Once start-up is over: hands what changed meanwhile to the build. Nothing while the manager is off.
@@ -103,7 +105,7 @@ Q_SIGNALS:
 	void compilationFinished(bool success);
 
 protected:
-	// The .NET tool on PATH, or "".
+	// The .NET tool as cs::dotnet finds it, or "".
 	virtual QString findDotnet() const;
 	// The tool's SDK listing; empty when it did not answer in time.
 	virtual QByteArray listSdks(const QString &dotnet) const;

@@ -1,0 +1,56 @@
+#include <zedaraveri/cs/Dotnet.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace cs::dotnet
+{
+
+namespace
+{
+
+const char TOOL_NAME[] = "dotnet";
+
+} // namespace
+
+QString findTool()
+{
+	const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(TOOL_NAME));
+	if (!onPath.isEmpty())
+		return onPath;
+	const QString root = qEnvironmentVariable("DOTNET_ROOT");
+	if (root.isEmpty())
+		return {};
+	const QFileInfo inRoot(QDir(root).filePath(QString::fromLatin1(TOOL_NAME)));
+	return inRoot.isFile() && inRoot.isExecutable() ? inRoot.absoluteFilePath() : QString();
+}
+
+std::unique_ptr<QProcess> prepareForRunning(const QStringList &args)
+{
+	const QString tool = findTool();
+	if (tool.isEmpty())
+	{
+		const QString root = qEnvironmentVariable("DOTNET_ROOT");
+		qCritical().noquote() << QStringLiteral("The .NET tool \"%1\" was not found: looked on PATH and in $DOTNET_ROOT (%2).")
+									 .arg(QString::fromLatin1(TOOL_NAME),
+										 root.isEmpty() ? QStringLiteral("not set") : root);
+		return nullptr;
+	}
+	auto process = std::make_unique<QProcess>();
+	process->setProgram(tool);
+	process->setArguments(args);
+	process->setProcessChannelMode(QProcess::MergedChannels);
+	return process;
+}
+
+QStringList splitProcessOutput(const QString &output)
+{
+	static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+	return output.split(lineEnd, Qt::SkipEmptyParts);
+}
+
+} // namespace cs::dotnet

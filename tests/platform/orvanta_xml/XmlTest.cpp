@@ -1,0 +1,194 @@
+#include "TempFolder.h"
+
+#include <Orvanta/Xml.h>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// A project file as the .NET tools write it, with what a round trip must keep: the declaration,
+// a namespace declaration, comments at every level, argument order, escaped text, empty elements.
+const char *const PROJECT =
+	"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+	"<!-- generated -->\n"
+	"<Project Sdk=\"Microsoft.NET.Sdk\" xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+	"\t<PropertyGroup Condition=\" '$(Configuration)|$(Platform)' == 'Release|x64' \" Label=\"b\">\n"
+	"\t\t<!-- the name the program gets -->\n"
+	"\t\t<AssemblyName>Game &amp; Co &lt;1&gt;</AssemblyName>\n"
+	"\t\t<Optimize/>\n"
+	"\t</PropertyGroup>\n"
+	"\t<Target Name=\"PostBuild\" AfterTargets=\"PostBuildEvent\">\n"
+	"\t\t<Exec Command=\"copy &quot;a&quot; b\"/>\n"
+	"\t</Target>\n"
+	"\t<Note>Grüße</Note>\n"
+	"</Project>\n"
+	"<!-- end -->\n";
+
+std::string text_of(const TempFolder &folder, const QString &name)
+{
+	return folder.read(name).toStdString();
+}
+
+TEST(Xml, LoadAndSaveKeepTheDocument)
+{
+	TempFolder folder;
+	const QString path = folder.write("game.csproj", PROJECT);
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+	ASSERT_TRUE(xml->load(path.toUtf8().constData(), false));
+	ASSERT_TRUE(xml->save(folder.file("copy.csproj").toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(text_of(folder, "copy.csproj"), PROJECT);
+
+	// Another indentation lays the same document out again, and reads back to the same tree.
+	ASSERT_TRUE(xml->save(folder.file("spaces.csproj").toUtf8().constData(), false, "  "));
+	const std::string spaces = text_of(folder, "spaces.csproj");
+	EXPECT_NE(spaces.find("\n    <AssemblyName>Game &amp; Co &lt;1&gt;</AssemblyName>\n"), std::string::npos) << spaces;
+	Orvanta::Ptr<Orvanta::Xml> again = Orvanta::Xml::create();
+	ASSERT_TRUE(again->load(folder.file("spaces.csproj").toUtf8().constData()));
+	ASSERT_TRUE(again->save(folder.file("back.csproj").toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(text_of(folder, "back.csproj"), PROJECT);
+}
+
+TEST(Xml, QueriesFollowDocumentOrder)
+{
+	TempFolder folder;
+	const QString path = folder.write("game.csproj", PROJECT);
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+	ASSERT_TRUE(xml->load(path.toUtf8().constData()));
+
+	EXPECT_STREQ(xml->getName(), "Project");
+	EXPECT_EQ(xml->getNumArgs(), 2);
+	EXPECT_EQ(xml->findArg("xmlns"), 1);
+	EXPECT_EQ(xml->findArg("Missing"), -1);
+	EXPECT_STREQ(xml->getArgValue(xml->findArg("Sdk")), "Microsoft.NET.Sdk");
+	EXPECT_STREQ(xml->getArgValue(5), "");
+
+	// Comments are not children.
+	ASSERT_EQ(xml->getNumChildren(), 3);
+	EXPECT_STREQ(xml->getChild(0)->getName(), "PropertyGroup");
+	EXPECT_STREQ(xml->getChild(1)->getName(), "Target");
+	EXPECT_EQ(xml->getChild(3), nullptr);
+	EXPECT_EQ(xml->getChild(-1), nullptr);
+	EXPECT_EQ(xml->findChild("Target"), 1);
+	EXPECT_EQ(xml->findChild("ItemGroup"), -1);
+	EXPECT_EQ(xml->getChild("ItemGroup"), nullptr);
+
+	Orvanta::Xml *group = xml->getChild("PropertyGroup");
+	EXPECT_EQ(group->getParent(), xml.get());
+	EXPECT_STREQ(group->getArgValue(group->findArg("Condition")), " '$(Configuration)|$(Platform)' == 'Release|x64' ");
+	EXPECT_STREQ(group->getChild("AssemblyName")->getData(), "Game & Co <1>");
+	EXPECT_STREQ(group->getChild("Optimize")->getData(), "");
+	EXPECT_STREQ(group->getData(), "");
+	EXPECT_STREQ(xml->getChild("Note")->getData(), "Grüße");
+	EXPECT_STREQ(xml->getChild("Target")->getChild(0)->getArgValue(0), "copy \"a\" b");
+}
+
+TEST(Xml, EditsAreSaved)
+{
+	TempFolder folder;
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+	ASSERT_TRUE(xml->load(folder.write("game.csproj", PROJECT).toUtf8().constData()));
+
+	ASSERT_TRUE(xml->removeChild(xml->getChild("Target")));
+	EXPECT_FALSE(xml->removeChild(xml->getChild("Target")));
+	Orvanta::Xml *foreign = xml->getChild(0)->getChild("Optimize");
+	EXPECT_FALSE(xml->removeChild(foreign)) << "a grandchild is not a child";
+	xml->getChild("PropertyGroup")->getChild("AssemblyName")->setData("Renamed");
+	Orvanta::Xml *group = xml->addChild("PropertyGroup", nullptr);
+	ASSERT_NE(group, nullptr);
+	group->addChild("ApplicationIcon")->setData("C:\\game\\icon.ico");
+	Orvanta::Xml *item = xml->addChild("ItemGroup", "Label=\"x &amp; y\" Kind='z'");
+	ASSERT_NE(item, nullptr);
+	EXPECT_STREQ(item->getArgValue(item->findArg("Label")), "x & y");
+	EXPECT_STREQ(item->getArgName(1), "Kind");
+	item->setArg("Kind", "w");
+	item->setArg("New", "v");
+	xml->getChild("Note")->setData("");
+	ASSERT_EQ(xml->getNumChildren(), 4);
+
+	ASSERT_TRUE(xml->save(folder.file("edited.csproj").toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(text_of(folder, "edited.csproj"),
+		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		"<!-- generated -->\n"
+		"<Project Sdk=\"Microsoft.NET.Sdk\" xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+		"\t<PropertyGroup Condition=\" '$(Configuration)|$(Platform)' == 'Release|x64' \" Label=\"b\">\n"
+		"\t\t<!-- the name the program gets -->\n"
+		"\t\t<AssemblyName>Renamed</AssemblyName>\n"
+		"\t\t<Optimize/>\n"
+		"\t</PropertyGroup>\n"
+		"\t<Note/>\n"
+		"\t<PropertyGroup>\n"
+		"\t\t<ApplicationIcon>C:\\game\\icon.ico</ApplicationIcon>\n"
+		"\t</PropertyGroup>\n"
+		"\t<ItemGroup Label=\"x &amp; y\" Kind=\"w\" New=\"v\"/>\n"
+		"</Project>\n"
+		"<!-- end -->\n");
+}
+
+TEST(Xml, MixedTextStaysOnItsLine)
+{
+	TempFolder folder;
+	const char *const mixed = "<a>one<b>two</b>three<!--c--></a>\n";
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+	ASSERT_TRUE(xml->load(folder.write("mixed.xml", mixed).toUtf8().constData()));
+	EXPECT_STREQ(xml->getData(), "onethree");
+	ASSERT_TRUE(xml->save(folder.file("out.xml").toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(text_of(folder, "out.xml"), mixed);
+	xml->setData("new");
+	ASSERT_TRUE(xml->save(folder.file("out.xml").toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(text_of(folder, "out.xml"), "<a>new<b>two</b><!--c--></a>\n");
+}
+
+TEST(Xml, BadInputChangesNothing)
+{
+	struct Case
+	{
+		const char *name;
+		const char *content; // null: no file
+	};
+	const Case cases[] = {
+		{"missing file", nullptr},
+		{"empty file", ""},
+		{"unclosed element", "<Project><PropertyGroup></Project>"},
+		{"two roots", "<a/><b/>"},
+		{"only a comment", "<!-- nothing -->"},
+		{"not xml", "Project = 1"},
+		{"undefined entity", "<a>&nbsp;</a>"},
+	};
+	for (const Case &c : cases)
+	{
+		TempFolder folder;
+		const QString path = c.content ? folder.write("bad.xml", c.content) : folder.file("bad.xml");
+		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Kept");
+		xml->addChild("Child")->setData("text");
+		EXPECT_FALSE(xml->load(path.toUtf8().constData(), true)) << c.name;
+		EXPECT_STREQ(xml->getName(), "Kept") << c.name;
+		ASSERT_EQ(xml->getNumChildren(), 1) << c.name;
+		EXPECT_STREQ(xml->getChild(0)->getData(), "text") << c.name;
+	}
+
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Root");
+	EXPECT_EQ(xml->addChild("A", "Name=unquoted"), nullptr);
+	EXPECT_EQ(xml->addChild("A", "Name=\"x\"/><B c=\"d\""), nullptr);
+	EXPECT_EQ(xml->addChild("", nullptr), nullptr);
+	EXPECT_EQ(xml->getNumChildren(), 0);
+}
+
+TEST(Xml, AFailedSaveKeepsTheOldFile)
+{
+	TempFolder folder;
+	const QString path = folder.write("game.csproj", PROJECT);
+	Orvanta::Ptr<Orvanta::Xml> nameless = Orvanta::Xml::create();
+	EXPECT_FALSE(nameless->save(path.toUtf8().constData(), true, "\t"));
+	EXPECT_EQ(text_of(folder, "game.csproj"), PROJECT);
+
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Root");
+	EXPECT_FALSE(xml->save(folder.file("no/such/folder/out.xml").toUtf8().constData(), true, "\t"));
+	EXPECT_FALSE(QFile::exists(folder.file("no/such/folder/out.xml")));
+}
+
+} // namespace
