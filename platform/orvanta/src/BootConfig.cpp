@@ -76,6 +76,49 @@ String currentFilePath()
 	return FileSystem::getAbsolutePath(path.c_str());
 }
 
+// The whole file, from disk or from a mounted package (a packed build keeps its configuration
+// there). False, with a warning, when it cannot be read.
+bool readConfigText(const String &path, std::string &text)
+{
+	String reason;
+	if (!FileSystem::getPackageAbsolutePath(path.get()).empty())
+	{
+		if (ReadLimits::readFile(path.get(), ReadLimits::BOOT_CONFIG, text, &reason))
+			return true;
+		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(), reason.get());
+		return false;
+	}
+
+	std::ifstream file;
+	if (path.startsWith("/"))
+		file.open(path.get(), std::ios::in | std::ios::binary);
+	if (!file.is_open())
+	{
+		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
+		return false;
+	}
+	// A device or pipe in its place would be read for ever, a huge file for minutes.
+	std::error_code error;
+	const std::filesystem::path location(path.get());
+	const bool regular = std::filesystem::is_regular_file(location, error);
+	const uintmax_t size = regular ? std::filesystem::file_size(location, error) : 0;
+	if (!regular || error || !ReadLimits::fits(size, ReadLimits::BOOT_CONFIG, &reason))
+	{
+		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(),
+			reason.empty() ? "it is no regular file" : reason.get());
+		return false;
+	}
+	std::ostringstream bytes;
+	bytes << file.rdbuf();
+	if (file.bad())
+	{
+		Log::warning("BootConfig::load(): can't read \"%s\"\n", path.get());
+		return false;
+	}
+	text = bytes.str();
+	return true;
+}
+
 bool writeAll(int fd, const std::string &text)
 {
 	size_t done = 0;
@@ -162,50 +205,29 @@ void BootConfig::setPath(const char *path)
 bool BootConfig::load()
 {
 	const String path = currentFilePath();
-	std::ifstream file;
-	if (path.startsWith("/"))
-		file.open(path.get(), std::ios::in | std::ios::binary);
-	if (!file.is_open())
-	{
-		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
+	std::string text;
+	if (!readConfigText(path, text))
 		return false;
-	}
-	// A device or pipe in its place would be read for ever, a huge file for minutes.
-	std::error_code error;
-	const std::filesystem::path location(path.get());
-	const bool regular = std::filesystem::is_regular_file(location, error);
-	const uintmax_t size = regular ? std::filesystem::file_size(location, error) : 0;
-	String reason;
-	if (!regular || error || !ReadLimits::fits(size, ReadLimits::BOOT_CONFIG, &reason))
-	{
-		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(),
-			reason.empty() ? "it is no regular file" : reason.get());
-		return false;
-	}
 
 	// The file replaces the configuration: the engine's defaults, then every key the file sets.
 	Values values = defaults();
+	std::istringstream file(text);
 	std::string line;
 	int number = 0;
 	while (std::getline(file, line))
 	{
 		++number;
-		const std::string text = trimmed(line);
-		if (text.empty() || text[0] == '#')
+		const std::string entry = trimmed(line);
+		if (entry.empty() || entry[0] == '#')
 			continue;
-		const size_t equals = text.find('=');
-		const std::string key = equals == std::string::npos ? std::string() : trimmed(text.substr(0, equals));
+		const size_t equals = entry.find('=');
+		const std::string key = equals == std::string::npos ? std::string() : trimmed(entry.substr(0, equals));
 		if (key.empty())
 		{
 			Log::warning("BootConfig::load(): skipping damaged line %d of \"%s\"\n", number, path.get());
 			continue;
 		}
-		values[key] = trimmed(text.substr(equals + 1));
-	}
-	if (file.bad())
-	{
-		Log::warning("BootConfig::load(): can't read \"%s\"\n", path.get());
-		return false;
+		values[key] = trimmed(entry.substr(equals + 1));
 	}
 
 	std::lock_guard<std::mutex> lock(state().mutex);

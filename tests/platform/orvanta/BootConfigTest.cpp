@@ -1,8 +1,10 @@
 #include "LogCapture.h"
+#include "MemoryMount.h"
 #include "TempFolder.h"
 
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/FileSystemMount.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +117,20 @@ TEST_F(BootConfigTest, MissingFileKeepsTheCurrentValues)
 	EXPECT_FALSE(BootConfig::load());
 	EXPECT_EQ(BootConfig::getInt("video_width"), 640);
 	EXPECT_EQ(capture.count(Log::LEVEL_WARNING), 1);
+}
+
+// A packed build keeps its configuration inside the archive mounted over the data folder.
+TEST_F(BootConfigTest, LoadsFromAMountedPackage)
+{
+	auto package = std::make_shared<MemoryMount>(absolute("data.ovk"));
+	package->add("configs/editor.boot", Orvanta::OGUID(), "window_title=Packed Game\nvideo_width=1024\n");
+	Orvanta::String error;
+	ASSERT_NE(Orvanta::FileSystem::addMount(package, "", Orvanta::FileSystemMount::ACCESS_READONLY, &error), nullptr)
+		<< error.get();
+	ASSERT_TRUE(BootConfig::load());
+	EXPECT_EQ(BootConfig::getWindowTitle(), Orvanta::String("Packed Game"));
+	EXPECT_EQ(BootConfig::getInt("video_width"), 1024);
+	EXPECT_EQ(BootConfig::getInt("video_height"), 900);
 }
 
 // What stands at the configuration's place is read only when it is a file of a sane size: a sparse

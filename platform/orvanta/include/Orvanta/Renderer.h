@@ -82,6 +82,9 @@ public:
 
 	// The item's mesh bounds taken to world space (the box around the eight moved corners).
 	static bool getWorldBounds(const RenderItem &item, Math::dvec3 &min, Math::dvec3 &max);
+	// Puts the camera where it sees every item (Camera::frameBox); without items it frames a small
+	// patch of ground at the origin. The editor's view of a freshly loaded world, and the player's.
+	static void frameItems(Camera &camera, const Vector<RenderItem> &items);
 	// The distance along a ray to an axis-aligned box; false when it misses or lies behind.
 	static bool intersectBox(const Math::dvec3 &origin, const Math::dvec3 &direction, const Math::dvec3 &min,
 		const Math::dvec3 &max, double &distance);

@@ -339,6 +339,37 @@ bool Renderer::getWorldBounds(const RenderItem &item, dvec3 &min, dvec3 &max)
 	return true;
 }
 
+void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
+{
+	dvec3 min;
+	dvec3 max;
+	bool any = false;
+	for (const RenderItem &item : items)
+	{
+		dvec3 lo;
+		dvec3 hi;
+		if (!getWorldBounds(item, lo, hi))
+			continue;
+		if (!any)
+		{
+			min = lo;
+			max = hi;
+			any = true;
+		}
+		for (int axis = 0; axis < 3; ++axis)
+		{
+			min[axis] = std::min(min[axis], lo[axis]);
+			max[axis] = std::max(max[axis], hi[axis]);
+		}
+	}
+	if (!any)
+	{
+		min = dvec3(-5.0, -5.0, 0.0);
+		max = dvec3(5.0, 5.0, 1.0);
+	}
+	camera.frameBox(min, max);
+}
+
 bool Renderer::intersectBox(const dvec3 &origin, const dvec3 &direction, const dvec3 &min, const dvec3 &max,
 	double &distance)
 {

@@ -56,33 +56,7 @@ void ViewportWindowScene::setCamera(const Orvanta::Camera &camera)
 
 void ViewportWindowScene::frameAll()
 {
-	Orvanta::Math::dvec3 min;
-	Orvanta::Math::dvec3 max;
-	bool any = false;
-	for (const Orvanta::RenderItem &item : scene_->getItems())
-	{
-		Orvanta::Math::dvec3 lo;
-		Orvanta::Math::dvec3 hi;
-		if (!Orvanta::Renderer::getWorldBounds(item, lo, hi))
-			continue;
-		if (!any)
-		{
-			min = lo;
-			max = hi;
-			any = true;
-		}
-		for (int axis = 0; axis < 3; ++axis)
-		{
-			min[axis] = std::min(min[axis], lo[axis]);
-			max[axis] = std::max(max[axis], hi[axis]);
-		}
-	}
-	if (!any)
-	{
-		min = Orvanta::Math::dvec3(-5.0, -5.0, 0.0);
-		max = Orvanta::Math::dvec3(5.0, 5.0, 1.0);
-	}
-	camera_.frameBox(min, max);
+	Orvanta::Renderer::frameItems(camera_, scene_->getItems());
 	cameraMoved();
 }
 

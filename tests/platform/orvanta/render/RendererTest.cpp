@@ -198,3 +198,26 @@ TEST(RendererTest, RayAgainstBox)
 			EXPECT_NEAR(distance, row.distance, 1e-12);
 	}
 }
+
+TEST(RendererTest, FramingSeesEveryItemAndFallsBackToTheGroundPatch)
+{
+	const Vector<RenderItem> items = {cubeItem(1, RED, dvec3(0, 0, 0)), cubeItem(2, GREEN, dvec3(10, 4, 2), 2.0)};
+	Camera framed;
+	Renderer::frameItems(framed, items);
+	Camera expected;
+	expected.frameBox(dvec3(-0.5, -0.5, -0.5), dvec3(11, 5, 3));
+	EXPECT_EQ(framed.toText(), expected.toText()) << "the box around both cubes";
+	for (const dvec3 &centre : {dvec3(0, 0, 0), dvec3(10, 4, 2)})
+	{
+		double x = -1;
+		double y = -1;
+		ASSERT_TRUE(framed.project(centre, 64, 64, x, y));
+		EXPECT_TRUE(x >= 0 && x <= 64 && y >= 0 && y <= 64) << x << " " << y;
+	}
+
+	Camera empty;
+	Renderer::frameItems(empty, {});
+	Camera ground;
+	ground.frameBox(dvec3(-5, -5, 0), dvec3(5, 5, 1));
+	EXPECT_EQ(empty.toText(), ground.toText());
+}
