@@ -186,7 +186,11 @@ bool generateContentProject(const QString &projectFolder, int count, QString *er
 	as::MetaData script;
 	script.guid = Orvanta::OGUID(0xc0de0000u, 1u, 0u, 0u, 2u);
 	script.type = as::ASSET_TYPE_SCRIPT;
-	if (!writeAsset(data, QStringLiteral("configs/default.boot"), "# Orvanta boot configuration\nvideo_width=1280\n", boot, error)
+	as::MetaData editorBoot = boot;
+	editorBoot.guid = Orvanta::OGUID(0xc0de0000u, 1u, 0u, 0u, 3u);
+	const QByteArray bootText = "# Orvanta boot configuration\nvideo_width=1280\n";
+	if (!writeAsset(data, QStringLiteral("configs/default.boot"), bootText, boot, error)
+		|| !writeAsset(data, QStringLiteral("configs/editor.boot"), bootText, editorBoot, error)
 		|| !writeAsset(data, QStringLiteral("core/system.osc"), "engine_version_info\n", script, error))
 		return false;
 

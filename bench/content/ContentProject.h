@@ -11,7 +11,8 @@
 //               block's meshes, materials and node files; two node files, two meshes, two
 //               materials naming the block's textures' runtimes (the second inheriting the
 //               first), a property naming a material, and two PNG textures whose runtimes the
-//               first scan makes; also configs/default.boot and a core/ script
+//               first scan makes; also the boot configurations configs/default.boot (the
+//               game's) and configs/editor.boot (the editor's) and a core/ script
 //   source/     one .cpp and one .h per folder of assets, code naming some of the assets that no
 //               world reaches by quoted virtual path ("d00/e03/f313.mesh")
 //   names.txt   the virtual paths of the assets no root reaches: what a build looks for in source/
