@@ -4,6 +4,11 @@
 
 #include <Orvanta/FileSystem.h>
 
+#include <QPair>
+#include <QVector>
+
+#include <algorithm>
+
 namespace build
 {
 
@@ -78,9 +83,16 @@ void ContentFiles::on_runtime_file(const QString &absolute, const QString &runti
 
 QJsonObject ContentFiles::guid_json() const
 {
-	QJsonObject object;
+	QVector<QPair<QString, QString>> members;
+	members.reserve(guid_list_.size());
 	for (const GuidRecord &record : guid_list_)
-		object.insert(QString::fromLatin1(record.guid.makeString().get()), record.virtual_path);
+		members.append({QString::fromLatin1(record.guid.makeString().get()), record.virtual_path});
+	// A JSON object keeps its members sorted: inserted out of order, each insertion moves the ones
+	// after it, which grows with the square of a large project's files.
+	std::sort(members.begin(), members.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+	QJsonObject object;
+	for (const auto &member : members)
+		object.insert(member.first, member.second);
 	return object;
 }
 

@@ -45,14 +45,23 @@ struct Scan
 	QVector<QPair<int, int>> values;
 };
 
+// Lets the walk go on and stops the work after it, as a user's cancel during the source scan does.
+class StopAfterWalk : public RecordingListener
+{
+public:
+	bool setValue(int maximum, int value) override { return RecordingListener::setValue(maximum, value) && value < 100; }
+};
+
 Scan scan(Orvanta::Vector<deps::FileDependencies> records, QHash<QString, Answer> answers, bool go_on = true,
-	bool report_empty_total = false)
+	bool report_empty_total = false, bool stop_after_walk = false)
 {
 	QtMessages messages;
 	auto walker = std::make_unique<TableWalker>(std::move(records));
 	walker->report_empty_total = report_empty_total;
 	ContentFileGuids guids(std::move(walker), std::make_shared<PathAnswers>(std::move(answers)));
-	RecordingListener listener;
+	StopAfterWalk stopping;
+	RecordingListener going;
+	RecordingListener &listener = stop_after_walk ? stopping : going;
 	listener.go_on = go_on;
 	Orvanta::Vector<Entry> result;
 	result.append({guid(999), ContentFileGuids::KIND_SECONDARY_RUNTIME});
@@ -216,18 +225,35 @@ TEST(ContentFileGuids, AddsTheFilesTheSourceCodeNamesInQuotedStrings)
 	}
 }
 
-TEST(ContentFileGuids, StopsReadingSourceFilesOnceEveryNameWasFound)
+TEST(ContentFileGuids, StopsReadingSourceFilesOnceEveryNameWasFoundOrTheBuildStopped)
 {
-	ProjectFixture project;
 	const Orvanta::OGUID world = guid(1), rock = guid(2);
-	project.addFile("w.world", world);
-	project.addFile("textures/rock.png", rock);
-	for (const char *file : {"a.cpp", "b.cpp", "c.cpp"})
-		project.addSource(file, "\"textures/rock.png\"");
-	const Scan outcome = scan({assetRecord(world), assetRecord(rock)}, {{"textures/rock.png", none}});
-	EXPECT_EQ(outcome.entries, (std::vector<Entry>{{world, 0}, {rock, 0}}));
-	// One report per file visited: the first finds the name, the second finds the map empty.
-	EXPECT_EQ(std::count(outcome.values.begin(), outcome.values.end(), qMakePair(100, 100)), 2 + 1);
+	const struct
+	{
+		const char *name;
+		bool stop_after_walk;
+		bool result;
+		std::vector<Entry> entries;
+		// One report per file visited, then the last one.
+		long reports;
+	} cases[] = {
+		// The first file finds the name, the second finds the map empty.
+		{"every name found", false, true, {{world, 0}, {rock, 0}}, 2 + 1},
+		{"stopped", true, false, {{world, 0}}, 1 + 1},
+	};
+	for (const auto &c : cases)
+	{
+		ProjectFixture project;
+		project.addFile("w.world", world);
+		project.addFile("textures/rock.png", rock);
+		for (const char *file : {"a.cpp", "b.cpp", "c.cpp"})
+			project.addSource(file, "\"textures/rock.png\"");
+		const Scan outcome = scan({assetRecord(world), assetRecord(rock)}, {{"textures/rock.png", none}}, true, false,
+			c.stop_after_walk);
+		EXPECT_EQ(outcome.result, c.result) << c.name;
+		EXPECT_EQ(outcome.entries, c.entries) << c.name;
+		EXPECT_EQ(std::count(outcome.values.begin(), outcome.values.end(), qMakePair(100, 100)), c.reports) << c.name;
+	}
 }
 
 TEST(ContentFileGuids, AStoppedWalkLeavesTheResultAsItWas)

@@ -69,7 +69,8 @@ protected:
 			"world=w.world\neditor_script=editor2/editor.osc\neditor_cache=editor2/cache.bin\nvideo_width=800\n");
 		project.addFile("editor2/editor.osc", script);
 		project.addFile("editor2/cache.bin", cache);
-		project.addFile("w.world", world);
+		// An asset's sidecar stays out of every build below; a runtime's goes along.
+		project.addFile("w.world", world, "{}", true);
 		runtime_path = project.addAsset(QStringLiteral("textures/grüne wiese.png"), texture, texture_runtime);
 		Orvanta::BootConfig::setPath("configs/editor.boot");
 		Orvanta::BootConfig::reset();
