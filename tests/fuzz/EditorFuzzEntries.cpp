@@ -12,10 +12,12 @@
 #include <controls/WorldFileWriter.h>
 
 #include <build_tool_core/ProjectInfo.h>
+#include <build_tool_core/executables/CsprojEdits.h>
 
 #include <Orvanta/Mesh.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/World.h>
+#include <Orvanta/Xml.h>
 
 #include <WorldFile.h>
 
@@ -148,4 +150,31 @@ int read_world_file(const uint8_t *data, size_t size)
 		Orvanta::World::unload();
 	}
 	return accepted ? 1 : 0;
+}
+
+int read_csproj(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".csproj");
+	const Orvanta::Ptr<Orvanta::Xml> project = Orvanta::Xml::create();
+	if (!project->load(file.path().c_str(), true))
+		return 0;
+	// What a build asks of a C# project for each flavour, and the edits it makes before publishing.
+	const QStringList configurations = build::csproj_configurations(*project);
+	for (const bool non_debug : {true, false})
+		for (const build::Precision precision : {build::Precision::Double, build::Precision::Float})
+		{
+			const QString chosen = build::choose_csproj_configuration(configurations, non_debug, precision);
+			if (!chosen.isEmpty())
+				build::csproj_assembly_name(*project, chosen);
+		}
+	build::remove_post_build_target(*project);
+	build::set_application_icon(*project, QStringLiteral("/tmp/ico_file1.ico"));
+	// The edited copy the .NET tool gets reads back with the same configurations.
+	const uint8_t nothing = 0;
+	const ScratchFile copy(&nothing, 0, ".csproj");
+	require(project->save(copy.path().c_str(), true, "\t"));
+	const Orvanta::Ptr<Orvanta::Xml> again = Orvanta::Xml::create();
+	require(again->load(copy.path().c_str(), true));
+	require(build::csproj_configurations(*again) == configurations);
+	return 1;
 }

@@ -40,6 +40,7 @@ const Reader READERS[] = {
 	{"obj_import", import_obj},
 	{"project_file", read_project_file},
 	{"mesh_animation", read_mesh_animation},
+	{"csproj", read_csproj},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and

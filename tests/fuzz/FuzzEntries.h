@@ -17,3 +17,4 @@ int read_world_file(const uint8_t *data, size_t size);
 int import_obj(const uint8_t *data, size_t size);
 int read_project_file(const uint8_t *data, size_t size);
 int read_mesh_animation(const uint8_t *data, size_t size);
+int read_csproj(const uint8_t *data, size_t size);

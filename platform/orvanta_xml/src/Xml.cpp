@@ -19,6 +19,9 @@ namespace
 
 // A project or configuration file is small; a huge one is damaged, not worth reading whole.
 constexpr uint64_t XML_FILE_LIMIT = uint64_t(64) << 20;
+// Elements are written and destroyed recursively, so a document nested deeper is refused: no
+// project file comes near it, and a hostile one would exhaust the stack.
+constexpr int XML_DEPTH_LIMIT = 1000;
 
 std::string utf8(const QStringRef &text)
 {
@@ -41,6 +44,7 @@ public:
 	{
 		Xml *current = nullptr;
 		bool seen_root = false;
+		int depth = 0;
 		while (!reader.atEnd())
 		{
 			switch (reader.readNext())
@@ -50,6 +54,8 @@ public:
 				break;
 			case QXmlStreamReader::StartElement:
 			{
+				if (++depth > XML_DEPTH_LIMIT)
+					return QStringLiteral("elements nested deeper than %1 levels").arg(XML_DEPTH_LIMIT);
 				Xml *element = nullptr;
 				if (!current)
 				{
@@ -71,6 +77,7 @@ public:
 				break;
 			}
 			case QXmlStreamReader::EndElement:
+				--depth;
 				current = current == &root ? nullptr : current->parent_;
 				break;
 			case QXmlStreamReader::Characters:

@@ -145,24 +145,26 @@ TEST(Xml, MixedTextStaysOnItsLine)
 
 TEST(Xml, BadInputChangesNothing)
 {
+	const auto nested = [](int depth) { return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth); };
 	struct Case
 	{
 		const char *name;
-		const char *content; // null: no file
+		QByteArray content; // null: no file
 	};
 	const Case cases[] = {
-		{"missing file", nullptr},
+		{"missing file", QByteArray()},
 		{"empty file", ""},
 		{"unclosed element", "<Project><PropertyGroup></Project>"},
 		{"two roots", "<a/><b/>"},
 		{"only a comment", "<!-- nothing -->"},
 		{"not xml", "Project = 1"},
 		{"undefined entity", "<a>&nbsp;</a>"},
+		{"nested too deep", nested(1001)},
 	};
 	for (const Case &c : cases)
 	{
 		TempFolder folder;
-		const QString path = c.content ? folder.write("bad.xml", c.content) : folder.file("bad.xml");
+		const QString path = c.content.isNull() ? folder.file("bad.xml") : folder.write("bad.xml", c.content);
 		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Kept");
 		xml->addChild("Child")->setData("text");
 		EXPECT_FALSE(xml->load(path.toUtf8().constData(), true)) << c.name;
@@ -170,6 +172,8 @@ TEST(Xml, BadInputChangesNothing)
 		ASSERT_EQ(xml->getNumChildren(), 1) << c.name;
 		EXPECT_STREQ(xml->getChild(0)->getData(), "text") << c.name;
 	}
+	TempFolder folder;
+	EXPECT_TRUE(Orvanta::Xml::create()->load(folder.write("deep.xml", nested(1000)).toUtf8().constData()));
 
 	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Root");
 	EXPECT_EQ(xml->addChild("A", "Name=unquoted"), nullptr);
