@@ -147,7 +147,7 @@ Ptr<FileSystemMount> FileSystem::getMount(const OGUID &guid)
 
 void FileSystem::getSupportedPackagesExtensions(Vector<String> &extensions)
 {
-	extensions.append(String("opackage"));
+	extensions.append(String("ovk"));
 }
 
 bool FileSystem::isPackageExtension(const char *extension)
@@ -157,7 +157,13 @@ bool FileSystem::isPackageExtension(const char *extension)
 	std::string text(extension);
 	for (char &c : text)
 		c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-	return text == "opackage";
+	return text == "ovk";
+}
+
+OGUID FileSystem::getPlainFileGUID(const char *virtual_path)
+{
+	const std::string text = std::string("file:") + (virtual_path ? virtual_path : "");
+	return OGUID::fromSHA1(text.data(), text.size());
 }
 
 int FileSystem::getNumGUIDs()
@@ -394,16 +400,6 @@ bool FileSystem::readFile(const char *path, std::string &bytes, String *error)
 	if (error)
 		*error = String::format("\"%s\" is no file of the mounted tree", path ? path : "");
 	return false;
-}
-
-} // namespace Orvanta
-
-namespace Orvanta
-{
-
-bool FileSystem::loadGUIDDatabase(String *)
-{
-	return true;
 }
 
 } // namespace Orvanta

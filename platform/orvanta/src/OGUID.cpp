@@ -1,4 +1,5 @@
 #include <Orvanta/OGUID.h>
+#include <Orvanta/Sha1.h>
 
 #include <cstdio>
 #include <mutex>
@@ -42,6 +43,16 @@ OGUID OGUID::generate()
 			word = static_cast<uint32_t>(engine());
 	} while (guid.isEmpty());
 	return guid;
+}
+
+OGUID OGUID::fromSHA1(const void *data, size_t size)
+{
+	const Sha1::Digest digest = Sha1::hash(data, size);
+	uint32_t words[5];
+	for (int w = 0; w < 5; ++w)
+		words[w] = uint32_t(digest[size_t(4 * w)]) << 24 | uint32_t(digest[size_t(4 * w + 1)]) << 16 |
+			uint32_t(digest[size_t(4 * w + 2)]) << 8 | uint32_t(digest[size_t(4 * w + 3)]);
+	return OGUID(words[0], words[1], words[2], words[3], words[4]);
 }
 
 bool OGUID::isEmpty() const

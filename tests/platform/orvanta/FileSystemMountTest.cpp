@@ -279,9 +279,11 @@ TEST_F(FileSystemMounts, SupportedPackageFormats)
 {
 	Orvanta::Vector<Orvanta::String> extensions;
 	FileSystem::getSupportedPackagesExtensions(extensions);
-	EXPECT_EQ(extensions, (Orvanta::Vector<Orvanta::String>{"opackage"}));
-	EXPECT_TRUE(FileSystem::isPackageExtension("opackage"));
-	EXPECT_TRUE(FileSystem::isPackageExtension("OPackage"));
+	EXPECT_EQ(extensions, (Orvanta::Vector<Orvanta::String>{"ovk"}));
+	EXPECT_TRUE(FileSystem::isPackageExtension("ovk"));
+	EXPECT_TRUE(FileSystem::isPackageExtension("OVK"));
+	// The editor's packages are assets of their own; no mount reads them.
+	EXPECT_FALSE(FileSystem::isPackageExtension("opackage"));
 	EXPECT_FALSE(FileSystem::isPackageExtension("zip"));
 	EXPECT_FALSE(FileSystem::isPackageExtension(nullptr));
 }

@@ -325,3 +325,19 @@ TEST_F(FileSystemQueries, ANewDataFolderStartsAfresh)
 	EXPECT_EQ(text(FileSystem::getRootMount()->getDataPath()), data());
 	EXPECT_EQ(FileSystem::getRootMount()->getAccess(), Orvanta::FileSystemMount::ACCESS_READWRITE);
 }
+
+// The walk, the engine and a build must agree on a plain file's GUID: it is pinned to its digest.
+TEST(FileSystem, APlainFileGUIDIsTheDigestOfItsDataRelativePath)
+{
+	const struct
+	{
+		const char *path;
+		const char *guid;
+	} cases[] = {
+		{"notes.cfgx", "ed08eeefecba9189bab5846a564ca021a43d77e6"},
+		{"welten/straße.world", "c6f9d20f2cf7ddd078722423112610801462fe27"},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(FileSystem::getPlainFileGUID(c.path).makeString().str(), c.guid) << c.path;
+	EXPECT_NE(FileSystem::getPlainFileGUID("docs/notes.cfgx"), FileSystem::getPlainFileGUID("notes.cfgx"));
+}

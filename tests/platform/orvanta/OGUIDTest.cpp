@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using Orvanta::OGUID;
 
 TEST(OGUID, TextFormRoundTrips)
@@ -58,4 +60,27 @@ TEST(OGUID, GeneratedGuidsAreNeverEmptyAndDiffer)
 	OGUID parsed;
 	ASSERT_TRUE(parsed.setString(a.makeString().get()));
 	EXPECT_EQ(parsed, a);
+}
+
+// The digest's text is the GUID's text: the 20 bytes are the five words, most significant first.
+TEST(OGUID, FromSHA1FollowsTheDigestAcrossBlockBoundaries)
+{
+	const struct
+	{
+		std::string bytes;
+		const char *digest;
+	} cases[] = {
+		{"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+		{"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+		{"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+		// Where the length no longer fits the last block, and whole blocks.
+		{std::string(55, 'a'), "c1c8bbdc22796e28c0e15163d20899b65621d65a"},
+		{std::string(56, 'a'), "c2db330f6083854c99d4b5bfb6e8f29f201be699"},
+		{std::string(63, 'a'), "03f09f5b158a7a8cdad920bddc29b81c18a551f5"},
+		{std::string(64, 'a'), "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
+		{std::string(65, 'a'), "11655326c708d70319be2610e8a57d9a5b959d3b"},
+		{std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(OGUID::fromSHA1(c.bytes.data(), c.bytes.size()).makeString().str(), c.digest) << c.bytes.size();
 }

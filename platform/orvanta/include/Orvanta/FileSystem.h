@@ -56,8 +56,10 @@ public:
 		String *error = nullptr);
 	// Unmounts an extra mount and forgets its GUIDs; the root mount cannot be removed this way.
 	static bool removeMount(const Ptr<FileSystemMount> &mount);
-	// Appends the file extensions of the package formats that can be mounted ("opackage").
+	// Appends the file extensions of the package formats a mount can read: "ovk" (PackageOvkReader).
+	// The editor's ".opackage" archives are assets, not mounts.
 	static void getSupportedPackagesExtensions(Vector<String> &extensions);
+	// Any case, without the dot.
 	static bool isPackageExtension(const char *extension);
 
 	// GUID registration (folder mounts only; a package's GUIDs come from the package).
@@ -67,6 +69,9 @@ public:
 	// registering a path again replaces its GUID. False, with the reason, for an empty GUID or a
 	// path outside every folder mount.
 	static bool addGUID(const char *path, const OGUID &guid, String *error = nullptr);
+	// The GUID of a plain file (one without a sidecar): the SHA-1 of "file:" and its path relative to
+	// the data folder (UTF-8), so the editor's walk, the engine and a build agree on it.
+	static OGUID getPlainFileGUID(const char *virtual_path);
 	// Forgets the GUID in the folder mount that answers for it.
 	static bool removeGUID(const OGUID &guid);
 	// Forgets the GUID registered at that path.
@@ -122,8 +127,8 @@ public:
 
 	// A built game's data has no asset sidecars: when the mounted tree holds "guids.db" (a JSON
 	// object, GUID text -> virtual path), its GUIDs are registered, and every runtime's GUID is taken
-	// from its sidecar under ".runtimes/". False, with the reason, for a damaged database; true when
-	// there is none.
+	// from its sidecar under ".runtimes/", in a package as on disk. False, with the reason and
+	// nothing registered, for a damaged database or runtime sidecar; true when there is none.
 	static bool loadGUIDDatabase(String *error = nullptr);
 	// Reads a whole file, from disk or from a package. False with the reason; bytes are then empty.
 	static bool readFile(const char *path, std::string &bytes, String *error = nullptr);

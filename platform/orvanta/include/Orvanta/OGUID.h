@@ -2,6 +2,7 @@
 
 #include <Orvanta/String.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,9 @@ public:
 
 	static const OGUID &empty();
 	static OGUID generate();
+	// A GUID that depends only on the bytes, the same in every session: their SHA-1, the 20 bytes
+	// read as five big-endian words.
+	static OGUID fromSHA1(const void *data, size_t size);
 
 	bool isEmpty() const;
 	void clear();

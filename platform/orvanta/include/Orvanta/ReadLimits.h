@@ -31,6 +31,10 @@ struct ReadLimits
 	// A mesh runtime is JSON text of its vertices and indices: 256 MB is several million triangles,
 	// read for every world that places it and for every bake.
 	static constexpr uint64_t MESH = uint64_t(256) << 20;
+	// A built game's GUID database: about 100 bytes a file, room for over two million files.
+	static constexpr uint64_t GUID_DATABASE = uint64_t(256) << 20;
+	// A runtime's sidecar is one short JSON object.
+	static constexpr uint64_t RUNTIME_SIDECAR = uint64_t(1) << 20;
 
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.

@@ -139,6 +139,15 @@ void AssetManager::unpublish(const Asset &asset)
 	importSystem()->endUpdate();
 }
 
+void AssetManager::announcePlainFiles(const QStringList &gone, const QStringList &come)
+{
+	if (!d_->fileSystem || (gone.isEmpty() && come.isEmpty()))
+		return;
+	importSystem()->beginUpdate();
+	as::announcePlainFiles(*d_->fileSystem, d_->root, gone, come);
+	importSystem()->endUpdate();
+}
+
 void AssetManager::addFolders(const QString &absoluteFolder, QVector<FileInfo> *created)
 {
 	const QString top = d_->root.left(d_->root.size() - 1);
@@ -389,7 +398,8 @@ void AssetManager::addNew(const Orvanta::Vector<QString> &files)
 		if (target.endsWith(META_EXTENSION) || !d_->database.assetByPath(target).isNull())
 			continue;
 		const QString relative = target.mid(d_->root.size());
-		if (isInsideRoot(target) && typeFromRelativePath(relative) == ASSET_TYPE_UNKNOWN && QFileInfo(target).isFile())
+		if (isInsideRoot(target) && !hasHiddenPart(relative) && typeFromRelativePath(relative) == ASSET_TYPE_UNKNOWN
+			&& QFileInfo(target).isFile())
 		{
 			// A plain file: known from now on, nothing to import.
 			const QFileInfo file(target);
@@ -404,6 +414,7 @@ void AssetManager::addNew(const Orvanta::Vector<QString> &files)
 			addFolders(parentPath(target), &created);
 			d_->database.insertPlainFile(info);
 			d_->dirty = true;
+			announcePlainFiles({}, {target});
 			continue;
 		}
 		bool valid = true;
@@ -533,6 +544,7 @@ bool AssetManager::removeDir(const QString &path)
 			plainGone.append(info.path);
 	for (const QString &plain : plainGone)
 		d_->database.removePlainFile(plain);
+	announcePlainFiles(plainGone, {});
 	QStringList foldersGone = getDirPathsRecursive(folder);
 	foldersGone.prepend(folder);
 	for (int i = foldersGone.size() - 1; i >= 0; --i)
@@ -653,12 +665,17 @@ bool AssetManager::moveDirSync(const QString &from, const QString &to)
 	for (const FileInfo &info : d_->database.plainFiles())
 		if (isInsideFolder(source, info.path))
 			plain.append(info);
+	QStringList plainGone;
+	QStringList plainCome;
 	for (FileInfo info : plain)
 	{
 		d_->database.removePlainFile(info.path);
+		plainGone.append(info.path);
 		info.path = target + info.path.mid(source.size());
 		d_->database.insertPlainFile(info);
+		plainCome.append(info.path);
 	}
+	announcePlainFiles(plainGone, plainCome);
 	for (const Asset &a : inside)
 	{
 		const QString moved = target + a.path().mid(source.size());

@@ -21,6 +21,11 @@
 namespace as
 {
 
+// Tells the file system bridge which plain files went and which came (absolute paths below root).
+// Removals go first: a path that a new file takes over keeps the new file's GUID.
+void announcePlainFiles(FileSystemInterface &fileSystem, const QString &root, const QStringList &gone,
+	const QStringList &come);
+
 // What a scan job hands to the GUI thread.
 struct ScanOutput
 {

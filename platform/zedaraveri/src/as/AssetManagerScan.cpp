@@ -110,6 +110,18 @@ protected:
 					if (event.kind == AssetEvent::ADDED || event.kind == AssetEvent::MOVED || event.kind == AssetEvent::CHANGED)
 						changed.append(event.asset);
 				fileSystem_->addAssets(changed);
+				// Plain files have no events: the engine learns them from the difference of the lists.
+				QStringList gone;
+				QStringList come;
+				const QHash<QString, FileInfo> &before = output->previous.plainFiles();
+				const QHash<QString, FileInfo> &after = output->result.database.plainFiles();
+				for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+					if (!after.contains(it.key()))
+						gone.append(it.key());
+				for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+					if (!before.contains(it.key()))
+						come.append(it.key());
+				as::announcePlainFiles(*fileSystem_, root_, gone, come);
 			}
 			QString error;
 			// The index holds assets only: a scan that changed none leaves it as it is.
@@ -165,6 +177,22 @@ private:
 	bool gpuCompression_;
 	FileSystemInterface *fileSystem_;
 };
+
+void announcePlainFiles(FileSystemInterface &fileSystem, const QString &root, const QStringList &gone,
+	const QStringList &come)
+{
+	const auto relative = [&root](const QStringList &paths) {
+		QStringList result;
+		result.reserve(paths.size());
+		for (const QString &path : paths)
+			result.append(path.mid(root.size()));
+		return result;
+	};
+	if (!gone.isEmpty())
+		fileSystem.removePlainFiles(relative(gone));
+	if (!come.isEmpty())
+		fileSystem.addPlainFiles(root, relative(come));
+}
 
 void AssetManager::rescan()
 {

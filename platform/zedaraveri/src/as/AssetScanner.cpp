@@ -10,10 +10,8 @@
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/as/SafeFileBatch.h>
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QtEndian>
 
 namespace as
 {
@@ -68,11 +66,8 @@ namespace
 // A GUID that depends only on the text: the same for the same path in every session.
 Orvanta::OGUID derivedGuid(const QString &text)
 {
-	const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
-	quint32 w[5];
-	for (int i = 0; i < 5; ++i)
-		w[i] = qFromBigEndian<quint32>(hash.constData() + 4 * i);
-	return Orvanta::OGUID(w[0], w[1], w[2], w[3], w[4]);
+	const QByteArray bytes = text.toUtf8();
+	return Orvanta::OGUID::fromSHA1(bytes.constData(), size_t(bytes.size()));
 }
 
 int primaryRuntimeType(AssetType type)

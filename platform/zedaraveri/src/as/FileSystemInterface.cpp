@@ -13,4 +13,12 @@ void FileSystemInterface::addAssets(const QVector<Asset> &assets)
 		addAsset(asset);
 }
 
+void FileSystemInterface::addPlainFiles(const QString &, const QStringList &)
+{
+}
+
+void FileSystemInterface::removePlainFiles(const QStringList &)
+{
+}
+
 } // namespace as

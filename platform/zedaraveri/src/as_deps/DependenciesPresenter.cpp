@@ -62,10 +62,8 @@ deps::ProjectSnapshot DependenciesPresenter::takeSnapshotHere(DepsWalkerMode mod
 {
 	if (!assetManager_)
 		return deps::ProjectSnapshot();
-	Orvanta::Vector<Orvanta::String> extensions;
-	if (mode == DEPS_WALKER_MODE_ALL_FILES)
-		extensions = settings_.getUserTextFileExtensions();
-	return deps::ProjectSnapshot::take(*assetManager_, extensions);
+	return deps::ProjectSnapshot::take(*assetManager_, settings_.getUserTextFileExtensions(),
+		mode == DEPS_WALKER_MODE_ASSETS);
 }
 
 deps::ProjectSnapshot DependenciesPresenter::takeSnapshot(DepsWalkerMode mode)

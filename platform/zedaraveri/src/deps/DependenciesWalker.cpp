@@ -6,11 +6,10 @@
 #include <zedaraveri/deps/FileScanner.h>
 #include <zedaraveri/deps/GuidResolver.h>
 
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
 
-#include <QCryptographicHash>
-#include <QtEndian>
 
 namespace deps
 {
@@ -22,6 +21,8 @@ struct DependenciesWalker::Item
 		ASSET_FILE,
 		RUNTIME_FILE,
 		TEXT_FILE,
+		// A plain file not declared text: recorded, never read.
+		OTHER_FILE,
 	};
 
 	Kind kind = ASSET_FILE;
@@ -67,11 +68,7 @@ std::unique_ptr<DependenciesWalker> DependenciesWalker::clone() const
 
 Orvanta::OGUID DependenciesWalker::plainFileGuid(const QString &relativePath)
 {
-	// SHA-1 gives exactly the GUID's 160 bits.
-	const QByteArray hash = QCryptographicHash::hash("file:" + relativePath.toUtf8(), QCryptographicHash::Sha1);
-	const uchar *bytes = reinterpret_cast<const uchar *>(hash.constData());
-	return Orvanta::OGUID(qFromBigEndian<quint32>(bytes), qFromBigEndian<quint32>(bytes + 4),
-		qFromBigEndian<quint32>(bytes + 8), qFromBigEndian<quint32>(bytes + 12), qFromBigEndian<quint32>(bytes + 16));
+	return Orvanta::FileSystem::getPlainFileGUID(relativePath.toUtf8().constData());
 }
 
 Orvanta::Vector<DependenciesWalker::Item> DependenciesWalker::assetItems(const as::Asset &asset) const
@@ -103,18 +100,22 @@ Orvanta::Vector<DependenciesWalker::Item> DependenciesWalker::assetItems(const a
 Orvanta::Vector<FileDependencies> DependenciesWalker::runAllAssets(const Progress &progress)
 {
 	Orvanta::Vector<Item> items;
-	items.reserve(project_.assets.size() * 2 + project_.textFiles.size());
+	items.reserve(project_.assets.size() * 2 + project_.textFiles.size() + project_.otherFiles.size());
 	for (const as::Asset &asset : project_.assets)
 		items.append(assetItems(asset));
-	for (const as::FileInfo &info : project_.textFiles)
-	{
-		Item item;
-		item.kind = Item::TEXT_FILE;
-		item.path = info.path;
-		item.relativePath = info.path.startsWith(project_.root) ? info.path.mid(project_.root.size()) : info.path;
-		item.guid = plainFileGuid(item.relativePath);
-		items.append(item);
-	}
+	const auto addPlainFiles = [&](const Orvanta::Vector<as::FileInfo> &files, Item::Kind kind) {
+		for (const as::FileInfo &info : files)
+		{
+			Item item;
+			item.kind = kind;
+			item.path = info.path;
+			item.relativePath = info.path.startsWith(project_.root) ? info.path.mid(project_.root.size()) : info.path;
+			item.guid = plainFileGuid(item.relativePath);
+			items.append(item);
+		}
+	};
+	addPlainFiles(project_.textFiles, Item::TEXT_FILE);
+	addPlainFiles(project_.otherFiles, Item::OTHER_FILE);
 	scans_ = std::make_shared<FileScanCache>();
 	return run(items, progress);
 }
@@ -153,6 +154,16 @@ std::shared_ptr<const FileScanCache> DependenciesWalker::takeScans()
 	return scans;
 }
 
+FileDependencies DependenciesWalker::plainFileRecord(const RecordBuilder &builder, const Item &item,
+	const FileScan &scan) const
+{
+	FileDependencies record = builder.textFile(item.guid, item.relativePath, scan);
+	// A build roots records by their asset: there a plain file is an asset of its own.
+	if (project_.everyPlainFile)
+		record.asset_guid = item.guid;
+	return record;
+}
+
 Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<Item> &items, const Progress &progress)
 {
 	interrupted_ = false;
@@ -173,6 +184,12 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 		}
 
 		FileScan scan;
+		if (item.kind == Item::OTHER_FILE)
+		{
+			// Nothing in it counts as a reference: a record with empty sets.
+			records.append(plainFileRecord(builder, item, scan));
+			continue;
+		}
 		const as::FileStamp stamp = as::AssetRecords::stamp(item.path);
 		const FileScan *cached = nullptr;
 		if (cache_ && stamp.isValid())
@@ -199,7 +216,8 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 		{
 		case Item::ASSET_FILE: records.append(builder.assetFile(item.asset, item.generated, scan)); break;
 		case Item::RUNTIME_FILE: records.append(builder.runtimeFile(item.asset, item.guid, scan)); break;
-		case Item::TEXT_FILE: records.append(builder.textFile(item.guid, item.relativePath, scan)); break;
+		case Item::TEXT_FILE:
+		case Item::OTHER_FILE: records.append(plainFileRecord(builder, item, scan)); break;
 		}
 		scans_->insert(item.path, std::move(scan));
 	}

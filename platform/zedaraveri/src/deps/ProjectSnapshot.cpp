@@ -26,7 +26,7 @@ QStringList ProjectSnapshot::cleanExtensions(const Orvanta::Vector<Orvanta::Stri
 }
 
 ProjectSnapshot ProjectSnapshot::take(const as::AssetManager &manager,
-	const Orvanta::Vector<Orvanta::String> &userTextExtensions)
+	const Orvanta::Vector<Orvanta::String> &userTextExtensions, bool everyPlainFile)
 {
 	ProjectSnapshot snapshot;
 	if (!manager.isInitialized())
@@ -34,21 +34,29 @@ ProjectSnapshot ProjectSnapshot::take(const as::AssetManager &manager,
 	snapshot.root = manager.rootPath();
 	snapshot.assets = manager.assets();
 	snapshot.state = manager.getAssetStorageState();
+	snapshot.everyPlainFile = everyPlainFile;
 
 	const QStringList extensions = cleanExtensions(userTextExtensions);
-	if (!extensions.isEmpty())
-	{
-		std::vector<as::FileInfo> texts;
-		manager.enumFiles([&](const as::FileInfo &info) {
-			if (info.type == as::FileInfo::TYPE_FILE && !info.isAsset()
-				&& extensions.contains(QFileInfo(info.path).suffix().toLower()))
-				texts.push_back(info);
-		});
-		std::sort(texts.begin(), texts.end(), [](const as::FileInfo &a, const as::FileInfo &b) { return a.path < b.path; });
-		snapshot.textFiles.reserve(int(texts.size()));
-		for (as::FileInfo &info : texts)
-			snapshot.textFiles.append(std::move(info));
-	}
+	if (extensions.isEmpty() && !everyPlainFile)
+		return snapshot;
+	std::vector<as::FileInfo> texts;
+	std::vector<as::FileInfo> others;
+	manager.enumFiles([&](const as::FileInfo &info) {
+		if (info.type != as::FileInfo::TYPE_FILE || info.isAsset())
+			return;
+		if (extensions.contains(QFileInfo(info.path).suffix().toLower()))
+			texts.push_back(info);
+		else if (everyPlainFile)
+			others.push_back(info);
+	});
+	const auto byPath = [](std::vector<as::FileInfo> &files, Orvanta::Vector<as::FileInfo> &sorted) {
+		std::sort(files.begin(), files.end(), [](const as::FileInfo &a, const as::FileInfo &b) { return a.path < b.path; });
+		sorted.reserve(int(files.size()));
+		for (as::FileInfo &info : files)
+			sorted.append(std::move(info));
+	};
+	byPath(texts, snapshot.textFiles);
+	byPath(others, snapshot.otherFiles);
 	return snapshot;
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine
@@ -26,6 +27,16 @@ struct Link
 	bool primary = false;
 };
 
+bool registerWithEngine(const QString &path, const Orvanta::OGUID &guid)
+{
+	const QByteArray text = path.toUtf8();
+	Orvanta::String error;
+	if (Orvanta::FileSystem::addGUID(text.constData(), guid, &error))
+		return true;
+	Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n", text.constData(), error.get());
+	return false;
+}
+
 } // namespace
 
 struct EngineFileSystem::State
@@ -34,6 +45,8 @@ struct EngineFileSystem::State
 	std::unordered_map<Orvanta::OGUID, Link> links;
 	// The GUIDs registered for each asset, so that a re-registered asset drops runtimes it lost.
 	std::unordered_map<Orvanta::OGUID, std::vector<Orvanta::OGUID>> byAsset;
+	// The plain files' GUIDs: each is its own asset.
+	std::unordered_set<Orvanta::OGUID> plain;
 };
 
 EngineFileSystem::EngineFileSystem()
@@ -61,13 +74,8 @@ void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
 	{
 		for (const as::Runtime &runtime : assets[i].runtimes())
 		{
-			Orvanta::String error;
-			if (engineReady && !Orvanta::FileSystem::addGUID(runtime.path().toUtf8().constData(), runtime.guid(), &error))
-			{
-				Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n",
-					runtime.path().toUtf8().constData(), error.get());
+			if (engineReady && !registerWithEngine(runtime.path(), runtime.guid()))
 				continue;
-			}
 			registered[size_t(i)].push_back(runtime.guid());
 		}
 	}
@@ -109,13 +117,50 @@ void EngineFileSystem::removeAsset(const as::Asset &asset)
 	state_->byAsset.erase(it);
 }
 
+void EngineFileSystem::addPlainFiles(const QString &root, const QStringList &relativePaths)
+{
+	const bool engineReady = Orvanta::FileSystem::isInitialized();
+	std::vector<Orvanta::OGUID> registered;
+	registered.reserve(size_t(relativePaths.size()));
+	for (const QString &relativePath : relativePaths)
+	{
+		const Orvanta::OGUID guid = Orvanta::FileSystem::getPlainFileGUID(relativePath.toUtf8().constData());
+		if (engineReady && !registerWithEngine(root + relativePath, guid))
+			continue;
+		registered.push_back(guid);
+	}
+	std::unique_lock<std::shared_mutex> lock(state_->mutex);
+	for (const Orvanta::OGUID &guid : registered)
+	{
+		state_->plain.insert(guid);
+		state_->links[guid] = {guid, false, false};
+	}
+}
+
+void EngineFileSystem::removePlainFiles(const QStringList &relativePaths)
+{
+	std::unique_lock<std::shared_mutex> lock(state_->mutex);
+	for (const QString &relativePath : relativePaths)
+	{
+		// By GUID, never by path: an asset may have taken the path over meanwhile.
+		const Orvanta::OGUID guid = Orvanta::FileSystem::getPlainFileGUID(relativePath.toUtf8().constData());
+		if (state_->plain.erase(guid) == 0)
+			continue;
+		Orvanta::FileSystem::removeGUID(guid);
+		state_->links.erase(guid);
+	}
+}
+
 void EngineFileSystem::clear()
 {
 	std::unique_lock<std::shared_mutex> lock(state_->mutex);
 	for (const auto &entry : state_->byAsset)
 		for (const Orvanta::OGUID &guid : entry.second)
 			Orvanta::FileSystem::removeGUID(guid);
+	for (const Orvanta::OGUID &guid : state_->plain)
+		Orvanta::FileSystem::removeGUID(guid);
 	state_->byAsset.clear();
+	state_->plain.clear();
 	state_->links.clear();
 }
 
@@ -143,7 +188,7 @@ Orvanta::OGUID EngineFileSystem::getAssetGUID(const Orvanta::OGUID &guid) const
 int EngineFileSystem::registeredCount() const
 {
 	std::shared_lock<std::shared_mutex> lock(state_->mutex);
-	int count = 0;
+	int count = int(state_->plain.size());
 	for (const auto &entry : state_->byAsset)
 		count += int(entry.second.size());
 	return count;

@@ -5,6 +5,8 @@
 
 #include <Orvanta/FileSystem.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -79,6 +81,64 @@ TEST(AssetManagerEngine, TheEngineFindsAssetsAndRuntimesByGuid)
 	manager->shutdown();
 	EXPECT_EQ(fileSystem.registeredCount(), 0);
 	EXPECT_TRUE(Orvanta::FileSystem::getGUID("worlds/meadow.world").isEmpty());
+}
+
+// A plain file (no sidecar, outside the asset database) is its own asset, known by the GUID of its
+// data-relative path wherever the asset manager finds, moves or loses it.
+TEST(AssetManagerEngine, PlainFilesAreKnownByTheGuidOfTheirPath)
+{
+	TestProject project;
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	project.write("docs/readme.zzz", "notes");
+	project.write("docs/straße.zzz", "notes");
+	project.write(".editor2/hidden.zzz", "not a file of the project");
+	EngineDataFolder engine(project.root());
+	engine::EngineFileSystem fileSystem;
+	auto manager = project.open(nullptr, &fileSystem);
+	ASSERT_TRUE(manager);
+
+	const auto plain = [](const char *path) { return Orvanta::FileSystem::getPlainFileGUID(path); };
+	const auto known = [](const char *path) {
+		const Orvanta::OGUID guid = Orvanta::FileSystem::getPlainFileGUID(path);
+		return engineText(Orvanta::FileSystem::getVirtualPath(guid)) == QString::fromUtf8(path)
+			&& Orvanta::FileSystem::getGUID(path) == guid;
+	};
+	for (const char *path : {"docs/readme.zzz", "docs/straße.zzz"})
+	{
+		EXPECT_TRUE(known(path)) << path;
+		EXPECT_FALSE(fileSystem.isRuntime(plain(path))) << path;
+		EXPECT_FALSE(fileSystem.isPrimary(plain(path))) << path;
+		EXPECT_EQ(fileSystem.getAssetGUID(plain(path)), plain(path)) << path;
+		EXPECT_FALSE(manager->hasAsset(plain(path))) << path;
+	}
+	for (const char *path : {".editor2/hidden.zzz", "meadow.world.meta", ".editor2/assets.index"})
+		EXPECT_TRUE(Orvanta::FileSystem::getGUID(path).isEmpty()) << path;
+	EXPECT_EQ(fileSystem.registeredCount(), 3);
+
+	// Found and lost by a scan.
+	project.write("docs/new.zzz", "new");
+	ASSERT_TRUE(QFile::remove(project.path("docs/readme.zzz")));
+	manager->rescan();
+	manager->waitForScan();
+	EXPECT_TRUE(known("docs/new.zzz"));
+	EXPECT_TRUE(Orvanta::FileSystem::getVirtualPath(plain("docs/readme.zzz")).empty());
+
+	// Moved, removed and brought in by the editor's own operations.
+	ASSERT_TRUE(manager->moveDirSync(project.path("docs"), project.path("notes")));
+	EXPECT_TRUE(known("notes/straße.zzz"));
+	EXPECT_TRUE(Orvanta::FileSystem::getVirtualPath(plain("docs/straße.zzz")).empty());
+	EXPECT_EQ(fileSystem.getAssetGUID(plain("docs/straße.zzz")), Orvanta::OGUID());
+	ASSERT_TRUE(manager->removeDir(project.path("notes")));
+	EXPECT_TRUE(Orvanta::FileSystem::getVirtualPath(plain("notes/straße.zzz")).empty());
+	manager->addNew({project.write("extra.zzz", "extra"), project.write(".extra.zzz.77-abc.tmp", "temporary")});
+	EXPECT_TRUE(known("extra.zzz"));
+	EXPECT_TRUE(Orvanta::FileSystem::getGUID(".extra.zzz.77-abc.tmp").isEmpty());
+	EXPECT_EQ(manager->plainFilesForDirectory(project.root()).size(), 1);
+	EXPECT_EQ(fileSystem.registeredCount(), 2);
+
+	manager->shutdown();
+	EXPECT_EQ(fileSystem.registeredCount(), 0);
+	EXPECT_TRUE(Orvanta::FileSystem::getGUID("extra.zzz").isEmpty());
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(DependenciesPresenterTest, MakesWalkersForAThreadOtherThanTheGuiThread)
 		int files;
 	} rows[] = {
 		{"all files", as_deps::DependenciesPresenter::DEPS_WALKER_MODE_ALL_FILES, 11},
-		{"assets only (what a build carries)", as_deps::DependenciesPresenter::DEPS_WALKER_MODE_ASSETS, 10},
+		{"what a build carries: every plain file too", as_deps::DependenciesPresenter::DEPS_WALKER_MODE_ASSETS, 12},
 	};
 	for (const auto &row : rows)
 	{

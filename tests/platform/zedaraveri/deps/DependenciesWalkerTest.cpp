@@ -153,6 +153,37 @@ TEST_F(DependenciesWalkerTest, WalksPlainFilesOnlyWhenTheirExtensionIsDeclared)
 	}
 }
 
+// A build carries every file of the project: after the assets come the declared text files, read,
+// then every other plain file, recorded unread; each is its own asset so that a build can root it.
+// Hidden files (the scan index, temporaries), sidecars and runtimes are no plain files.
+TEST_F(DependenciesWalkerTest, ABuildsWalkRecordsEveryPlainFileAsItsOwnAsset)
+{
+	project.write(".editor2/hidden.zzz", "x");
+	project.write(".stone.mat.4242-abcdef.tmp", "x");
+	project.write("docs/straße.zzz", "mesh = " + DepsProject::reference(project.guid("rock.mesh")) + "\n");
+	project.manager().rescan();
+	project.manager().waitForScan();
+	deps::DependenciesWalker walker(deps::ProjectSnapshot::take(project.manager(), declared({"cfgx"}), true));
+	const Orvanta::Vector<deps::FileDependencies> records = walker.runAllAssets(nullptr);
+
+	const QString straße = as::guidToText(deps::DependenciesWalker::plainFileGuid(QStringLiteral("docs/straße.zzz")));
+	const RecordText expected[] = {
+		{"notes.cfgx", "notes.cfgx", "notes.cfgx", "notes.cfgx", {"rock.mesh"}, {}, "", {}, {}, false},
+		{straße, straße, straße, straße, {}, {}, "", {}, {}, false},
+		{"readme.zzz", "readme.zzz", "readme.zzz", "readme.zzz", {}, {}, "", {}, {}, false},
+	};
+	const int assets = 10;
+	ASSERT_EQ(records.size(), assets + int(std::size(expected)));
+	for (int i = 0; i < int(std::size(expected)); ++i)
+		EXPECT_EQ(RecordText::of(project, records[assets + i]), expected[i]) << "plain record " << i;
+	EXPECT_EQ(records[assets + 1].plainFilePath(), QStringLiteral("docs/straße.zzz"));
+
+	const std::shared_ptr<const deps::FileScanCache> scans = walker.takeScans();
+	ASSERT_TRUE(scans);
+	EXPECT_TRUE(scans->contains(project.root() + "notes.cfgx"));
+	EXPECT_FALSE(scans->contains(project.root() + "readme.zzz"));
+}
+
 TEST_F(DependenciesWalkerTest, WalksOnlyTheAskedAssetsWhenGivenSome)
 {
 	deps::DependenciesWalker walker = walkerOf(project);

@@ -66,6 +66,7 @@ bool DepsProject::open()
 	write("notes.cfgx", "# level notes\nmesh = " + reference(guid("rock.mesh")) + "\n");
 	write("readme.zzz", "mesh = " + reference(guid("rock.mesh")) + "\n");
 	guids_.insert(QStringLiteral("notes.cfgx"), deps::DependenciesWalker::plainFileGuid(QStringLiteral("notes.cfgx")));
+	guids_.insert(QStringLiteral("readme.zzz"), deps::DependenciesWalker::plainFileGuid(QStringLiteral("readme.zzz")));
 	manager_->rescan();
 	manager_->waitForScan();
 	return !guid("water.mgraph:rt").isEmpty() && !guid("grass.png:rt").isEmpty();

@@ -205,6 +205,7 @@ private:
 	ImportSystemInterface *importSystem();
 	void publish(const std::shared_ptr<const AssetData> &data);
 	void unpublish(const Asset &asset);
+	void announcePlainFiles(const QStringList &gone, const QStringList &come);
 	void addFolders(const QString &absoluteFolder, QVector<FileInfo> *created);
 	void finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data, bool valid,
 		const QString &importError);

@@ -61,7 +61,8 @@ public:
 	{
 		// Asset files, their runtimes and the plain files declared text.
 		DEPS_WALKER_MODE_ALL_FILES = 0,
-		// Asset files and their runtimes: what a build can carry (plain files have no GUID).
+		// What a build carries: asset files, their runtimes and every plain file (declared text
+		// files read as above, the others recorded unread), each plain file its own asset.
 		DEPS_WALKER_MODE_ASSETS = 1,
 	};
 

@@ -13,10 +13,13 @@
 namespace deps
 {
 
+class RecordBuilder;
+
 // The dependency walk: reads every file of a project snapshot once (asset files, their generated
 // runtimes, plain files declared text), finds the GUIDs each refers to and makes one
 // FileDependencies record per file, in this order: each asset by path followed by its generated
-// runtimes, then the text files by path. Runs on any thread; a copy walks the same snapshot.
+// runtimes, then the text files by path, then (a build's snapshot) the other plain files by path,
+// recorded without being read. Runs on any thread; a copy walks the same snapshot.
 //
 // A file whose stamp (size, modification time) equals the one in the cache given at construction
 // is not read again: its earlier scan is resolved against the current project instead.
@@ -59,6 +62,7 @@ private:
 
 	Orvanta::Vector<FileDependencies> run(const Orvanta::Vector<Item> &items, const Progress &progress);
 	Orvanta::Vector<Item> assetItems(const as::Asset &asset) const;
+	FileDependencies plainFileRecord(const RecordBuilder &builder, const Item &item, const FileScan &scan) const;
 
 	ProjectSnapshot project_;
 	std::shared_ptr<const FileScanCache> cache_;

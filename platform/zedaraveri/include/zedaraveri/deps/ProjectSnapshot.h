@@ -28,10 +28,15 @@ struct ProjectSnapshot
 	Orvanta::Vector<as::Asset> assets;
 	// The plain files (no asset) whose extension is declared text, sorted by path.
 	Orvanta::Vector<as::FileInfo> textFiles;
+	// Set for a build's walk, which carries every file: otherFiles then holds the remaining plain
+	// files, sorted by path, and a plain file's record names itself as its asset.
+	bool everyPlainFile = false;
+	Orvanta::Vector<as::FileInfo> otherFiles;
 	as::AssetStorageState state;
 
 	// GUI thread. userTextExtensions: as the settings keep them ("txt", ".md", "*.ini"; any case).
-	static ProjectSnapshot take(const as::AssetManager &manager, const Orvanta::Vector<Orvanta::String> &userTextExtensions);
+	static ProjectSnapshot take(const as::AssetManager &manager, const Orvanta::Vector<Orvanta::String> &userTextExtensions,
+		bool everyPlainFile = false);
 	// The extensions cleaned: lower case, without "*." or ".", no empty or repeated ones.
 	static QStringList cleanExtensions(const Orvanta::Vector<Orvanta::String> &extensions);
 };

@@ -9,9 +9,10 @@
 namespace engine
 {
 
-// The bridge from the asset manager to the engine's file system: every asset file and generated
-// runtime file it registers becomes known to Orvanta::FileSystem by its GUID (getGUID,
-// getAbsolutePath, guidToPath, ...). It also answers which GUIDs are runtimes, which are primary
+// The bridge from the asset manager to the engine's file system: every asset file, generated
+// runtime file and plain file it registers becomes known to Orvanta::FileSystem by its GUID (getGUID,
+// getAbsolutePath, guidToPath, ...); a plain file's is the GUID of its path
+// (Orvanta::FileSystem::getPlainFileGUID). It also answers which GUIDs are runtimes, which are primary
 // and which asset a runtime belongs to; those answers are safe from any thread (a build asks them
 // from its worker while the GUI thread registers).
 class EngineFileSystem : public as::FileSystemInterface
@@ -26,13 +27,15 @@ public:
 	void addAsset(const as::Asset &asset) override;
 	void addAssets(const QVector<as::Asset> &assets) override;
 	void removeAsset(const as::Asset &asset) override;
+	void addPlainFiles(const QString &root, const QStringList &relativePaths) override;
+	void removePlainFiles(const QStringList &relativePaths) override;
 	void clear() override;
 
 	// A generated runtime file (not an asset's own file).
 	bool isRuntime(const Orvanta::OGUID &guid) const;
 	// The primary runtime of its asset.
 	bool isPrimary(const Orvanta::OGUID &guid) const;
-	// The asset a runtime belongs to; an asset GUID gives itself; empty when unknown.
+	// The asset a runtime belongs to; an asset's or a plain file's GUID gives itself; empty when unknown.
 	Orvanta::OGUID getAssetGUID(const Orvanta::OGUID &guid) const;
 	// GUIDs this bridge has registered with the engine.
 	int registeredCount() const;

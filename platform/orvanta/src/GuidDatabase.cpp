@@ -1,0 +1,250 @@
+// A built game's GUIDs: "guids.db" for the assets and plain files, the runtimes' sidecars for the
+// runtimes (docs/FORMATS.md, "guids.db").
+#include "FileSystemState.h"
+#include "JsonValue.h"
+
+#include <Orvanta/Dir.h>
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Mount.h>
+#include <Orvanta/ReadLimits.h>
+
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+using ReadLock = std::shared_lock<WriterPreferringMutex>;
+using WriteLock = std::unique_lock<WriterPreferringMutex>;
+
+const char database_name[] = "guids.db";
+const char runtimes_folder[] = ".runtimes/";
+
+// One GUID to register at a virtual path.
+struct Registration
+{
+	OGUID guid;
+	String path;
+};
+
+bool fail(String *error, const String &message)
+{
+	if (error)
+		*error = message;
+	return false;
+}
+
+// A path for a message: control characters (a NUL would cut it short) as JSON escapes.
+std::string shown(const std::string &path)
+{
+	std::string text;
+	for (const char c : path)
+	{
+		if (static_cast<unsigned char>(c) < 0x20)
+			text += String::format("\\u%04x", static_cast<unsigned>(c)).str();
+		else
+			text += c;
+	}
+	return text;
+}
+
+// A path as the build writes it: relative, '/'-separated, clean, naming a file.
+bool isFilePath(const std::string &path)
+{
+	if (path.empty() || path.find('\0') != std::string::npos)
+		return false;
+	const ParsedPath parsed = ParsedPath::parse(path.c_str());
+	return parsed.kind == ParsedPath::VIRTUAL && parsed.path.str() == path && !parsed.path.endsWith("/");
+}
+
+// The database's rules on top of JSON: one object, each name a GUID's text, each value the virtual
+// path of its file; a GUID or a path named twice would leave a file with the wrong GUID.
+bool parseDatabase(const std::string &bytes, std::vector<Registration> &registrations, std::string &reason)
+{
+	JsonValue document;
+	if (!JsonValue::parse(bytes, document, reason))
+		return false;
+	if (!document.isObject())
+	{
+		reason = "it is no JSON object";
+		return false;
+	}
+	std::unordered_set<OGUID> guids;
+	std::unordered_set<std::string> paths;
+	registrations.reserve(document.members().size());
+	for (const auto &member : document.members())
+	{
+		OGUID guid;
+		if (!guid.setString(member.first.c_str()) || guid.isEmpty())
+		{
+			reason = "\"" + member.first + "\" is no GUID";
+			return false;
+		}
+		if (!member.second.isString())
+		{
+			reason = "the value of " + member.first + " is no text";
+			return false;
+		}
+		const std::string &path = member.second.string();
+		if (!isFilePath(path))
+		{
+			reason = "\"" + shown(path) + "\" of " + member.first + " is no file path of the data folder";
+			return false;
+		}
+		if (!guids.insert(guid).second)
+		{
+			reason = member.first + " is named twice";
+			return false;
+		}
+		if (!paths.insert(path).second)
+		{
+			reason = "\"" + shown(path) + "\" is named by two GUIDs";
+			return false;
+		}
+		registrations.push_back({guid, String(path)});
+	}
+	return true;
+}
+
+// A runtime sidecar: where it is read, and the virtual path of its runtime.
+struct RuntimeSidecar
+{
+	String absolute_path;
+	String runtime;
+};
+
+// The runtime sidecars of every mount: a package's entries, a folder's ".runtimes/<2 digits>/".
+std::vector<RuntimeSidecar> findRuntimeSidecars()
+{
+	struct Source
+	{
+		Ptr<Mount> package;
+		String folder;
+		String virtual_folder;
+	};
+	std::vector<Source> sources;
+	{
+		FileSystemState &state = FileSystemState::instance();
+		ReadLock lock(state.mutex);
+		for (MountIndex *mount : state.order())
+			sources.push_back({mount->isArchive() ? mount->getMount()->getSource() : nullptr,
+				mount->getAbsoluteFolder(), mount->getVirtualFolder()});
+	}
+	std::vector<RuntimeSidecar> sidecars;
+	const auto add = [&sidecars](const Source &source, const String &relative_path) {
+		sidecars.push_back({source.folder + relative_path,
+			source.virtual_folder + String(relative_path.str().substr(0, relative_path.str().size() - 5))});
+	};
+	for (const Source &source : sources)
+	{
+		if (source.package)
+		{
+			for (const Mount::Entry &entry : source.package->getEntries())
+				if (entry.path.startsWith(runtimes_folder) && entry.path.endsWith(".meta"))
+					add(source, entry.path);
+			continue;
+		}
+		Dir runtimes;
+		if (!runtimes.open((source.folder + runtimes_folder).get()))
+			continue;
+		for (int i = 0; i < runtimes.getNumDirs(); ++i)
+		{
+			Dir bucket;
+			if (!bucket.open(runtimes.getDirName(i)))
+				continue;
+			for (int j = 0; j < bucket.getNumFiles(); ++j)
+			{
+				const String file(bucket.getFileName(j));
+				if (file.endsWith(".meta"))
+					add(source, String(file.str().substr(source.folder.str().size())));
+			}
+		}
+	}
+	return sidecars;
+}
+
+// The runtime a sidecar describes, when its file is there: its GUID at the runtime's path.
+bool readRuntimeSidecar(const RuntimeSidecar &found, std::vector<Registration> &registrations, String *error)
+{
+	const String &sidecar = found.absolute_path;
+	const String runtime(sidecar.str().substr(0, sidecar.str().size() - 5));
+	if (!FileSystem::isFileExist(runtime.get()))
+		return true;
+	std::string bytes;
+	String reason;
+	if (!ReadLimits::readFile(sidecar.get(), ReadLimits::RUNTIME_SIDECAR, bytes, &reason))
+		return fail(error, String::format("Cannot read the runtime sidecar \"%s\": %s", sidecar.get(), reason.get()));
+	JsonValue document;
+	std::string problem;
+	if (JsonValue::parse(bytes, document, problem))
+	{
+		const JsonValue *text = document.isObject() ? document.member("guid") : nullptr;
+		OGUID guid;
+		if (text && text->isString() && guid.setString(text->string().c_str()) && !guid.isEmpty())
+		{
+			registrations.push_back({guid, found.runtime});
+			return true;
+		}
+		problem = "it names no GUID";
+	}
+	return fail(error, String::format("The runtime sidecar \"%s\" is damaged: %s", sidecar.get(), problem.c_str()));
+}
+
+// A packed file is the package's; any other goes where the data folder would hold it. One GUID
+// names one file: it leaves every other mount. Lock held.
+void registerAt(FileSystemState &state, const Registration &file)
+{
+	MountIndex *mount = nullptr;
+	for (MountIndex *candidate : state.order())
+		if (candidate->isArchive() && candidate->hasEntry(file.path))
+		{
+			mount = candidate;
+			break;
+		}
+	if (!mount)
+		mount = state.folderMountFor(file.path);
+	for (MountIndex *other : state.order())
+		if (other != mount)
+			other->remove(file.guid);
+	mount->add(file.path, file.guid);
+}
+
+} // namespace
+
+bool FileSystem::loadGUIDDatabase(String *error)
+{
+	if (!isFileExist(database_name))
+		return true;
+	const String database = getAbsolutePath(database_name);
+	std::string bytes;
+	String reason;
+	if (!ReadLimits::readFile(database_name, ReadLimits::GUID_DATABASE, bytes, &reason))
+		return fail(error, String::format("Cannot read \"%s\": %s", database.get(), reason.get()));
+	std::vector<Registration> assets;
+	std::string problem;
+	if (!parseDatabase(bytes, assets, problem))
+		return fail(error, String::format("\"%s\" is damaged: %s", database.get(), problem.c_str()));
+	bytes = std::string();
+
+	std::vector<Registration> runtimes;
+	for (const RuntimeSidecar &sidecar : findRuntimeSidecars())
+		if (!readRuntimeSidecar(sidecar, runtimes, error))
+			return false;
+
+	// Under one lock, so that a reader sees all of the game's GUIDs or none.
+	FileSystemState &state = FileSystemState::instance();
+	WriteLock lock(state.mutex);
+	if (!state.root)
+		return fail(error, String::format("No data folder for \"%s\"", database.get()));
+	for (const Registration &file : assets)
+		registerAt(state, file);
+	for (const Registration &file : runtimes)
+		registerAt(state, file);
+	return true;
+}
+
+} // namespace Orvanta
