@@ -1,9 +1,11 @@
 #include "PlayerFixture.h"
 #include "TempFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -155,4 +157,45 @@ TEST(PlayerProcess, UnknownArgumentsAreLoggedOnceIntoTheEngineLog)
 	EXPECT_EQ(log.count("Player: option -main_window_size needs two positive numbers, not \"wide tall\", ignored\n"), 1)
 		<< log.toStdString();
 	EXPECT_TRUE(log.contains(line("Player: mounted folder \"%1/\"\n", temp.file("data")))) << log.toStdString();
+}
+
+// The icon is a picture of the data folder named by the boot configuration; one that cannot be
+// shown is reported and the game runs without it.
+TEST(PlayerProcess, AnIconThatCannotBeShownIsReported)
+{
+	QByteArray png;
+	{
+		QImage image(16, 16, QImage::Format_ARGB32);
+		image.fill(Qt::green);
+		QBuffer buffer(&png);
+		buffer.open(QIODevice::WriteOnly);
+		ASSERT_TRUE(image.save(&buffer, "PNG"));
+	}
+	const struct
+	{
+		const char *what;
+		QByteArray bytes;
+		const char *message;
+	} rows[] = {
+		{"a picture", png, nullptr},
+		{"no picture", "not a picture", "Player: the window icon \"icons/game.png\" is no image\n"},
+		{"missing", QByteArray(), "Player: can't read the window icon \"icons/game.png\": "},
+	};
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		TempFolder temp;
+		player_fixture::writeData(temp, "data");
+		temp.write("data/configs/default.boot", "window_title=Iconic\nwindow_icon=icons/game.png\n");
+		if (!row.bytes.isEmpty())
+			temp.write("data/icons/game.png", row.bytes);
+		const Outcome outcome = runPlayer({"-data_path", temp.file("data"), "-auto_quit"}, temp.path());
+		ASSERT_TRUE(outcome.finished);
+		EXPECT_EQ(outcome.exit_code, 0) << outcome.log.toStdString();
+		EXPECT_TRUE(outcome.log.contains("Player: window title \"Iconic\"\n")) << outcome.log.toStdString();
+		if (row.message)
+			EXPECT_TRUE(outcome.log.contains(row.message)) << outcome.log.toStdString();
+		else
+			EXPECT_FALSE(outcome.log.contains("window icon")) << outcome.log.toStdString();
+	}
 }
