@@ -241,6 +241,8 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 									 : QString("Player: mounted folder \"%1\"").arg(out + "data/");
 		EXPECT_TRUE(log.contains(mount)) << mount.toStdString() << "\n" << log.toStdString();
 		EXPECT_TRUE(log.contains("Player: loaded world \"worlds/my meadow.world\" (5 nodes)")) << log.toStdString();
+		// Every mesh, material and texture of the world is found through the build's GUID database.
+		EXPECT_FALSE(log.contains("Can't load")) << log.toStdString();
 	}
 }
 
