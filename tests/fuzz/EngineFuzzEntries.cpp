@@ -3,9 +3,13 @@
 #include "SealedInput.h"
 
 #include <Orvanta/BootConfig.h>
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvkReader.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 int read_boot_config(const uint8_t *data, size_t size)
@@ -61,4 +65,25 @@ int read_mesh_animation(const uint8_t *data, size_t size)
 		if (!animation->getFrameMesh(frame))
 			return 0;
 	return 1;
+}
+
+int read_guid_database(const uint8_t *data, size_t size)
+{
+	// The database is looked for at the top of the data folder: a folder of its own per input.
+	std::string folder = (std::filesystem::temp_directory_path() / "fuzz_guids_XXXXXX").string();
+	if (!mkdtemp(folder.data()))
+		return 0;
+	std::ofstream(folder + "/guids.db", std::ios::binary).write(reinterpret_cast<const char *>(data),
+		std::streamsize(size));
+	Orvanta::FileSystem::setDataPath(folder.c_str());
+	const bool loaded = Orvanta::FileSystem::loadGUIDDatabase();
+	// What the player asks of it next: the files by GUID.
+	Orvanta::Vector<Orvanta::OGUID> guids;
+	Orvanta::FileSystem::getGUIDsByExtension("world", guids);
+	for (const Orvanta::OGUID &guid : guids)
+		Orvanta::FileSystem::getAbsolutePath(guid);
+	Orvanta::FileSystem::setDataPath("");
+	std::error_code error;
+	std::filesystem::remove_all(folder, error);
+	return loaded ? 1 : 0;
 }

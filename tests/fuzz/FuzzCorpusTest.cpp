@@ -41,6 +41,7 @@ const Reader READERS[] = {
 	{"project_file", read_project_file},
 	{"mesh_animation", read_mesh_animation},
 	{"csproj", read_csproj},
+	{"guid_database", read_guid_database},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and

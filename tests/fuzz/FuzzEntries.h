@@ -18,3 +18,4 @@ int import_obj(const uint8_t *data, size_t size);
 int read_project_file(const uint8_t *data, size_t size);
 int read_mesh_animation(const uint8_t *data, size_t size);
 int read_csproj(const uint8_t *data, size_t size);
+int read_guid_database(const uint8_t *data, size_t size);

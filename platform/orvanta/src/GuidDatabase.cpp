@@ -1,5 +1,5 @@
 // A built game's GUIDs: "guids.db" for the assets and plain files, the runtimes' sidecars for the
-// runtimes (docs/FORMATS.md, "guids.db").
+// runtimes (docs/FORMATS.md, "A build's GUIDs").
 #include "FileSystemState.h"
 #include "JsonValue.h"
 
@@ -65,31 +65,23 @@ bool isFilePath(const std::string &path)
 // path of its file; a GUID or a path named twice would leave a file with the wrong GUID.
 bool parseDatabase(const std::string &bytes, std::vector<Registration> &registrations, std::string &reason)
 {
-	JsonValue document;
-	if (!JsonValue::parse(bytes, document, reason))
+	std::vector<std::pair<std::string, std::string>> members;
+	if (!JsonValue::parseStringObject(bytes, members, reason))
 		return false;
-	if (!document.isObject())
-	{
-		reason = "it is no JSON object";
-		return false;
-	}
 	std::unordered_set<OGUID> guids;
 	std::unordered_set<std::string> paths;
-	registrations.reserve(document.members().size());
-	for (const auto &member : document.members())
+	guids.reserve(members.size());
+	paths.reserve(members.size());
+	registrations.reserve(members.size());
+	for (const auto &member : members)
 	{
 		OGUID guid;
 		if (!guid.setString(member.first.c_str()) || guid.isEmpty())
 		{
-			reason = "\"" + member.first + "\" is no GUID";
+			reason = "\"" + shown(member.first) + "\" is no GUID";
 			return false;
 		}
-		if (!member.second.isString())
-		{
-			reason = "the value of " + member.first + " is no text";
-			return false;
-		}
-		const std::string &path = member.second.string();
+		const std::string &path = member.second;
 		if (!isFilePath(path))
 		{
 			reason = "\"" + shown(path) + "\" of " + member.first + " is no file path of the data folder";

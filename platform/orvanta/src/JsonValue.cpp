@@ -15,8 +15,22 @@ public:
 
 	bool parseDocument(JsonValue &value, std::string &error)
 	{
+		return wholeDocument([&] { return parseValue(value, 0); }, error);
+	}
+
+	bool parseStringObject(std::vector<std::pair<std::string, std::string>> &members, std::string &error)
+	{
+		return wholeDocument([&] { return parseStringMembers(members); }, error);
+	}
+
+private:
+	static constexpr int max_depth = 200;
+
+	template <typename Body>
+	bool wholeDocument(Body body, std::string &error)
+	{
 		skipBlanks();
-		if (!parseValue(value, 0))
+		if (!body())
 		{
 			error = where() + error_;
 			return false;
@@ -30,8 +44,17 @@ public:
 		return true;
 	}
 
-private:
-	static constexpr int max_depth = 200;
+	bool parseStringMembers(std::vector<std::pair<std::string, std::string>> &members)
+	{
+		if (pos_ >= text_.size() || text_[pos_] != '{')
+			return failAt("not an object");
+		return parseMembers([&](std::string name) {
+			if (pos_ >= text_.size() || text_[pos_] != '"')
+				return failAt("a value that is not a string");
+			members.emplace_back(std::move(name), std::string());
+			return parseString(members.back().second);
+		});
+	}
 
 	bool failAt(const char *reason)
 	{
@@ -275,8 +298,18 @@ private:
 
 	bool parseObject(JsonValue &value, int depth)
 	{
-		++pos_;
 		value.type_ = JsonValue::OBJECT;
+		return parseMembers([&](std::string name) {
+			value.members_.emplace_back(std::move(name), JsonValue());
+			return parseValue(value.members_.back().second, depth + 1);
+		});
+	}
+
+	// From the '{' to the '}'; member(name) reads the value that follows the name's ':'.
+	template <typename Member>
+	bool parseMembers(Member member)
+	{
+		++pos_;
 		skipBlanks();
 		if (pos_ < text_.size() && text_[pos_] == '}')
 		{
@@ -295,8 +328,7 @@ private:
 			if (pos_ >= text_.size() || text_[pos_++] != ':')
 				return failAt("expected ':'");
 			skipBlanks();
-			value.members_.emplace_back(std::move(name), JsonValue());
-			if (!parseValue(value.members_.back().second, depth + 1))
+			if (!member(std::move(name)))
 				return false;
 			skipBlanks();
 			if (pos_ >= text_.size())
@@ -329,6 +361,17 @@ bool JsonValue::parse(const std::string &text, JsonValue &value, std::string &er
 	if (parser.parseDocument(value, error))
 		return true;
 	value = JsonValue();
+	return false;
+}
+
+bool JsonValue::parseStringObject(const std::string &text, std::vector<std::pair<std::string, std::string>> &members,
+	std::string &error)
+{
+	members.clear();
+	JsonParser parser(text);
+	if (parser.parseStringObject(members, error))
+		return true;
+	members.clear();
 	return false;
 }
 

@@ -24,6 +24,11 @@ public:
 
 	// False with "line L, column C: reason" on bad text; the value is then null.
 	static bool parse(const std::string &text, JsonValue &value, std::string &error);
+	// A document that must be one object of string values, read straight into name/value pairs (in
+	// file order) without building a tree: a large flat table costs two strings a member. Anything
+	// else is refused like bad text; members are then empty.
+	static bool parseStringObject(const std::string &text, std::vector<std::pair<std::string, std::string>> &members,
+		std::string &error);
 
 	Type type() const { return type_; }
 	bool isNumber() const { return type_ == NUMBER; }

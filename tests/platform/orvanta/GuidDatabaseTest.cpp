@@ -170,13 +170,13 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		std::string reason;
 	} cases[] = {
 		{"not JSON", "{\"" + g + "\" \"a.txt\"}", sidecar(runtime), "\"" + db + "\" is damaged: line 1, column "},
-		{"not an object", "[\"a.txt\"]", sidecar(runtime), "\"" + db + "\" is damaged: it is no JSON object"},
+		{"not an object", "[\"a.txt\"]", sidecar(runtime), "\"" + db + "\" is damaged: line 1, column 1: not an object"},
 		{"truncated", "{\n    \"" + g + "\": \"worlds/mea", sidecar(runtime), "unterminated string"},
 		{"bad GUID text", "{\"not-a-guid\": \"a.txt\"}", sidecar(runtime), "\"not-a-guid\" is no GUID"},
 		{"39 digits", "{\"" + g.substr(1) + "\": \"a.txt\"}", sidecar(runtime), "\"" + g.substr(1) + "\" is no GUID"},
 		{"the empty GUID", "{\"" + std::string(40, '0') + "\": \"a.txt\"}", sidecar(runtime), " is no GUID"},
-		{"number value", "{\"" + g + "\": 5}", sidecar(runtime), "the value of " + g + " is no text"},
-		{"object value", "{\"" + g + "\": {\"path\": \"a.txt\"}}", sidecar(runtime), "the value of " + g + " is no text"},
+		{"number value", "{\"" + g + "\": 5}", sidecar(runtime), "line 1, column 46: a value that is not a string"},
+		{"object value", "{\"" + g + "\": {\"path\": \"a.txt\"}}", sidecar(runtime), "a value that is not a string"},
 		{"path leaving the data", "{\"" + g + "\": \"../bin/game\"}", sidecar(runtime), "\"../bin/game\" of " + g + " is no file path of the data folder"},
 		{"absolute path", "{\"" + g + "\": \"/etc/passwd\"}", sidecar(runtime), "\"/etc/passwd\" of " + g + " is no file path"},
 		{"folder", "{\"" + g + "\": \"worlds/\"}", sidecar(runtime), "is no file path"},

@@ -10,7 +10,6 @@
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
 
-
 namespace deps
 {
 
