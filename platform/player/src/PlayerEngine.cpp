@@ -82,10 +82,12 @@ bool PlayerEngine::start(const PlayerOptions &options, const QByteArray &program
 	Orvanta::String reason;
 	if (!Orvanta::FileSystem::loadGUIDDatabase(&reason))
 		return fail(error, QStringLiteral("damaged GUID database \"%1guids.db\": %2").arg(data_path, fromEngine(reason)));
-	// The engine read its boot configuration before the archive was mounted; a packed build keeps
-	// it inside.
-	if (!Orvanta::FileSystem::getPackageAbsolutePath(Orvanta::BootConfig::getPath().get()).empty())
-		Orvanta::BootConfig::load();
+	// The engine looked for its boot configuration before the archive was mounted; a packed build
+	// keeps it inside.
+	const Orvanta::String boot_config = Orvanta::BootConfig::getPath();
+	const Orvanta::String package = Orvanta::FileSystem::getPackageAbsolutePath(boot_config.get());
+	if (!package.empty() && Orvanta::BootConfig::load())
+		Orvanta::Log::message("Player: boot configuration \"%s\" read from \"%s\"\n", boot_config.get(), package.get());
 	return true;
 }
 

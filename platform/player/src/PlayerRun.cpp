@@ -5,20 +5,16 @@
 #include "PlayerScene.h"
 #include "PlayerWindow.h"
 #include "StartWorld.h"
+#include "WindowSetup.h"
 
-#include <Orvanta/BootConfig.h>
 #include <Orvanta/Engine.h>
-#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
 #include <QTimer>
 
 #include <memory>
-#include <string>
 
 namespace
 {
@@ -44,49 +40,6 @@ void logOptions(const player::PlayerOptions &options)
 		Orvanta::Log::warning("Player: %s\n", problem.toUtf8().constData());
 }
 
-void setWindowIcon(QWidget &window)
-{
-	const Orvanta::String path = Orvanta::BootConfig::getWindowIconPath();
-	if (path.empty())
-		return;
-	std::string bytes;
-	Orvanta::String reason;
-	QImage image;
-	if (!Orvanta::FileSystem::readFile(path.get(), bytes, &reason))
-		Orvanta::Log::warning("Player: can't read the window icon \"%s\": %s\n", path.get(), reason.get());
-	else if (!image.loadFromData(reinterpret_cast<const uchar *>(bytes.data()), static_cast<int>(bytes.size())))
-		Orvanta::Log::warning("Player: the window icon \"%s\" is no image\n", path.get());
-	else
-		window.setWindowIcon(QIcon(QPixmap::fromImage(image)));
-}
-
-// Title and icon from the boot configuration; size, borders and full screen from the command line,
-// else from the boot configuration's video keys.
-void configureWindow(QWidget &window, const player::PlayerOptions &options)
-{
-	const QString title = QString::fromUtf8(Orvanta::BootConfig::getWindowTitle().get());
-	if (!title.isEmpty())
-		window.setWindowTitle(title);
-	Orvanta::Log::message("Player: window title \"%s\"\n",
-		(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title).toUtf8().constData());
-	setWindowIcon(window);
-
-	QSize size = options.window_size;
-	if (!size.isValid())
-		size = QSize(Orvanta::BootConfig::getInt("video_width", 1600), Orvanta::BootConfig::getInt("video_height", 900));
-	if (size.width() <= 0 || size.height() <= 0)
-		size = QSize(1600, 900);
-	window.resize(size);
-	if (options.borders == 0)
-		window.setWindowFlag(Qt::FramelessWindowHint);
-	const bool fullscreen =
-		options.fullscreen >= 0 ? options.fullscreen == 1 : Orvanta::BootConfig::getInt("video_fullscreen", 0) != 0;
-	if (fullscreen)
-		window.showFullScreen();
-	else
-		window.show();
-}
-
 // One engine frame; the picture follows when materials were prepared meanwhile.
 void stepFrame(player::PlayerScene &scene, player::PlayerWindow &window)
 {
@@ -102,13 +55,15 @@ int runWindow(const player::PlayerOptions &options)
 	player::PlayerScene scene;
 	scene.update();
 	player::PlayerWindow window(scene);
-	configureWindow(window, options);
+	player::setupWindow(window, options);
 
 	if (options.auto_quit)
 	{
 		// The one frame shows the materials as prepared, not the grey they are drawn in before.
 		Orvanta::Materials::flushShadersCompiling();
-		stepFrame(scene, window);
+		if (Orvanta::Engine *engine = Orvanta::Engine::get())
+			engine->iterate();
+		scene.refresh();
 		window.renderNow();
 		window.repaint();
 		return 0;

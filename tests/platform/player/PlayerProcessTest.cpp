@@ -86,12 +86,18 @@ TEST(PlayerProcess, RunsAFolderOrItsArchiveWithTheStartWorld)
 		EXPECT_TRUE(outcome.log.contains(line("Player: mounted folder \"%1/\"\n", data))) << outcome.log.toStdString();
 		EXPECT_EQ(outcome.log.contains(line("Player: mounted \"%1/data.ovk\" (4 entries)\n", data)), row.packed)
 			<< outcome.log.toStdString();
+		EXPECT_EQ(outcome.log.contains(
+					  line("Player: boot configuration \"configs/default.boot\" read from \"%1/data.ovk\"\n", data)),
+			row.packed)
+			<< outcome.log.toStdString();
 		EXPECT_TRUE(outcome.log.contains(
 			QStringLiteral("Player: loaded world \"%1\" (%2 nodes)\n").arg(player_fixture::world).arg(player_fixture::world_nodes)))
 			<< outcome.log.toStdString();
 		EXPECT_TRUE(outcome.log.contains(line("Player: window title \"%1\"\n", player_fixture::title)))
 			<< outcome.log.toStdString();
 		EXPECT_FALSE(outcome.log.contains("unknown argument")) << outcome.log.toStdString();
+		// The mesh and material were read too, from the folder or from inside the archive.
+		EXPECT_FALSE(outcome.log.contains("Can't ")) << outcome.log.toStdString();
 	}
 }
 

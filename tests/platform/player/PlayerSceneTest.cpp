@@ -4,7 +4,9 @@
 #include "PlayerScene.h"
 #include "PlayerWindow.h"
 #include "StartWorld.h"
+#include "WindowSetup.h"
 
+#include <Orvanta/BootConfig.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/World.h>
 
@@ -91,4 +93,44 @@ TEST_F(PlayerSceneTest, EscapeClosesTheWindow)
 	EXPECT_TRUE(window.isVisible());
 	QTest::keyClick(&window, Qt::Key_Escape);
 	EXPECT_FALSE(window.isVisible());
+}
+
+// The fixture's boot configuration asks for 320 x 200 in a window.
+TEST_F(PlayerSceneTest, WindowFollowsTheCommandLineElseTheBootConfiguration)
+{
+	const struct
+	{
+		const char *what;
+		QSize size;
+		int fullscreen;
+		int borders;
+		int boot_fullscreen;
+		QSize expected_size;
+		bool frameless;
+		bool expected_fullscreen;
+	} rows[] = {
+		{"nothing given", QSize(), -1, -1, 0, QSize(320, 200), false, false},
+		{"size and borders given", QSize(640, 360), 0, 1, 0, QSize(640, 360), false, false},
+		{"borderless", QSize(), -1, 0, 0, QSize(320, 200), true, false},
+		{"full screen asked", QSize(), 1, -1, 0, QSize(), false, true},
+		{"full screen from the boot configuration", QSize(), -1, -1, 1, QSize(), false, true},
+		{"the command line wins", QSize(), 0, -1, 1, QSize(320, 200), false, false},
+	};
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		Orvanta::BootConfig::setInt("video_fullscreen", row.boot_fullscreen);
+		player::PlayerOptions options;
+		options.window_size = row.size;
+		options.fullscreen = row.fullscreen;
+		options.borders = row.borders;
+		player::PlayerScene scene;
+		player::PlayerWindow window(scene);
+		player::setupWindow(window, options);
+		EXPECT_EQ(window.windowTitle(), QString::fromUtf8(player_fixture::title));
+		EXPECT_EQ(window.isFullScreen(), row.expected_fullscreen);
+		EXPECT_EQ(window.windowFlags().testFlag(Qt::FramelessWindowHint), row.frameless);
+		if (!row.expected_fullscreen)
+			EXPECT_EQ(window.size(), row.expected_size);
+	}
 }
