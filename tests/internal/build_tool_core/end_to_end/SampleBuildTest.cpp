@@ -11,6 +11,7 @@
 #include <zedaraveri/engine/LoopState.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
 
+#include <Orvanta/BootConfig.h>
 #include <Orvanta/PackageOvkReader.h>
 
 #include <QAbstractButton>
@@ -197,6 +198,7 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 			ASSERT_TRUE(result.success) << messages.of(QtCriticalMsg).join("\n").toStdString();
 		}
 		EXPECT_EQ(contents(sample.editorBootConfig()), editor_boot);
+		EXPECT_EQ(QString::fromUtf8(Orvanta::BootConfig::getPath().get()), sample.editorBootConfig());
 
 		const QString out = sample.outputFolder();
 		for (const QString &file : {"bin/Meadow_x64", "bin/libOrvanta_double_x64.so"})
