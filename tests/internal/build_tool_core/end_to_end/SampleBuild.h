@@ -35,7 +35,7 @@ class ProgressiveJob;
 // A copy of the sample project with an engine binaries folder, built the way the editor builds it:
 // the build tool's own factories, the editor's pause and its default factories over the project's
 // asset side (the asset manager's scan, the dependencies presenter, the file-system bridge), opened
-// by the first build and kept until the fixture goes.
+// when first needed and kept until the fixture goes: files a test adds to data/ come before that.
 //
 //   <temp>/meadow/meadow.project       the sample's, with the plugin OrvantaSteam
 //   <temp>/meadow/bin/                  the engine library and its runtime libraries of this build
@@ -85,7 +85,7 @@ public:
 	QString applicationName() const { return QStringLiteral("Meadow_x64"); }
 	// "worlds/my meadow.world", the sample's world under another name.
 	static Orvanta::OGUID startWorld() { return Orvanta::OGUID(0x6d656164, 1, 2, 3, 4); }
-	// The editor's own boot configuration, current while the fixture lives.
+	// The editor's own boot configuration, current from the opening of the asset side on.
 	QString editorBootConfig() const { return dataFolder() + "configs/editor.boot"; }
 	// The arguments the launcher must hand to the application.
 	QStringList launcherArguments() const;
