@@ -10,14 +10,13 @@
 // Each mode is one process, so that whole processes can be timed side by side; each also prints the
 // milliseconds of its own steps on stderr.
 
+#include "BenchWalk.h"
 #include "ProjectGenerator.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/MetaFile.h>
 #include <zedaraveri/as_deps/AssetReplaceWorker.h>
 #include <zedaraveri/as_deps/DependenciesPresenter.h>
-#include <zedaraveri/as_deps/IDependenciesPresenterSettings.h>
-#include <zedaraveri/core/ProgressListener.h>
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
 #include <zedaraveri/engine/EngineFileSystem.h>
 
@@ -104,26 +103,6 @@ bool generate(const QString &root, int count)
 			return false;
 	}
 	return true;
-}
-
-class NoTextFiles : public as_deps::IDependenciesPresenterSettings
-{
-public:
-	void setUserTextFileExtensions(const Orvanta::Vector<Orvanta::String> &) override {}
-	Orvanta::Vector<Orvanta::String> getUserTextFileExtensions() const override { return {}; }
-};
-
-class QuietListener : public core::ProgressListener
-{
-public:
-	bool setValue(int, int) override { return true; }
-	bool isInterrupted() const override { return false; }
-	void setDescription(const QString &) override {}
-};
-
-double ms(const QElapsedTimer &timer)
-{
-	return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace

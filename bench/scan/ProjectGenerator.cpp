@@ -11,30 +11,6 @@
 namespace
 {
 
-// A 4x4 image, so one in ten files is an image with a runtime to make.
-QByteArray tinyPng()
-{
-	QImage image(4, 4, QImage::Format_RGBA8888);
-	image.fill(Qt::darkGreen);
-	QBuffer buffer;
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return buffer.data();
-}
-
-bool writeFile(const QString &path, const QByteArray &data, QString *error)
-{
-	// Plain POSIX calls: tens of thousands of QFile objects would dominate the generation time.
-	const QByteArray name = QFile::encodeName(path);
-	const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-	const bool written = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
-	if (fd >= 0)
-		::close(fd);
-	if (!written && error)
-		*error = QStringLiteral("Cannot write file %1.").arg(path);
-	return written;
-}
-
 const char *const identity = "[1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]";
 
 // The content of file i of the given kind: the smallest file of that format an editor user makes.
@@ -74,6 +50,29 @@ QByteArray content(const char *kind, int i)
 
 } // namespace
 
+QByteArray tinyPng()
+{
+	QImage image(4, 4, QImage::Format_RGBA8888);
+	image.fill(Qt::darkGreen);
+	QBuffer buffer;
+	buffer.open(QIODevice::WriteOnly);
+	image.save(&buffer, "PNG");
+	return buffer.data();
+}
+
+bool writeNewFile(const QString &path, const QByteArray &data, QString *error)
+{
+	// Plain POSIX calls: tens of thousands of QFile objects would dominate the generation time.
+	const QByteArray name = QFile::encodeName(path);
+	const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+	const bool written = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
+	if (fd >= 0)
+		::close(fd);
+	if (!written && error)
+		*error = QStringLiteral("Cannot write file %1.").arg(path);
+	return written;
+}
+
 QString generatedFolder(const QString &root, int index)
 {
 	return QStringLiteral("%1/d%2/e%3")
@@ -104,8 +103,8 @@ bool generateProject(const QString &dataFolder, int count, QString *error)
 			return false;
 		}
 		const bool written = i % 10 == 9
-			? writeFile(QStringLiteral("%1/f%2.png").arg(folder).arg(i), png, error)
-			: writeFile(QStringLiteral("%1/f%2.%3").arg(folder).arg(i).arg(QLatin1String(kinds[i % 9])),
+			? writeNewFile(QStringLiteral("%1/f%2.png").arg(folder).arg(i), png, error)
+			: writeNewFile(QStringLiteral("%1/f%2.%3").arg(folder).arg(i).arg(QLatin1String(kinds[i % 9])),
 				  content(kinds[i % 9], i), error);
 		if (!written)
 			return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Writes a project of count small asset files into dataFolder, in the project's own formats
@@ -10,3 +11,9 @@ bool generateProject(const QString &dataFolder, int count, QString *error = null
 
 // The folder of file `index` in such a project: 100 files to a folder, two levels ("d00/e07").
 QString generatedFolder(const QString &root, int index);
+
+// Writes a new file (never an existing one); false with the reason in error otherwise.
+bool writeNewFile(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// A 4x4 PNG image: an asset with a runtime to make, at almost no cost.
+QByteArray tinyPng();

@@ -19,8 +19,8 @@ struct DefaultFactories
 };
 
 // The factories every build of the editor uses besides those the build tool makes itself: the C#
-// build step and the sources of the executable and of the project's content. Each joins this list
-// when the build pipeline that runs it exists.
+// build step (it declines while the C# manager is off) and the sources of the executable and of
+// the project's content, in that order. Neither pointer is owned; both must outlive the builds.
 DefaultFactories default_factories(as_deps::DependenciesPresenter *dependencies, cs::Manager *csManager);
 
 } // namespace build

@@ -1,6 +1,15 @@
 #include "SampleBuild.h"
 
+#include "build_tool/DefaultFactories.h"
+
+#include <build_tool_core/content/ContentFilesSource.h>
+#include <build_tool_core/content/ContentFilesSourceFactory.h>
 #include <build_tool_core/copier/CopyingHandler.h>
+#include <build_tool_core/executables/ExeCombiner.h>
+#include <build_tool_core/executables/ExeSourceFactory.h>
+#include <build_tool_core/pre_actions/CSBuilder.h>
+#include <build_tool_core/pre_actions/CSBuilderPreActionFactory.h>
+#include <build_tool_core/pre_actions/EditorStopper.h>
 #include <build_tool_core/pre_actions/OutputDirRemover.h>
 #include <build_tool_core/pre_actions/PrecompileShaders.h>
 #include <build_tool_core/sources/EngineFilesSource.h>
@@ -8,6 +17,8 @@
 #include <build_tool_core/sources/PluginFilesSource.h>
 #include <build_tool_core/sources/SoundFilesSource.h>
 #include <build_tool_core/sources/UserFilesSource.h>
+
+#include <zedaraveri/cs/Manager.h>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +29,29 @@ using namespace build;
 namespace
 {
 
-// The kinds of parts a configuration gets from the build tool's own factories, in order.
+// A C# manager that found an SDK.
+class RunningCSharp : public cs::Manager
+{
+public:
+	RunningCSharp() : cs::Manager(nullptr) { EXPECT_TRUE(init()); }
+
+protected:
+	QString findDotnet() const override { return QStringLiteral("/opt/dotnet/dotnet"); }
+	QByteArray listSdks(const QString &) const override { return "8.0.100 [/opt/dotnet/sdk]\n"; }
+};
+
+// The kinds of parts a configuration gets from the build tool's and the editor's factories, in order.
 QStringList kinds(const BuildParts &parts)
 {
 	QStringList result;
 	for (const auto &action : parts.pre_actions)
 	{
-		if (dynamic_cast<OutputDirRemover *>(action.get()))
+		if (dynamic_cast<EditorStopper *>(action.get()))
+			result << "EditorStopper";
+		else if (dynamic_cast<OutputDirRemover *>(action.get()))
 			result << "OutputDirRemover";
+		else if (dynamic_cast<CSBuilder *>(action.get()))
+			result << "CSBuilder";
 		else if (dynamic_cast<PrecompileShaders *>(action.get()))
 			result << "PrecompileShaders";
 	}
@@ -39,6 +65,10 @@ QStringList kinds(const BuildParts &parts)
 			result << "Plugin";
 		else if (dynamic_cast<SoundFilesSource *>(source.get()))
 			result << "Sound";
+		else if (dynamic_cast<ExeCombiner *>(source.get()))
+			result << "Exe";
+		else if (dynamic_cast<ContentFilesSource *>(source.get()))
+			result << "Content";
 	}
 	for (const auto &source : parts.user_sources)
 		if (dynamic_cast<UserFilesSource *>(source.get()))
@@ -58,18 +88,25 @@ TEST(DefaultFactories, WhatEachConfigurationGets)
 		bool sdk;
 		bool precompile;
 		bool rules;
+		bool csharp;
 		QStringList expected;
 	} cases[] = {
-		{"release", BuildConfiguration::Release, Binary::Release, false, true, true,
-			{"OutputDirRemover", "PrecompileShaders", "ExtraEngine", "Engine", "Plugin", "Sound", "User", "Copier"}},
-		{"development with the SDK", BuildConfiguration::Development, Binary::Release, true, false, false,
-			{"OutputDirRemover", "ExtraEngine", "ExtraEngine", "Engine", "Engine", "Plugin", "Plugin", "Sound", "Copier"}},
-		{"development, debug binary", BuildConfiguration::Development, Binary::Debug, false, false, false,
-			{"OutputDirRemover", "ExtraEngine", "Engine", "Plugin", "Sound", "Copier"}},
+		{"release", BuildConfiguration::Release, Binary::Release, false, true, true, false,
+			{"EditorStopper", "OutputDirRemover", "PrecompileShaders", "ExtraEngine", "Engine", "Plugin", "Sound", "Exe",
+				"Content", "User", "Copier"}},
+		{"release with C#", BuildConfiguration::Release, Binary::Release, false, true, true, true,
+			{"EditorStopper", "OutputDirRemover", "CSBuilder", "PrecompileShaders", "ExtraEngine", "Engine", "Plugin",
+				"Sound", "Exe", "Content", "User", "Copier"}},
+		{"development with the SDK", BuildConfiguration::Development, Binary::Release, true, false, false, false,
+			{"EditorStopper", "OutputDirRemover", "ExtraEngine", "ExtraEngine", "Engine", "Engine", "Plugin", "Plugin",
+				"Sound", "Exe", "Content", "Copier"}},
+		{"development, debug binary", BuildConfiguration::Development, Binary::Debug, false, false, false, false,
+			{"EditorStopper", "OutputDirRemover", "ExtraEngine", "Engine", "Plugin", "Sound", "Exe", "Content", "Copier"}},
 		{"development, development binary", BuildConfiguration::Development, Binary::Development, false, false, false,
-			{"OutputDirRemover", "ExtraEngine", "Engine", "Plugin", "Sound", "Copier"}},
-		{"development, release binary", BuildConfiguration::Development, Binary::Release, false, false, false,
-			{"OutputDirRemover", "Sound", "Copier"}},
+			false,
+			{"EditorStopper", "OutputDirRemover", "ExtraEngine", "Engine", "Plugin", "Sound", "Exe", "Content", "Copier"}},
+		{"development, release binary", BuildConfiguration::Development, Binary::Release, false, false, false, false,
+			{"EditorStopper", "OutputDirRemover", "Sound", "Exe", "Content", "Copier"}},
 	};
 	for (const auto &c : cases)
 	{
@@ -87,9 +124,22 @@ TEST(DefaultFactories, WhatEachConfigurationGets)
 		sample.options.precompile = c.precompile;
 		if (!c.rules)
 			sample.options.rules.clear();
-		const BuildParts parts = make_executor_builder(sample.options, sample.engine, sample.project.get())->create_parts();
+		RunningCSharp csharp;
+		if (c.csharp)
+			sample.csharp = &csharp;
+		const BuildParts parts = sample.builder()->create_parts();
 		EXPECT_EQ(kinds(parts), c.expected) << c.name;
 	}
+}
+
+TEST(DefaultFactories, TheEditorAddsTheCSharpStepThenTheExecutableAndTheContent)
+{
+	const DefaultFactories factories = default_factories(nullptr, nullptr);
+	ASSERT_EQ(factories.pre_actions.size(), 1u);
+	EXPECT_TRUE(dynamic_cast<CSBuilderPreActionFactory *>(factories.pre_actions[0].get()));
+	ASSERT_EQ(factories.files_sources.size(), 2u);
+	EXPECT_TRUE(dynamic_cast<ExeSourceFactory *>(factories.files_sources[0].get()));
+	EXPECT_TRUE(dynamic_cast<ContentFilesSourceFactory *>(factories.files_sources[1].get()));
 }
 
 } // namespace

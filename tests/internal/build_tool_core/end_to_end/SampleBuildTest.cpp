@@ -1,14 +1,17 @@
 #include "SampleBuild.h"
 
 #include "QtMessages.h"
+#include "QtPrinters.h"
 #include "launcher/InstalledLauncher.h"
 
 #include <build_tool_core/launcher/BinaryLauncherFilesSource.h>
 #include <build_tool_core/pipeline/PreActionFactoryInterface.h>
 
+#include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/engine/LoopState.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
 
+#include <Orvanta/BootConfig.h>
 #include <Orvanta/PackageOvkReader.h>
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -83,9 +87,10 @@ void expect_no_archive(const QString &output)
 		EXPECT_FALSE(file.contains(".ovk")) << file.toStdString();
 }
 
-TEST(SampleBuild, CopiesTheWholeProjectAndTheLauncherStartsTheApplication)
+TEST(SampleBuild, CopiesTheEngineAndTheUsersFilesAndTheLauncherHandsOverItsArguments)
 {
 	SampleBuild sample;
+	sample.printArgumentsInsteadOfPlaying();
 	const SampleBuild::Result result = sample.run();
 	ASSERT_TRUE(result.made);
 	ASSERT_TRUE(result.success);
@@ -95,13 +100,11 @@ TEST(SampleBuild, CopiesTheWholeProjectAndTheLauncherStartsTheApplication)
 	const QString out = sample.outputFolder();
 	const QString bin = sample.engine.binaries_path;
 	const QStringList from_engine{"bin/libOrvanta_double_x64.so", "bin/libdxcompiler.so", "bin/libopenal.so",
-		"bin/plugins/Orvanta/Steam/libOrvantaSteam_plugin_double_x64.so"};
+		"bin/plugins/Orvanta/Steam/libOrvantaSteam_plugin_double_x64.so", "bin/Meadow_x64"};
 	for (const QString &file : from_engine)
 		EXPECT_EQ(contents(out + file), contents(bin + file.mid(4))) << file.toStdString();
 	EXPECT_EQ(contents(out + "docs/readme.txt"), "read me");
 	EXPECT_EQ(contents(out + "manual/images/logo.png"), "png");
-	for (const QString &file : sample.contentFiles())
-		EXPECT_EQ(contents(out + "data/" + file), contents(sample.dataFolder() + file)) << file.toStdString();
 
 	const QString script = out + "Meadow.sh";
 	ASSERT_TRUE(QFileInfo(script).isExecutable());
@@ -109,6 +112,140 @@ TEST(SampleBuild, CopiesTheWholeProjectAndTheLauncherStartsTheApplication)
 	EXPECT_TRUE(sample.launcherArguments().contains("costs $5 `now`"));
 	EXPECT_TRUE(sample.launcherArguments().contains("world_load \"worlds/my meadow\""));
 	EXPECT_TRUE(sample.launcherArguments().contains("it's \\ mine"));
+}
+
+// A generated runtime and its sidecar, as the data folder names them.
+QStringList runtime_files(const QString &guid)
+{
+	const QString file = ".runtimes/" + guid.left(2) + "/" + guid + ".texture";
+	return {file, file + ".meta"};
+}
+
+// What a build of the sample carries in data/ with "delete unused" on: the files the two worlds, the
+// property and core/ reach, with the textures' runtimes, and the texture the game's code names;
+// neither an asset's sidecar (but in core/, which the engine's files carry whole), nor the editor's
+// boot configuration, script or cache, nor the texture nothing uses.
+QStringList used_content()
+{
+	QStringList files{"configs/default.boot", "core/orvanta.osc", "core/orvanta.osc.meta", "guids.db", "materials/grass.mat",
+		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
+		"properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
+	for (const char *runtime : {"1e967b60ada878b6d178341b756bc69a65aba470", "5d6e0bf00115821ee9c600796909dc75d89aea3a",
+			 "559cb19e732a30166d4e3a40d8c6e1cdd6f61e2b"})
+		files += runtime_files(runtime);
+	return files;
+}
+
+// "key=value" lines of a boot configuration.
+QMap<QString, QString> boot_values(const QByteArray &text)
+{
+	QMap<QString, QString> values;
+	for (const QByteArray &line : text.split('\n'))
+		if (const int equals = line.indexOf('='); equals > 0 && !line.startsWith('#'))
+			values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+	return values;
+}
+
+// Every file of the build's data folder with its bytes, read from the archive where there is one.
+QMap<QString, QByteArray> built_content(const QString &data, int *packed_entries)
+{
+	QMap<QString, QByteArray> files;
+	*packed_entries = -1;
+	for (const QString &file : filesBelow(data))
+		if (file != "data.ovk")
+			files.insert(file, contents(data + file));
+	if (!QFile::exists(data + "data.ovk"))
+		return files;
+	Orvanta::String error;
+	const Orvanta::Ptr<Orvanta::PackageOvkReader> archive =
+		Orvanta::PackageOvkReader::open((data + "data.ovk").toUtf8().constData(), &error);
+	EXPECT_TRUE(archive) << error.get();
+	if (!archive)
+		return files;
+	*packed_entries = archive->getNumFiles();
+	for (int i = 0; i < archive->getNumFiles(); ++i)
+	{
+		const Orvanta::String name = archive->getFile(i).name;
+		std::string bytes;
+		EXPECT_TRUE(archive->read(name, bytes)) << name.get();
+		EXPECT_FALSE(files.contains(QString::fromUtf8(name.get()))) << "packed and copied: " << name.get();
+		files.insert(QString::fromUtf8(name.get()), QByteArray::fromStdString(bytes));
+	}
+	return files;
+}
+
+TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
+{
+	const struct
+	{
+		bool pack;
+		bool delete_unused;
+	} cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+	for (const auto &c : cases)
+	{
+		SCOPED_TRACE(QString("pack %1, delete unused %2").arg(c.pack).arg(c.delete_unused).toStdString());
+		SampleBuild sample;
+		sample.options.pack_enabled = c.pack;
+		sample.options.delete_unused = c.delete_unused;
+		sample.options.args += " -auto_quit";
+		const as::Asset pebbles = sample.assets().asset(QStringLiteral("textures/pebbles.png"));
+		ASSERT_FALSE(pebbles.isNull());
+		ASSERT_FALSE(pebbles.findPRuntime().isNull());
+		const QByteArray editor_boot = contents(sample.editorBootConfig());
+		{
+			QtMessages messages;
+			const SampleBuild::Result result = sample.run();
+			ASSERT_TRUE(result.success) << messages.of(QtCriticalMsg).join("\n").toStdString();
+		}
+		EXPECT_EQ(contents(sample.editorBootConfig()), editor_boot);
+		EXPECT_EQ(QString::fromUtf8(Orvanta::BootConfig::getPath().get()), sample.editorBootConfig());
+
+		const QString out = sample.outputFolder();
+		for (const QString &file : {"bin/Meadow_x64", "bin/libOrvanta_double_x64.so"})
+			EXPECT_EQ(contents(out + file), contents(sample.engine.binaries_path + file.mid(4))) << file.toStdString();
+		EXPECT_TRUE(QFileInfo(out + "Meadow.sh").isExecutable());
+
+		QStringList expected = used_content();
+		if (!c.delete_unused)
+			expected += QStringList{"textures/grass.png", "textures/pebbles.png", "textures/stone_n.png"}
+				+ runtime_files(QString::fromUtf8(pebbles.findPRuntime().guid().makeString().get()));
+		expected.sort();
+		int packed = 0;
+		const QMap<QString, QByteArray> built = built_content(out + "data/", &packed);
+		EXPECT_EQ(built.keys(), expected);
+		EXPECT_EQ(packed > 0, c.pack);
+		for (const QString &file : expected)
+			if (file != "configs/default.boot" && file != "guids.db")
+				EXPECT_EQ(built.value(file), contents(sample.dataFolder() + file)) << file.toStdString();
+
+		const QMap<QString, QString> boot = boot_values(built.value("configs/default.boot"));
+		EXPECT_EQ(boot.value("window_title"), "Meadow");
+		EXPECT_EQ(boot.value("video_width"), "1600");
+		EXPECT_FALSE(boot.contains("editor_script"));
+		EXPECT_FALSE(boot.contains("editor_cache"));
+		// A runtime is known by its asset's GUID and path; the start world by its own.
+		const QJsonObject guids = QJsonDocument::fromJson(built.value("guids.db")).object();
+		EXPECT_EQ(guids.value("8527c65b1cf25770c628d2855c66711a7bbe21b3").toString(), "textures/grass.png");
+		EXPECT_FALSE(guids.contains("1e967b60ada878b6d178341b756bc69a65aba470"));
+		EXPECT_EQ(guids.value(QString::fromUtf8(SampleBuild::startWorld().makeString().get())).toString(),
+			"worlds/my meadow.world");
+
+		QProcess game;
+		QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+		environment.insert("QT_QPA_PLATFORM", "offscreen");
+		game.setProcessEnvironment(environment);
+		game.start(out + "Meadow.sh", QStringList());
+		ASSERT_TRUE(game.waitForFinished(60000));
+		const QString log = QString::fromUtf8(game.readAllStandardError());
+		EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+		EXPECT_EQ(game.exitCode(), 0) << log.toStdString();
+		const QString mount = c.pack ? QString("Player: mounted \"%1\" (%2 entries)").arg(out + "data/data.ovk").arg(packed)
+									 : QString("Player: mounted folder \"%1\"").arg(out + "data/");
+		EXPECT_TRUE(log.contains(mount)) << mount.toStdString() << "\n" << log.toStdString();
+		EXPECT_TRUE(log.contains("Player: loaded world \"worlds/my meadow.world\" (5 nodes)")) << log.toStdString();
+		// Every mesh, material and texture of the world is found through the build's GUID database.
+		EXPECT_FALSE(log.contains("Can't load")) << log.toStdString();
+	}
 }
 
 // Writes its arguments, each ended by a NUL, to args.out beside itself: the launcher starts it
@@ -186,43 +323,6 @@ TEST(SampleBuild, TheBinaryLauncherIsBuiltWithItsQtFilesAndStartsTheApplicationF
 	EXPECT_EQ(received, sample.launcherArguments());
 }
 
-TEST(SampleBuild, PacksTheContentIntoAnArchiveThatReadsBack)
-{
-	SampleBuild sample;
-	sample.options.pack_enabled = true;
-	const SampleBuild::Result result = sample.run();
-	ASSERT_TRUE(result.success);
-	expect_stage_progress(result.progress);
-
-	const QString out = sample.outputFolder();
-	Orvanta::String error;
-	const Orvanta::Ptr<Orvanta::PackageOvkReader> archive =
-		Orvanta::PackageOvkReader::open((out + "data/data.ovk").toUtf8().constData(), &error);
-	ASSERT_TRUE(archive) << error.get();
-	QStringList packed;
-	for (int i = 0; i < archive->getNumFiles(); ++i)
-		packed.append(QString::fromUtf8(archive->getFile(i).name.get()));
-	packed.sort();
-	QStringList expected = sample.contentFiles();
-	// The options' default exclusions keep some files out of the archive, as plain files.
-	for (const QString &file : sample.contentFiles())
-	{
-		if (packed.contains(file))
-		{
-			std::string bytes;
-			ASSERT_TRUE(archive->read(Orvanta::String(file.toUtf8().constData()), bytes));
-			EXPECT_EQ(QByteArray::fromStdString(bytes), contents(sample.dataFolder() + file)) << file.toStdString();
-			EXPECT_FALSE(QFile::exists(out + "data/" + file)) << file.toStdString();
-		}
-		else
-		{
-			EXPECT_EQ(contents(out + "data/" + file), contents(sample.dataFolder() + file)) << file.toStdString();
-		}
-	}
-	EXPECT_GT(packed.size(), sample.contentFiles().size() / 2);
-	EXPECT_EQ(run_launcher(out + "Meadow.sh"), sample.launcherArguments());
-}
-
 TEST(SampleBuild, AFailingPreActionResumesTheEditorAndLeavesNoArchive)
 {
 	SampleBuild sample;
@@ -244,7 +344,8 @@ TEST(SampleBuild, ACancelWhilePackingResumesTheEditorAndLeavesNoArchive)
 {
 	SampleBuild sample;
 	sample.options.pack_enabled = true;
-	// Enough content that packing reports more than once.
+	// Enough content that packing reports more than once; nothing uses the files, so every one is kept.
+	sample.options.delete_unused = false;
 	for (int i = 0; i < 50; ++i)
 		sample.folder.write(QStringLiteral("meadow/data/generated/file%1.txt").arg(i), QByteArray(4096, char('a' + i % 26)));
 	bool cancelled = false;
@@ -268,6 +369,7 @@ TEST(SampleBuild, AnOutputFolderHoldingTheProjectIsRefusedAndNothingIsDeleted)
 {
 	SampleBuild sample;
 	sample.options.path = sample.folder.path() + "/";
+	sample.assets();
 	const QStringList before = filesBelow(sample.folder.path());
 	QtMessages messages;
 	const SampleBuild::Result result = sample.run();
@@ -307,20 +409,31 @@ TEST(SampleBuild, TwoRulesWritingOneTargetAskTheUser)
 	EXPECT_EQ(contents(sample.outputFolder() + "docs/readme.txt"), "the other one");
 }
 
-TEST(SampleBuild, TheSameListCopiedTwiceGivesTwoIdenticalTrees)
+// Every file below the folder with its bytes.
+QMap<QString, QByteArray> tree(const QString &folder)
 {
-	SampleBuild first;
-	ASSERT_TRUE(first.run().success);
+	QMap<QString, QByteArray> files;
+	for (const QString &file : filesBelow(folder))
+		files.insert(file, contents(folder + file));
+	return files;
+}
+
+TEST(SampleBuild, TheSameProjectBuiltTwiceGivesTwoIdenticalTrees)
+{
+	QMap<QString, QByteArray> first;
+	{
+		SampleBuild sample;
+		ASSERT_TRUE(sample.run().success);
+		first = tree(sample.outputFolder());
+	}
 	SampleBuild second;
 	second.options.path = second.folder.file("elsewhere/Meadow") + "/";
 	ASSERT_TRUE(second.run().success);
-	const QStringList files = filesBelow(first.outputFolder());
-	EXPECT_EQ(files, filesBelow(second.outputFolder()));
-	for (const QString &file : files)
-	{
-		if (file != "Meadow.sh")
-			EXPECT_EQ(contents(first.outputFolder() + file), contents(second.outputFolder() + file)) << file.toStdString();
-	}
+	QMap<QString, QByteArray> again = tree(second.outputFolder());
+	// The launcher names the folder it was built for.
+	EXPECT_TRUE(first.remove("Meadow.sh") && again.remove("Meadow.sh"));
+	EXPECT_EQ(first.keys(), again.keys());
+	EXPECT_TRUE(first == again);
 }
 
 } // namespace
