@@ -80,12 +80,17 @@ extern "C" int orvanta_player_run(int argc, char **argv)
 {
 	if (argc < 1 || !argv || !argv[0])
 		return 1;
-	// Qt takes its own options (-platform, ...) out of the list; the rest is the launcher's.
-	int qt_argc = argc;
+	// Qt is given the program name only: every argument belongs to the game (a game's "-title" or
+	// "-style" must not reach Qt's own options); the platform comes from QT_QPA_PLATFORM.
+	static int qt_argc;
+	static char *qt_argv[2];
+	qt_argc = 1;
+	qt_argv[0] = argv[0];
+	qt_argv[1] = nullptr;
 	std::unique_ptr<QApplication> application;
 	if (!QCoreApplication::instance())
-		application = std::make_unique<QApplication>(qt_argc, argv);
-	const player::PlayerOptions options = player::PlayerOptions::parse(userArguments(qt_argc, argv));
+		application = std::make_unique<QApplication>(qt_argc, qt_argv);
+	const player::PlayerOptions options = player::PlayerOptions::parse(userArguments(argc, argv));
 	logOptions(options);
 
 	QString error;

@@ -151,8 +151,10 @@ TEST(PlayerProcess, UnknownArgumentsAreLoggedOnceIntoTheEngineLog)
 	TempFolder temp;
 	player_fixture::writeData(temp, "data");
 	const QString log_file = temp.file("player_log.txt");
+	// "-title" and "-style" are Qt's own options: a game's arguments must not reach Qt.
 	const Outcome outcome = runPlayer({"-frobnicate", "7", "-data_path", temp.file("data"), "-frobnicate", "7",
-									  "-engine_log", log_file, "-main_window_size", "wide", "tall", "-auto_quit"},
+									  "-title", "not mine", "-style", "nope", "-engine_log", log_file,
+									  "-main_window_size", "wide", "tall", "-auto_quit"},
 		temp.path());
 	ASSERT_TRUE(outcome.finished);
 	EXPECT_EQ(outcome.exit_code, 0) << outcome.log.toStdString();
@@ -160,6 +162,8 @@ TEST(PlayerProcess, UnknownArgumentsAreLoggedOnceIntoTheEngineLog)
 	ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the engine log is where -engine_log puts it";
 	const QString log = QString::fromUtf8(file.readAll());
 	EXPECT_EQ(log.count("Player: unknown argument \"-frobnicate 7\"\n"), 1) << log.toStdString();
+	EXPECT_EQ(log.count("Player: unknown argument \"-title not mine\"\n"), 1) << log.toStdString();
+	EXPECT_EQ(log.count("Player: unknown argument \"-style nope\"\n"), 1) << log.toStdString();
 	EXPECT_EQ(log.count("Player: option -main_window_size needs two positive numbers, not \"wide tall\", ignored\n"), 1)
 		<< log.toStdString();
 	EXPECT_TRUE(log.contains(line("Player: mounted folder \"%1/\"\n", temp.file("data")))) << log.toStdString();
