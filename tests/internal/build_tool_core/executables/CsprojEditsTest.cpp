@@ -51,7 +51,7 @@ TEST(CsprojEdits, ConfigurationAndAssemblyAreChosenForTheFlavour)
 		QString configuration;
 		QString assembly;
 		QString critical;
-		QStringList args; // the .NET tool's; {}: "-c" and the configuration
+		QStringList args = {}; // the .NET tool's; {}: "-c" and the configuration
 	};
 	const Case cases[] = {
 		{"two, release", two, true, Precision::Double, "Release", "GameR", ""},
