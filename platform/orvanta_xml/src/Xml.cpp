@@ -78,11 +78,11 @@ public:
 			}
 			case QXmlStreamReader::EndElement:
 				--depth;
+				drop_layout(*current);
 				current = current == &root ? nullptr : current->parent_;
 				break;
 			case QXmlStreamReader::Characters:
-				// White space between elements is layout; the writer lays them out again.
-				if (current && !reader.isWhitespace())
+				if (current)
 				{
 					if (!current->content_.empty() && current->content_.back().kind == Xml::Item::TEXT)
 						current->content_.back().text += utf8(reader.text());
@@ -91,13 +91,30 @@ public:
 				}
 				break;
 			case QXmlStreamReader::Comment:
-				if (current)
-					current->content_.push_back({Xml::Item::COMMENT, nullptr, utf8(reader.text())});
-				else if (seen_root)
-					root.trailing_comments_.push_back(utf8(reader.text()));
-				else
-					root.leading_comments_.push_back(utf8(reader.text()));
+				place(root, current, seen_root, {Xml::Item::COMMENT, nullptr, utf8(reader.text())});
 				break;
+			case QXmlStreamReader::ProcessingInstruction:
+				place(root, current, seen_root,
+					{Xml::Item::PROCESSING_INSTRUCTION, nullptr, utf8(reader.processingInstructionTarget()),
+						utf8(reader.processingInstructionData())});
+				break;
+			case QXmlStreamReader::DTD:
+				// The reader drops references to external entities without a word: their text would be lost.
+				for (const QXmlStreamEntityDeclaration &entity : reader.entityDeclarations())
+				{
+					if ((!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) && entity.notationName().isEmpty())
+						return QStringLiteral("the external entity &%1; cannot be resolved").arg(entity.name().toString());
+				}
+				// The text starts with the white space before the declaration.
+				root.leading_items_.push_back(
+					{Xml::Item::DOCUMENT_TYPE, nullptr, reader.text().toString().trimmed().toStdString()});
+				break;
+			case QXmlStreamReader::EntityReference:
+				// Its text is unknown here: a save would write something else than was read.
+				return QStringLiteral("the entity &%1; cannot be resolved (line %2, column %3)")
+					.arg(reader.name().toString())
+					.arg(reader.lineNumber())
+					.arg(reader.columnNumber());
 			default:
 				break;
 			}
@@ -112,6 +129,29 @@ public:
 		if (!seen_root)
 			return QStringLiteral("no root element");
 		return {};
+	}
+
+private:
+	// White space between elements is layout, which the writer lays out again; in an element
+	// without child elements it is the element's text.
+	static void drop_layout(Xml &element)
+	{
+		if (element.children_.empty())
+			return;
+		auto blank = [](const Xml::Item &item) {
+			return item.kind == Xml::Item::TEXT && QString::fromStdString(item.text).trimmed().isEmpty();
+		};
+		element.content_.erase(
+			std::remove_if(element.content_.begin(), element.content_.end(), blank), element.content_.end());
+	}
+
+	// An item in the element being read, or around the root.
+	static void place(Xml &root, Xml *current, bool seen_root, Xml::Item item)
+	{
+		if (current)
+			current->content_.push_back(std::move(item));
+		else
+			(seen_root ? root.trailing_items_ : root.leading_items_).push_back(std::move(item));
 	}
 };
 
@@ -129,16 +169,16 @@ public:
 			writer_.writeStartDocument();
 			writer_.writeCharacters(QStringLiteral("\n"));
 		}
-		for (const std::string &comment : root.leading_comments_)
+		for (const Xml::Item &item : root.leading_items_)
 		{
-			writer_.writeComment(qt(comment));
+			write_item(item, 0);
 			writer_.writeCharacters(QStringLiteral("\n"));
 		}
 		write_element(root, 0);
 		writer_.writeCharacters(QStringLiteral("\n"));
-		for (const std::string &comment : root.trailing_comments_)
+		for (const Xml::Item &item : root.trailing_items_)
 		{
-			writer_.writeComment(qt(comment));
+			write_item(item, 0);
 			writer_.writeCharacters(QStringLiteral("\n"));
 		}
 	}
@@ -156,22 +196,34 @@ private:
 		{
 			if (!has_text)
 				new_line(depth + 1);
-			switch (item.kind)
-			{
-			case Xml::Item::ELEMENT:
-				write_element(*item.element, has_text ? 0 : depth + 1);
-				break;
-			case Xml::Item::TEXT:
-				writer_.writeCharacters(qt(item.text));
-				break;
-			case Xml::Item::COMMENT:
-				writer_.writeComment(qt(item.text));
-				break;
-			}
+			write_item(item, has_text ? 0 : depth + 1);
 		}
 		if (!has_text && !element.content_.empty())
 			new_line(depth);
 		writer_.writeEndElement();
+	}
+
+	void write_item(const Xml::Item &item, int depth)
+	{
+		switch (item.kind)
+		{
+		case Xml::Item::ELEMENT:
+			write_element(*item.element, depth);
+			break;
+		case Xml::Item::TEXT:
+			writer_.writeCharacters(qt(item.text));
+			break;
+		case Xml::Item::COMMENT:
+			writer_.writeComment(qt(item.text));
+			break;
+		case Xml::Item::PROCESSING_INSTRUCTION:
+			// A null data writes no blank after the target.
+			writer_.writeProcessingInstruction(qt(item.text), item.data.empty() ? QString() : qt(item.data));
+			break;
+		case Xml::Item::DOCUMENT_TYPE:
+			writer_.writeDTD(qt(item.text));
+			break;
+		}
 	}
 
 	void new_line(int depth)
@@ -222,8 +274,8 @@ bool Xml::load(const char *path, bool quiet)
 	children_ = std::move(loaded->children_);
 	for (Xml *child : children_)
 		child->parent_ = this;
-	leading_comments_ = std::move(loaded->leading_comments_);
-	trailing_comments_ = std::move(loaded->trailing_comments_);
+	leading_items_ = std::move(loaded->leading_items_);
+	trailing_items_ = std::move(loaded->trailing_items_);
 	declaration_ = loaded->declaration_;
 	return true;
 }

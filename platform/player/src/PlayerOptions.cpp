@@ -142,7 +142,8 @@ PlayerOptions PlayerOptions::parse(const QStringList &args)
 			const int width = parsePositive(values[0]);
 			const int height = parsePositive(values[1]);
 			if (width > 0 && height > 0)
-				options.window_size = QSize(width, height);
+				options.window_size = limitWindowSize(QSize(width, height),
+					QStringLiteral("option %1 %2").arg(arg, values.join(QLatin1Char(' '))), options.problems);
 			else
 				options.problems.append(QStringLiteral("option %1 needs two positive numbers, not \"%2\", ignored")
 											.arg(arg, values.join(QLatin1Char(' '))));
@@ -164,6 +165,33 @@ PlayerOptions PlayerOptions::parse(const QStringList &args)
 		}
 	}
 	return options;
+}
+
+QSize limitWindowSize(const QSize &size, const QString &origin, QStringList &problems)
+{
+	const QSize limited = size.boundedTo(QSize(MAX_WINDOW_SIDE, MAX_WINDOW_SIDE));
+	if (limited != size)
+	{
+		problems.append(QStringLiteral("%1: a window side is at most %2 pixels, %3x%4 used")
+							.arg(origin)
+							.arg(MAX_WINDOW_SIDE)
+							.arg(limited.width())
+							.arg(limited.height()));
+	}
+	return limited;
+}
+
+QSize chooseWindowSize(const QSize &command_line, const QSize &boot, QStringList &problems)
+{
+	if (command_line.width() > 0 && command_line.height() > 0)
+		return limitWindowSize(command_line, QStringLiteral("option -main_window_size"), problems);
+	if (boot.width() > 0 && boot.height() > 0)
+	{
+		return limitWindowSize(boot,
+			QStringLiteral("boot configuration video_width %1, video_height %2").arg(boot.width()).arg(boot.height()),
+			problems);
+	}
+	return QSize(1600, 900);
 }
 
 } // namespace player

@@ -29,4 +29,14 @@ struct PlayerOptions
 	static PlayerOptions parse(const QStringList &args);
 };
 
+// The largest window side the player opens: its picture must fit in memory.
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+// size with each side cut to MAX_WINDOW_SIDE; a cut adds a problem naming where the size came from.
+QSize limitWindowSize(const QSize &size, const QString &origin, QStringList &problems);
+
+// The window's size: the command line's, else the boot configuration's, else 1600x900; a side
+// above MAX_WINDOW_SIDE is cut, with a problem.
+QSize chooseWindowSize(const QSize &command_line, const QSize &boot, QStringList &problems);
+
 } // namespace player

@@ -30,8 +30,9 @@ QImage PlayerScene::render(const QSize &size)
 		black.fill(Qt::black);
 		return black;
 	}
-	if (frame_.getWidth() != width || frame_.getHeight() != height)
-		frame_.resize(width, height);
+	// A size the engine refuses draws nothing rather than failing to allocate.
+	if ((frame_.getWidth() != width || frame_.getHeight() != height) && !frame_.resize(width, height))
+		return QImage();
 	Orvanta::Renderer::render(camera_, scene_.getItems(), frame_);
 	// The copy detaches the picture from the engine's pixels, which the next render reuses.
 	return QImage(frame_.getPixels(), width, height, frame_.getStride(), QImage::Format_RGBA8888).copy();

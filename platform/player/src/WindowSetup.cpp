@@ -47,11 +47,12 @@ void setupWindow(QWidget &window, const PlayerOptions &options)
 		(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title).toUtf8().constData());
 	setIcon(window);
 
-	QSize size = options.window_size;
-	if (!size.isValid())
-		size = QSize(Orvanta::BootConfig::getInt("video_width", 1600), Orvanta::BootConfig::getInt("video_height", 900));
-	if (size.width() <= 0 || size.height() <= 0)
-		size = QSize(1600, 900);
+	QStringList problems;
+	const QSize size = chooseWindowSize(options.window_size,
+		QSize(Orvanta::BootConfig::getInt("video_width", 1600), Orvanta::BootConfig::getInt("video_height", 900)),
+		problems);
+	for (const QString &problem : problems)
+		Orvanta::Log::warning("Player: %s\n", problem.toUtf8().constData());
 	window.resize(size);
 	if (options.borders == 0)
 		window.setWindowFlag(Qt::FramelessWindowHint);

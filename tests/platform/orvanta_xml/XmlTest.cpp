@@ -143,6 +143,43 @@ TEST(Xml, MixedTextStaysOnItsLine)
 	EXPECT_EQ(text_of(folder, "out.xml"), "<a>new<b>two</b><!--c--></a>\n");
 }
 
+TEST(Xml, ARoundTripKeepsWhatTheDocumentSays)
+{
+	struct Case
+	{
+		const char *name;
+		const char *document;
+		const char *data; // of the root's first child
+		const char *saved; // null: the document itself
+	};
+	const Case cases[] = {
+		{"blank text of an element without children",
+			"<Project>\n\t<DefineConstants> </DefineConstants>\n\t<NoWarn>\n\t</NoWarn>\n</Project>\n", " ", nullptr},
+		{"blank text around a comment", "<Project>\n\t<ItemGroup>\n\t\t<!-- none yet -->\n\t</ItemGroup>\n</Project>\n",
+			"\n\t\t\n\t", nullptr},
+		{"layout between elements is laid out again", "<a>  <b>x</b>\n\n   <c/>   </a>", "x", "<a>\n\t<b>x</b>\n\t<c/>\n</a>\n"},
+		{"processing instructions everywhere",
+			"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?xml-stylesheet href=\"a.xsl\" type=\"text/xsl\"?>\n"
+			"<a>\n\t<?build step=\"1\"?>\n\t<b>in<?mark here?>side</b>\n</a>\n<?after?>\n",
+			"inside", nullptr},
+		{"a document type with an internal subset",
+			"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- head -->\n<!DOCTYPE a [\n<!ELEMENT a ANY>\n]>\n<a>\n\t<b/>\n</a>\n",
+			"", nullptr},
+		{"an internal entity is its text", "<!DOCTYPE a [<!ENTITY v \"1.0\">]>\n<a>\n\t<b>&v;</b>\n</a>\n", "1.0",
+			"<!DOCTYPE a [<!ENTITY v \"1.0\">]>\n<a>\n\t<b>1.0</b>\n</a>\n"},
+	};
+	for (const Case &c : cases)
+	{
+		TempFolder folder;
+		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+		ASSERT_TRUE(xml->load(folder.write("in.xml", c.document).toUtf8().constData(), false)) << c.name;
+		ASSERT_GT(xml->getNumChildren(), 0) << c.name;
+		EXPECT_STREQ(xml->getChild(0)->getData(), c.data) << c.name;
+		ASSERT_TRUE(xml->save(folder.file("out.xml").toUtf8().constData(), false, "\t")) << c.name;
+		EXPECT_EQ(text_of(folder, "out.xml"), c.saved ? c.saved : c.document) << c.name;
+	}
+}
+
 TEST(Xml, BadInputChangesNothing)
 {
 	const auto nested = [](int depth) { return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth); };
@@ -160,6 +197,8 @@ TEST(Xml, BadInputChangesNothing)
 		{"not xml", "Project = 1"},
 		{"undefined entity", "<a>&nbsp;</a>"},
 		{"nested too deep", nested(1001)},
+		{"an external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"e.xml\">]>\n<a>&e;</a>"},
+		{"an entity of an external document type", "<!DOCTYPE a SYSTEM \"a.dtd\">\n<a><b>x&ext;y</b></a>"},
 	};
 	for (const Case &c : cases)
 	{

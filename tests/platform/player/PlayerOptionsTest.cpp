@@ -48,6 +48,11 @@ TEST(PlayerOptions, ReadsTheLauncherCommandLine)
 			{"-main_window_size", "640", "0", "-main_window_fullscreen", "yes", "-main_window_borders", "2",
 				"-console_command"},
 			"", {}, false, QSize(), -1, -1, {}, 4},
+		{"a window no memory holds is cut to the largest side, with a problem",
+			{"-main_window_size", "100000", "100000"}, "", {}, false, QSize(16384, 16384), -1, -1, {}, 1},
+		{"one side cut", {"-main_window_size", "640", "20000"}, "", {}, false, QSize(640, 16384), -1, -1, {}, 1},
+		{"the largest side is taken as it is",
+			{"-main_window_size", "16384", "16384"}, "", {}, false, QSize(16384, 16384), -1, -1, {}, 0},
 		{"an option is never the value of the one before",
 			{"-data_path", "-auto_quit"}, "", {}, true, QSize(), -1, -1, {}, 1},
 	};
@@ -63,5 +68,34 @@ TEST(PlayerOptions, ReadsTheLauncherCommandLine)
 		EXPECT_EQ(options.borders, row.borders);
 		EXPECT_EQ(options.unknown, row.unknown);
 		EXPECT_EQ(options.problems.size(), row.problems) << options.problems.join('\n').toStdString();
+	}
+}
+
+TEST(PlayerOptions, TheWindowSizeComesFromTheCommandLineOrTheBootFile)
+{
+	struct Case
+	{
+		const char *what;
+		QSize command_line;
+		QSize boot;
+		QSize size;
+		QStringList problems;
+	};
+	const Case cases[] = {
+		{"the command line first", QSize(800, 600), QSize(1024, 768), QSize(800, 600), {}},
+		{"else the boot file", QSize(), QSize(1024, 768), QSize(1024, 768), {}},
+		{"else the default", QSize(), QSize(0, 768), QSize(1600, 900), {}},
+		{"a huge boot size is cut", QSize(), QSize(100000, 100000), QSize(16384, 16384),
+			{"boot configuration video_width 100000, video_height 100000: a window side is at most 16384 pixels, "
+			 "16384x16384 used"}},
+		{"a huge size given by hand is cut", QSize(70000, 500), QSize(), QSize(16384, 500),
+			{"option -main_window_size: a window side is at most 16384 pixels, 16384x500 used"}},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		QStringList problems;
+		EXPECT_EQ(player::chooseWindowSize(c.command_line, c.boot, problems), c.size);
+		EXPECT_EQ(problems, c.problems);
 	}
 }

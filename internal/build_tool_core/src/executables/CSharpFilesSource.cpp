@@ -118,6 +118,13 @@ bool CSharpFilesSource::collect(core::ProgressListener *listener, PostOperationQ
 {
 	listener->setDescription(tr("Preparing C# binaries."));
 
+	// Without a platform folder the one deleted below would be the C# output folder itself.
+	if (runtime_identifier(system).isEmpty())
+	{
+		return fail(tr("[Build Tool] Internal error: no runtime identifier for the target system (%1).")
+						.arg(static_cast<int>(system)));
+	}
+
 	const bool single = precision == Precision::Float;
 	const QString libraries[][2] = {
 		{engine_bin_path, binary_library_file(system, non_debug, single, QStringLiteral("OrvantaWrapper"))},
@@ -138,15 +145,15 @@ bool CSharpFilesSource::collect(core::ProgressListener *listener, PostOperationQ
 		return fail(tr("[Build Tool] The C# output folder must be an absolute path (%1).").arg(binary_path));
 
 	CopyRemover copy;
-	QString configuration;
+	QStringList configuration_args;
 	QString assembly;
-	if (!prepare_project(copy.path, configuration, assembly))
+	if (!prepare_project(copy.path, configuration_args, assembly))
 		return false;
 	if (!listener->setValue(4, 1))
 		return false;
 
 	QString publish_dir;
-	if (!publish(listener, queue, copy.path, configuration, publish_dir))
+	if (!publish(listener, queue, copy.path, configuration_args, publish_dir))
 		return false;
 
 	FileList published;
@@ -162,7 +169,7 @@ bool CSharpFilesSource::collect(core::ProgressListener *listener, PostOperationQ
 	return listener->setValue(4, 4);
 }
 
-bool CSharpFilesSource::prepare_project(QString &copy_path, QString &configuration, QString &assembly) const
+bool CSharpFilesSource::prepare_project(QString &copy_path, QStringList &configuration_args, QString &assembly) const
 {
 	Orvanta::Ptr<Orvanta::Xml> project = Orvanta::Xml::create();
 	if (!project->load(csproj_path.toUtf8().constData(), false))
@@ -172,9 +179,10 @@ bool CSharpFilesSource::prepare_project(QString &copy_path, QString &configurati
 	if (!icon_path.isEmpty())
 		set_application_icon(*project, icon_path);
 
-	configuration = choose_csproj_configuration(csproj_configurations(*project), non_debug, precision);
+	const QString configuration = choose_csproj_configuration(csproj_configurations(*project), non_debug, precision);
 	if (configuration.isEmpty())
 		return false;
+	configuration_args = csproj_configuration_arguments(*project, configuration);
 	assembly = csproj_assembly_name(*project, configuration);
 	if (assembly.isEmpty())
 	{
@@ -194,7 +202,7 @@ bool CSharpFilesSource::prepare_project(QString &copy_path, QString &configurati
 }
 
 bool CSharpFilesSource::publish(core::ProgressListener *listener, PostOperationQueue *queue, const QString &project_copy,
-	const QString &configuration, QString &publish_dir) const
+	const QStringList &configuration_args, QString &publish_dir) const
 {
 	listener->setDescription(tr("Building C# binaries."));
 	const QString rid = runtime_identifier(system);
@@ -202,9 +210,15 @@ bool CSharpFilesSource::publish(core::ProgressListener *listener, PostOperationQ
 	remove_folder(out_dir);
 	queue->push([out_dir] { remove_folder(out_dir); });
 
-	if (!run_dotnet(listener,
-			{QStringLiteral("publish"), project_copy, QStringLiteral("-c"), configuration, QStringLiteral("-r"), rid,
-				QStringLiteral("--self-contained")}))
+	// Every file the tool writes goes under out_dir, which the post operations delete: its usual
+	// places are beside the user's project. No node reuse or shared compiler: nothing outlives it.
+	const QStringList args = QStringList{QStringLiteral("publish"), project_copy} + configuration_args
+		+ QStringList{QStringLiteral("-r"), rid, QStringLiteral("--self-contained"),
+			QStringLiteral("-p:PublishDir=") + core::appendPath(out_dir, QStringLiteral("publish/")),
+			QStringLiteral("-p:BaseIntermediateOutputPath=") + core::appendPath(out_dir, QStringLiteral("obj/")),
+			QStringLiteral("-p:OutputPath=") + core::appendPath(out_dir, QStringLiteral("build/")),
+			QStringLiteral("-nodeReuse:false"), QStringLiteral("-p:UseSharedCompilation=false")};
+	if (!run_dotnet(listener, args))
 		return false;
 	if (!listener->setValue(4, 3))
 		return false;
@@ -233,8 +247,7 @@ bool CSharpFilesSource::run_dotnet(core::ProgressListener *listener, const QStri
 	{
 		if (listener->isInterrupted())
 		{
-			process->kill();
-			process->waitForFinished(-1);
+			cs::dotnet::stop(*process);
 			qCritical().noquote() << tr("[Build Tool] C# publishing was cancelled: the .NET tool was stopped.");
 			return false;
 		}

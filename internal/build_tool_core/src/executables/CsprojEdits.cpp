@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QVector>
 
 namespace build
 {
@@ -45,6 +46,28 @@ QStringList condition_pieces(const QString &condition)
 bool is_property_group(const Orvanta::Xml *element)
 {
 	return element && qstrcmp(element->getName(), PROPERTY_GROUP) == 0;
+}
+
+struct ConfigurationGroup
+{
+	const Orvanta::Xml *element;
+	QStringList pieces; // of its Condition
+};
+
+// The root-level PropertyGroups whose Condition's last piece is exactly that configuration, in order.
+QVector<ConfigurationGroup> configuration_groups(const Orvanta::Xml &project, const QString &configuration)
+{
+	QVector<ConfigurationGroup> groups;
+	for (int i = 0; i < project.getNumChildren(); i++)
+	{
+		const Orvanta::Xml *group = project.getChild(i);
+		if (!is_property_group(group) || group->findArg("Condition") < 0)
+			continue;
+		QStringList pieces = condition_pieces(condition_of(*group));
+		if (!pieces.isEmpty() && pieces.last() == configuration)
+			groups.append({group, std::move(pieces)});
+	}
+	return groups;
 }
 
 } // namespace
@@ -101,18 +124,23 @@ QString choose_csproj_configuration(const QStringList &names, bool non_debug, Pr
 
 QString csproj_assembly_name(const Orvanta::Xml &project, const QString &configuration)
 {
-	for (int i = 0; i < project.getNumChildren(); i++)
-	{
-		const Orvanta::Xml *group = project.getChild(i);
-		if (!is_property_group(group) || group->findArg("Condition") < 0)
-			continue;
-		const QStringList pieces = condition_pieces(condition_of(*group));
-		if (pieces.isEmpty() || pieces.last() != configuration)
-			continue;
-		if (const Orvanta::Xml *name = group->getChild("AssemblyName"))
+	for (const ConfigurationGroup &group : configuration_groups(project, configuration))
+		if (const Orvanta::Xml *name = group.element->getChild("AssemblyName"))
 			return QString::fromUtf8(name->getData());
-	}
 	return {};
+}
+
+QStringList csproj_configuration_arguments(const Orvanta::Xml &project, const QString &configuration)
+{
+	const QVector<ConfigurationGroup> groups = configuration_groups(project, configuration);
+	const int bar = configuration.indexOf(QLatin1Char('|'));
+	if (groups.isEmpty() || bar < 0 || !groups.first().pieces.first().contains(QLatin1String("$(Configuration)|$(Platform)")))
+		return {QStringLiteral("-c"), configuration};
+	QStringList args = {QStringLiteral("-c"), configuration.left(bar)};
+	const QString platform = configuration.mid(bar + 1);
+	if (!platform.isEmpty())
+		args.append(QStringLiteral("-p:Platform=") + platform);
+	return args;
 }
 
 void remove_post_build_target(Orvanta::Xml &project)

@@ -13,8 +13,13 @@ public:
 	Image() = default;
 	Image(int width, int height) { resize(width, height); }
 
-	// Sizes below 0 count as 0; the pixels are cleared to transparent black.
-	void resize(int width, int height);
+	// The most pixels a picture holds, those of the largest texture (32768 x 32768): a size from a
+	// command line or a file must not ask for more memory than any picture needs.
+	static constexpr uint64_t MAX_PIXELS = uint64_t(1) << 30;
+
+	// Sizes below 0 count as 0; the pixels are cleared to transparent black. A size of more than
+	// MAX_PIXELS is refused: false, and the picture is left empty.
+	bool resize(int width, int height);
 	void fill(uint32_t rgba);
 
 	int getWidth() const { return width_; }

@@ -5,11 +5,23 @@
 namespace Orvanta
 {
 
-void Image::resize(int width, int height)
+bool Image::resize(int width, int height)
 {
-	width_ = std::max(width, 0);
-	height_ = std::max(height, 0);
-	pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+	const uint64_t w = static_cast<uint64_t>(std::max(width, 0));
+	const uint64_t h = static_cast<uint64_t>(std::max(height, 0));
+	// Both sides are below 2^31, so the product cannot overflow 64 bits.
+	if (w * h > MAX_PIXELS)
+	{
+		width_ = 0;
+		height_ = 0;
+		pixels_.clear();
+		pixels_.shrink_to_fit();
+		return false;
+	}
+	width_ = static_cast<int>(w);
+	height_ = static_cast<int>(h);
+	pixels_.assign(static_cast<size_t>(w * h * 4), 0);
+	return true;
 }
 
 void Image::fill(uint32_t rgba)

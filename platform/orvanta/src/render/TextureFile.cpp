@@ -112,7 +112,8 @@ bool readVersion1(const uint8_t *data, size_t size, const TextureFile::Header &h
 	const size_t row = static_cast<size_t>(header.width) * PIXEL;
 	if (size - HEADER_V1 != row * header.height)
 		return fail(error, "the file size does not match the picture");
-	image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
+	if (!image.resize(static_cast<int>(header.width), static_cast<int>(header.height)))
+		return fail(error, "the picture is too large");
 	std::memcpy(image.getPixels(), data + HEADER_V1, row * header.height);
 	return true;
 }
@@ -210,7 +211,8 @@ bool readVersion2(const uint8_t *data, size_t size, TextureFile::Header &header,
 	std::unique_ptr<uint8_t[]> decoded;
 	if (header.coding != TextureFile::CODING_NONE)
 		decoded.reset(new uint8_t[(row + 1) * header.height]);
-	image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
+	if (!image.resize(static_cast<int>(header.width), static_cast<int>(header.height)))
+		return fail(error, "the picture is too large");
 	std::vector<BandResult> results(bands);
 	inParallel(bands, threads, [&](size_t b) {
 		const uint32_t first = static_cast<uint32_t>(b) * header.band_rows;

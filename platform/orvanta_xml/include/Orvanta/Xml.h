@@ -11,8 +11,9 @@ namespace Orvanta
 {
 
 // An XML element with its arguments (attributes), text and children, in document order. A load and
-// a save keep the order of arguments and children and the comments; text that is only white space
-// between elements is layout and is not kept. Strings are UTF-8.
+// a save keep the order of arguments and children, the comments, processing instructions and the
+// document type; text that is only white space is layout and is not kept in an element that holds
+// other elements, but is the text of one that does not. Strings are UTF-8.
 class Xml
 {
 public:
@@ -22,7 +23,8 @@ public:
 	Xml &operator=(const Xml &) = delete;
 
 	// Replaces this element by the root element of the file. A file that cannot be read or is not
-	// well-formed leaves the element as it was and gives false (with one log line unless quiet).
+	// well-formed, or that refers to an entity the reader cannot resolve (an external one), leaves
+	// the element as it was and gives false (with one log line unless quiet).
 	bool load(const char *path, bool quiet = false);
 	// Writes this element as the root of a document, each level indented by `indent`, through a
 	// temporary file renamed over the old one. False (with one log line unless quiet) on failure.
@@ -65,10 +67,15 @@ public:
 			ELEMENT,
 			TEXT,
 			COMMENT,
+			// text: the target, data: the rest.
+			PROCESSING_INSTRUCTION,
+			// Before the root only; text: the whole declaration as written.
+			DOCUMENT_TYPE,
 		};
 		Kind kind;
 		std::unique_ptr<Xml> element;
 		std::string text;
+		std::string data = {};
 	};
 
 private:
@@ -83,9 +90,10 @@ private:
 	// The child elements of content_, in the same order, for indexed access.
 	std::vector<Xml *> children_;
 	mutable std::string data_;
-	// Of the root only: comments around it and whether the file began with an XML declaration.
-	std::vector<std::string> leading_comments_;
-	std::vector<std::string> trailing_comments_;
+	// Of the root only: what stands around it (no elements, no text) and whether the file began with
+	// an XML declaration.
+	std::vector<Item> leading_items_;
+	std::vector<Item> trailing_items_;
 	bool declaration_ = false;
 };
 

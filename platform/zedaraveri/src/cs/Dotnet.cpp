@@ -1,9 +1,12 @@
 #include <zedaraveri/cs/Dotnet.h>
 
+#include <os/ProcessGroup.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -40,11 +43,21 @@ std::unique_ptr<QProcess> prepareForRunning(const QStringList &args)
 										 root.isEmpty() ? QStringLiteral("not set") : root);
 		return nullptr;
 	}
-	auto process = std::make_unique<QProcess>();
+	auto process = std::make_unique<os::GroupLeaderProcess>();
+	// The tool otherwise leaves build servers and worker nodes running after it ends.
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert(QStringLiteral("MSBUILDDISABLENODEREUSE"), QStringLiteral("1"));
+	environment.insert(QStringLiteral("DOTNET_CLI_USE_MSBUILD_SERVER"), QStringLiteral("0"));
+	process->setProcessEnvironment(environment);
 	process->setProgram(tool);
 	process->setArguments(args);
 	process->setProcessChannelMode(QProcess::MergedChannels);
 	return process;
+}
+
+void stop(QProcess &process)
+{
+	os::killProcessGroup(process);
 }
 
 QStringList splitProcessOutput(const QString &output)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,10 @@ const char *const PROJECT =
 	"</Project>\n";
 
 // A project with its C# project file, the engine's two C# libraries and a fake .NET tool first on
-// PATH. The tool records its arguments and the project copy it was given, then runs a script
-// body; "$B" is the C# output folder and "$6" the runtime identifier.
+// PATH. The tool records its arguments, the variables that keep its servers off and the project
+// copy it was given, then runs a script body; "$B" is the C# output folder, "$6" the runtime
+// identifier, "$P" the publish folder it was given, and "$O" and "$T" its intermediate and build
+// folders, beside the project when none was given, as the real tool's are.
 class CSharpProject
 {
 public:
@@ -64,8 +67,17 @@ public:
 	{
 		const QByteArray script = "#!/bin/sh\n"
 								  "printf '%s\\n' \"$@\" > '" + QFile::encodeName(folder.file("args.txt")) + "'\n"
+								  "echo \"$MSBUILDDISABLENODEREUSE $DOTNET_CLI_USE_MSBUILD_SERVER\" > '"
+			+ QFile::encodeName(folder.file("env.txt")) + "'\n"
 								  "cp \"$2\" '" + QFile::encodeName(folder.file("given.csproj")) + "'\n"
-								  "B='" + QFile::encodeName(binary_path) + "'\n" + body + "\n";
+								  "B='" + QFile::encodeName(binary_path) + "'\n"
+								  "P=; O=\"$(dirname \"$2\")/obj/\"; T=\"$(dirname \"$2\")/bin/Release/\"\n"
+								  "for a in \"$@\"; do case \"$a\" in\n"
+								  "  -p:PublishDir=*) P=\"${a#-p:PublishDir=}\";;\n"
+								  "  -p:BaseIntermediateOutputPath=*) O=\"${a#-p:BaseIntermediateOutputPath=}\";;\n"
+								  "  -p:OutputPath=*) T=\"${a#-p:OutputPath=}\";;\n"
+								  "esac; done\n"
+			+ body + "\n";
 		const QString tool = folder.write("tools/dotnet", script);
 		QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	}
@@ -91,18 +103,34 @@ public:
 	TempFolder folder;
 	QString csproj;
 	QString binary_path;
+	System system = System::Linux;
 
 private:
 	ScopedEnvironment path_;
 	ScopedEnvironment root_;
 };
 
-const QByteArray PUBLISH_GAME = "mkdir -p \"$B/$6/publish/runtimes\"\n"
-								"echo exe > \"$B/$6/publish/Game\"\n"
-								"echo exe > \"$B/$6/publish/Game.exe\"\n"
-								"echo exe > \"$B/$6/publish/GameDebug\"\n"
-								"echo lower > \"$B/$6/publish/game\"\n"
-								"echo lib > \"$B/$6/publish/runtimes/libnative.so\"\n";
+// Alive and not a zombie waiting to be reaped.
+bool is_running(pid_t pid)
+{
+	if (::kill(pid, 0) != 0)
+		return false;
+	QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+	if (!stat.open(QIODevice::ReadOnly))
+		return false;
+	const QByteArray text = stat.readAll();
+	const int state = text.lastIndexOf(')') + 2;
+	return state < 2 || state >= text.size() || text[state] != 'Z';
+}
+
+const QByteArray PUBLISH_GAME = "mkdir -p \"$O\" \"$T\" \"${P}runtimes\"\n"
+								"echo restore > \"$O/project.assets.json\"\n"
+								"echo build > \"$T/Game.dll\"\n"
+								"echo exe > \"${P}Game\"\n"
+								"echo exe > \"${P}Game.exe\"\n"
+								"echo exe > \"${P}GameDebug\"\n"
+								"echo lower > \"${P}game\"\n"
+								"echo lib > \"${P}runtimes/libnative.so\"\n";
 
 TEST(CSharpFilesSource, PublishesTheProjectAndCollectsTheProgram)
 {
@@ -143,10 +171,15 @@ TEST(CSharpFilesSource, PublishesTheProjectAndCollectsTheProgram)
 
 		// The tool built an edited copy beside the project, which is gone now.
 		const QStringList args = project.dotnet_args();
-		ASSERT_EQ(args.size(), 7) << c.name;
+		ASSERT_GE(args.size(), 2) << c.name;
 		EXPECT_EQ(QFileInfo(args[1]).absolutePath(), QFileInfo(project.csproj).absolutePath()) << c.name;
 		EXPECT_TRUE(QRegularExpression("^Game\\d+\\.csproj$").match(QFileInfo(args[1]).fileName()).hasMatch()) << c.name;
-		EXPECT_EQ(args, (QStringList{"publish", args[1], "-c", c.configuration, "-r", c.rid, "--self-contained"})) << c.name;
+		const QString out_dir = project.binary_path + c.rid;
+		EXPECT_EQ(args, (QStringList{"publish", args[1], "-c", c.configuration, "-r", c.rid, "--self-contained",
+							"-p:PublishDir=" + out_dir + "/publish/", "-p:BaseIntermediateOutputPath=" + out_dir + "/obj/",
+							"-p:OutputPath=" + out_dir + "/build/", "-nodeReuse:false", "-p:UseSharedCompilation=false"}))
+			<< c.name;
+		EXPECT_EQ(project.folder.read("env.txt"), "1 0\n") << c.name;
 		const QString given = QString::fromUtf8(project.folder.read("given.csproj"));
 		EXPECT_FALSE(given.contains("PostBuild")) << c.name;
 		EXPECT_TRUE(given.contains("\t\t<ApplicationIcon>/tmp/icons/ico_file7.ico</ApplicationIcon>\n")) << c.name;
@@ -166,6 +199,13 @@ TEST(CSharpFilesSource, PublishesTheProjectAndCollectsTheProgram)
 		}
 		targets.sort();
 		EXPECT_EQ(targets, (QStringList{"bin/Game", "bin/Game.exe", "bin/GameDebug", "bin/game", "bin/runtimes/libnative.so"}))
+			<< c.name;
+		// Nothing the tool wrote stays beside the user's project.
+		EXPECT_EQ(QDir(project.folder.file("project")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+			(QStringList{"Game.csproj", "bin"}))
+			<< c.name;
+		EXPECT_EQ(QDir(project.folder.file("project/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+			QStringList{"csharp"})
 			<< c.name;
 		EXPECT_EQ(source->executable_path(), c.executable) << c.name;
 		EXPECT_EQ(listener.values(), (QVector<QPair<int, int>>{{4, 1}, {4, 3}, {4, 4}})) << c.name;
@@ -234,8 +274,9 @@ TEST(CSharpFilesSource, ACancelKillsAHangingTool)
 {
 	CSharpProject project;
 	const QString pid_file = project.folder.file("pid");
-	// exec: the process the source started is the one that hangs.
-	project.write_dotnet("echo $$ > '" + QFile::encodeName(pid_file) + "'\nexec sleep 60");
+	// A build server the tool leaves behind, then the tool itself hangs.
+	project.write_dotnet("sleep 600 &\necho $! > '" + QFile::encodeName(project.folder.file("server")) + "'\n"
+						 "echo $$ > '" + QFile::encodeName(pid_file) + "'\nexec sleep 60");
 
 	// Cancels as soon as the tool runs.
 	class CancelOnceStarted : public RecordingListener
@@ -259,7 +300,15 @@ TEST(CSharpFilesSource, ACancelKillsAHangingTool)
 		QStringList{"[Build Tool] C# publishing was cancelled: the .NET tool was stopped."});
 	const pid_t pid = project.folder.read("pid").trimmed().toInt();
 	ASSERT_GT(pid, 0);
-	EXPECT_NE(::kill(pid, 0), 0) << "the tool still runs";
+	EXPECT_FALSE(is_running(pid)) << "the tool still runs";
+	const pid_t server = project.folder.read("server").trimmed().toInt();
+	ASSERT_GT(server, 0);
+	// Killed with the tool; init may take a moment to reap it.
+	QElapsedTimer reaped;
+	reaped.start();
+	while (is_running(server) && reaped.elapsed() < 10000)
+		QThread::msleep(5);
+	EXPECT_FALSE(is_running(server)) << "the tool's server still runs";
 	EXPECT_EQ(project.project_files(), QStringList{"Game.csproj"});
 }
 
@@ -291,6 +340,8 @@ TEST(CSharpFilesSource, BadSetupsAreRefusedBeforeTheToolRuns)
 			"[Build Tool] Required file not found (%1/engine/libOrvantaWrapper_double_x64.so)."},
 		{"no managed assembly", [](CSharpProject &p) { QFile::remove(p.folder.file("sdk/OrvantaSharp_double_x64.dll")); },
 			"[Build Tool] Required file not found (%1/sdk/OrvantaSharp_double_x64.dll)."},
+		{"a system without a runtime identifier", [](CSharpProject &p) { p.system = static_cast<System>(42); },
+			"[Build Tool] Internal error: no runtime identifier for the target system (42)."},
 		{"no output folder", [](CSharpProject &p) { p.binary_path.clear(); },
 			"[Build Tool] The C# output folder must be an absolute path ()."},
 		{"a relative output folder", [](CSharpProject &p) { p.binary_path = "bin/csharp/"; },
@@ -316,7 +367,7 @@ TEST(CSharpFilesSource, BadSetupsAreRefusedBeforeTheToolRuns)
 		build::PostProcessingHandler queue;
 		build::FileList out;
 		QtMessages messages;
-		EXPECT_FALSE(project.source()->collect(&listener, &queue, out)) << c.name;
+		EXPECT_FALSE(project.source(true, Precision::Double, project.system)->collect(&listener, &queue, out)) << c.name;
 		EXPECT_EQ(messages.of(QtCriticalMsg), QStringList{QString(c.critical).replace("%1", project.folder.path())}) << c.name;
 		EXPECT_FALSE(project.dotnet_ran()) << c.name;
 		EXPECT_EQ(queue.size(), 0) << c.name;

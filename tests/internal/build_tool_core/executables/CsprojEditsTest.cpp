@@ -51,6 +51,7 @@ TEST(CsprojEdits, ConfigurationAndAssemblyAreChosenForTheFlavour)
 		QString configuration;
 		QString assembly;
 		QString critical;
+		QStringList args = {}; // the .NET tool's; {}: "-c" and the configuration
 	};
 	const Case cases[] = {
 		{"two, release", two, true, Precision::Double, "Release", "GameR", ""},
@@ -58,7 +59,16 @@ TEST(CsprojEdits, ConfigurationAndAssemblyAreChosenForTheFlavour)
 		{"four, float release", four, true, Precision::Float, "Release_float", "RF", ""},
 		{"four, double debug", four, false, Precision::Double, "Debug_double", "DD", ""},
 		{"the platform form", {{" '$(Configuration)|$(Platform)' == 'Release|x64' ", "A"},
-			{"'$(Configuration)|$(Platform)'=='Debug|x64'", "B"}}, true, Precision::Double, "Release|x64", "A", ""},
+			{"'$(Configuration)|$(Platform)'=='Debug|x64'", "B"}}, true, Precision::Double, "Release|x64", "A", "",
+			{"-c", "Release", "-p:Platform=x64"}},
+		{"the platform form, AnyCPU debug", {{"'$(Configuration)|$(Platform)' == 'Release|AnyCPU'", "A"},
+			{"'$(Configuration)|$(Platform)' == 'Debug|AnyCPU'", "B"}}, false, Precision::Double, "Debug|AnyCPU", "B", "",
+			{"-c", "Debug", "-p:Platform=AnyCPU"}},
+		{"the platform form without a platform", {{"'$(Configuration)|$(Platform)' == 'Release|'", "A"},
+			{"'$(Configuration)|$(Platform)' == 'Debug|'", "B"}}, true, Precision::Double, "Release|", "A", "",
+			{"-c", "Release"}},
+		{"a bar in a configuration's own name", {{condition("Release|x"), "A"}, {condition("Debug|x"), "B"}}, true,
+			Precision::Double, "Release|x", "A", ""},
 		{"three", {{condition("Release"), "A"}, {condition("Debug"), "B"}, {condition("Profile_debug"), "C"}}, true,
 			Precision::Double, "", "",
 			"[Build Tool] .csproj file contains unknown configuration parameters - (Release, Debug, Profile_debug)."},
@@ -79,8 +89,11 @@ TEST(CsprojEdits, ConfigurationAndAssemblyAreChosenForTheFlavour)
 			c.precision);
 		EXPECT_EQ(chosen, c.configuration) << c.name;
 		EXPECT_EQ(messages.of(QtCriticalMsg), c.critical.isEmpty() ? QStringList() : QStringList{c.critical}) << c.name;
-		if (!chosen.isEmpty())
-			EXPECT_EQ(build::csproj_assembly_name(*project, chosen), c.assembly) << c.name;
+		if (chosen.isEmpty())
+			continue;
+		EXPECT_EQ(build::csproj_assembly_name(*project, chosen), c.assembly) << c.name;
+		const QStringList args = c.args.isEmpty() ? QStringList{"-c", c.configuration} : c.args;
+		EXPECT_EQ(build::csproj_configuration_arguments(*project, chosen), args) << c.name;
 	}
 }
 

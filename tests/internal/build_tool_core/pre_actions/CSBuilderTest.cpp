@@ -39,9 +39,19 @@ public:
 	FlushResult flush() override
 	{
 		++flushes;
-		return results_.isEmpty() ? FLUSH_FAILED : results_.takeFirst();
+		if (QThread::currentThread() != QCoreApplication::instance()->thread())
+			off_gui_thread = true;
+		if (flushes == cancel_after && listener)
+			listener->interrupted = true;
+		return results_.isEmpty() ? then : results_.takeFirst();
 	}
 	int flushes = 0;
+	bool off_gui_thread = false;
+	// The answer once the list is used up.
+	FlushResult then = FLUSH_FAILED;
+	// The user cancels during this flush.
+	int cancel_after = -1;
+	RecordingListener *listener = nullptr;
 
 protected:
 	QString findDotnet() const override { return QStringLiteral("/opt/dotnet/dotnet"); }
@@ -64,6 +74,8 @@ TEST(CSBuilder, FlushesUntilTheManagerIsDone)
 		bool succeeds;
 		int flushes;
 		QStringList critical;
+		M::FlushResult then = M::FLUSH_FAILED;
+		int cancel_after = -1;
 	};
 	const Case cases[] = {
 		{"again, again, done", {M::FLUSH_AGAIN, M::FLUSH_AGAIN, M::FLUSH_DONE}, true, true, 3, {}},
@@ -73,6 +85,10 @@ TEST(CSBuilder, FlushesUntilTheManagerIsDone)
 			{"[Build Tool] C# components cannot be built or played: no .NET SDK was found. Install a .NET SDK and "
 			 "restart the editor.",
 				unexpected}},
+		{"again without end", {}, true, false, 1000,
+			{"[Build Tool] C# manager did not finish compiling after 1000 rounds.", unexpected}, M::FLUSH_AGAIN},
+		{"cancelled between rounds", {M::FLUSH_AGAIN, M::FLUSH_AGAIN, M::FLUSH_AGAIN, M::FLUSH_DONE}, true, false, 2, {},
+			M::FLUSH_FAILED, 2},
 	};
 	for (const Case &c : cases)
 	{
@@ -80,6 +96,9 @@ TEST(CSBuilder, FlushesUntilTheManagerIsDone)
 		build::CSBuilder builder(&manager);
 		EXPECT_EQ(builder.priority(), 0);
 		RecordingListener listener;
+		manager.then = c.then;
+		manager.cancel_after = c.cancel_after;
+		manager.listener = &listener;
 		build::PostProcessingHandler queue;
 		QtMessages messages;
 		bool result = false;
@@ -90,6 +109,7 @@ TEST(CSBuilder, FlushesUntilTheManagerIsDone)
 			QCoreApplication::processEvents();
 		EXPECT_EQ(result, c.succeeds) << c.name;
 		EXPECT_EQ(manager.flushes, c.flushes) << c.name;
+		EXPECT_FALSE(manager.off_gui_thread) << c.name;
 		EXPECT_EQ(messages.of(QtCriticalMsg), c.critical) << c.name;
 		EXPECT_EQ(listener.descriptions(), QStringList{"C# project compilation."}) << c.name;
 		const QVector<QPair<int, int>> reported = c.succeeds ? QVector<QPair<int, int>>{{1, 1}} : QVector<QPair<int, int>>();

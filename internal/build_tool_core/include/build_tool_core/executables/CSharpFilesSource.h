@@ -38,11 +38,11 @@ public:
 
 private:
 	// Loads and edits the project file and saves the copy the .NET tool builds (copy_path, set once
-	// it is written); the chosen configuration and the executable's file name.
-	bool prepare_project(QString &copy_path, QString &configuration, QString &assembly) const;
+	// it is written); the tool's arguments for the chosen configuration and the executable's file name.
+	bool prepare_project(QString &copy_path, QStringList &configuration_args, QString &assembly) const;
 	// Publishes the copy and moves the result aside; publish_dir: the folder of the published files.
 	bool publish(core::ProgressListener *listener, PostOperationQueue *queue, const QString &project_copy,
-		const QString &configuration, QString &publish_dir) const;
+		const QStringList &configuration_args, QString &publish_dir) const;
 	// Runs the .NET tool to its end, or kills it on the user's cancel.
 	bool run_dotnet(core::ProgressListener *listener, const QStringList &args) const;
 };

@@ -28,6 +28,9 @@ QString choose_csproj_configuration(const QStringList &names, bool non_debug, Pr
 // The AssemblyName of the first root-level PropertyGroup for exactly that configuration that has
 // one; "" when none has.
 QString csproj_assembly_name(const Orvanta::Xml &project, const QString &configuration);
+// The .NET tool's arguments that select the configuration: "-c" and its name; for a Condition that
+// names '$(Configuration)|$(Platform)', "-c" the part before '|' and "-p:Platform=" the rest.
+QStringList csproj_configuration_arguments(const Orvanta::Xml &project, const QString &configuration);
 
 // Removes the first root-level Target named "PostBuild": copying steps of the developer's machine.
 void remove_post_build_target(Orvanta::Xml &project);

@@ -20,8 +20,21 @@ public:
 	bool run(core::ProgressListener *listener, PostOperationQueue *queue) override;
 
 private:
-	// On the GUI thread: 1 when the manager flushed everything, else 0.
-	int compile() const;
+	// A manager that keeps answering "again" this often is taken as stuck.
+	static constexpr int MAX_FLUSH_ROUNDS = 1000;
+	// What one flush on the GUI thread gave; 0 is a failed hand-over.
+	enum FlushRound
+	{
+		FLUSHED = 1,
+		FLUSH_AGAIN = 2,
+		FLUSH_FAILED = 3,
+	};
+
+	// On the GUI thread: whether the manager can build, with its reason logged when not.
+	bool available() const;
+	// On the GUI thread: one flush of the manager.
+	int flush_once() const;
+	static bool unexpected_errors();
 
 	cs::Manager *manager_;
 };

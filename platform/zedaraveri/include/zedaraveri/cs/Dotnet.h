@@ -16,9 +16,13 @@ namespace cs::dotnet
 QString findTool();
 
 // A process set up to run the tool with these arguments, its output and errors merged in one
-// channel; not started. Null when there is no tool, after one critical line naming the tool and
+// channel, in a process group of its own and with the tool's build servers and node reuse off;
+// not started. Null when there is no tool, after one critical line naming the tool and
 // where it was looked for.
 std::unique_ptr<QProcess> prepareForRunning(const QStringList &args);
+
+// Kills a process prepared here together with everything it started, and waits for it.
+void stop(QProcess &process);
 
 // The tool's output as lines, in order, without line ends and without empty lines.
 QStringList splitProcessOutput(const QString &output);
