@@ -9,6 +9,7 @@
 #include <Orvanta/ReadLimits.h>
 
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -186,6 +187,47 @@ bool readRuntimeSidecar(const RuntimeSidecar &found, std::vector<Registration> &
 	return fail(error, String::format("The runtime sidecar \"%s\" is damaged: %s", sidecar.get(), problem.c_str()));
 }
 
+// Every sidecar's runtime, held against guids.db and the other sidecars: a GUID or a path named
+// twice would take a file's GUID away, so only the very same pair may repeat (two mounts).
+bool readRuntimeSidecars(const std::vector<Registration> &assets, std::vector<Registration> &runtimes, String *error)
+{
+	std::unordered_map<OGUID, std::pair<String, String>> guids; // GUID -> path, who names it
+	std::unordered_map<std::string, OGUID> paths;
+	guids.reserve(assets.size());
+	paths.reserve(assets.size());
+	for (const Registration &file : assets)
+	{
+		guids.emplace(file.guid, std::make_pair(file.path, String(database_name)));
+		paths.emplace(file.path.str(), file.guid);
+	}
+	for (const RuntimeSidecar &sidecar : findRuntimeSidecars())
+	{
+		std::vector<Registration> found;
+		if (!readRuntimeSidecar(sidecar, found, error))
+			return false;
+		for (const Registration &file : found)
+		{
+			const String named_by = String::format("the runtime sidecar \"%s\"", sidecar.absolute_path.get());
+			const auto by_guid = guids.find(file.guid);
+			const auto by_path = paths.find(file.path.str());
+			if (by_guid != guids.end() && by_path != paths.end() && by_path->second == file.guid)
+				continue;
+			if (by_guid != guids.end())
+				return fail(error, String::format("The runtime sidecar \"%s\" gives %s to \"%s\", which %s gives to \"%s\"",
+					sidecar.absolute_path.get(), file.guid.makeString().get(), shown(file.path.str()).c_str(),
+					by_guid->second.second.get(), shown(by_guid->second.first.str()).c_str()));
+			if (by_path != paths.end())
+				return fail(error, String::format("The runtime sidecar \"%s\" gives \"%s\" the GUID %s, but %s gives it %s",
+					sidecar.absolute_path.get(), shown(file.path.str()).c_str(), file.guid.makeString().get(),
+					guids.at(by_path->second).second.get(), by_path->second.makeString().get()));
+			guids.emplace(file.guid, std::make_pair(file.path, named_by));
+			paths.emplace(file.path.str(), file.guid);
+			runtimes.push_back(file);
+		}
+	}
+	return true;
+}
+
 // A packed file is the package's; any other goes where the data folder would hold it. One GUID
 // names one file: it leaves every other mount. Lock held.
 void registerAt(FileSystemState &state, const Registration &file)
@@ -223,9 +265,8 @@ bool FileSystem::loadGUIDDatabase(String *error)
 	bytes = std::string();
 
 	std::vector<Registration> runtimes;
-	for (const RuntimeSidecar &sidecar : findRuntimeSidecars())
-		if (!readRuntimeSidecar(sidecar, runtimes, error))
-			return false;
+	if (!readRuntimeSidecars(assets, runtimes, error))
+		return false;
 
 	// Under one lock, so that a reader sees all of the game's GUIDs or none.
 	FileSystemState &state = FileSystemState::instance();

@@ -187,6 +187,10 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		{"path named twice", "{\"" + g + "\": \"a.txt\", \"" + h + "\": \"a.txt\"}", sidecar(runtime), "\"a.txt\" is named by two GUIDs"},
 		{"damaged runtime sidecar", database(), "{\"guid\": ", "The runtime sidecar \"" + runtime_sidecar + "\" is damaged: line 1"},
 		{"runtime sidecar without GUID", database(), "{\"format\": 1}", "The runtime sidecar \"" + runtime_sidecar + "\" is damaged: it names no GUID"},
+		{"runtime taking a GUID of guids.db", database(), sidecar(world),
+			"The runtime sidecar \"" + runtime_sidecar + "\" gives " + g + " to \"" + runtimePath() + "\", which guids.db gives to \"worlds/meadow.world\""},
+		{"runtime path with another GUID in guids.db", "{\"" + h + "\": \"" + runtimePath() + "\"}", sidecar(runtime),
+			"The runtime sidecar \"" + runtime_sidecar + "\" gives \"" + runtimePath() + "\" the GUID " + runtime.makeString().str() + ", but guids.db gives it " + h},
 	};
 	for (const auto &c : cases)
 	{
@@ -197,6 +201,17 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		EXPECT_EQ(FileSystem::getNumGUIDs(), 0) << c.what;
 	}
 
+	// Two runtimes claiming one GUID.
+	{
+		writeFolder(game());
+		writeFolder({{".runtimes/00/other.texture", "OTEX"}, {".runtimes/00/other.texture.meta", sidecar(runtime)}});
+		Orvanta::String error;
+		EXPECT_FALSE(FileSystem::loadGUIDDatabase(&error));
+		EXPECT_NE(text(error).find("which the runtime sidecar \"" + data() + ".runtimes/"), std::string::npos) << error.get();
+		EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+		QFile::remove(QString::fromStdString(data() + ".runtimes/00/other.texture.meta"));
+	}
+
 	// Refused by its size before a byte is read (sparse: costs no disk).
 	writeFolder({{"guids.db", "{}"}});
 	QFile huge(QString::fromStdString(db));
@@ -205,4 +220,15 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 	EXPECT_FALSE(FileSystem::loadGUIDDatabase(&error));
 	EXPECT_EQ(text(error), "Cannot read \"" + db + "\": the file is 257.0 MB, larger than the 256.0 MB allowed");
 	EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+}
+
+TEST_F(GuidDatabase, AcceptsARuntimeNamedTheSameWayTwice)
+{
+	std::vector<GameFile> files = game();
+	files.front().bytes = "{\"" + runtime.makeString().str() + "\": \"" + runtimePath() + "\"}";
+	writeFolder(files);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(FileSystem::getGUID(runtimePath().c_str()), runtime);
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 1);
 }
