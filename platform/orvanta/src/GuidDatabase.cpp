@@ -62,6 +62,12 @@ bool isFilePath(const std::string &path)
 	return parsed.kind == ParsedPath::VIRTUAL && parsed.path.str() == path && !parsed.path.endsWith("/");
 }
 
+// A GUID's text, whole: setString stops at a NUL, so "<40 hex>\u0000junk" would pass on its own.
+bool parseGUID(const std::string &text, OGUID &guid)
+{
+	return text.size() == 40 && guid.setString(text.c_str()) && !guid.isEmpty();
+}
+
 // The database's rules on top of JSON: one object, each name a GUID's text, each value the virtual
 // path of its file; a GUID or a path named twice would leave a file with the wrong GUID.
 bool parseDatabase(const std::string &bytes, std::vector<Registration> &registrations, std::string &reason)
@@ -77,7 +83,7 @@ bool parseDatabase(const std::string &bytes, std::vector<Registration> &registra
 	for (const auto &member : members)
 	{
 		OGUID guid;
-		if (!guid.setString(member.first.c_str()) || guid.isEmpty())
+		if (!parseGUID(member.first, guid))
 		{
 			reason = "\"" + shown(member.first) + "\" is no GUID";
 			return false;
@@ -177,7 +183,7 @@ bool readRuntimeSidecar(const RuntimeSidecar &found, std::vector<Registration> &
 	{
 		const JsonValue *text = document.isObject() ? document.member("guid") : nullptr;
 		OGUID guid;
-		if (text && text->isString() && guid.setString(text->string().c_str()) && !guid.isEmpty())
+		if (text && text->isString() && parseGUID(text->string(), guid))
 		{
 			registrations.push_back({guid, found.runtime});
 			return true;
