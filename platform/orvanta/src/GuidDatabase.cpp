@@ -32,13 +32,6 @@ struct Registration
 	String path;
 };
 
-bool fail(String *error, const String &message)
-{
-	if (error)
-		*error = message;
-	return false;
-}
-
 // A path for a message: control characters (a NUL would cut it short) as JSON escapes.
 std::string shown(const std::string &path)
 {
@@ -109,6 +102,13 @@ bool parseDatabase(const std::string &bytes, std::vector<Registration> &registra
 	return true;
 }
 
+bool fail(String *error, const String &message)
+{
+	if (error)
+		*error = message;
+	return false;
+}
+
 // A runtime sidecar: where it is read, and the virtual path of its runtime.
 struct RuntimeSidecar
 {
@@ -116,12 +116,13 @@ struct RuntimeSidecar
 	String runtime;
 };
 
-// The runtime sidecars of every mount: a package's entries, a folder's ".runtimes/<2 digits>/".
+// The runtime sidecars of every mount: a package's indexed entries, a folder's ".runtimes/<2 digits>/".
 std::vector<RuntimeSidecar> findRuntimeSidecars()
 {
 	struct Source
 	{
-		Ptr<Mount> package;
+		bool archive;
+		std::vector<String> entries; // a package's, relative to its virtual folder
 		String folder;
 		String virtual_folder;
 	};
@@ -130,8 +131,14 @@ std::vector<RuntimeSidecar> findRuntimeSidecars()
 		FileSystemState &state = FileSystemState::instance();
 		ReadLock lock(state.mutex);
 		for (MountIndex *mount : state.order())
-			sources.push_back({mount->isArchive() ? mount->getMount()->getSource() : nullptr,
-				mount->getAbsoluteFolder(), mount->getVirtualFolder()});
+		{
+			Source source{mount->isArchive(), {}, mount->getAbsoluteFolder(), mount->getVirtualFolder()};
+			if (mount->isArchive())
+				for (const auto &entry : mount->getEntries())
+					if (entry.first.startsWith(source.virtual_folder.get()))
+						source.entries.push_back(String(entry.first.str().substr(source.virtual_folder.str().size())));
+			sources.push_back(std::move(source));
+		}
 	}
 	std::vector<RuntimeSidecar> sidecars;
 	const auto add = [&sidecars](const Source &source, const String &relative_path) {
@@ -140,11 +147,11 @@ std::vector<RuntimeSidecar> findRuntimeSidecars()
 	};
 	for (const Source &source : sources)
 	{
-		if (source.package)
+		if (source.archive)
 		{
-			for (const Mount::Entry &entry : source.package->getEntries())
-				if (entry.path.startsWith(runtimes_folder) && entry.path.endsWith(".meta"))
-					add(source, entry.path);
+			for (const String &entry : source.entries)
+				if (entry.startsWith(runtimes_folder) && entry.endsWith(".meta"))
+					add(source, entry);
 			continue;
 		}
 		Dir runtimes;
@@ -213,6 +220,9 @@ bool readRuntimeSidecars(const std::vector<Registration> &assets, std::vector<Re
 			return false;
 		for (const Registration &file : found)
 		{
+			if (!isFilePath(file.path.str()))
+				return fail(error, String::format("The runtime sidecar \"%s\" is for \"%s\", no file path of the data folder",
+					sidecar.absolute_path.get(), shown(file.path.str()).c_str()));
 			const String named_by = String::format("the runtime sidecar \"%s\"", sidecar.absolute_path.get());
 			const auto by_guid = guids.find(file.guid);
 			const auto by_path = paths.find(file.path.str());
@@ -238,6 +248,9 @@ bool readRuntimeSidecars(const std::vector<Registration> &assets, std::vector<Re
 // names one file: it leaves every other mount. Lock held.
 void registerAt(FileSystemState &state, const Registration &file)
 {
+	// Checked before the lock was taken; a path the checks refuse never reaches an index.
+	if (!isFilePath(file.path.str()))
+		return;
 	MountIndex *mount = nullptr;
 	for (MountIndex *candidate : state.order())
 		if (candidate->isArchive() && candidate->hasEntry(file.path))

@@ -1,4 +1,5 @@
 #include "FileSystemFixture.h"
+#include "MemoryMount.h"
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/PackageOvk.h>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,4 +236,19 @@ TEST_F(GuidDatabase, AcceptsARuntimeNamedTheSameWayTwice)
 	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
 	EXPECT_EQ(FileSystem::getGUID(runtimePath().c_str()), runtime);
 	EXPECT_EQ(FileSystem::getNumGUIDs(), 1);
+}
+
+// A package entry whose path only becomes clean once normalised is a file at that clean path,
+// not a runtime: its sidecar-like ".meta" registers nothing.
+TEST_F(GuidDatabase, TakesPackageSidecarsFromTheCheckedEntriesOnly)
+{
+	writeFolder({{"guids.db", "{}"}});
+	auto package = std::make_shared<MemoryMount>(data() + "data.ovk");
+	package->add(".runtimes/00/../../loose.texture", OGUID(), "OTEX")
+		.add(".runtimes/00/../../loose.texture.meta", OGUID(), sidecar(runtime));
+	ASSERT_NE(FileSystem::addMount(package, "", FileSystemMount::ACCESS_READONLY), nullptr);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(text(FileSystem::getVirtualPath(runtime)), "");
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
 }
