@@ -18,13 +18,6 @@ namespace
 
 using WriteLock = std::unique_lock<WriterPreferringMutex>;
 
-bool fail(String *error, const String &message)
-{
-	if (error)
-		*error = message;
-	return false;
-}
-
 Ptr<FileSystemMount> failMount(String *error, const String &message)
 {
 	fail(error, message);

@@ -102,13 +102,6 @@ bool parseDatabase(const std::string &bytes, std::vector<Registration> &registra
 	return true;
 }
 
-bool fail(String *error, const String &message)
-{
-	if (error)
-		*error = message;
-	return false;
-}
-
 // A runtime sidecar: where it is read, and the virtual path of its runtime.
 struct RuntimeSidecar
 {
