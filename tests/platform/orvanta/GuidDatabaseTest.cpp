@@ -133,19 +133,22 @@ TEST_F(GuidDatabase, RegistersTheGameOnDiskOrPacked)
 			{straße, "welten/straße.world", "{\"nodes\": []}"},
 			{notes, "notes/😀 ü.txt", "notes"},
 		};
-		for (const auto &file : files)
-		{
-			EXPECT_EQ(text(FileSystem::getVirtualPath(file.guid)), file.path);
-			EXPECT_EQ(FileSystem::getGUID(file.path.c_str()), file.guid) << file.path;
-			EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(file.guid)), packed ? packagePath() : "") << file.path;
-			std::string bytes;
-			EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(file.guid).get(), bytes, &error)) << error.get();
-			EXPECT_EQ(bytes, file.bytes) << file.path;
-		}
-		EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		const auto expectTheGame = [&] {
+			for (const auto &file : files)
+			{
+				EXPECT_EQ(text(FileSystem::getVirtualPath(file.guid)), file.path);
+				EXPECT_EQ(FileSystem::getGUID(file.path.c_str()), file.guid) << file.path;
+				EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(file.guid)), packed ? packagePath() : "") << file.path;
+				std::string bytes;
+				EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(file.guid).get(), bytes, &error)) << error.get();
+				EXPECT_EQ(bytes, file.bytes) << file.path;
+			}
+			EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		};
+		expectTheGame();
 		// A second load (the player mounts again) changes nothing.
 		ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
-		EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		expectTheGame();
 	}
 }
 
@@ -251,4 +254,38 @@ TEST_F(GuidDatabase, TakesPackageSidecarsFromTheCheckedEntriesOnly)
 	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
 	EXPECT_EQ(text(FileSystem::getVirtualPath(runtime)), "");
 	EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+}
+
+TEST_F(GuidDatabase, PassesOverASidecarWhoseRuntimeIsMissing)
+{
+	std::vector<GameFile> files = game();
+	files.erase(files.begin() + 3); // the runtime, its sidecar kept
+	ASSERT_EQ(files[3].path, runtimePath() + ".meta");
+	writeFolder(files);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(text(FileSystem::getVirtualPath(runtime)), "");
+	EXPECT_EQ(text(FileSystem::getVirtualPath(world)), "worlds/meadow.world");
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 4);
+}
+
+// The data folder and a data.ovk over it: a file the package holds is the package's, one only the
+// folder has stays the folder's.
+TEST_F(GuidDatabase, RegistersEachFileInTheMountThatHoldsIt)
+{
+	writeFolder({{"guids.db", database()}, {"worlds/meadow.world", "{\"nodes\": []}"}});
+	auto package = std::make_shared<MemoryMount>(data() + "data.ovk");
+	package->add("textures/grass.png", OGUID(), "packed png");
+	ASSERT_NE(FileSystem::addMount(package, "", FileSystemMount::ACCESS_READONLY), nullptr);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+
+	EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(world)), "");
+	EXPECT_EQ(text(FileSystem::getAbsolutePath(world)), data() + "worlds/meadow.world");
+	EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(texture)), data() + "data.ovk");
+	std::string bytes;
+	EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(world).get(), bytes, &error)) << error.get();
+	EXPECT_EQ(bytes, "{\"nodes\": []}");
+	EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(texture).get(), bytes, &error)) << error.get();
+	EXPECT_EQ(bytes, "packed png");
 }
