@@ -18,13 +18,6 @@ namespace
 
 using WriteLock = std::unique_lock<WriterPreferringMutex>;
 
-bool fail(String *error, const String &message)
-{
-	if (error)
-		*error = message;
-	return false;
-}
-
 Ptr<FileSystemMount> failMount(String *error, const String &message)
 {
 	fail(error, message);
@@ -160,7 +153,11 @@ bool FileSystem::removeMount(const Ptr<FileSystemMount> &mount)
 	return false;
 }
 
-bool FileSystem::addGUID(const char *path, const OGUID &guid, String *error)
+namespace
+{
+
+// addGUID's work, the write lock held.
+bool registerGUID(FileSystemState &state, const char *path, const OGUID &guid, String *error)
 {
 	const char *shown = path ? path : "";
 	if (guid.isEmpty())
@@ -169,9 +166,6 @@ bool FileSystem::addGUID(const char *path, const OGUID &guid, String *error)
 	if ((parsed.kind != ParsedPath::ABSOLUTE && parsed.kind != ParsedPath::VIRTUAL) || parsed.path.empty() ||
 		parsed.path.endsWith("/"))
 		return fail(error, String::format("FileSystem: \"%s\" is not a file path", shown));
-
-	FileSystemState &state = FileSystemState::instance();
-	WriteLock lock(state.mutex);
 	if (!state.root)
 		return fail(error, String::format("FileSystem: no data folder for \"%s\"", shown));
 	String virtual_path;
@@ -186,6 +180,30 @@ bool FileSystem::addGUID(const char *path, const OGUID &guid, String *error)
 			other->remove(guid);
 	mount->add(virtual_path, guid);
 	return true;
+}
+
+} // namespace
+
+bool FileSystem::addGUID(const char *path, const OGUID &guid, String *error)
+{
+	FileSystemState &state = FileSystemState::instance();
+	WriteLock lock(state.mutex);
+	return registerGUID(state, path, guid, error);
+}
+
+Vector<String> FileSystem::addGUIDs(const Vector<std::pair<String, OGUID>> &files)
+{
+	Vector<String> reasons;
+	reasons.reserve(files.size());
+	FileSystemState &state = FileSystemState::instance();
+	WriteLock lock(state.mutex);
+	for (int i = 0; i < files.size(); ++i)
+	{
+		String reason;
+		registerGUID(state, files[i].first.get(), files[i].second, &reason);
+		reasons.append(reason);
+	}
+	return reasons;
 }
 
 bool FileSystem::removeGUID(const OGUID &guid)

@@ -14,6 +14,14 @@
 namespace Orvanta
 {
 
+// Gives the message to the caller that asked for one; false, for `return fail(...)`.
+inline bool fail(String *error, const String &message)
+{
+	if (error)
+		*error = message;
+	return false;
+}
+
 // A path as the caller gave it, classified once.
 struct ParsedPath
 {

@@ -9,6 +9,7 @@
 #include <Orvanta/ReadLimits.h>
 
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -30,13 +31,6 @@ struct Registration
 	OGUID guid;
 	String path;
 };
-
-bool fail(String *error, const String &message)
-{
-	if (error)
-		*error = message;
-	return false;
-}
 
 // A path for a message: control characters (a NUL would cut it short) as JSON escapes.
 std::string shown(const std::string &path)
@@ -61,6 +55,12 @@ bool isFilePath(const std::string &path)
 	return parsed.kind == ParsedPath::VIRTUAL && parsed.path.str() == path && !parsed.path.endsWith("/");
 }
 
+// A GUID's text, whole: setString stops at a NUL, so "<40 hex>\u0000junk" would pass on its own.
+bool parseGUID(const std::string &text, OGUID &guid)
+{
+	return text.size() == 40 && guid.setString(text.c_str()) && !guid.isEmpty();
+}
+
 // The database's rules on top of JSON: one object, each name a GUID's text, each value the virtual
 // path of its file; a GUID or a path named twice would leave a file with the wrong GUID.
 bool parseDatabase(const std::string &bytes, std::vector<Registration> &registrations, std::string &reason)
@@ -76,7 +76,7 @@ bool parseDatabase(const std::string &bytes, std::vector<Registration> &registra
 	for (const auto &member : members)
 	{
 		OGUID guid;
-		if (!guid.setString(member.first.c_str()) || guid.isEmpty())
+		if (!parseGUID(member.first, guid))
 		{
 			reason = "\"" + shown(member.first) + "\" is no GUID";
 			return false;
@@ -109,12 +109,13 @@ struct RuntimeSidecar
 	String runtime;
 };
 
-// The runtime sidecars of every mount: a package's entries, a folder's ".runtimes/<2 digits>/".
+// The runtime sidecars of every mount: a package's indexed entries, a folder's ".runtimes/<2 digits>/".
 std::vector<RuntimeSidecar> findRuntimeSidecars()
 {
 	struct Source
 	{
-		Ptr<Mount> package;
+		bool archive;
+		std::vector<String> entries; // a package's, relative to its virtual folder
 		String folder;
 		String virtual_folder;
 	};
@@ -123,8 +124,14 @@ std::vector<RuntimeSidecar> findRuntimeSidecars()
 		FileSystemState &state = FileSystemState::instance();
 		ReadLock lock(state.mutex);
 		for (MountIndex *mount : state.order())
-			sources.push_back({mount->isArchive() ? mount->getMount()->getSource() : nullptr,
-				mount->getAbsoluteFolder(), mount->getVirtualFolder()});
+		{
+			Source source{mount->isArchive(), {}, mount->getAbsoluteFolder(), mount->getVirtualFolder()};
+			if (mount->isArchive())
+				for (const auto &entry : mount->getEntries())
+					if (entry.first.startsWith(source.virtual_folder.get()))
+						source.entries.push_back(String(entry.first.str().substr(source.virtual_folder.str().size())));
+			sources.push_back(std::move(source));
+		}
 	}
 	std::vector<RuntimeSidecar> sidecars;
 	const auto add = [&sidecars](const Source &source, const String &relative_path) {
@@ -133,11 +140,11 @@ std::vector<RuntimeSidecar> findRuntimeSidecars()
 	};
 	for (const Source &source : sources)
 	{
-		if (source.package)
+		if (source.archive)
 		{
-			for (const Mount::Entry &entry : source.package->getEntries())
-				if (entry.path.startsWith(runtimes_folder) && entry.path.endsWith(".meta"))
-					add(source, entry.path);
+			for (const String &entry : source.entries)
+				if (entry.startsWith(runtimes_folder) && entry.endsWith(".meta"))
+					add(source, entry);
 			continue;
 		}
 		Dir runtimes;
@@ -176,7 +183,7 @@ bool readRuntimeSidecar(const RuntimeSidecar &found, std::vector<Registration> &
 	{
 		const JsonValue *text = document.isObject() ? document.member("guid") : nullptr;
 		OGUID guid;
-		if (text && text->isString() && guid.setString(text->string().c_str()) && !guid.isEmpty())
+		if (text && text->isString() && parseGUID(text->string(), guid))
 		{
 			registrations.push_back({guid, found.runtime});
 			return true;
@@ -186,10 +193,57 @@ bool readRuntimeSidecar(const RuntimeSidecar &found, std::vector<Registration> &
 	return fail(error, String::format("The runtime sidecar \"%s\" is damaged: %s", sidecar.get(), problem.c_str()));
 }
 
+// Every sidecar's runtime, held against guids.db and the other sidecars: a GUID or a path named
+// twice would take a file's GUID away, so only the very same pair may repeat (two mounts).
+bool readRuntimeSidecars(const std::vector<Registration> &assets, std::vector<Registration> &runtimes, String *error)
+{
+	std::unordered_map<OGUID, std::pair<String, String>> guids; // GUID -> path, who names it
+	std::unordered_map<std::string, OGUID> paths;
+	guids.reserve(assets.size());
+	paths.reserve(assets.size());
+	for (const Registration &file : assets)
+	{
+		guids.emplace(file.guid, std::make_pair(file.path, String(database_name)));
+		paths.emplace(file.path.str(), file.guid);
+	}
+	for (const RuntimeSidecar &sidecar : findRuntimeSidecars())
+	{
+		std::vector<Registration> found;
+		if (!readRuntimeSidecar(sidecar, found, error))
+			return false;
+		for (const Registration &file : found)
+		{
+			if (!isFilePath(file.path.str()))
+				return fail(error, String::format("The runtime sidecar \"%s\" is for \"%s\", no file path of the data folder",
+					sidecar.absolute_path.get(), shown(file.path.str()).c_str()));
+			const String named_by = String::format("the runtime sidecar \"%s\"", sidecar.absolute_path.get());
+			const auto by_guid = guids.find(file.guid);
+			const auto by_path = paths.find(file.path.str());
+			if (by_guid != guids.end() && by_path != paths.end() && by_path->second == file.guid)
+				continue;
+			if (by_guid != guids.end())
+				return fail(error, String::format("The runtime sidecar \"%s\" gives %s to \"%s\", which %s gives to \"%s\"",
+					sidecar.absolute_path.get(), file.guid.makeString().get(), shown(file.path.str()).c_str(),
+					by_guid->second.second.get(), shown(by_guid->second.first.str()).c_str()));
+			if (by_path != paths.end())
+				return fail(error, String::format("The runtime sidecar \"%s\" gives \"%s\" the GUID %s, but %s gives it %s",
+					sidecar.absolute_path.get(), shown(file.path.str()).c_str(), file.guid.makeString().get(),
+					guids.at(by_path->second).second.get(), by_path->second.makeString().get()));
+			guids.emplace(file.guid, std::make_pair(file.path, named_by));
+			paths.emplace(file.path.str(), file.guid);
+			runtimes.push_back(file);
+		}
+	}
+	return true;
+}
+
 // A packed file is the package's; any other goes where the data folder would hold it. One GUID
 // names one file: it leaves every other mount. Lock held.
 void registerAt(FileSystemState &state, const Registration &file)
 {
+	// Checked before the lock was taken; a path the checks refuse never reaches an index.
+	if (!isFilePath(file.path.str()))
+		return;
 	MountIndex *mount = nullptr;
 	for (MountIndex *candidate : state.order())
 		if (candidate->isArchive() && candidate->hasEntry(file.path))
@@ -223,9 +277,8 @@ bool FileSystem::loadGUIDDatabase(String *error)
 	bytes = std::string();
 
 	std::vector<Registration> runtimes;
-	for (const RuntimeSidecar &sidecar : findRuntimeSidecars())
-		if (!readRuntimeSidecar(sidecar, runtimes, error))
-			return false;
+	if (!readRuntimeSidecars(assets, runtimes, error))
+		return false;
 
 	// Under one lock, so that a reader sees all of the game's GUIDs or none.
 	FileSystemState &state = FileSystemState::instance();

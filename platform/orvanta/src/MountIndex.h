@@ -52,6 +52,8 @@ public:
 	bool hasEntry(const String &virtual_path) const { return entries_.contains(virtual_path); }
 	long long getEntrySize(const String &virtual_path) const { return entries_.value(virtual_path, 0); }
 	bool hasFolder(const String &virtual_path) const;
+	// The entries' virtual paths, as checked when the package was indexed.
+	const HashMap<String, long long> &getEntries() const { return entries_; }
 
 	// A file or package entry known under this path.
 	bool knows(const String &virtual_path) const { return guid_by_path_.contains(virtual_path) || hasEntry(virtual_path); }

@@ -231,6 +231,18 @@ TEST_F(FileSystemQueries, RefusesBadRegistrationsWithAReasonAndChangesNothing)
 		EXPECT_FALSE(FileSystem::addGUID(c.path, c.guid, &error)) << c.error;
 		EXPECT_EQ(text(error), c.error);
 	}
+	// The same in one call, beside a file it does register.
+	Orvanta::Vector<std::pair<Orvanta::String, Orvanta::OGUID>> files;
+	files.append({"meshes/rock.mesh", guid(3)});
+	for (const auto &c : cases)
+		files.append({c.path, c.guid});
+	const Orvanta::Vector<Orvanta::String> reasons = FileSystem::addGUIDs(files);
+	ASSERT_EQ(reasons.size(), files.size());
+	EXPECT_EQ(text(reasons[0]), "");
+	EXPECT_EQ(text(FileSystem::getVirtualPath(guid(3))), "meshes/rock.mesh");
+	for (int i = 1; i < reasons.size(); ++i)
+		EXPECT_EQ(text(reasons[i]), cases[i - 1].error);
+	ASSERT_TRUE(FileSystem::removeGUID(guid(3)));
 	const std::string guid_path = guidPath(1);
 	Orvanta::String error;
 	EXPECT_FALSE(FileSystem::addGUID(guid_path.c_str(), guid(2), &error));

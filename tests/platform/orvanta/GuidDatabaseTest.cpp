@@ -1,4 +1,5 @@
 #include "FileSystemFixture.h"
+#include "MemoryMount.h"
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/PackageOvk.h>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,19 +133,22 @@ TEST_F(GuidDatabase, RegistersTheGameOnDiskOrPacked)
 			{straße, "welten/straße.world", "{\"nodes\": []}"},
 			{notes, "notes/😀 ü.txt", "notes"},
 		};
-		for (const auto &file : files)
-		{
-			EXPECT_EQ(text(FileSystem::getVirtualPath(file.guid)), file.path);
-			EXPECT_EQ(FileSystem::getGUID(file.path.c_str()), file.guid) << file.path;
-			EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(file.guid)), packed ? packagePath() : "") << file.path;
-			std::string bytes;
-			EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(file.guid).get(), bytes, &error)) << error.get();
-			EXPECT_EQ(bytes, file.bytes) << file.path;
-		}
-		EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		const auto expectTheGame = [&] {
+			for (const auto &file : files)
+			{
+				EXPECT_EQ(text(FileSystem::getVirtualPath(file.guid)), file.path);
+				EXPECT_EQ(FileSystem::getGUID(file.path.c_str()), file.guid) << file.path;
+				EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(file.guid)), packed ? packagePath() : "") << file.path;
+				std::string bytes;
+				EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(file.guid).get(), bytes, &error)) << error.get();
+				EXPECT_EQ(bytes, file.bytes) << file.path;
+			}
+			EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		};
+		expectTheGame();
 		// A second load (the player mounts again) changes nothing.
 		ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
-		EXPECT_EQ(FileSystem::getNumGUIDs(), 5);
+		expectTheGame();
 	}
 }
 
@@ -174,6 +179,7 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		{"truncated", "{\n    \"" + g + "\": \"worlds/mea", sidecar(runtime), "unterminated string"},
 		{"bad GUID text", "{\"not-a-guid\": \"a.txt\"}", sidecar(runtime), "\"not-a-guid\" is no GUID"},
 		{"39 digits", "{\"" + g.substr(1) + "\": \"a.txt\"}", sidecar(runtime), "\"" + g.substr(1) + "\" is no GUID"},
+		{"GUID with a NUL and more", "{\"" + g + "\\u0000junk\": \"a.txt\"}", sidecar(runtime), "\"" + g + "\\u0000junk\" is no GUID"},
 		{"the empty GUID", "{\"" + std::string(40, '0') + "\": \"a.txt\"}", sidecar(runtime), " is no GUID"},
 		{"number value", "{\"" + g + "\": 5}", sidecar(runtime), "line 1, column 46: a value that is not a string"},
 		{"object value", "{\"" + g + "\": {\"path\": \"a.txt\"}}", sidecar(runtime), "a value that is not a string"},
@@ -186,7 +192,13 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		{"GUID named twice", "{\"" + g + "\": \"a.txt\", \"" + g + "\": \"b.txt\"}", sidecar(runtime), g + " is named twice"},
 		{"path named twice", "{\"" + g + "\": \"a.txt\", \"" + h + "\": \"a.txt\"}", sidecar(runtime), "\"a.txt\" is named by two GUIDs"},
 		{"damaged runtime sidecar", database(), "{\"guid\": ", "The runtime sidecar \"" + runtime_sidecar + "\" is damaged: line 1"},
+		{"runtime sidecar GUID with a NUL and more", database(), "{\"guid\": \"" + runtime.makeString().str() + "\\u0000junk\"}",
+			"The runtime sidecar \"" + runtime_sidecar + "\" is damaged: it names no GUID"},
 		{"runtime sidecar without GUID", database(), "{\"format\": 1}", "The runtime sidecar \"" + runtime_sidecar + "\" is damaged: it names no GUID"},
+		{"runtime taking a GUID of guids.db", database(), sidecar(world),
+			"The runtime sidecar \"" + runtime_sidecar + "\" gives " + g + " to \"" + runtimePath() + "\", which guids.db gives to \"worlds/meadow.world\""},
+		{"runtime path with another GUID in guids.db", "{\"" + h + "\": \"" + runtimePath() + "\"}", sidecar(runtime),
+			"The runtime sidecar \"" + runtime_sidecar + "\" gives \"" + runtimePath() + "\" the GUID " + runtime.makeString().str() + ", but guids.db gives it " + h},
 	};
 	for (const auto &c : cases)
 	{
@@ -197,6 +209,17 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 		EXPECT_EQ(FileSystem::getNumGUIDs(), 0) << c.what;
 	}
 
+	// Two runtimes claiming one GUID.
+	{
+		writeFolder(game());
+		writeFolder({{".runtimes/00/other.texture", "OTEX"}, {".runtimes/00/other.texture.meta", sidecar(runtime)}});
+		Orvanta::String error;
+		EXPECT_FALSE(FileSystem::loadGUIDDatabase(&error));
+		EXPECT_NE(text(error).find("which the runtime sidecar \"" + data() + ".runtimes/"), std::string::npos) << error.get();
+		EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+		QFile::remove(QString::fromStdString(data() + ".runtimes/00/other.texture.meta"));
+	}
+
 	// Refused by its size before a byte is read (sparse: costs no disk).
 	writeFolder({{"guids.db", "{}"}});
 	QFile huge(QString::fromStdString(db));
@@ -205,4 +228,64 @@ TEST_F(GuidDatabase, RefusesADamagedDatabaseAndRegistersNothing)
 	EXPECT_FALSE(FileSystem::loadGUIDDatabase(&error));
 	EXPECT_EQ(text(error), "Cannot read \"" + db + "\": the file is 257.0 MB, larger than the 256.0 MB allowed");
 	EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+}
+
+TEST_F(GuidDatabase, AcceptsARuntimeNamedTheSameWayTwice)
+{
+	std::vector<GameFile> files = game();
+	files.front().bytes = "{\"" + runtime.makeString().str() + "\": \"" + runtimePath() + "\"}";
+	writeFolder(files);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(FileSystem::getGUID(runtimePath().c_str()), runtime);
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 1);
+}
+
+// A package entry whose path only becomes clean once normalised is a file at that clean path,
+// not a runtime: its sidecar-like ".meta" registers nothing.
+TEST_F(GuidDatabase, TakesPackageSidecarsFromTheCheckedEntriesOnly)
+{
+	writeFolder({{"guids.db", "{}"}});
+	auto package = std::make_shared<MemoryMount>(data() + "data.ovk");
+	package->add(".runtimes/00/../../loose.texture", OGUID(), "OTEX")
+		.add(".runtimes/00/../../loose.texture.meta", OGUID(), sidecar(runtime));
+	ASSERT_NE(FileSystem::addMount(package, "", FileSystemMount::ACCESS_READONLY), nullptr);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(text(FileSystem::getVirtualPath(runtime)), "");
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 0);
+}
+
+TEST_F(GuidDatabase, PassesOverASidecarWhoseRuntimeIsMissing)
+{
+	std::vector<GameFile> files = game();
+	files.erase(files.begin() + 3); // the runtime, its sidecar kept
+	ASSERT_EQ(files[3].path, runtimePath() + ".meta");
+	writeFolder(files);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+	EXPECT_EQ(text(FileSystem::getVirtualPath(runtime)), "");
+	EXPECT_EQ(text(FileSystem::getVirtualPath(world)), "worlds/meadow.world");
+	EXPECT_EQ(FileSystem::getNumGUIDs(), 4);
+}
+
+// The data folder and a data.ovk over it: a file the package holds is the package's, one only the
+// folder has stays the folder's.
+TEST_F(GuidDatabase, RegistersEachFileInTheMountThatHoldsIt)
+{
+	writeFolder({{"guids.db", database()}, {"worlds/meadow.world", "{\"nodes\": []}"}});
+	auto package = std::make_shared<MemoryMount>(data() + "data.ovk");
+	package->add("textures/grass.png", OGUID(), "packed png");
+	ASSERT_NE(FileSystem::addMount(package, "", FileSystemMount::ACCESS_READONLY), nullptr);
+	Orvanta::String error;
+	ASSERT_TRUE(FileSystem::loadGUIDDatabase(&error)) << error.get();
+
+	EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(world)), "");
+	EXPECT_EQ(text(FileSystem::getAbsolutePath(world)), data() + "worlds/meadow.world");
+	EXPECT_EQ(text(FileSystem::getPackageAbsolutePath(texture)), data() + "data.ovk");
+	std::string bytes;
+	EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(world).get(), bytes, &error)) << error.get();
+	EXPECT_EQ(bytes, "{\"nodes\": []}");
+	EXPECT_TRUE(FileSystem::readFile(FileSystem::guidToPath(texture).get(), bytes, &error)) << error.get();
+	EXPECT_EQ(bytes, "packed png");
 }

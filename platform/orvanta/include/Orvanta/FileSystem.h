@@ -8,6 +8,7 @@
 #include <Orvanta/Vector.h>
 
 #include <string>
+#include <utility>
 
 namespace Orvanta
 {
@@ -69,6 +70,8 @@ public:
 	// registering a path again replaces its GUID. False, with the reason, for an empty GUID or a
 	// path outside every folder mount.
 	static bool addGUID(const char *path, const OGUID &guid, String *error = nullptr);
+	// Each (path, GUID) as addGUID, all under one lock; one reason per file, empty when registered.
+	static Vector<String> addGUIDs(const Vector<std::pair<String, OGUID>> &files);
 	// The GUID of a plain file (one without a sidecar): the SHA-1 of "file:" and its path relative to
 	// the data folder (UTF-8), so the editor's walk, the engine and a build agree on it.
 	static OGUID getPlainFileGUID(const char *virtual_path);

@@ -392,6 +392,7 @@ void AssetManager::addNew(const Orvanta::Vector<QString> &files)
 	QVector<FileInfo> created;
 	QVector<Orvanta::OGUID> guids;
 	QVector<Orvanta::OGUID> invalid;
+	QStringList plainCome;
 	for (const QString &path : files)
 	{
 		const QString target = absolute(path);
@@ -414,7 +415,7 @@ void AssetManager::addNew(const Orvanta::Vector<QString> &files)
 			addFolders(parentPath(target), &created);
 			d_->database.insertPlainFile(info);
 			d_->dirty = true;
-			announcePlainFiles({}, {target});
+			plainCome.append(target);
 			continue;
 		}
 		bool valid = true;
@@ -425,6 +426,8 @@ void AssetManager::addNew(const Orvanta::Vector<QString> &files)
 		if (!valid)
 			invalid.append(guid);
 	}
+	// Once for the lot: each announcement is an update bracket and an engine registration pass.
+	announcePlainFiles({}, plainCome);
 	for (const FileInfo &info : created)
 		emit dirAdded(info);
 	for (const Orvanta::OGUID &guid : guids)

@@ -4,8 +4,10 @@
 #include <zedaraveri/as/AssetType.h>
 
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -126,7 +128,24 @@ struct LocalFile
 {
 	std::string name;
 	struct stat st;
+	bool link;
 };
+
+// The canonical path, links resolved; "" when it cannot be resolved.
+std::string realPath(const std::string &path)
+{
+	char *resolved = ::realpath(path.c_str(), nullptr);
+	if (!resolved)
+		return std::string();
+	std::string text(resolved);
+	::free(resolved);
+	return text;
+}
+
+bool isInside(const std::string &real, const std::string &folder)
+{
+	return !real.empty() && real.compare(0, folder.size(), folder) == 0;
+}
 
 } // namespace
 
@@ -142,6 +161,12 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 	std::unordered_set<FolderId, FolderIdHash> visited;
 	std::vector<LocalFile> files;
 	std::unordered_map<std::string, size_t> fileIndex;
+	// A symbolic link may bring in a file from anywhere; a plain file from outside would be carried
+	// into builds as the project's own, so it is left out.
+	std::string realRoot = realPath(QFile::encodeName(root).toStdString());
+	if (!realRoot.empty() && realRoot.back() != '/')
+		realRoot += '/';
+	QStringList outside;
 	while (!stack.empty())
 	{
 		if (cancelled && cancelled())
@@ -196,6 +221,9 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			}
 			struct stat st;
 			bool isFolder = entry->d_type == DT_DIR;
+			bool link = entry->d_type == DT_LNK;
+			if (entry->d_type == DT_UNKNOWN && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+				link = S_ISLNK(st.st_mode);
 			if (!isFolder)
 			{
 				if (::fstatat(fd, entry->d_name, &st, 0) != 0)
@@ -217,9 +245,12 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 				continue;
 			}
 			fileIndex.emplace(name, files.size());
-			files.push_back({name, st});
+			files.push_back({name, st, link});
 		}
 		::closedir(dir);
+		// Reached through a linked folder, every file here may lie outside.
+		const std::string realFolder = realPath(folder.absolute);
+		const bool folderInside = isInside(realFolder + "/", realRoot);
 
 		const bool folderWritable = result.folders.last().writable;
 		for (const LocalFile &file : files)
@@ -242,6 +273,11 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			record.folderWritable = folderWritable;
 			if (typeFromRelativePath(record.relativePath) == ASSET_TYPE_UNKNOWN)
 			{
+				if (!realRoot.empty() && !(file.link ? isInside(realPath(folder.absolute + "/" + file.name), realRoot) : folderInside))
+				{
+					outside.append(root + record.relativePath);
+					continue;
+				}
 				result.plainFiles.append(record);
 				continue;
 			}
@@ -254,6 +290,11 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			result.assetFiles.append(record);
 		}
 	}
+	outside.sort();
+	if (!outside.isEmpty())
+		result.problems.append({ScanProblem::OUTSIDE_DATA, root,
+			QStringLiteral("[Asset Manager] Left out files that lie outside the data folder (symbolic links): %1")
+				.arg(outside.join(QStringLiteral(", ")))});
 	return result;
 }
 

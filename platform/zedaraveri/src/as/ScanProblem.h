@@ -19,6 +19,7 @@ struct ScanProblem
 		BAD_NAME,
 		IMPORT_FAILED,
 		WRITE_FAILED,
+		OUTSIDE_DATA,
 	};
 
 	Kind kind;

@@ -27,13 +27,18 @@ struct Link
 	bool primary = false;
 };
 
+void warnNotRegistered(const Orvanta::String &path, const Orvanta::String &reason)
+{
+	Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n", path.get(), reason.get());
+}
+
 bool registerWithEngine(const QString &path, const Orvanta::OGUID &guid)
 {
-	const QByteArray text = path.toUtf8();
+	const Orvanta::String text(path.toUtf8().constData());
 	Orvanta::String error;
-	if (Orvanta::FileSystem::addGUID(text.constData(), guid, &error))
+	if (Orvanta::FileSystem::addGUID(text.get(), guid, &error))
 		return true;
-	Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n", text.constData(), error.get());
+	warnNotRegistered(text, error);
 	return false;
 }
 
@@ -120,14 +125,24 @@ void EngineFileSystem::removeAsset(const as::Asset &asset)
 void EngineFileSystem::addPlainFiles(const QString &root, const QStringList &relativePaths)
 {
 	const bool engineReady = Orvanta::FileSystem::isInitialized();
-	std::vector<Orvanta::OGUID> registered;
-	registered.reserve(size_t(relativePaths.size()));
+	Orvanta::Vector<std::pair<Orvanta::String, Orvanta::OGUID>> files;
+	files.reserve(relativePaths.size());
 	for (const QString &relativePath : relativePaths)
+		files.append({Orvanta::String((root + relativePath).toUtf8().constData()),
+			Orvanta::FileSystem::getPlainFileGUID(relativePath.toUtf8().constData())});
+	// One engine lock for the lot: a scan may bring thousands.
+	const Orvanta::Vector<Orvanta::String> reasons = engineReady ? Orvanta::FileSystem::addGUIDs(files)
+																   : Orvanta::Vector<Orvanta::String>();
+	std::vector<Orvanta::OGUID> registered;
+	registered.reserve(size_t(files.size()));
+	for (int i = 0; i < files.size(); ++i)
 	{
-		const Orvanta::OGUID guid = Orvanta::FileSystem::getPlainFileGUID(relativePath.toUtf8().constData());
-		if (engineReady && !registerWithEngine(root + relativePath, guid))
+		if (engineReady && !reasons[i].empty())
+		{
+			warnNotRegistered(files[i].first, reasons[i]);
 			continue;
-		registered.push_back(guid);
+		}
+		registered.push_back(files[i].second);
 	}
 	std::unique_lock<std::shared_mutex> lock(state_->mutex);
 	for (const Orvanta::OGUID &guid : registered)

@@ -145,6 +145,23 @@ TEST(AssetManagerBadInput, EachDamageIsReportedOnceAndNoUserFileIsLost)
 			},
 			"[Asset Manager] Folder ", false,
 			[](const TestProject &, as::AssetManager &m) { EXPECT_EQ(m.getNumAssets(), 1); }},
+		{"symbolic links to files outside the data folder",
+			[](const TestProject &p, CountingReader &) {
+				p.write("../secret.zzz", "outside");
+				p.write("../shared/more.zzz", "outside too");
+				p.write("notes/inside.zzz", "inside");
+				ASSERT_EQ(::symlink(p.path("../secret.zzz").toUtf8().constData(), p.path("notes/secret.zzz").toUtf8().constData()), 0);
+				ASSERT_EQ(::symlink(p.path("notes/inside.zzz").toUtf8().constData(), p.path("notes/again.zzz").toUtf8().constData()), 0);
+				ASSERT_EQ(::symlink(p.path("../shared").toUtf8().constData(), p.path("shared").toUtf8().constData()), 0);
+			},
+			"[Asset Manager] Left out files that lie outside the data folder (symbolic links): %1notes/secret.zzz, %1shared/more.zzz", false,
+			[](const TestProject &p, as::AssetManager &m) {
+				QStringList kept;
+				for (const as::FileInfo &file : m.plainFilesForDirectory(p.path("notes")))
+					kept.append(file.path);
+				EXPECT_EQ(kept, QStringList({p.path("notes/again.zzz"), p.path("notes/inside.zzz")}));
+				EXPECT_TRUE(m.plainFilesForDirectory(p.path("shared")).isEmpty());
+			}},
 		{"name that is not UTF-8",
 			[](const TestProject &p, CountingReader &) {
 				p.write("props/a.prop", PROPERTY);

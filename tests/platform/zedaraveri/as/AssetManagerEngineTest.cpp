@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -142,3 +144,49 @@ TEST(AssetManagerEngine, PlainFilesAreKnownByTheGuidOfTheirPath)
 }
 
 } // namespace
+
+// A file turning from plain into an asset, or back, is announced in either order: the path ends with
+// the GUID of whatever the file is now.
+TEST(AssetManagerEngine, APlainFileAndAnAssetHandOverTheirPath)
+{
+	TestProject project;
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	EngineDataFolder engine(project.root());
+	auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const as::Asset asset = manager->asset("meadow.world");
+	ASSERT_FALSE(asset.isNull());
+	const Orvanta::OGUID plain = Orvanta::FileSystem::getPlainFileGUID("meadow.world");
+
+	const struct
+	{
+		const char *name;
+		std::function<void(engine::EngineFileSystem &)> announce;
+		Orvanta::OGUID owner;
+	} cases[] = {
+		{"asset added, plain file removed",
+			[&](engine::EngineFileSystem &bridge) {
+				bridge.addPlainFiles(project.root(), {"meadow.world"});
+				bridge.addAsset(asset);
+				bridge.removePlainFiles({"meadow.world"});
+			},
+			asset.guid()},
+		{"plain file added, asset removed",
+			[&](engine::EngineFileSystem &bridge) {
+				bridge.addAsset(asset);
+				bridge.addPlainFiles(project.root(), {"meadow.world"});
+				bridge.removeAsset(asset);
+			},
+			plain},
+	};
+	for (const auto &c : cases)
+	{
+		engine::EngineFileSystem bridge;
+		c.announce(bridge);
+		EXPECT_EQ(Orvanta::FileSystem::getGUID("meadow.world"), c.owner) << c.name;
+		EXPECT_EQ(engineText(Orvanta::FileSystem::getVirtualPath(c.owner)), "meadow.world") << c.name;
+		EXPECT_EQ(bridge.getAssetGUID(c.owner), c.owner) << c.name;
+		EXPECT_EQ(bridge.registeredCount(), 1) << c.name;
+		bridge.clear();
+	}
+}

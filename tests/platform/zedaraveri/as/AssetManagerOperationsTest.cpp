@@ -6,6 +6,7 @@
 #include <zedaraveri/as/AssetOperationCheckerLandscape.h>
 #include <zedaraveri/as/AssetOperationCheckerProperty.h>
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/FileSystemInterface.h>
 #include <zedaraveri/as/ImportMissingMaterials.h>
 #include <zedaraveri/as/ImportSystem.h>
 #include <zedaraveri/as/MetaFile.h>
@@ -362,6 +363,42 @@ TEST(AssetManagerOperations, AddNewKeepsTheGuidsPackagesBringAndImportsTheRest)
 	EXPECT_FALSE(manager->asset("pkg/bare.prop").isNull());
 	EXPECT_FALSE(manager->dirInfo("pkg/readme").isNull());
 	EXPECT_TRUE(manager->asset("pkg/readme").isNull());
+}
+
+namespace
+{
+
+// Records each announcement of plain files the bridge receives.
+class PlainFileRecorder : public as::FileSystemInterface
+{
+public:
+	void addAsset(const as::Asset &) override {}
+	void removeAsset(const as::Asset &) override {}
+	void addPlainFiles(const QString &, const QStringList &relativePaths) override { added.append(relativePaths); }
+	void clear() override {}
+
+	QVector<QStringList> added;
+};
+
+} // namespace
+
+TEST(AssetManagerOperations, AddNewAnnouncesItsPlainFilesOnce)
+{
+	TestProject project;
+	PlainFileRecorder recorder;
+	auto manager = project.open(nullptr, &recorder);
+	ASSERT_TRUE(manager);
+	ASSERT_TRUE(recorder.added.isEmpty());
+	project.write("notes/a.zzz", "a");
+	project.write("notes/b.zzz", "b");
+	project.write("props/c.prop", PROPERTY);
+	project.write("d.zzz", "d");
+
+	manager->addNew({project.path("notes/a.zzz"), project.path("notes/b.zzz"), project.path("props/c.prop"),
+		project.path("d.zzz")});
+	ASSERT_EQ(recorder.added.size(), 1);
+	EXPECT_EQ(recorder.added.front(), QStringList({"notes/a.zzz", "notes/b.zzz", "d.zzz"}));
+	EXPECT_FALSE(manager->asset("props/c.prop").isNull());
 }
 
 TEST(AssetManagerOperations, FoldersAreCreatedAndRemovedThroughTheManager)
