@@ -10,7 +10,6 @@ namespace build
 AssetExtensionExaminer::AssetExtensionExaminer(Orvanta::HashSet<QString> &&extensions, Answer on_hit)
 	: extensions_(std::move(extensions)), on_hit_(on_hit)
 {
-	extensions.clear();
 }
 
 AssetPathExaminer::Answer AssetExtensionExaminer::examine(const QString &virtual_file_path) const

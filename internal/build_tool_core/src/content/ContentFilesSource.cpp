@@ -38,7 +38,8 @@ QString tr(const char *text)
 QString make_temporary_file(const QString &name, PostOperationQueue *queue)
 {
 	QTemporaryFile file(QDir(QDir::tempPath()).filePath(name));
-	// The copy keeps the mode of its source: a temporary file is the owner's alone.
+	// A temporary file is the owner's alone and the build's copy keeps its source's mode: give it the
+	// mode of any other data file, so that the built game can be run by another user.
 	if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
 							QFileDevice::ReadGroup | QFileDevice::ReadOther))
 		return {};

@@ -206,12 +206,9 @@ void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
 		{
 			if (visited_.contains(task.guid))
 				break;
-			const Record *record = find(by_lookup_, task.guid);
-			if (!record)
-				break;
-			if (follows_link(*record))
-				stack.append({Task::FOLLOW_LINK, nullptr, record->linked_guid});
-			stack.append({Task::VISIT_RECORD, record, {}});
+			// The record's own visit follows its link in turn.
+			if (const Record *record = find(by_lookup_, task.guid))
+				stack.append({Task::VISIT_RECORD, record, {}});
 			break;
 		}
 		}

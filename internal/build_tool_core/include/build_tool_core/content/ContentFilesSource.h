@@ -51,8 +51,8 @@ public:
 	Orvanta::String boot_config;
 
 private:
-	// Adds the rewritten boot configuration and takes the original out of the scan. False when it
-	// could not be written, or the editor's own configuration could not be kept.
+	// Adds the rewritten boot configuration and takes the original out of the scan. False when the
+	// project's could not be read, the copy could not be written, or the editor is closing.
 	bool add_boot_config(Orvanta::Vector<ContentFileGuids::Entry> &scan, PostOperationQueue *queue, FileList &out);
 	// Adds "guids.db" when there is anything to put in it.
 	bool add_guid_database(const ContentFiles &content, PostOperationQueue *queue, FileList &out);
