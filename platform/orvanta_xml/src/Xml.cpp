@@ -346,7 +346,8 @@ const char *Xml::getData() const
 void Xml::setData(const char *data)
 {
 	// The new text takes the place of the first old piece, so text before children stays before them.
-	size_t at = content_.size();
+	// Without old text it leads the children, or follows what else the element holds.
+	size_t at = children_.empty() ? content_.size() : 0;
 	for (size_t i = content_.size(); i-- > 0;)
 	{
 		if (content_[i].kind == Item::TEXT)
@@ -355,8 +356,6 @@ void Xml::setData(const char *data)
 			at = i;
 		}
 	}
-	if (at == content_.size() && !children_.empty())
-		at = 0;
 	if (data && *data)
 		content_.insert(content_.begin() + long(at), Item{Item::TEXT, nullptr, data});
 }

@@ -143,6 +143,35 @@ TEST(Xml, MixedTextStaysOnItsLine)
 	EXPECT_EQ(text_of(folder, "out.xml"), "<a>new<b>two</b><!--c--></a>\n");
 }
 
+TEST(Xml, NewTextStandsWhereTheOldTextStood)
+{
+	struct Case
+	{
+		const char *document;
+		const char *data;
+		const char *saved;
+	};
+	const Case cases[] = {
+		{"<a>x</a>", "new", "<a>new</a>\n"},
+		{"<a>one<b/>three</a>", "new", "<a>new<b/></a>\n"},
+		{"<a><b/>tail</a>", "new", "<a><b/>new</a>\n"},
+		{"<a><b/>mid<c/></a>", "new", "<a><b/>new<c/></a>\n"},
+		{"<a><b/></a>", "new", "<a>new<b/></a>\n"}, // no text yet: it leads
+		{"<a><!--c--></a>", "new", "<a><!--c-->new</a>\n"},
+		{"<a><b/>tail</a>", "", "<a>\n\t<b/>\n</a>\n"},
+	};
+	TempFolder folder;
+	for (const Case &c : cases)
+	{
+		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+		ASSERT_TRUE(xml->load(folder.write("in.xml", c.document).toUtf8().constData())) << c.document;
+		xml->setData(c.data);
+		EXPECT_STREQ(xml->getData(), c.data) << c.document;
+		ASSERT_TRUE(xml->save(folder.file("out.xml").toUtf8().constData(), false, "\t"));
+		EXPECT_EQ(text_of(folder, "out.xml"), c.saved) << c.document;
+	}
+}
+
 TEST(Xml, ARoundTripKeepsWhatTheDocumentSays)
 {
 	struct Case

@@ -45,6 +45,7 @@ enum Outcome
 	DAMAGED,
 	OTHER_KIND,
 	OTHER_SIZE,
+	TOO_LARGE,
 };
 
 // Only trivially destructible locals live here: longjmp skips destructors.
@@ -69,7 +70,9 @@ Outcome run(jpeg_decompress_struct &info, Failure &failure, const uint8_t *strea
 	jpeg_start_decompress(&info);
 	if (info.output_width != width || info.output_height != height || info.output_components != 4)
 		return OTHER_KIND;
-	image.resize(static_cast<int>(width), static_cast<int>(height));
+	// A picture refused for its size has no rows to decode into.
+	if (!image.resize(static_cast<int>(width), static_cast<int>(height)))
+		return TOO_LARGE;
 	const size_t row = static_cast<size_t>(width) * 4;
 	while (info.output_scanline < height)
 	{
@@ -105,6 +108,7 @@ bool decode(const uint8_t *stream, size_t size, uint32_t width, uint32_t height,
 		reason = String::format("the JPEG stream holds a %ux%u picture where the header says %ux%u",
 			stream_width, stream_height, width, height);
 		break;
+	case TOO_LARGE: reason = String::format("a %ux%u picture is too large", width, height); break;
 	}
 	image = Image();
 	return false;
