@@ -206,7 +206,8 @@ bool generateContentProject(const QString &projectFolder, int count, QString *er
 			return false;
 		if (unused(i))
 			names += path.toUtf8() + '\n';
-		// The code names one texture and one mesh of the unused ones in every block it names.
+		// The code names the first texture of every world's block and the first mesh of every other
+		// block, none of which a root reaches.
 		if ((unused(i) && i % 10 == MESH_A) || i % 20 == TEXTURE_A)
 			quoted.append(path);
 		if (i % 100 == 99 || i == count - 1)

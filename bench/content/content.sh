@@ -28,7 +28,8 @@ plain_tools() {
 declare -A collect_ms
 for count in ${COUNTS:-10000 100000}; do
 	project=$work/p$count
-	"$bench" generate "$project" "$count" > /dev/null 2>&1
+	"$bench" generate "$project" "$count" > /dev/null 2> "$work/generate.log" \
+		|| { echo "generating $count assets failed:" >&2; cat "$work/generate.log" >&2; exit 1; }
 	echo "== $count assets"
 	echo "open alone (asset manager from its index) vs rg, rg: $(pair "$bench open $project/data" "$(plain_tools "$project")")"
 	line=$(pair "$bench collect $project/data" "$(plain_tools "$project")")

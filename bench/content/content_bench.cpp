@@ -86,6 +86,8 @@ bool collect(const QString &data, as::AssetManager &manager)
 	QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
 	worker->start();
 	loop.exec();
+	// finished() arrives while the thread is still ending: deleting it before then aborts.
+	worker->wait();
 	delete worker;
 	std::fprintf(stderr, "collect: %.1f ms\n", ms(timer));
 	std::printf("%s: %d files, %d GUID records\n", collected ? "collected" : "failed", files.size(), guidRecords(files));

@@ -40,18 +40,24 @@ QByteArray contents(const QString &path)
 	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// The arguments the application printed, NUL-separated.
+// Arguments as the stand-in application writes them, each ended by a NUL.
+QStringList nul_ended(const QByteArray &bytes)
+{
+	QStringList arguments;
+	for (const QByteArray &argument : bytes.split('\0'))
+		arguments.append(QString::fromUtf8(argument));
+	arguments.removeLast();
+	return arguments;
+}
+
+// The arguments the application printed.
 QStringList run_launcher(const QString &script)
 {
 	QProcess run;
 	run.start(script, QStringList());
 	EXPECT_TRUE(run.waitForFinished(30000));
 	EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-	QStringList received;
-	for (const QByteArray &argument : run.readAllStandardOutput().split('\0'))
-		received.append(QString::fromUtf8(argument));
-	received.removeLast();
-	return received;
+	return nul_ended(run.readAllStandardOutput());
 }
 
 void expect_stage_progress(const QVector<int> &progress)
@@ -201,7 +207,7 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 		EXPECT_EQ(QString::fromUtf8(Orvanta::BootConfig::getPath().get()), sample.editorBootConfig());
 
 		const QString out = sample.outputFolder();
-		for (const QString &file : {"bin/Meadow_x64", "bin/libOrvanta_double_x64.so"})
+		for (const QString &file : QStringList{"bin/Meadow_x64", "bin/libOrvanta_double_x64.so"})
 			EXPECT_EQ(contents(out + file), contents(sample.engine.binaries_path + file.mid(4))) << file.toStdString();
 		EXPECT_TRUE(QFileInfo(out + "Meadow.sh").isExecutable());
 
@@ -215,8 +221,11 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 		EXPECT_EQ(built.keys(), expected);
 		EXPECT_EQ(packed > 0, c.pack);
 		for (const QString &file : expected)
-			if (file != "configs/default.boot" && file != "guids.db")
-				EXPECT_EQ(built.value(file), contents(sample.dataFolder() + file)) << file.toStdString();
+		{
+			if (file == "configs/default.boot" || file == "guids.db")
+				continue;
+			EXPECT_EQ(built.value(file), contents(sample.dataFolder() + file)) << file.toStdString();
+		}
 
 		const QMap<QString, QString> boot = boot_values(built.value("configs/default.boot"));
 		EXPECT_EQ(boot.value("window_title"), "Meadow");
@@ -312,15 +321,11 @@ TEST(SampleBuild, TheBinaryLauncherIsBuiltWithItsQtFilesAndStartsTheApplicationF
 	const QByteArray loader_log = launcher.readAllStandardError();
 	EXPECT_EQ(launcher.exitCode(), 0) << loader_log.right(4000).constData();
 	const QStringList initialised = initialised_libraries(loader_log);
-	for (const QString &file : {"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5"})
+	for (const QString &file : QStringList{"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5"})
 		EXPECT_TRUE(initialised.contains(QDir::cleanPath(out + file))) << file.toStdString() << " not loaded from the build";
 
 	ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out + "bin/args.out"); }, 30000));
-	QStringList received;
-	for (const QByteArray &argument : contents(out + "bin/args.out").split('\0'))
-		received.append(QString::fromUtf8(argument));
-	received.removeLast();
-	EXPECT_EQ(received, sample.launcherArguments());
+	EXPECT_EQ(nul_ended(contents(out + "bin/args.out")), sample.launcherArguments());
 }
 
 TEST(SampleBuild, AFailingPreActionResumesTheEditorAndLeavesNoArchive)
