@@ -25,13 +25,12 @@ std::unique_ptr<FilesSource> ContentFilesSourceFactory::create(const BuildEnviro
 	AssetWildcardList wildcards = options.wildcards;
 	wildcards.append({QStringLiteral("core/*"), true, true});
 
+	// Each is resolved once: a resolution asks the file system whether the file is there.
+	const Orvanta::OGUID icon = resolve_startup_guid(options.icon);
 	Orvanta::Vector<Orvanta::OGUID> startup;
-	for (const Orvanta::OGUID &guid : {options.world, options.banner, options.icon})
-	{
-		const Orvanta::OGUID resolved = resolve_startup_guid(guid);
+	for (const Orvanta::OGUID &resolved : {resolve_startup_guid(options.world), resolve_startup_guid(options.banner), icon})
 		if (!resolved.isEmpty())
 			startup.append(resolved);
-	}
 
 	std::shared_ptr<const AssetPathExaminer> examiner;
 	if (options.delete_unused)
@@ -44,7 +43,7 @@ std::unique_ptr<FilesSource> ContentFilesSourceFactory::create(const BuildEnviro
 				   : std::make_unique<deps::DependenciesWalker>();
 
 	return std::make_unique<ContentFilesSource>(std::move(walker), env.paths.data_dir, std::move(examiner), startup,
-		options.name, startup_data_path(resolve_startup_guid(options.icon)), options.content_exclusions,
+		options.name, startup_data_path(icon), options.content_exclusions,
 		options.boot_config);
 }
 
