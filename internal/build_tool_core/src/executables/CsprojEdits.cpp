@@ -54,15 +54,25 @@ struct ConfigurationGroup
 	QStringList pieces; // of its Condition
 };
 
+// The root-level PropertyGroups that carry a Condition, in order.
+QVector<const Orvanta::Xml *> conditional_groups(const Orvanta::Xml &project)
+{
+	QVector<const Orvanta::Xml *> groups;
+	for (int i = 0; i < project.getNumChildren(); i++)
+	{
+		const Orvanta::Xml *group = project.getChild(i);
+		if (is_property_group(group) && group->findArg("Condition") >= 0)
+			groups.append(group);
+	}
+	return groups;
+}
+
 // The root-level PropertyGroups whose Condition's last piece is exactly that configuration, in order.
 QVector<ConfigurationGroup> configuration_groups(const Orvanta::Xml &project, const QString &configuration)
 {
 	QVector<ConfigurationGroup> groups;
-	for (int i = 0; i < project.getNumChildren(); i++)
+	for (const Orvanta::Xml *group : conditional_groups(project))
 	{
-		const Orvanta::Xml *group = project.getChild(i);
-		if (!is_property_group(group) || group->findArg("Condition") < 0)
-			continue;
 		QStringList pieces = condition_pieces(condition_of(*group));
 		if (!pieces.isEmpty() && pieces.last() == configuration)
 			groups.append({group, std::move(pieces)});
@@ -87,11 +97,8 @@ QString csproj_group_configuration(const QString &condition)
 QStringList csproj_configurations(const Orvanta::Xml &project)
 {
 	QStringList names;
-	for (int i = 0; i < project.getNumChildren(); i++)
+	for (const Orvanta::Xml *group : conditional_groups(project))
 	{
-		const Orvanta::Xml *group = project.getChild(i);
-		if (!is_property_group(group) || group->findArg("Condition") < 0)
-			continue;
 		const QString name = csproj_group_configuration(condition_of(*group));
 		if (!name.isEmpty())
 			names.append(name);
