@@ -290,17 +290,17 @@ bool Xml::save(const char *path, bool quiet, const char *indent) const
 	};
 	if (name_.empty())
 		return fail(QStringLiteral("the element has no name"));
-	if (!file.open(QIODevice::WriteOnly))
-		return fail(file.errorString());
-	QXmlStreamWriter writer(&file);
+	QByteArray text;
+	QXmlStreamWriter writer(&text);
 	writer.setCodec("UTF-8");
 	XmlWriter(writer, QString::fromUtf8(indent ? indent : "")).write_document(*this);
-	if (writer.hasError())
-	{
-		file.cancelWriting();
+	// A file that already says this is left alone: tools watching it would rebuild for nothing.
+	QFile old(file.fileName());
+	if (old.open(QIODevice::ReadOnly) && old.size() == text.size() && old.readAll() == text)
+		return true;
+	if (!file.open(QIODevice::WriteOnly))
 		return fail(file.errorString());
-	}
-	if (!file.commit())
+	if (file.write(text) != text.size() || !file.commit())
 		return fail(file.errorString());
 	return true;
 }

@@ -3,8 +3,8 @@
 #include "PlayerOptions.h"
 
 #include <Orvanta/BootConfig.h>
-#include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
+#include <Orvanta/ReadLimits.h>
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -20,6 +20,9 @@ namespace player
 namespace
 {
 
+// An icon is a small picture; a larger file named by a damaged boot configuration is not read whole.
+constexpr uint64_t WINDOW_ICON_LIMIT = uint64_t(4) << 20;
+
 void setIcon(QWidget &window)
 {
 	const Orvanta::String path = Orvanta::BootConfig::getWindowIconPath();
@@ -28,7 +31,7 @@ void setIcon(QWidget &window)
 	std::string bytes;
 	Orvanta::String reason;
 	QImage image;
-	if (!Orvanta::FileSystem::readFile(path.get(), bytes, &reason))
+	if (!Orvanta::ReadLimits::readFile(path.get(), WINDOW_ICON_LIMIT, bytes, &reason))
 		Orvanta::Log::warning("Player: can't read the window icon \"%s\": %s\n", path.get(), reason.get());
 	else if (!image.loadFromData(reinterpret_cast<const uchar *>(bytes.data()), static_cast<int>(bytes.size())))
 		Orvanta::Log::warning("Player: the window icon \"%s\" is no image\n", path.get());

@@ -2,7 +2,9 @@
 
 #include <Orvanta/Xml.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,28 @@ TEST(Xml, AFailedSaveKeepsTheOldFile)
 	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Root");
 	EXPECT_FALSE(xml->save(folder.file("no/such/folder/out.xml").toUtf8().constData(), true, "\t"));
 	EXPECT_FALSE(QFile::exists(folder.file("no/such/folder/out.xml")));
+}
+
+TEST(Xml, AnUnchangedDocumentIsNotWrittenAgain)
+{
+	TempFolder folder;
+	const QString path = folder.write("game.csproj", PROJECT);
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create();
+	ASSERT_TRUE(xml->load(path.toUtf8().constData()));
+	const QDateTime long_ago(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+	{
+		QFile file(path);
+		ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+	}
+	ASSERT_TRUE(xml->save(path.toUtf8().constData(), false, "\t"));
+	EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), long_ago);
+	EXPECT_EQ(text_of(folder, "game.csproj"), PROJECT);
+
+	xml->getChild("Note")->setData("neu");
+	ASSERT_TRUE(xml->save(path.toUtf8().constData(), false, "\t"));
+	EXPECT_NE(QFileInfo(path).lastModified().toUTC(), long_ago);
+	EXPECT_NE(text_of(folder, "game.csproj").find("<Note>neu</Note>"), std::string::npos);
 }
 
 } // namespace

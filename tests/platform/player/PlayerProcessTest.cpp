@@ -190,6 +190,8 @@ TEST(PlayerProcess, AnIconThatCannotBeShownIsReported)
 		{"a picture", png, nullptr},
 		{"no picture", "not a picture", "Player: the window icon \"icons/game.png\" is no image\n"},
 		{"missing", QByteArray(), "Player: can't read the window icon \"icons/game.png\": "},
+		{"too large", png + QByteArray((4 << 20) + 1 - png.size(), '\0'),
+			"Player: can't read the window icon \"icons/game.png\": the file is "},
 	};
 	for (const auto &row : rows)
 	{
