@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Orvanta
 {
@@ -25,18 +27,22 @@ bool fail(const String &path, int code, std::string &bytes, String *error)
 bool readWholeFile(const String &path, std::string &bytes, String *error)
 {
 	bytes.clear();
-	FILE *file = std::fopen(path.get(), "rb");
-	if (!file)
+	// Non-blocking, so that a named pipe in a file's place is refused rather than waited on for ever.
+	const int fd = ::open(path.get(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (fd < 0)
 		return fail(path, errno, bytes, error);
 	struct stat info;
 	int code = 0;
-	if (::fstat(fileno(file), &info) != 0)
+	if (::fstat(fd, &info) != 0)
 		code = errno;
 	else if (!S_ISREG(info.st_mode))
 		code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+	FILE *file = code == 0 ? ::fdopen(fd, "rb") : nullptr;
+	if (code == 0 && !file)
+		code = errno;
 	if (code != 0)
 	{
-		std::fclose(file);
+		::close(fd);
 		return fail(path, code, bytes, error);
 	}
 	char buffer[65536];
