@@ -1,8 +1,10 @@
 #include "FileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +26,7 @@ bool fail(const String &path, int code, std::string &bytes, String *error)
 
 } // namespace
 
-bool readWholeFile(const String &path, std::string &bytes, String *error)
+bool readFileStart(const String &path, size_t most, std::string &bytes, String *error)
 {
 	bytes.clear();
 	// Non-blocking, so that a named pipe in a file's place is refused rather than waited on for ever.
@@ -47,7 +49,8 @@ bool readWholeFile(const String &path, std::string &bytes, String *error)
 	}
 	char buffer[65536];
 	size_t count;
-	while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+	while (bytes.size() < most &&
+		(count = std::fread(buffer, 1, std::min(sizeof(buffer), most - bytes.size()), file)) > 0)
 		bytes.append(buffer, count);
 	const bool failed = std::ferror(file) != 0;
 	code = errno;
@@ -55,6 +58,11 @@ bool readWholeFile(const String &path, std::string &bytes, String *error)
 	if (failed)
 		return fail(path, code, bytes, error);
 	return true;
+}
+
+bool readWholeFile(const String &path, std::string &bytes, String *error)
+{
+	return readFileStart(path, std::numeric_limits<size_t>::max(), bytes, error);
 }
 
 } // namespace Orvanta
