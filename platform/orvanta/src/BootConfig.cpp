@@ -90,23 +90,29 @@ bool readConfigText(const String &path, std::string &text)
 		return false;
 	}
 
-	std::ifstream file;
-	if (path.startsWith("/"))
-		file.open(path.get(), std::ios::in | std::ios::binary);
-	if (!file.is_open())
+	// A device in its place would be read for ever, a huge file for minutes, and merely opening a
+	// named pipe waits for a writer: what stands there is looked at before it is opened.
+	std::error_code error;
+	const std::filesystem::path location(path.get());
+	const std::filesystem::file_status status =
+		path.startsWith("/") ? std::filesystem::status(location, error) : std::filesystem::file_status();
+	if (!std::filesystem::exists(status))
 	{
 		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
 		return false;
 	}
-	// A device or pipe in its place would be read for ever, a huge file for minutes.
-	std::error_code error;
-	const std::filesystem::path location(path.get());
-	const bool regular = std::filesystem::is_regular_file(location, error);
+	const bool regular = std::filesystem::is_regular_file(status);
 	const uintmax_t size = regular ? std::filesystem::file_size(location, error) : 0;
 	if (!regular || error || !ReadLimits::fits(size, ReadLimits::BOOT_CONFIG, &reason))
 	{
 		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(),
 			reason.empty() ? "it is no regular file" : reason.get());
+		return false;
+	}
+	std::ifstream file(path.get(), std::ios::in | std::ios::binary);
+	if (!file.is_open())
+	{
+		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
 		return false;
 	}
 	std::ostringstream bytes;

@@ -160,6 +160,9 @@ TEST_F(BootConfigTest, OversizedOrSpecialFileIsNotReadAndKeepsTheCurrentValues)
 			"BootConfig::load(): can't read \"" + path + "\": the file is 1.0 MB, larger than the 1.0 MB allowed\n"},
 		{"a device", [this] { return QFile::link("/dev/zero", folder.file("configs/editor.boot")); },
 			"BootConfig::load(): can't read \"" + path + "\": it is no regular file\n"},
+		{"a named pipe, which would wait for a writer",
+			[this] { return ::mkfifo(QFile::encodeName(folder.file("configs/editor.boot")).constData(), 0600) == 0; },
+			"BootConfig::load(): can't read \"" + path + "\": it is no regular file\n"},
 	};
 	for (const auto &c : cases)
 	{

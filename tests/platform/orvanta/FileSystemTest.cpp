@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sys/stat.h>
 #include <string>
 
 using Orvanta::FileSystem;
@@ -305,6 +306,12 @@ TEST_F(FileSystemQueries, ReadsFilesAndSaysWhyItCannot)
 	EXPECT_EQ(text(error), "Can't open \"" + data() + "meshes\": Is a directory");
 	EXPECT_FALSE(FileSystem::readFile(guidPath(42).c_str(), bytes, &error));
 	EXPECT_EQ(text(error), "\"" + guidPath(42) + "\" is no file of the mounted tree");
+
+	// A named pipe in a file's place is refused at once: waiting for a writer would hang the reader.
+	const std::string pipe = data() + "meshes/pipe.mesh";
+	ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+	EXPECT_FALSE(FileSystem::readFile("meshes/pipe.mesh", bytes, &error));
+	EXPECT_EQ(text(error), "Can't open \"" + pipe + "\": Invalid argument");
 }
 
 TEST_F(FileSystemQueries, AVirtualFileIsARelativeOrGUIDPathOfAnExistingFile)

@@ -1,12 +1,12 @@
 #include <Orvanta/Material.h>
 
-#include <Orvanta/File.h>
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/TextureFile.h>
 
+#include "../FileReader.h"
 #include "../JsonValue.h"
 
 #include <algorithm>
@@ -155,16 +155,11 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 // read whole, within a texture's limit.
 uint64_t texturePixels(const String &path)
 {
-	File file;
-	const String absolute = FileSystem::getAbsolutePath(path.get());
-	if (!absolute.empty() && file.open(absolute, "rb"))
-	{
-		char header[TEXTURE_HEADER_BYTES];
-		const size_t read = file.read(header, sizeof(header));
-		return TextureFile::claimedPixelBytes(header, read) / 4;
-	}
 	std::string bytes;
 	String reason;
+	const String absolute = FileSystem::getAbsolutePath(path.get());
+	if (!absolute.empty() && readFileStart(absolute, TEXTURE_HEADER_BYTES, bytes, nullptr))
+		return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;
 	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &reason))
 		return 0;
 	return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using Orvanta::Image;
 using Orvanta::Material;
 using Orvanta::Materials;
@@ -145,6 +147,18 @@ TEST_F(MaterialsTest, ADamagedTextureDrawsGreyWithOneWarning)
 	ASSERT_EQ(lines.size(), 1u);
 	EXPECT_NE(lines[0].find("short.texture"), std::string::npos) << lines[0];
 	EXPECT_NE(lines[0].find("the file size does not match the picture"), std::string::npos) << lines[0];
+}
+
+// A named pipe where a parent's texture should be must not keep the worker waiting for a writer.
+TEST_F(MaterialsTest, ANamedPipeForAnInheritedTextureIsRefusedWithoutWaiting)
+{
+	ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path() + "/textures/pipe.texture").constData(), 0600), 0);
+	addMaterial("piped.mat", R"({"textures": {"albedo": "textures/pipe.texture"}})");
+	addMaterial("child.mat", QByteArray(R"({"parent": ")") + pathOf("piped.mat") + R"("})");
+	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("child.mat"));
+	ASSERT_TRUE(runFramesUntil([] { return Orvanta::Render::getNumCompiledShaders() == 0; }));
+	ASSERT_TRUE(material->isPrepared());
+	EXPECT_EQ(material->getShading()->texel_scale, 0.0);
 }
 
 TEST_F(MaterialsTest, AnOversizedMaterialFileIsRefusedUnreadWithOneWarning)
