@@ -27,11 +27,6 @@ namespace
 // Larger files are not rewritten (they would be held whole in memory); their references stay.
 const qint64 MAX_REWRITTEN_FILE_SIZE = qint64(Orvanta::ReadLimits::WORLD);
 
-QByteArray utf8(const QString &text)
-{
-	return text.toUtf8();
-}
-
 // Without write permission for anyone the file is read-only, also to a user whom the system would
 // let write it.
 bool isReadOnly(const QByteArray &native, const struct stat &st)
@@ -174,13 +169,13 @@ AssetReplaceWorker::Outcome AssetReplaceWorker::rewriteFile(const QString &path,
 	if (isReadOnly(native, st))
 	{
 		Orvanta::Log::warning("[Asset Replacer] \"%s\" is read-only; its references are left as they are.\n",
-			utf8(path).constData());
+			native.constData());
 		return Outcome::SKIPPED;
 	}
 	QString error;
 	if (!batch.replaceExisting(path, bytes, as::SafeFileBatch::FileIdentity::of(st), &error))
 	{
-		Orvanta::Log::warning("[Asset Replacer] %s\n", utf8(error).constData());
+		Orvanta::Log::warning("[Asset Replacer] %s\n", error.toUtf8().constData());
 		return Outcome::SKIPPED;
 	}
 	return Outcome::WRITTEN;
@@ -262,7 +257,7 @@ bool AssetReplaceWorker::runWork(core::ProgressListener *listener)
 	Orvanta::HashMap<QString, bool> failed;
 	for (const as::SafeFileBatch::Failure &failure : batch.commit())
 	{
-		Orvanta::Log::warning("[Asset Replacer] %s\n", utf8(failure.error).constData());
+		Orvanta::Log::warning("[Asset Replacer] %s\n", failure.error.toUtf8().constData());
 		failed.append(failure.path, true);
 	}
 	for (Change &change : changes)
@@ -280,8 +275,9 @@ bool AssetReplaceWorker::runWork(core::ProgressListener *listener)
 		{
 			if (change.fileWritten)
 				Orvanta::Log::message("[Asset Replacer] \"%s\" has been changed.\n",
-					utf8(project_.root.isEmpty() || !change.path.startsWith(project_.root) ? change.path
+					(project_.root.isEmpty() || !change.path.startsWith(project_.root) ? change.path
 																						 : change.path.mid(project_.root.size()))
+						.toUtf8()
 						.constData());
 			continue;
 		}

@@ -14,9 +14,9 @@ namespace as_deps
 namespace
 {
 
-const char PREFIX[] = "guid://";
-const int PREFIX_LENGTH = 7;
-const int DIGITS = deps::GuidScanner::REFERENCE_LENGTH - PREFIX_LENGTH;
+const char *const PREFIX = deps::GuidScanner::PREFIX;
+const int PREFIX_LENGTH = deps::GuidScanner::PREFIX_LENGTH;
+const int DIGITS = deps::GuidScanner::DIGITS;
 
 } // namespace
 

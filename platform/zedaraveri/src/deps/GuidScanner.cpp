@@ -8,9 +8,9 @@ namespace deps
 namespace
 {
 
-const char PREFIX[] = "guid://";
-const int PREFIX_LENGTH = 7;
-const int DIGITS = 40;
+const char *const PREFIX = GuidScanner::PREFIX;
+const int PREFIX_LENGTH = GuidScanner::PREFIX_LENGTH;
+const int DIGITS = GuidScanner::DIGITS;
 
 bool isHexDigit(char c)
 {

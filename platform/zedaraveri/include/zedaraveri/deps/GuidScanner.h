@@ -15,8 +15,10 @@ namespace deps
 class GuidScanner
 {
 public:
-	// "guid://" and 40 digits.
-	static const int REFERENCE_LENGTH = 47;
+	static constexpr const char PREFIX[] = "guid://";
+	static const int PREFIX_LENGTH = 7;
+	static const int DIGITS = 40;
+	static const int REFERENCE_LENGTH = PREFIX_LENGTH + DIGITS;
 
 	void feed(const char *data, int size);
 	void feed(const QByteArray &bytes) { feed(bytes.constData(), bytes.size()); }
