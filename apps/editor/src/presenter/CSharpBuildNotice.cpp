@@ -1,22 +1,11 @@
 #include "CSharpBuildNotice.h"
+#include "PresenterTr.h"
 
 #include <zedaraveri/ConsoleWidget.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
-#include <QCoreApplication>
-
 namespace OrvantaEditor
 {
-
-namespace
-{
-
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
-}
-
-} // namespace
 
 CSharpBuildNotice show_csharp_build_notice(bool success, QWidget *parent, std::function<void()> showConsole, int lifetimeMs)
 {
