@@ -1,22 +1,11 @@
 #include "CSharpBuildNotice.h"
+#include "PresenterTr.h"
 
 #include <zedaraveri/ConsoleWidget.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
-#include <QCoreApplication>
-
 namespace OrvantaEditor
 {
-
-namespace
-{
-
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
-}
-
-} // namespace
 
 CSharpBuildNotice show_csharp_build_notice(bool success, QWidget *parent, std::function<void()> showConsole, int lifetimeMs)
 {
@@ -34,27 +23,25 @@ CSharpBuildNotice show_csharp_build_notice(bool success, QWidget *parent, std::f
 	const QPointer<NotifyWidget> guardedNotification(notification);
 	auto *timer = new core::Timer();
 	const QPointer<core::Timer> guardedTimer(timer);
-	timer->setCallback([guardedNotification, guardedTimer] {
+	// The lifetime's end and a click close it the same way.
+	const auto dismiss = [guardedNotification, guardedTimer] {
 		if (guardedTimer)
+		{
+			guardedTimer->cancel();
 			guardedTimer->deleteLater();
+		}
 		if (guardedNotification)
 			guardedNotification->deleteLater();
-	});
+	};
+	timer->setCallback(dismiss);
 	timer->callOnce(lifetimeMs);
 	QObject::connect(notification, &QObject::destroyed, timer, &QObject::deleteLater);
 
-	QObject::connect(notification, &NotifyWidget::clicked, notification,
-		[guardedNotification, guardedTimer, showConsole = std::move(showConsole)] {
-			if (showConsole)
-				showConsole();
-			if (guardedNotification)
-				guardedNotification->deleteLater();
-			if (guardedTimer)
-			{
-				guardedTimer->cancel();
-				guardedTimer->deleteLater();
-			}
-		});
+	QObject::connect(notification, &NotifyWidget::clicked, notification, [dismiss, showConsole = std::move(showConsole)] {
+		if (showConsole)
+			showConsole();
+		dismiss();
+	});
 	return {guardedNotification, guardedTimer};
 }
 

@@ -1,6 +1,7 @@
 #include "LightMeterOverlays.h"
 
 #include "LiveOverlay.h"
+#include "RenderDebugModeFollower.h"
 
 #include <zedaraveri/viewport/LightMeterMaxIntensityWidget.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
@@ -15,16 +16,6 @@ namespace
 {
 
 const char *const CONTROL_NAME = "light_meter_viewport";
-
-// The control of a viewport that is still in use, searched among all its descendants.
-LightMeterMaxIntensityWidget *liveControl(ViewportWindowScene *viewport)
-{
-	for (LightMeterMaxIntensityWidget *control :
-		viewport->findChildren<LightMeterMaxIntensityWidget *>(QString::fromLatin1(CONTROL_NAME)))
-		if (!control->isHidden())
-			return control;
-	return nullptr;
-}
 
 LightMeterMaxIntensityWidget *makeControl(
 	ViewportsOverlays &overlays, ViewportManager *manager, LightMeter *meter, ViewportWindowScene *viewport)
@@ -45,7 +36,7 @@ LightMeterMaxIntensityWidget *makeControl(
 	// Linked both ways: valueChanged comes only on a change, so each move settles after one round.
 	for (ViewportWindowScene *other : overlays.getViewports())
 	{
-		LightMeterMaxIntensityWidget *linked = liveControl(other);
+		LightMeterMaxIntensityWidget *linked = findLiveOverlay<LightMeterMaxIntensityWidget>(overlays, other);
 		if (!linked || linked == control)
 			continue;
 		QObject::connect(linked, &LightMeterMaxIntensityWidget::valueChanged, control,
@@ -61,20 +52,10 @@ void overlayIfInMode(ViewportsOverlays &overlays, ViewportManager *manager, Ligh
 	ViewportWindowScene *viewport, int mode)
 {
 	// A viewport that has its control keeps it: a repeated entry adds none.
-	if (mode != Orvanta::Renderer::DEBUG_MODE_LIGHT_METER || liveControl(viewport))
+	if (mode != Orvanta::Renderer::DEBUG_MODE_LIGHT_METER || findLiveOverlay<LightMeterMaxIntensityWidget>(overlays, viewport))
 		return;
 	overlays.overlayOnViewport(viewport, makeControl(overlays, manager, meter, viewport),
 		ViewportsOverlays::PLACEMENT_TOP_LEFT);
-}
-
-void follow(ViewportsOverlays &overlays, ViewportManager *manager, LightMeter *meter, ViewportWindowScene *viewport)
-{
-	if (!viewport)
-		return;
-	overlayIfInMode(overlays, manager, meter, viewport, viewport->getRenderDebugMode());
-	ViewportsOverlays *held = &overlays;
-	QObject::connect(viewport, &ViewportWindowScene::renderDebugModeChanged, held,
-		[held, manager, meter, viewport](int mode) { overlayIfInMode(*held, manager, meter, viewport, mode); });
 }
 
 } // namespace
@@ -82,11 +63,10 @@ void follow(ViewportsOverlays &overlays, ViewportManager *manager, LightMeter *m
 QMetaObject::Connection overlayLightMeterControls(
 	ViewportsOverlays &overlays, ViewportManager *manager, LightMeter *meter, QObject *context)
 {
-	for (ViewportWindowScene *viewport : overlays.getViewports())
-		follow(overlays, manager, meter, viewport);
 	ViewportsOverlays *held = &overlays;
-	return QObject::connect(held, &ViewportsOverlays::viewportAdded, context,
-		[held, manager, meter](ViewportWindowScene *viewport) { follow(*held, manager, meter, viewport); });
+	return followRenderDebugModes(overlays, context, [held, manager, meter](ViewportWindowScene *viewport, int mode) {
+		overlayIfInMode(*held, manager, meter, viewport, mode);
+	});
 }
 
 } // namespace OrvantaEditor

@@ -1,4 +1,5 @@
 #include "PreBuildCheck.h"
+#include "PresenterTr.h"
 
 #include <build_tool_core/OutputFolder.h>
 #include <build_tool_core/UserOptions.h>
@@ -7,7 +8,6 @@
 #include <zedaraveri/controls/WorldControls.h>
 #include <zedaraveri/cs/Manager.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -17,11 +17,6 @@ namespace OrvantaEditor
 
 namespace
 {
-
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
-}
 
 // Whether the folder holds any entry: hidden and system ones count, as the build's remover deletes
 // them too. Stops at the first one, so a large folder is not listed whole.

@@ -1,6 +1,7 @@
 #include "TextureDensityOverlays.h"
 
 #include "LiveOverlay.h"
+#include "RenderDebugModeFollower.h"
 
 #include <zedaraveri/viewport/TextureScreenDensityWidget.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
@@ -33,25 +34,13 @@ void legendStep(ViewportsOverlays &overlays, ViewportWindowScene *viewport, int 
 	overlays.overlayOnViewport(viewport, legend, ViewportsOverlays::PLACEMENT_TOP_LEFT);
 }
 
-void follow(ViewportsOverlays &overlays, ViewportWindowScene *viewport)
-{
-	if (!viewport)
-		return;
-	legendStep(overlays, viewport, viewport->getRenderDebugMode());
-	ViewportsOverlays *held = &overlays;
-	QObject::connect(viewport, &ViewportWindowScene::renderDebugModeChanged, held,
-		[held, viewport](int mode) { legendStep(*held, viewport, mode); });
-}
-
 } // namespace
 
 QMetaObject::Connection overlayTextureDensityLegends(ViewportsOverlays &overlays, QObject *context)
 {
-	for (ViewportWindowScene *viewport : overlays.getViewports())
-		follow(overlays, viewport);
 	ViewportsOverlays *held = &overlays;
-	return QObject::connect(held, &ViewportsOverlays::viewportAdded, context,
-		[held](ViewportWindowScene *viewport) { follow(*held, viewport); });
+	return followRenderDebugModes(
+		overlays, context, [held](ViewportWindowScene *viewport, int mode) { legendStep(*held, viewport, mode); });
 }
 
 } // namespace OrvantaEditor
