@@ -9,7 +9,8 @@ namespace build
 {
 
 // The resolutions offered to the built application, each a user-checkable row labelled
-// "1920x1080 [16:9]". Role ResolutionRole carries the row's Resolution.
+// "1920x1080 [16:9]". Role ResolutionRole carries the row's Resolution. Only the check state can be
+// set, and setting the state a row already has emits nothing.
 class ResolutionsModel : public QAbstractListModel
 {
 	Q_OBJECT
@@ -34,6 +35,9 @@ public:
 	bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 private:
+	// A valid index of this model whose row exists.
+	bool holds(const QModelIndex &index) const;
+
 	struct Row
 	{
 		Resolution resolution;
