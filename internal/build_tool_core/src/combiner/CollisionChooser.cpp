@@ -1,46 +1,30 @@
 #include <build_tool_core/combiner/CollisionChooser.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include <memory>
+#include <QCoreApplication>
+#include <QMetaObject>
 
 namespace build
 {
 
-CollisionChooser message_box_collision_chooser()
+void CollisionWithdrawal::on_withdrawn(std::function<void()> handler)
 {
-	return [](const CollisionQuestion &question, CollisionAnswer answer) {
-		if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-		{
-			answer(CollisionChoice::First);
-			return;
-		}
-		const auto tr = [](const char *text) { return QCoreApplication::translate("DiffFilesWidget", text); };
-		auto *box = new QMessageBox(QApplication::activeWindow());
-		box->setAttribute(Qt::WA_DeleteOnClose);
-		box->setWindowTitle(tr("Output File Collision"));
-		box->setIcon(QMessageBox::Question);
-		box->setText(tr("You're trying to put two different source files to the same output file. ")
-			+ tr("Please select the one you want to use."));
-		box->setInformativeText(QStringLiteral("%1: %2\n%3: %4\n%5: %6")
-									.arg(tr("First File"), question.first, tr("Second File"), question.second,
-										tr("Output File"), question.output));
-		QPushButton *first = box->addButton(tr("Use First"), QMessageBox::AcceptRole);
-		QPushButton *second = box->addButton(tr("Use Second"), QMessageBox::AcceptRole);
-		box->setEscapeButton(first);
-		box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
-		box->setWindowModality(Qt::ApplicationModal);
-		// Every way the box goes away answers; the first answer counts, so closing means First.
-		auto shared = std::make_shared<CollisionAnswer>(std::move(answer));
-		QObject::connect(box, &QMessageBox::buttonClicked, box, [shared, second](QAbstractButton *button) {
-			(*shared)(button == second ? CollisionChoice::Second : CollisionChoice::First);
-		});
-		QObject::connect(box, &QObject::destroyed, [shared] { (*shared)(CollisionChoice::First); });
-		box->show();
-	};
+	std::lock_guard<std::mutex> lock(mutex_);
+	handler_ = std::move(handler);
+}
+
+void CollisionWithdrawal::withdraw()
+{
+	std::function<void()> handler;
+	{
+		std::lock_guard<std::mutex> lock(mutex_);
+		handler = std::move(handler_);
+		handler_ = nullptr;
+	}
+	QCoreApplication *app = QCoreApplication::instance();
+	if (!handler || !app)
+		return;
+	// Queued even on the GUI thread: the chooser's widgets may be in the middle of an event.
+	QMetaObject::invokeMethod(app, std::move(handler), Qt::QueuedConnection);
 }
 
 } // namespace build

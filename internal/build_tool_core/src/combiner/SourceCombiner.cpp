@@ -92,9 +92,19 @@ CollisionChoice SourceCombiner::ask(const QString &first, const QString &second,
 	core::ProgressListener *listener) const
 {
 	if (!chooser_)
+	{
+		if (!unasked_collision_logged_)
+			qWarning().noquote() << QStringLiteral("[Build Tool] Nothing asks which of two different user files "
+												   "goes to one output file; the first is kept. Output file: ")
+					+ output;
+		unasked_collision_logged_ = true;
 		return CollisionChoice::First;
+	}
 	auto pending = std::make_shared<PendingAnswer>();
-	const CollisionQuestion question{first, second, output};
+	CollisionQuestion question;
+	question.first = first;
+	question.second = second;
+	question.output = output;
 	CollisionAnswer answer = [pending](CollisionChoice choice) { pending->answer(choice); };
 	if (!core::MainThreadRunner::runWait([&] { chooser_(question, answer); }, 100))
 		return CollisionChoice::First;
@@ -118,7 +128,11 @@ CollisionChoice SourceCombiner::ask(const QString &first, const QString &second,
 		}
 	}
 	// A cancel keeps the first file; an answer after this point is ignored.
+	const bool gave_up = !pending->answered;
 	pending->answered = true;
+	lock.unlock();
+	if (gave_up)
+		question.withdrawal->withdraw();
 	return pending->choice;
 }
 

@@ -67,8 +67,6 @@ std::unique_ptr<Executor> make_executor(PreActionList pre_actions, FilesSourceLi
 		qCritical("[Build Tool] Can't create Executor (no FilesSource found).");
 		return nullptr;
 	}
-	if (!chooser)
-		chooser = message_box_collision_chooser();
 	auto action = std::make_unique<ActionCombiner>(std::move(pre_actions));
 	auto source = std::make_unique<SourceCombiner>(std::move(project_sources), std::move(user_sources), std::move(chooser));
 	return std::make_unique<Executor>(std::move(action), std::move(source), std::move(copier));

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,21 @@ TEST_F(SourceCombinerTest, TwoDifferentUserFilesAreAskedAbout)
 	}
 }
 
+TEST_F(SourceCombinerTest, WithoutAChooserEachCollisionKeepsTheFirstFileAndSaysSoOnce)
+{
+	const QString first = folder.write("a/readme.txt", "first");
+	const QString second = folder.write("b/readme.txt", "second");
+	const QString first_notes = folder.write("a/notes.txt", "first notes");
+	const QString second_notes = folder.write("b/notes.txt", "second notes");
+	QtMessages messages;
+	const FileList out = combine({FileList{}},
+		{{{first, "readme.txt"}, {first_notes, "notes.txt"}}, {{second, "readme.txt"}, {second_notes, "notes.txt"}}});
+	EXPECT_EQ(out, (FileList{{first, "readme.txt"}, {first_notes, "notes.txt"}}));
+	EXPECT_EQ(messages.warnings(),
+		QStringList{"[Build Tool] Nothing asks which of two different user files goes to one output file; the first "
+					"is kept. Output file: readme.txt"});
+}
+
 TEST_F(SourceCombinerTest, MissingSourcesAreDroppedSilently)
 {
 	const QString present = folder.write("engine/lib.so", "lib");
@@ -182,7 +198,9 @@ TEST_F(SourceCombinerTest, TheWorkerWaitsForALaterAnswer)
 {
 	const QString first = folder.write("a/readme.txt", "first");
 	const QString second = folder.write("b/readme.txt", "second");
-	const build::CollisionChooser later = [](const CollisionQuestion &, build::CollisionAnswer reply) {
+	auto withdrawn = std::make_shared<bool>(false);
+	const build::CollisionChooser later = [withdrawn](const CollisionQuestion &question, build::CollisionAnswer reply) {
+		question.withdrawal->on_withdrawn([withdrawn] { *withdrawn = true; });
 		QTimer::singleShot(0, [reply] { reply(CollisionChoice::Second); });
 	};
 	SourceCombiner combiner(sources({FileList{}}), sources({{{first, "readme.txt"}}, {{second, "readme.txt"}}}), later);
@@ -196,6 +214,9 @@ TEST_F(SourceCombinerTest, TheWorkerWaitsForALaterAnswer)
 	worker.join();
 	ASSERT_TRUE(done);
 	EXPECT_EQ(out, (FileList{{second, "readme.txt"}}));
+	// An answered question is not withdrawn.
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(*withdrawn);
 }
 
 TEST_F(SourceCombinerTest, ACancelledBuildStopsWaitingAndKeepsTheFirstFile)
@@ -204,7 +225,10 @@ TEST_F(SourceCombinerTest, ACancelledBuildStopsWaitingAndKeepsTheFirstFile)
 	const QString second = folder.write("b/readme.txt", "second");
 	std::atomic<bool> asked{false};
 	auto late_reply = std::make_shared<build::CollisionAnswer>();
-	const build::CollisionChooser never = [&asked, late_reply](const CollisionQuestion &, build::CollisionAnswer reply) {
+	auto withdrawn_on = std::make_shared<QThread *>(nullptr);
+	const build::CollisionChooser never = [&asked, late_reply, withdrawn_on](const CollisionQuestion &question,
+											  build::CollisionAnswer reply) {
+		question.withdrawal->on_withdrawn([withdrawn_on] { *withdrawn_on = QThread::currentThread(); });
 		*late_reply = reply;
 		asked = true;
 	};
@@ -221,6 +245,9 @@ TEST_F(SourceCombinerTest, ACancelledBuildStopsWaitingAndKeepsTheFirstFile)
 	worker.join();
 	ASSERT_TRUE(done);
 	EXPECT_EQ(out, (FileList{{first, "readme.txt"}}));
+	// The chooser hears, on the GUI thread, that its question is no longer wanted.
+	EXPECT_TRUE(QTest::qWaitFor([&] { return *withdrawn_on != nullptr; }, 10000));
+	EXPECT_EQ(*withdrawn_on, QCoreApplication::instance()->thread());
 	// An answer after the wait ended changes nothing.
 	(*late_reply)(CollisionChoice::Second);
 	EXPECT_EQ(out, (FileList{{first, "readme.txt"}}));

@@ -14,18 +14,14 @@
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/PackageOvkReader.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -385,33 +381,47 @@ TEST(SampleBuild, AnOutputFolderHoldingTheProjectIsRefusedAndNothingIsDeleted)
 	EXPECT_TRUE(critical[0].startsWith("[Build Tool] Can't clear output directory")) << critical[0].toStdString();
 }
 
-TEST(SampleBuild, TwoRulesWritingOneTargetAskTheUser)
+TEST(SampleBuild, TwoRulesWritingOneTargetAskTheChooser)
 {
-	SampleBuild sample;
-	sample.folder.write("user/other/readme.txt", "the other one");
-	sample.options.rules.append({sample.folder.file("user/other/readme.txt"), "docs/readme.txt"});
-	// The user presses "Use Second" in the dialog the build brings up.
-	QTimer clicker;
-	QStringList asked;
-	QObject::connect(&clicker, &QTimer::timeout, [&] {
-		for (QWidget *widget : QApplication::topLevelWidgets())
+	const struct
+	{
+		const char *name;
+		bool chooser;
+		build::CollisionChoice choice;
+		QByteArray written;
+		int warnings;
+	} cases[] = {
+		{"use second", true, build::CollisionChoice::Second, "the other one", 0},
+		{"use first", true, build::CollisionChoice::First, "read me", 0},
+		// Nothing to ask: the first file stays, and the log says so.
+		{"no chooser", false, build::CollisionChoice::First, "read me", 1},
+	};
+	for (const auto &c : cases)
+	{
+		SampleBuild sample;
+		sample.folder.write("user/other/readme.txt", "the other one");
+		sample.options.rules.append({sample.folder.file("user/other/readme.txt"), "docs/readme.txt"});
+		auto asked = std::make_shared<QVector<build::CollisionQuestion>>();
+		if (c.chooser)
 		{
-			auto *box = qobject_cast<QMessageBox *>(widget);
-			if (!box || !box->isVisible())
-				continue;
-			asked.append(box->informativeText());
-			for (QAbstractButton *button : box->buttons())
-				if (button->text() == "Use Second")
-					button->click();
+			sample.chooser = [asked, choice = c.choice](const build::CollisionQuestion &question, build::CollisionAnswer answer) {
+				asked->append(question);
+				answer(choice);
+			};
 		}
-	});
-	clicker.start(5);
-	const SampleBuild::Result result = sample.run();
-	clicker.stop();
-	ASSERT_TRUE(result.success);
-	ASSERT_EQ(asked.size(), 1);
-	EXPECT_TRUE(asked[0].contains(sample.folder.file("user/other/readme.txt")));
-	EXPECT_EQ(contents(sample.outputFolder() + "docs/readme.txt"), "the other one");
+		QtMessages messages;
+		const SampleBuild::Result result = sample.run();
+		ASSERT_TRUE(result.success) << c.name;
+		if (c.chooser)
+		{
+			ASSERT_EQ(asked->size(), 1) << c.name;
+			EXPECT_EQ(asked->at(0).first, sample.folder.file("user/readme.txt")) << c.name;
+			EXPECT_EQ(asked->at(0).second, sample.folder.file("user/other/readme.txt")) << c.name;
+			EXPECT_EQ(asked->at(0).output, "docs/readme.txt") << c.name;
+		}
+		EXPECT_EQ(contents(sample.outputFolder() + "docs/readme.txt"), c.written) << c.name;
+		EXPECT_EQ(messages.warnings().filter("Nothing asks which").size(), c.warnings) << c.name;
+	}
 }
 
 // Every file below the folder with its bytes.

@@ -36,6 +36,7 @@ private:
 	std::vector<std::unique_ptr<FilesSource>> project_sources_;
 	std::vector<std::unique_ptr<FilesSource>> user_sources_;
 	CollisionChooser chooser_;
+	mutable bool unasked_collision_logged_ = false;
 };
 
 } // namespace build

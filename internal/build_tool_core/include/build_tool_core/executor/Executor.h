@@ -41,8 +41,8 @@ private:
 };
 
 // Wraps the parts into an executor; nothing (with a critical message) without a copier or without
-// a project source. Collisions between user files are asked of `chooser` (the default asks the user
-// in a dialog).
+// a project source. Collisions between user files are asked of `chooser`; without one the first
+// file is kept (and logged once).
 std::unique_ptr<Executor> make_executor(PreActionList pre_actions, FilesSourceList project_sources,
 	FilesSourceList user_sources, std::unique_ptr<FilesCopier> copier, CollisionChooser chooser = CollisionChooser());
 
