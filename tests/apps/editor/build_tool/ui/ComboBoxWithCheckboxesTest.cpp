@@ -98,14 +98,11 @@ TEST(ComboBoxWithCheckboxes, TheFirstCloseWithinASecondOfAToggleIsSwallowed)
 
 TEST(ComboBoxWithCheckboxes, DelegateTogglesOnLeftClicksOnTheBoxAndOnSpace)
 {
-	enum Kind
-	{
-		Press,
-		Release,
-		DoubleClick,
-		Key,
-		Move,
-	};
+	constexpr QEvent::Type Press = QEvent::MouseButtonPress;
+	constexpr QEvent::Type Release = QEvent::MouseButtonRelease;
+	constexpr QEvent::Type DoubleClick = QEvent::MouseButtonDblClick;
+	constexpr QEvent::Type Key = QEvent::KeyPress;
+	constexpr QEvent::Type Move = QEvent::MouseMove;
 	enum Where
 	{
 		OnBox,
@@ -114,7 +111,7 @@ TEST(ComboBoxWithCheckboxes, DelegateTogglesOnLeftClicksOnTheBoxAndOnSpace)
 	const struct
 	{
 		const char *name;
-		Kind kind;
+		QEvent::Type type;
 		Qt::MouseButton button;
 		Where where;
 		int key;
@@ -155,15 +152,11 @@ TEST(ComboBoxWithCheckboxes, DelegateTogglesOnLeftClicksOnTheBoxAndOnSpace)
 		changed.clear();
 
 		const QPoint at = c.where == OnBox ? box.center() : QPoint(250, box.center().y());
-		const QEvent::Type type = c.kind == Press	 ? QEvent::MouseButtonPress
-								  : c.kind == Release	 ? QEvent::MouseButtonRelease
-								  : c.kind == DoubleClick ? QEvent::MouseButtonDblClick
-														  : QEvent::MouseMove;
 		std::unique_ptr<QEvent> event;
-		if (c.kind == Key)
+		if (c.type == Key)
 			event = std::make_unique<QKeyEvent>(QEvent::KeyPress, c.key, Qt::NoModifier);
 		else
-			event = std::make_unique<QMouseEvent>(type, at, c.button, c.button, Qt::NoModifier);
+			event = std::make_unique<QMouseEvent>(c.type, at, c.button, c.button, Qt::NoModifier);
 
 		EXPECT_EQ(delegate.editorEvent(event.get(), &model, option, model.index(0, 0)), c.result) << c.name;
 		EXPECT_EQ(item->checkState(), c.after) << c.name;
