@@ -23,6 +23,7 @@ Orvanta::Vector<AssetListEntry> asset_list_entries(const Orvanta::Vector<as::Ass
 	const AssetPathExaminer &examiner, const QString &dataFolder)
 {
 	Orvanta::Vector<AssetListEntry> entries;
+	entries.reserve(assets.size());
 	for (const as::Asset &asset : assets)
 	{
 		if (asset.isNull() || asset.isExcluded())
@@ -39,8 +40,10 @@ Orvanta::Vector<AssetListEntry> asset_list_entries(const Orvanta::Vector<as::Ass
 			continue;
 		entries.append(AssetListEntry{relative, asset.guid(), asset_list_status(answer, asset.hasPRuntime())});
 	}
-	std::stable_sort(entries.begin(), entries.end(),
-		[](const AssetListEntry &a, const AssetListEntry &b) { return a.text < b.text; });
+	const auto byPath = [](const AssetListEntry &a, const AssetListEntry &b) { return a.text < b.text; };
+	// The manager gives its assets sorted by path already: no second sort, and no buffer for one.
+	if (!std::is_sorted(entries.begin(), entries.end(), byPath))
+		std::stable_sort(entries.begin(), entries.end(), byPath);
 	return entries;
 }
 

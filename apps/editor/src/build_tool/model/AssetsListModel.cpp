@@ -52,12 +52,17 @@ QString AssetsListModel::status_text(int status)
 
 void AssetsListModel::set_items(Orvanta::Vector<AssetListEntry> &&entries)
 {
+	// Translated once, not once per row: a large project lists tens of thousands.
+	QString texts[AssetListEntry::NoRuntime + 1];
+	for (int status = 0; status <= AssetListEntry::NoRuntime; ++status)
+		texts[status] = status_text(status);
 	beginResetModel();
 	entries_ = std::move(entries);
 	guids_.clear();
 	for (AssetListEntry &entry : entries_)
 	{
-		entry.text += status_text(entry.status);
+		if (entry.status <= AssetListEntry::NoRuntime)
+			entry.text += texts[entry.status];
 		guids_.append(entry.guid);
 	}
 	endResetModel();
