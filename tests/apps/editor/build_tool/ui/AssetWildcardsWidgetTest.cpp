@@ -246,8 +246,10 @@ TEST(AssetWildcardsWidget, CheckReusesItsOpenWindowAndMakesANewOneAfterAClose)
 	EXPECT_EQ(first->parentWidget(), widget);
 	EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
 
+	fillCheckList(*widget);
 	widget->checkButton()->click();
-	EXPECT_EQ(widget->checkListWindow(), first) << "the second Check refills the same window";
+	EXPECT_EQ(widget->checkListWindow(), first) << "the second Check reuses the window";
+	EXPECT_EQ(checkListRows(*widget), 0) << "and lists again (no asset manager: nothing)";
 
 	first->close();
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
