@@ -82,6 +82,11 @@ AssetWildcardsWidget::AssetWildcardsWidget(as::AssetManager *assetManager, Asset
 
 AssetWildcardsWidget::~AssetWildcardsWidget() = default;
 
+AssetListWindow *AssetWildcardsWidget::checkListWindow() const
+{
+	return checkList_;
+}
+
 const AssetWildcardList &AssetWildcardsWidget::wildcards() const
 {
 	return model_->list();

@@ -37,8 +37,8 @@ public:
 
 	QTableView *view() const { return view_; }
 	AssetWildcardsModel *model() const { return model_; }
-	// The Check List window while it is open.
-	AssetListWindow *checkListWindow() const { return checkList_; }
+	// The Check List window while it is open (defined where the window's class is complete).
+	AssetListWindow *checkListWindow() const;
 	QPushButton *addLineButton() const { return addLine_; }
 	QPushButton *restoreDefaultsButton() const { return restoreDefaults_; }
 	QPushButton *checkButton() const { return check_; }
