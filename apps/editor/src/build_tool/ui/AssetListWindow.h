@@ -4,6 +4,7 @@
 
 #include <Orvanta/OGUID.h>
 
+#include <QPointer>
 #include <QWidget>
 
 class QTableView;
@@ -40,7 +41,8 @@ private:
 	void on_selection_changed();
 	void on_asset_changed(const Orvanta::OGUID &guid);
 
-	as::AssetManager *assetManager_;
+	// Guarded: a Check after the manager is gone lists nothing instead of reading freed memory.
+	QPointer<as::AssetManager> assetManager_;
 	AssetsListModel *model_;
 	QTableView *view_;
 };

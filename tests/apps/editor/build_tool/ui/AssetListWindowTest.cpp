@@ -132,6 +132,15 @@ TEST_F(AssetListWindowTest, IsATopLevelCheckListOfSingleRows)
 	EXPECT_EQ(child.view()->selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
+TEST_F(AssetListWindowTest, ACheckAfterTheManagerIsGoneListsNothing)
+{
+	window->build_list({{QStringLiteral("*.world"), true, false}});
+	ASSERT_EQ(window->model()->rowCount(), 3);
+	manager.reset();
+	window->build_list({{QStringLiteral("*.world"), true, false}});
+	EXPECT_EQ(window->model()->rowCount(), 0);
+}
+
 TEST(AssetListWindow, WithoutAnAssetManagerListsNothing)
 {
 	AssetListWindow window(nullptr);
