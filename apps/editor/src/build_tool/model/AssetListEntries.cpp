@@ -40,17 +40,17 @@ Orvanta::Vector<AssetListEntry> asset_list_entries(const Orvanta::Vector<as::Ass
 			continue;
 		entries.append(AssetListEntry{relative, asset.guid(), asset_list_status(answer, asset.hasPRuntime())});
 	}
-	const auto byPath = [](const AssetListEntry &a, const AssetListEntry &b) { return a.text < b.text; };
-	// The manager gives its assets sorted by path already: no second sort, and no buffer for one.
-	if (!std::is_sorted(entries.begin(), entries.end(), byPath))
-		std::stable_sort(entries.begin(), entries.end(), byPath);
+	std::stable_sort(entries.begin(), entries.end(),
+		[](const AssetListEntry &a, const AssetListEntry &b) { return a.text < b.text; });
 	return entries;
 }
 
 Orvanta::Vector<AssetListEntry> asset_list_entries(const as::AssetManager &manager, const AssetWildcardList &wildcards)
 {
 	const ContentExaminer examiner(wildcards);
-	return asset_list_entries(manager.assets(), examiner, manager.rootPath());
+	// The entries are sorted by path in any case: the manager's own sort of every asset would be
+	// the largest step of the listing.
+	return asset_list_entries(manager.unorderedAssets(), examiner, manager.rootPath());
 }
 
 } // namespace build
