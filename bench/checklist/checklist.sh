@@ -19,6 +19,7 @@ for count in ${COUNTS:-10000 100000}; do
 	project=$work/p$count
 	"$bench" generate "$project" "$count" > /dev/null 2> "$work/generate.log" \
 		|| { echo "generating $count assets failed:" >&2; cat "$work/generate.log" >&2; exit 1; }
+	sync # the new tree's write-back would otherwise run through the first pairs
 	"$bench" compare "$project" "${RUNS:-11}" 2> "$work/compare.log" \
 		|| { echo "comparing on $count assets failed:" >&2; cat "$work/compare.log" >&2; exit 1; }
 	grep '^steps:' "$work/compare.log" | sed 's/^/  /' || true

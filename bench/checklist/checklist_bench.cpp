@@ -153,11 +153,11 @@ int compare(const QString &project, int runs)
 		shell.push_back(b);
 		ratios.push_back(a / std::max(b, 0.001));
 	}
-	// Where build_list's time goes, once more step by step: the manager's sorted copy of its assets,
-	// the entries (that copy, the examiner, the order) and the model's rows.
+	// Where build_list's time goes, once more step by step: the manager's copy of its assets, the
+	// entries (that copy, the examiner, the order) and the model's rows.
 	QElapsedTimer timer;
 	timer.start();
-	const int assets = open.manager().assets().size();
+	const int assets = open.manager().unorderedAssets().size();
 	const double copy = timer.nsecsElapsed() / 1e6;
 	timer.restart();
 	Orvanta::Vector<build::AssetListEntry> entries = build::asset_list_entries(open.manager(), wildcards);
@@ -166,7 +166,7 @@ int compare(const QString &project, int runs)
 	timer.restart();
 	build::AssetsListModel bare;
 	bare.set_items(std::move(entries));
-	std::fprintf(stderr, "steps: assets() %d in %.1f ms; asset_list_entries %d in %.1f ms; "
+	std::fprintf(stderr, "steps: unorderedAssets() %d in %.1f ms; asset_list_entries %d in %.1f ms; "
 		"set_items %.1f ms\n", assets, copy, listed, examined, timer.nsecsElapsed() / 1e6);
 	std::printf("%d assets: build_list %.1f ms (%d rows)  find|grep|sort %.1f ms (%d lines)  ratio %.2fx  "
 				"(medians of %d pairs)\n",
