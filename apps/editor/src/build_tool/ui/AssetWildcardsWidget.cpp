@@ -26,6 +26,7 @@ void AssetWildcardsWidget::set_wildcards(const AssetWildcardList &wildcards)
 	wildcards_ = wildcards;
 	changed();
 }
+AssetListWindow *AssetWildcardsWidget::checkListWindow() const { return checkList_; }
 void AssetWildcardsWidget::add_line() {}
 void AssetWildcardsWidget::remove_lines(const QModelIndexList &) {}
 void AssetWildcardsWidget::restore_defaults() { set_wildcards(defaults_); }
