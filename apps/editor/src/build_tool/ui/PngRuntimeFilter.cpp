@@ -17,7 +17,8 @@ PngRuntimeFilter::PngRuntimeFilter()
 
 bool PngRuntimeFilter::isAcceptableAsset(const Orvanta::OGUID &guid, int) const
 {
-	const QString path = QString::fromUtf8(Orvanta::FileSystem::guidToPath(guid).get());
+	// The GUID's own file: its "guid://" path names no file type.
+	const QString path = QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(guid).get());
 	return QFileInfo(path).suffix().toLower() == QLatin1String("png");
 }
 
