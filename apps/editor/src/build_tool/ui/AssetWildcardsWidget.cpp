@@ -19,6 +19,7 @@ AssetWildcardsWidget::AssetWildcardsWidget(as::AssetManager *assetManager, Asset
 	layout->addWidget(view_);
 }
 AssetWildcardsWidget::~AssetWildcardsWidget() = default;
+AssetListWindow *AssetWildcardsWidget::checkListWindow() const { return checkList_; }
 void AssetWildcardsWidget::set_wildcards(const AssetWildcardList &wildcards)
 {
 	if (wildcards_ == wildcards)
@@ -26,7 +27,6 @@ void AssetWildcardsWidget::set_wildcards(const AssetWildcardList &wildcards)
 	wildcards_ = wildcards;
 	changed();
 }
-AssetListWindow *AssetWildcardsWidget::checkListWindow() const { return checkList_; }
 void AssetWildcardsWidget::add_line() {}
 void AssetWildcardsWidget::remove_lines(const QModelIndexList &) {}
 void AssetWildcardsWidget::restore_defaults() { set_wildcards(defaults_); }
