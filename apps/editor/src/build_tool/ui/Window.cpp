@@ -199,6 +199,9 @@ Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, Ass
 	d_->common = new LabelFieldLayout(commonWidget);
 	auto *launcherWidget = new QWidget;
 	d_->launcher = new LabelFieldLayout(launcherWidget);
+	// Wide enough for the longest label ("Precompile Shaders") at the window's default width.
+	d_->common->setLabelShare(35);
+	d_->launcher->setLabelShare(35);
 	accordion->addSection(tr("Common Settings"), commonWidget);
 	accordion->addSection(tr("Launcher Default Settings"), launcherWidget);
 
