@@ -5,6 +5,7 @@
 #include "build_tool/ui/ComboBoxWithCheckboxes.h"
 #include "build_tool/ui/CopyRulesWidget.h"
 #include "build_tool/ui/PackExcludesWidget.h"
+#include "build_tool/ui/PngRuntimeFilter.h"
 
 #include "TempFolder.h"
 
@@ -14,6 +15,8 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/ResettableWidget.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as/Filter.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,7 +233,21 @@ TEST(BuildWindow, EachUserActionEmitsItsOwnSignalAndCheckBoxSlotsStaySilent)
 	};
 	auto combo = [&window](const char *name) { return child<ComboBox>(window, QLatin1String(name)); };
 	auto box = [&window](const char *name) { return child<QCheckBox>(window, QLatin1String(name)); };
-	auto picker = [&window](const char *name) { return child<AssetWidget>(window, QLatin1String(name)); };
+	// The picker's chooser answers with the asset; it must be offered the right assets only.
+	auto browse = [&window](const char *name, const Orvanta::OGUID &answer, const Orvanta::Vector<int> &types,
+					  bool pngOnly) {
+		Dialogs::Functions replacement;
+		replacement.browseAsset = [&](const Dialogs::AssetCallback &callback, std::shared_ptr<as::Filter> filter,
+									  const QString &, const Orvanta::OGUID &, bool) {
+			auto *assets = dynamic_cast<as::AssetFilter *>(filter.get());
+			ASSERT_NE(assets, nullptr) << name;
+			EXPECT_EQ(assets->types(), types) << name;
+			EXPECT_EQ(dynamic_cast<build::PngRuntimeFilter *>(filter.get()) != nullptr, pngOnly) << name;
+			callback(answer, answer);
+		};
+		const Dialogs::Override chooser(replacement);
+		child<AssetWidget>(window, QLatin1String(name))->findChild<QToolButton *>(QStringLiteral("BrowseButton"))->click();
+	};
 	auto *copyRules = window.findChild<build::CopyRulesWidget *>();
 	auto *wildcards = window.findChild<build::AssetWildcardsWidget *>();
 	auto *packExcludes = window.findChild<build::PackExcludesWidget *>();
@@ -257,7 +274,7 @@ TEST(BuildWindow, EachUserActionEmitsItsOwnSignalAndCheckBoxSlotsStaySilent)
 		{"build type pushed", [&] { window.setConfiguration(build::BuildConfiguration::Release); },
 			{"configurationChanged(0)"}},
 		{"precision chosen", [&] { combo("Precision")->setCurrentIndex(1); }, {"precisionChanged(0)"}},
-		{"default world picked", [&] { picker("DefaultWorld")->setGUID(worldGuid); },
+		{"default world picked", [&] { browse("DefaultWorld", worldGuid, {as::ASSET_TYPE_WORLD}, false); },
 			{"startWorldChanged(" + worldText + ")"}},
 		{"precompile shaders clicked", [&] { box("PrecompileShaders")->click(); }, {"precompileShadersChanged(true)"}},
 		{"precompile shaders pushed", [&] { window.setPrecompileShaders(false); }, {}},
@@ -268,11 +285,12 @@ TEST(BuildWindow, EachUserActionEmitsItsOwnSignalAndCheckBoxSlotsStaySilent)
 				emit copyRules->dataChanged();
 			},
 			{"copyRulesChanged(/opt/readme.txt->docs)"}},
-		{"banner picked", [&] { picker("BannerImage")->setGUID(imageGuid); }, {"bannerChanged(" + imageText + ")"}},
+		{"banner picked", [&] { browse("BannerImage", imageGuid, {as::ASSET_TYPE_TEXTURE}, true); },
+			{"bannerChanged(" + imageText + ")"}},
 		{"banner reset",
 			[&] { child<ResettableWidget>(window, QStringLiteral("BannerImageRow"))->resetButton()->click(); },
 			{"bannerChanged(empty)"}},
-		{"application icon picked", [&] { picker("ApplicationIcon")->setGUID(imageGuid); },
+		{"application icon picked", [&] { browse("ApplicationIcon", imageGuid, {as::ASSET_TYPE_TEXTURE}, true); },
 			{"appIconChanged(" + imageText + ")"}},
 		{"application icon reset",
 			[&] { child<ResettableWidget>(window, QStringLiteral("ApplicationIconRow"))->resetButton()->click(); },
