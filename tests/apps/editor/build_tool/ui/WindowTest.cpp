@@ -265,10 +265,18 @@ TEST(BuildWindow, EachUserActionEmitsItsOwnSignalAndCheckBoxSlotsStaySilent)
 		{"project name typed and confirmed",
 			[&] {
 				auto *edit = child<QLineEdit>(window, QStringLiteral("ProjectName"));
-				QTest::keyClicks(edit, QStringLiteral("Demo"));
+				QTest::keyClicks(edit, QStringLiteral("De/mo:"));
 				QTest::keyClick(edit, Qt::Key_Return);
 			},
 			{"projectNameChanged(Demo)"}},
+		{"project name emptied and confirmed",
+			[&] {
+				auto *edit = child<QLineEdit>(window, QStringLiteral("ProjectName"));
+				edit->selectAll();
+				QTest::keyClick(edit, Qt::Key_Delete);
+				QTest::keyClick(edit, Qt::Key_Return);
+			},
+			{"projectNameChanged()"}},
 		{"launcher chosen", [&] { combo("LauncherType")->setCurrentIndex(1); }, {"launcherChanged(0)"}},
 		{"build type chosen", [&] { combo("BuildType")->setCurrentIndex(1); }, {"configurationChanged(1)"}},
 		{"build type pushed", [&] { window.setConfiguration(build::BuildConfiguration::Release); },
