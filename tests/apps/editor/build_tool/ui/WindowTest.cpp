@@ -1,6 +1,8 @@
 #include "build_tool/ui/Window.h"
 
+#include "build_tool/model/AssetsListModel.h"
 #include "build_tool/model/ResolutionsModel.h"
+#include "build_tool/ui/AssetListWindow.h"
 #include "build_tool/ui/AssetWildcardsWidget.h"
 #include "build_tool/ui/ComboBoxWithCheckboxes.h"
 #include "build_tool/ui/CopyRulesWidget.h"
@@ -656,6 +658,39 @@ TEST(BuildWindow, RowsFollowTheSlotsAndTheTargetSystem)
 	window.setBuildEnabled(false);
 	EXPECT_FALSE(window.isBuildEnabled());
 	EXPECT_FALSE(child<QPushButton>(window, QStringLiteral("CreateBuild"))->isEnabled());
+}
+
+TEST(BuildWindow, OpeningOrTickingDeleteUnusedAssetsEmptiesTheCheckList)
+{
+	struct Case
+	{
+		const char *action;
+		std::function<void(AccordionSectionWidget *)> act;
+		QStringList expected;
+	};
+	const std::vector<Case> cases = {
+		{"header check box clicked", [](AccordionSectionWidget *header) { header->checkBox()->click(); },
+			{"deleteUnusedChanged(true)"}},
+		{"header opened", [](AccordionSectionWidget *header) { emit header->onClicked(); }, {}},
+	};
+	for (const Case &c : cases)
+	{
+		WindowFixture fixture;
+		Window &window = *fixture.window;
+		auto *wildcards = window.findChild<build::AssetWildcardsWidget *>();
+		wildcards->show_check_list();
+		ASSERT_NE(wildcards->checkListWindow(), nullptr);
+		Orvanta::Vector<build::AssetListEntry> entries;
+		entries.append({QStringLiteral("a.world"), worldGuid, build::AssetListEntry::SourceOnly});
+		wildcards->checkListWindow()->model()->set_items(std::move(entries));
+		ASSERT_EQ(wildcards->checkListWindow()->model()->rowCount(), 1);
+		SignalLog log(&window);
+
+		c.act(section(window, QStringLiteral("DeleteUnusedAssets")));
+
+		EXPECT_EQ(log.take(), c.expected) << c.action;
+		EXPECT_EQ(wildcards->checkListWindow()->model()->rowCount(), 0) << c.action;
+	}
 }
 
 } // namespace
