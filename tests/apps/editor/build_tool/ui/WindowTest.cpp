@@ -57,22 +57,22 @@ QString join(const QStringList &parts)
 	return parts.join(QLatin1Char(','));
 }
 
+// An enum argument of one of the types as its number.
+template <class... Enums>
+bool describeEnum(const QVariant &value, QString &number)
+{
+	return ((value.userType() == qMetaTypeId<Enums>() && (number = QString::number(int(value.value<Enums>())), true))
+		|| ...);
+}
+
 // One emitted argument as text, so a table row can name what it expects.
 QString describe(const QVariant &value)
 {
 	const int type = value.userType();
-	if (type == qMetaTypeId<build::Launcher>())
-		return QString::number(int(value.value<build::Launcher>()));
-	if (type == qMetaTypeId<build::BuildConfiguration>())
-		return QString::number(int(value.value<build::BuildConfiguration>()));
-	if (type == qMetaTypeId<build::Precision>())
-		return QString::number(int(value.value<build::Precision>()));
-	if (type == qMetaTypeId<build::FullscreenMode>())
-		return QString::number(int(value.value<build::FullscreenMode>()));
-	if (type == qMetaTypeId<build::VideoDebug>())
-		return QString::number(int(value.value<build::VideoDebug>()));
-	if (type == qMetaTypeId<build::Binary>())
-		return QString::number(int(value.value<build::Binary>()));
+	QString number;
+	if (describeEnum<build::Launcher, build::BuildConfiguration, build::Precision, build::FullscreenMode,
+			build::VideoDebug, build::Binary>(value, number))
+		return number;
 	if (type == qMetaTypeId<Orvanta::OGUID>())
 	{
 		const Orvanta::OGUID guid = value.value<Orvanta::OGUID>();
@@ -549,7 +549,9 @@ TEST(BuildWindow, StoredResolutionsShowAsCheckedRowsAndTheIndexNamesTheSameResol
 		EXPECT_EQ(model->rowCount(), c.rows) << c.name;
 		EXPECT_EQ(model->checked_resolutions(), c.checked) << c.name;
 		if (!c.shown.isEmpty())
+		{
 			EXPECT_EQ(comboText(window), c.shown) << c.name;
+		}
 
 		// What was emitted, loaded again, shows the same resolution.
 		if (c.emittedIndex >= 0)
@@ -649,7 +651,9 @@ TEST(BuildWindow, RowsFollowTheSlotsAndTheTargetSystem)
 		for (const auto &other : rows)
 		{
 			if (other.first != row.first)
+			{
 				EXPECT_TRUE(window.isRowShown(other.first)) << other.first.toStdString();
+			}
 		}
 		row.second(true);
 		EXPECT_TRUE(window.isRowShown(row.first)) << row.first.toStdString();
