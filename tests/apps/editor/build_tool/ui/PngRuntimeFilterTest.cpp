@@ -34,7 +34,9 @@ TEST(PngRuntimeFilter, AcceptsOnlyFilesWithThePngExtension)
 	{
 		const Orvanta::OGUID guid = Orvanta::OGUID::generate();
 		if (c.path)
+		{
 			ASSERT_TRUE(Orvanta::FileSystem::addGUID(c.path, guid)) << c.path;
+		}
 		EXPECT_EQ(filter->isAcceptableAsset(guid, as::ASSET_TYPE_TEXTURE), c.accepted) << (c.path ? c.path : "unknown");
 		if (c.path)
 			Orvanta::FileSystem::removeGUID(guid);
