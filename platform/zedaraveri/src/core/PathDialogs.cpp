@@ -2,20 +2,36 @@
 
 #include <zedaraveri/Dialogs.h>
 
-// STUB: replaced by the real choosers.
+#include <QApplication>
+
 namespace core
 {
+
+namespace
+{
+
+void answer(const PathDialogs::Callback &callback, const QString &path)
+{
+	if (callback)
+		callback(path);
+}
+
+} // namespace
+
 void PathDialogs::openDirectory(const Callback &callback, const QString &caption, const QString &start)
 {
-	callback(Dialogs::existingDirectory(nullptr, caption, start));
+	answer(callback, Dialogs::existingDirectory(QApplication::activeWindow(), caption, start));
 }
+
 void PathDialogs::browseDirectory(const QString &caption, const Callback &callback, const QString &start)
 {
-	callback(Dialogs::existingDirectory(nullptr, caption, start));
+	openDirectory(callback, caption, start);
 }
+
 void PathDialogs::browseFile(const QString &caption, const QString &filter, const Callback &callback,
 	const QString &start)
 {
-	callback(Dialogs::openFile(nullptr, caption, start, filter));
+	answer(callback, Dialogs::openFile(QApplication::activeWindow(), caption, start, filter));
 }
+
 } // namespace core
