@@ -19,6 +19,7 @@ AssetWildcardsWidget::AssetWildcardsWidget(as::AssetManager *assetManager, Asset
 	layout->addWidget(view_);
 }
 AssetWildcardsWidget::~AssetWildcardsWidget() = default;
+AssetListWindow *AssetWildcardsWidget::checkListWindow() const { return checkList_; }
 void AssetWildcardsWidget::set_wildcards(const AssetWildcardList &wildcards)
 {
 	if (wildcards_ == wildcards)

@@ -36,7 +36,7 @@ public:
 	QTableView *view() const { return view_; }
 	AssetWildcardsModel *model() const { return model_; }
 	// The Check List window while it is open.
-	AssetListWindow *checkListWindow() const { return checkList_; }
+	AssetListWindow *checkListWindow() const;
 
 public Q_SLOTS:
 	void add_line();
