@@ -2,34 +2,123 @@
 
 #include <QWidget>
 
-// STUB: replaced by the real layout.
-LabelFieldLayout::LabelFieldLayout(QWidget *parent) : QGridLayout(parent) {}
+namespace
+{
+
+void setItemVisible(QLayoutItem *item, bool visible)
+{
+	if (QWidget *widget = item->widget())
+	{
+		widget->setVisible(visible);
+		return;
+	}
+	if (QLayout *layout = item->layout())
+	{
+		for (int i = 0; i < layout->count(); ++i)
+			setItemVisible(layout->itemAt(i), visible);
+		// A nested box layout keeps its size from before until invalidated, and the row would keep it.
+		layout->invalidate();
+	}
+}
+
+bool itemHolds(QLayoutItem *item, const QWidget *widget)
+{
+	if (item->widget())
+		return item->widget() == widget;
+	if (QLayout *layout = item->layout())
+		for (int i = 0; i < layout->count(); ++i)
+			if (itemHolds(layout->itemAt(i), widget))
+				return true;
+	return false;
+}
+
+} // namespace
+
+LabelFieldLayout::LabelFieldLayout(QWidget *parent)
+	: QGridLayout(parent)
+{
+	setLabelShare(labelShare_);
+}
+
+int LabelFieldLayout::appendRow()
+{
+	visible_.append(true);
+	return rows_++;
+}
+
 int LabelFieldLayout::addRow(QWidget *label, QWidget *field)
 {
 	if (label)
 		addWidget(label, rows_, 0);
-	addWidget(field, rows_, 1);
-	return rows_++;
+	if (field)
+		addWidget(field, rows_, 1);
+	return appendRow();
 }
+
 int LabelFieldLayout::addRow(QWidget *label, QLayout *field)
 {
 	if (label)
 		addWidget(label, rows_, 0);
-	addLayout(field, rows_, 1);
-	return rows_++;
+	if (field)
+		addLayout(field, rows_, 1);
+	return appendRow();
 }
+
 int LabelFieldLayout::addWideRow(QWidget *field)
 {
-	addWidget(field, rows_, 0, 1, 2);
-	return rows_++;
+	if (field)
+		addWidget(field, rows_, 0, 1, 2);
+	return appendRow();
 }
+
 void LabelFieldLayout::setVisibleRow(int row, bool visible)
 {
-	for (int column = 0; column < 2; ++column)
-		if (QLayoutItem *item = itemAtPosition(row, column))
-			if (item->widget())
-				item->widget()->setVisible(visible);
+	if (row < 0 || row >= rows_)
+		return;
+	visible_[row] = visible;
+	for (int index = 0; index < count(); ++index)
+	{
+		int itemRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+		getItemPosition(index, &itemRow, &column, &rowSpan, &columnSpan);
+		if (itemRow == row)
+			setItemVisible(itemAt(index), visible);
+	}
+	invalidate();
 }
-bool LabelFieldLayout::isRowVisible(int) const { return true; }
-int LabelFieldLayout::rowOf(const QWidget *) const { return -1; }
-void LabelFieldLayout::setLabelShare(int percent) { labelShare_ = percent; }
+
+bool LabelFieldLayout::isRowVisible(int row) const
+{
+	return row >= 0 && row < rows_ && visible_.at(row);
+}
+
+int LabelFieldLayout::rowOfPlaced(const QWidget *widget) const
+{
+	for (int index = 0; index < count(); ++index)
+	{
+		if (!itemHolds(itemAt(index), widget))
+			continue;
+		int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+		getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+		return row;
+	}
+	return -1;
+}
+
+int LabelFieldLayout::rowOf(const QWidget *widget) const
+{
+	// A widget inside a field widget belongs to the field's row.
+	for (const QWidget *w = widget; w; w = w->parentWidget())
+	{
+		const int row = rowOfPlaced(w);
+		if (row >= 0)
+			return row;
+	}
+	return -1;
+}
+
+void LabelFieldLayout::setLabelShare(int percent)
+{
+	labelShare_ = qBound(1, percent, 99);
+	setColumnStretch(0, labelShare_);
+	setColumnStretch(1, 100 - labelShare_);
+}

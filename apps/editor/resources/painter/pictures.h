@@ -17,5 +17,8 @@ QImage paint_icon();
 QImage paint_splash(const QString &family);
 QImage paint_logo(const QString &family);
 
+// The folder of the tool windows' path fields (32x32).
+QImage paint_folder_icon();
+
 // The Help window's link buttons, normal (blue) and hover (green) backgrounds.
 std::vector<Picture> paint_help_buttons();

@@ -3,7 +3,7 @@
 //   resource_painter <output folder> [font files...]
 //
 // Writes into the output folder: editor_icon.png (256x256), splashscreen_editor.png (960x540),
-// orvanta2_logo.png (300x90) and help_window/button_<link>_<blue|green>.png (220x320).
+// orvanta2_logo.png (300x90), icon_folder.png (32x32) and help_window/button_<link>_<blue|green>.png (220x320).
 
 #include "pictures.h"
 
@@ -62,6 +62,7 @@ int main(int argc, char **argv)
 		{QStringLiteral("editor_icon.png"), paint_icon()},
 		{QStringLiteral("splashscreen_editor.png"), paint_splash(family)},
 		{QStringLiteral("orvanta2_logo.png"), paint_logo(family)},
+		{QStringLiteral("icon_folder.png"), paint_folder_icon()},
 	};
 	for (Picture &button : paint_help_buttons())
 		pictures.push_back(std::move(button));

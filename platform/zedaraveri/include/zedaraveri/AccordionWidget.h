@@ -31,6 +31,8 @@ public:
 	bool isChecked() const;
 	// Sets the header's check state without emitting the check box's clicked().
 	void setChecked(bool checked);
+	// The button that opens and closes the section (arrow and title).
+	QToolButton *headerButton() const { return header_; }
 	// The tool tip of the header (title and check box).
 	void setHeaderToolTip(const QString &toolTip);
 
@@ -43,6 +45,7 @@ private:
 	QToolButton *header_ = nullptr;
 	QCheckBox *checkBox_ = nullptr;
 	QWidget *body_ = nullptr;
+	bool collapsed_ = false;
 };
 
 // A column of collapsible sections.
@@ -55,7 +58,7 @@ public:
 	// others.
 	explicit AccordionWidget(bool multipleOpen, QWidget *parent = nullptr);
 
-	// Appends a section that takes body; sections start open.
+	// Appends a section that takes body (null for a header alone); sections start open.
 	AccordionSectionWidget *addSection(const QString &title, QWidget *body, bool checkable = false);
 	int count() const { return sections_.size(); }
 	AccordionSectionWidget *section(int index) const;

@@ -16,9 +16,9 @@ namespace as
 class AssetFilter;
 }
 
-// Picks one asset of the project. It shows the chosen asset's path (or "None"), an optional postfix
-// text and a button that opens the asset chooser over the filter. The GUID it holds is the one the
-// chooser hands back for the picked runtime (see setGUID).
+// Picks one asset of the project. It shows the chosen asset's path relative to the data folder (or
+// "None"; a GUID whose asset is gone shows as missing), an optional postfix text and a button that
+// opens the asset chooser over the filter. It holds the GUID of the asset the user picked.
 class AssetWidget : public QWidget
 {
 	Q_OBJECT
@@ -38,7 +38,7 @@ public:
 	// Holds the GUID and emits valueChanged when it differs from the one held, whether the user
 	// chose it or code set it.
 	void setGUID(const Orvanta::OGUID &guid);
-	// The text shown for the held GUID.
+	// The text shown for the held GUID; it follows renames and removals of the editor's assets.
 	QString displayText() const;
 
 public Q_SLOTS:

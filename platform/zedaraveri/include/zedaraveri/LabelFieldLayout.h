@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QVector>
 
 // Rows of a label and its field in two columns. A row is shown or hidden whole, label and field
 // together; the label column takes a settable share of the width.
@@ -19,7 +20,8 @@ public:
 	int addWideRow(QWidget *field);
 	int rows() const { return rows_; }
 
-	// Shows or hides every widget of the row (nested layouts included).
+	// Shows or hides every widget of the row (nested layouts included); a hidden row takes no height.
+	// Unknown rows are ignored.
 	void setVisibleRow(int row, bool visible);
 	bool isRowVisible(int row) const;
 	// The row that holds the widget (label or field, or inside a field's layout); -1 if none.
@@ -30,6 +32,11 @@ public:
 	int labelShare() const { return labelShare_; }
 
 private:
+	int appendRow();
+	// The row of a widget placed in the grid, directly or in a nested layout; -1 if none.
+	int rowOfPlaced(const QWidget *widget) const;
+
 	int rows_ = 0;
+	QVector<bool> visible_;
 	int labelShare_ = 30;
 };

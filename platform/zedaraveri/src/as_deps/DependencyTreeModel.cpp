@@ -1,11 +1,9 @@
 #include <zedaraveri/as_deps/DependencyTreeModel.h>
 
-#include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as/AssetProjectPath.h>
 #include <zedaraveri/as/AssetPaths.h>
-#include <zedaraveri/depr/EditorGlobals.h>
 
-#include <Orvanta/FileSystem.h>
 #include <Orvanta/HashSet.h>
 
 #include <QFileInfo>
@@ -23,17 +21,7 @@ DependencyTreeModel::~DependencyTreeModel() = default;
 
 QString DependencyTreeModel::projectPath(const Orvanta::OGUID &guid)
 {
-	if (as::AssetManager *assets = depr::g.assetManager)
-	{
-		QString path = assets->filePath(guid);
-		if (path.isEmpty())
-			path = assets->filePath(assets->assetGUIDByRuntimeGUID(guid));
-		const QString root = assets->rootPath();
-		if (!path.isEmpty())
-			return !root.isEmpty() && path.startsWith(root) ? path.mid(root.size()) : path;
-	}
-	// Files of mounted packages and extra folders have no asset; the engine still knows their path.
-	return QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(guid).get());
+	return as::projectRelativePath(guid);
 }
 
 void DependencyTreeModel::showUsers(const UsingThisOneData &data)

@@ -18,6 +18,28 @@ bool isReservedDeviceName(const QString &name)
 
 } // namespace
 
+bool isForbiddenFileNameCharacter(QChar c)
+{
+	const ushort code = c.unicode();
+	if (code < 0x20 || code == 0x7f)
+		return true;
+	switch (code)
+	{
+	case '/':
+	case '\\':
+	case '<':
+	case '>':
+	case ':':
+	case '"':
+	case '|':
+	case '?':
+	case '*':
+		return true;
+	default:
+		return false;
+	}
+}
+
 bool isValidFileName(const QString &name)
 {
 	if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -25,25 +47,8 @@ bool isValidFileName(const QString &name)
 	if (name.toUtf8().size() > 255)
 		return false;
 	for (const QChar c : name)
-	{
-		if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+		if (isForbiddenFileNameCharacter(c))
 			return false;
-		switch (c.unicode())
-		{
-		case '/':
-		case '\\':
-		case '<':
-		case '>':
-		case ':':
-		case '"':
-		case '|':
-		case '?':
-		case '*':
-			return false;
-		default:
-			break;
-		}
-	}
 	if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
 		return false;
 	return !isReservedDeviceName(name);
@@ -57,6 +62,20 @@ bool isValidFileName(const char *name)
 	const QByteArray bytes(name);
 	const QString text = QString::fromUtf8(bytes);
 	return text.toUtf8() == bytes && isValidFileName(text);
+}
+
+QString convertToValidFileName(const QString &name, const QString &replacement)
+{
+	QString result;
+	result.reserve(name.size());
+	for (const QChar c : name)
+	{
+		if (isForbiddenFileNameCharacter(c))
+			result += replacement;
+		else
+			result += c;
+	}
+	return result;
 }
 
 } // namespace core

@@ -1,11 +1,29 @@
 #include <zedaraveri/core/FileNameValidator.h>
 #include <zedaraveri/core/FileName.h>
 
-// STUB: replaced by the real validator.
 namespace core
 {
-FileNameValidator::FileNameValidator(QObject *parent) : QValidator(parent) {}
-QValidator::State FileNameValidator::validate(QString &, int &) const { return Acceptable; }
-void FileNameValidator::fixup(QString &) const {}
-QString convertToValidFileName(const QString &name, const QString &) { return name; }
+
+FileNameValidator::FileNameValidator(QObject *parent)
+	: QValidator(parent)
+{
+}
+
+QValidator::State FileNameValidator::validate(QString &input, int &pos) const
+{
+	// The cursor keeps its place after the characters that stay, so a pasted "a/b" leaves it behind "ab".
+	int removedBeforeCursor = 0;
+	for (int i = 0; i < input.size() && i < pos; ++i)
+		if (isForbiddenFileNameCharacter(input.at(i)))
+			++removedBeforeCursor;
+	input = convertToValidFileName(input, QString());
+	pos = qBound(0, pos - removedBeforeCursor, input.size());
+	return input.isEmpty() ? Intermediate : Acceptable;
+}
+
+void FileNameValidator::fixup(QString &input) const
+{
+	input = convertToValidFileName(input, QString());
+}
+
 } // namespace core

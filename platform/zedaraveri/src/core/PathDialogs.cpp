@@ -1,12 +1,37 @@
 #include <zedaraveri/core/PathDialogs.h>
 
-// STUB: replaced by the real choosers.
+#include <zedaraveri/Dialogs.h>
+
+#include <QApplication>
+
 namespace core
 {
-void PathDialogs::openDirectory(const Callback &callback, const QString &, const QString &) { callback(QString()); }
-void PathDialogs::browseDirectory(const QString &, const Callback &callback, const QString &) { callback(QString()); }
-void PathDialogs::browseFile(const QString &, const QString &, const Callback &callback, const QString &)
+
+namespace
 {
-	callback(QString());
+
+void answer(const PathDialogs::Callback &callback, const QString &path)
+{
+	if (callback)
+		callback(path);
 }
+
+} // namespace
+
+void PathDialogs::openDirectory(const Callback &callback, const QString &caption, const QString &start)
+{
+	answer(callback, Dialogs::existingDirectory(QApplication::activeWindow(), caption, start));
+}
+
+void PathDialogs::browseDirectory(const QString &caption, const Callback &callback, const QString &start)
+{
+	openDirectory(callback, caption, start);
+}
+
+void PathDialogs::browseFile(const QString &caption, const QString &filter, const Callback &callback,
+	const QString &start)
+{
+	answer(callback, Dialogs::openFile(QApplication::activeWindow(), caption, start, filter));
+}
+
 } // namespace core

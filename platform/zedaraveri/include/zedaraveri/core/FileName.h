@@ -13,6 +13,10 @@ bool isValidFileName(const QString &name);
 // UTF-8 text; null and bytes that are not UTF-8 are not valid.
 bool isValidFileName(const char *name);
 
+// A character no file name may hold: a path separator, NUL or another control character, or one of
+// < > : " | ? *.
+bool isForbiddenFileNameCharacter(QChar c);
+
 // The name with every character that no file name may hold (path separators, NUL and other control
 // characters, < > : " | ? *) replaced by replacement. It does not make a name valid on its own:
 // "", "." and ".." come back as they are, and callers that build paths from the result refuse them.

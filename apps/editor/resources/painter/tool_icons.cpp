@@ -1,0 +1,34 @@
+// Small icons of the tool windows, in the palette's colours.
+
+#include "palette.h"
+#include "pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+QImage paint_folder_icon()
+{
+	QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+	image.fill(Qt::transparent);
+	QPainter p(&image);
+	p.setRenderHint(QPainter::Antialiasing);
+
+	// The back with its tab, then the front leaf a little lower, so the folder reads as open at 16 px.
+	QPainterPath back;
+	back.moveTo(3, 7);
+	back.lineTo(12, 7);
+	back.lineTo(15, 10);
+	back.lineTo(29, 10);
+	back.lineTo(29, 26);
+	back.lineTo(3, 26);
+	back.closeSubpath();
+	p.setPen(QPen(palette::window, 1.0));
+	p.setBrush(palette::accent);
+	p.drawPath(back);
+
+	QPainterPath front;
+	front.addRoundedRect(QRectF(3, 13, 26, 13), 1.5, 1.5);
+	p.setBrush(palette::bright_accent);
+	p.drawPath(front);
+	return image;
+}
