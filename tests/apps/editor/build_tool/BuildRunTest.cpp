@@ -137,6 +137,7 @@ TEST_F(BuildRun, PreparedOptionsPutTheBuildInAFolderNamedAfterTheProject)
 		{"D:/out/", "Demo", "D:/out/Demo/"},
 		{"/o", "Demo", "/o/Demo/"},
 		{"/o//a/../b", "Demo", "/o/b/Demo/"},
+		{"/o", "De:mo?", "/o/Demo/"},
 		{"", "Demo", ""},
 		{"/o", "", "/o"},
 	};
@@ -164,6 +165,10 @@ TEST_F(BuildRun, ARefusalShowsItsReasonAndStartsNothing)
 	const Row rows[] = {
 		{"no project name", [&] { emit presenter->window()->projectNameChanged(QString()); },
 			{QStringLiteral("Error / Please set the Project Name.")}},
+		{"a name of invalid characters only", [&] { emit presenter->window()->projectNameChanged(QStringLiteral("?*")); },
+			{QStringLiteral("Error / Please set a valid Project Name.")}},
+		{"a name that becomes \"..\"", [&] { emit presenter->window()->projectNameChanged(QStringLiteral(".?.")); },
+			{QStringLiteral("Error / ") + build::project_name_refusal(QStringLiteral(".."))}},
 		{"a Build Folder holding the project", [&] {
 			 presenter->set_output_path(folder.path());
 			 emit presenter->window()->projectNameChanged(QStringLiteral("project"));
