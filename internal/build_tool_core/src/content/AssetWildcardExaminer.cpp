@@ -14,17 +14,32 @@ QString rooted(const QString &path)
 	return path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
 }
 
+// "/*" and a tail without wildcard characters matches exactly the rooted paths that end with the
+// tail after their leading '/'; "" for every other pattern.
+QString plain_tail(const QString &rooted_pattern)
+{
+	if (!rooted_pattern.startsWith(QLatin1String("/*")))
+		return {};
+	const QString tail = rooted_pattern.mid(2);
+	for (const QChar c : tail)
+		if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+			return {};
+	return tail;
+}
+
 } // namespace
 
 AssetWildcardExaminer::AssetWildcardExaminer(const AssetWildcardList &wildcards)
 {
 	patterns_.reserve(wildcards.size());
+	tails_.reserve(wildcards.size());
 	answers_.reserve(wildcards.size());
 	for (const AssetWildcard &wildcard : wildcards)
 	{
 		if (wildcard.pattern.isEmpty() || (!wildcard.source && !wildcard.primary))
 			continue;
-		const QRegExp pattern = core::WildcardMatcher::createMatcher(rooted(wildcard.pattern));
+		const QString rooted_pattern = rooted(wildcard.pattern);
+		const QRegExp pattern = core::WildcardMatcher::createMatcher(rooted_pattern);
 		if (!pattern.isValid())
 			continue;
 		const Answer answer{wildcard.source, wildcard.primary};
@@ -34,6 +49,7 @@ AssetWildcardExaminer::AssetWildcardExaminer(const AssetWildcardList &wildcards)
 		else
 		{
 			patterns_.append(pattern);
+			tails_.append(plain_tail(rooted_pattern));
 			answers_.append(answer);
 		}
 	}
@@ -46,6 +62,13 @@ AssetPathExaminer::Answer AssetWildcardExaminer::examine(const QString &virtual_
 	Answer result;
 	for (int i = 0; i < patterns_.size() && !result.both(); ++i)
 	{
+		const QString &tail = tails_[i];
+		if (!tail.isEmpty())
+		{
+			if (path.size() > tail.size() && path.endsWith(tail))
+				result |= answers_[i];
+			continue;
+		}
 		const QRegExp &pattern = patterns_[i];
 		if (pattern.pattern() == path || pattern.exactMatch(path))
 			result |= answers_[i];

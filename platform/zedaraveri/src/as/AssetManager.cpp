@@ -344,6 +344,15 @@ Orvanta::Vector<Asset> AssetManager::assets() const
 	return sortedAssets(d_->database, [](const Asset &) { return true; });
 }
 
+Orvanta::Vector<Asset> AssetManager::unorderedAssets() const
+{
+	Orvanta::Vector<Asset> result;
+	result.reserve(d_->database.assets().size());
+	for (const Asset &a : d_->database.assets())
+		result.append(a);
+	return result;
+}
+
 Orvanta::Vector<Asset> AssetManager::assets(int type) const
 {
 	return sortedAssets(d_->database, [type](const Asset &a) { return a.type() == type; });

@@ -5,6 +5,8 @@
 #include <build_tool_core/content/ContentExaminer.h>
 #include <build_tool_core/content/EverythingExaminer.h>
 
+#include <zedaraveri/core/WildcardMatcher.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,5 +69,26 @@ TEST(AssetPathExaminers, AnswerWhatABuildCopiesOfAFile)
 		EXPECT_EQ(c.make()->examine(c.path), c.answer) << c.name;
 		EXPECT_EQ(errors.countStartingWith("SOFT ASSERT: \"!virtual_file_path.isEmpty()\" in file "), c.asserts ? 1 : 0)
 			<< c.name;
+	}
+}
+
+// Patterns of a star and a plain tail are answered without their expression: every such answer
+// must still be the expression's.
+TEST(AssetPathExaminers, AStarAndAPlainTailMatchAsTheirExpression)
+{
+	const QStringList patterns = {"*.prop", "/*.prop", "*prop", "*/a.prop", "*.prop.meta", "*a", "*", "*.", "core/*",
+		"*.pro?", "*.[pm]rop", "*/*.prop"};
+	const QStringList paths = {"a.prop", "/a.prop", ".prop", "prop", "x/a.prop", "a.PROP", "a.prop.meta", "a.props",
+		"/", "a", "b/a", "core/x.prop", "a.", "aprop"};
+	for (const QString &pattern : patterns)
+	{
+		const build::AssetWildcardExaminer examiner({{pattern, true, false}});
+		const QString rootedPattern = pattern.startsWith('/') ? pattern : '/' + pattern;
+		for (const QString &path : paths)
+		{
+			const QString rootedPath = path.startsWith('/') ? path : '/' + path;
+			EXPECT_EQ(examiner.examine(path).source, core::WildcardMatcher::matches(rootedPattern, rootedPath))
+				<< pattern.toStdString() << " on " << path.toStdString();
+		}
 	}
 }

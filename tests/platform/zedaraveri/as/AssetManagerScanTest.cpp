@@ -314,3 +314,21 @@ TEST(AssetManagerScan, FoldersAndLookupsAnswerFromMemory)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(AssetManagerScan, TheUnorderedAssetsAreTheSortedOnesInAnyOrder)
+{
+	TestProject project;
+	writeSmallProject(project);
+	const std::unique_ptr<as::AssetManager> manager = project.open();
+	ASSERT_NE(manager, nullptr);
+	QMap<QString, Orvanta::OGUID> unordered;
+	for (const as::Asset &asset : manager->unorderedAssets())
+		unordered.insert(asset.path(), asset.guid());
+	EXPECT_EQ(unordered, guidsByPath(*manager));
+	EXPECT_EQ(manager->unorderedAssets().size(), manager->getNumAssets());
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenu;
+class QPushButton;
 class QTableView;
 
 namespace as
@@ -31,15 +33,24 @@ public:
 
 	// Shows the list; an equal list changes nothing and emits nothing.
 	void set_wildcards(const AssetWildcardList &wildcards);
-	const AssetWildcardList &wildcards() const { return wildcards_; }
+	const AssetWildcardList &wildcards() const;
 
 	QTableView *view() const { return view_; }
 	AssetWildcardsModel *model() const { return model_; }
-	// The Check List window while it is open.
+	// The Check List window while it is open (defined where the window's class is complete).
 	AssetListWindow *checkListWindow() const;
+	QPushButton *addLineButton() const { return addLine_; }
+	QPushButton *restoreDefaultsButton() const { return restoreDefaults_; }
+	QPushButton *checkButton() const { return check_; }
+
+	// The context menu for that selection (the caller owns it): "Add Line", and "Remove Line" or
+	// "Remove Lines" when something is selected.
+	QMenu *make_context_menu(const QModelIndexList &selection, QWidget *parent = nullptr);
 
 public Q_SLOTS:
+	// Inserts a line after the view's current selection (appends without one).
 	void add_line();
+	void add_line(const QModelIndexList &selection);
 	void remove_lines(const QModelIndexList &indexes);
 	void restore_defaults();
 	void show_check_list();
@@ -49,13 +60,16 @@ Q_SIGNALS:
 	void wildcardsChanged();
 
 private:
-	void changed();
+	void on_list_changed();
+	void show_context_menu(const QPoint &position);
 
 	as::AssetManager *assetManager_;
 	AssetWildcardList defaults_;
-	AssetWildcardList wildcards_;
 	AssetWildcardsModel *model_ = nullptr;
 	QTableView *view_ = nullptr;
+	QPushButton *addLine_ = nullptr;
+	QPushButton *restoreDefaults_ = nullptr;
+	QPushButton *check_ = nullptr;
 	QPointer<AssetListWindow> checkList_;
 };
 

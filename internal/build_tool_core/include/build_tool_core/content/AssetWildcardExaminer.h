@@ -21,6 +21,9 @@ public:
 
 private:
 	Orvanta::Vector<QRegExp> patterns_;
+	// For a pattern that is a star and a plain tail ("*.prop"), the tail: a suffix test answers for
+	// it, many times faster than the expression over a whole project.
+	Orvanta::Vector<QString> tails_;
 	Orvanta::Vector<Answer> answers_;
 };
 

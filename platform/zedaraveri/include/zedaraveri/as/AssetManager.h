@@ -114,6 +114,9 @@ public:
 	bool isWritable(const Orvanta::OGUID &guid) const;
 	// Sorted by path.
 	Orvanta::Vector<Asset> assets() const;
+	// Every asset in no set order, for callers that keep a few and order those themselves: sorting
+	// a large project's whole copy by path costs more than the rest of their work.
+	Orvanta::Vector<Asset> unorderedAssets() const;
 	// The assets of one type, sorted by path: what most callers want, without copying and sorting
 	// the whole project.
 	Orvanta::Vector<Asset> assets(int type) const;
