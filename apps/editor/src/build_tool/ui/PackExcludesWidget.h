@@ -47,6 +47,9 @@ Q_SIGNALS:
 	void dataChanged(int table);
 
 private:
+	// Tables 1 and 2 choose from the disk and store what they chose relative to the data folder.
+	void install_path_delegate(int table, const QString &title);
+
 	QString dataFolder_;
 	Orvanta::Vector<Orvanta::String> lists_[TableCount];
 	StringListModel *models_[TableCount] = {};

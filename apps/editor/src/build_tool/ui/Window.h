@@ -17,6 +17,10 @@
 
 #include <functional>
 
+class AssetWidget;
+class LabelFieldLayout;
+class QLineEdit;
+
 namespace as
 {
 class AssetManager;
@@ -123,6 +127,17 @@ public:
 	bool isRowShown(const QString &rowLabel) const;
 
 private:
+	// An image picker limited to ".png" files, with a reset button that empties it.
+	AssetWidget *addPngPickerRow(LabelFieldLayout *layout, const QString &key, const QString &label,
+		const QString &objectName, const QString &toolTip, void (Window::*changed)(const Orvanta::OGUID &));
+	// A read-only path with a button that opens the executable chooser; a choice goes to chosen.
+	QLineEdit *addApplicationFileRow(const QString &key, const QString &label, const QString &objectName,
+		std::function<void(const QString &)> chosen);
+	void selectExecutableFile(const std::function<QString()> &current,
+		const std::function<void(const QString &)> &chosen);
+	// Asks for the Build Folder until the user picks one the build may use, or cancels.
+	void selectDestinationPath();
+
 	struct Private;
 	Private *d_;
 };

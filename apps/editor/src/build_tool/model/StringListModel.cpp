@@ -1,0 +1,71 @@
+#include "build_tool/model/StringListModel.h"
+
+namespace build
+{
+
+StringListModel::StringListModel(QObject *parent)
+	: QAbstractTableModel(parent)
+{
+}
+
+void StringListModel::set_list(Orvanta::Vector<Orvanta::String> *list)
+{
+	beginResetModel();
+	list_ = list;
+	endResetModel();
+}
+
+int StringListModel::rowCount(const QModelIndex &parent) const
+{
+	return parent.isValid() || !list_ ? 0 : list_->size();
+}
+
+int StringListModel::columnCount(const QModelIndex &parent) const
+{
+	return parent.isValid() ? 0 : 1;
+}
+
+Orvanta::String *StringListModel::entry(const QModelIndex &index) const
+{
+	if (!index.isValid() || !list_ || index.row() < 0 || index.row() >= list_->size() || index.column() != 0)
+		return nullptr;
+	return &(*list_)[index.row()];
+}
+
+QVariant StringListModel::data(const QModelIndex &index, int role) const
+{
+	const Orvanta::String *found = entry(index);
+	if (!found || (role != Qt::DisplayRole && role != Qt::EditRole))
+		return QVariant();
+	// Up to the first NUL, as the engine reads its strings.
+	return QString::fromUtf8(found->get());
+}
+
+bool StringListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+	Orvanta::String *found = entry(index);
+	if (!found || role != Qt::EditRole)
+		return false;
+	const QString text = normalizer_ ? normalizer_(value.toString()) : value.toString();
+	const QByteArray bytes = text.toUtf8();
+	if (found->str() != std::string(bytes.constData(), static_cast<size_t>(bytes.size())))
+	{
+		*found = Orvanta::String(bytes.constData(), static_cast<size_t>(bytes.size()));
+		emit dataChanged(index, index);
+	}
+	return true;
+}
+
+QVariant StringListModel::headerData(int, Qt::Orientation orientation, int role) const
+{
+	if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+		return QVariant();
+	return title_;
+}
+
+Qt::ItemFlags StringListModel::flags(const QModelIndex &index) const
+{
+	return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+} // namespace build
