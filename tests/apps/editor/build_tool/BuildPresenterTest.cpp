@@ -12,6 +12,8 @@
 
 #include <Orvanta/Trace.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -300,16 +302,19 @@ TEST_F(BuildPresenter, ConfigurationRulesAdjustBinaryAndPrecompile)
 		Binary binaryBefore;
 		BuildConfiguration to;
 		Binary binaryAfter;
+		// The window's Binary field: untouched for Release, whose row is hidden.
+		Binary windowBinaryAfter;
 		bool precompileAfter;
 	};
 	const Row rows[] = {
-		{"to Release", true, Binary::Release, Binary::Debug, BuildConfiguration::Release, Binary::Release, true},
+		{"to Release", true, Binary::Release, Binary::Debug, BuildConfiguration::Release, Binary::Release, Binary::Debug,
+			true},
 		{"Development, Release binary, SDK", true, Binary::Release, Binary::Release, BuildConfiguration::Development,
-			Binary::Development, false},
+			Binary::Development, Binary::Development, false},
 		{"Development, Release binary, no SDK", false, Binary::Debug, Binary::Release, BuildConfiguration::Development,
-			Binary::Debug, false},
+			Binary::Debug, Binary::Debug, false},
 		{"Development keeps a Debug binary", true, Binary::Release, Binary::Debug, BuildConfiguration::Development,
-			Binary::Debug, false},
+			Binary::Debug, Binary::Debug, false},
 	};
 	for (const Row &row : rows)
 	{
@@ -323,13 +328,21 @@ TEST_F(BuildPresenter, ConfigurationRulesAdjustBinaryAndPrecompile)
 		auto presenter = makePresenter();
 		EXPECT_EQ(presenter->sdk_usable(), row.sdk);
 		build::UserOptions &options = *presenter->options();
+		build::Window *window = presenter->window();
 		options.setPrecompileShaders(false);
+		window->setPrecompileShaders(false);
 		options.setBinary(row.binaryBefore);
+		window->setBinary(row.binaryBefore);
 		settle();
-		emit presenter->window()->configurationChanged(row.to);
+		emit window->configurationChanged(row.to);
 		EXPECT_EQ(options.config, row.to);
 		EXPECT_EQ(options.binary, row.binaryAfter);
 		EXPECT_EQ(options.precompile, row.precompileAfter);
+		auto *binaryField = window->findChild<QComboBox *>(QStringLiteral("Binary"));
+		auto *precompileBox = window->findChild<QCheckBox *>(QStringLiteral("PrecompileShaders"));
+		ASSERT_TRUE(binaryField && precompileBox);
+		EXPECT_EQ(binaryField->currentData(Qt::UserRole).toInt(), int(row.windowBinaryAfter));
+		EXPECT_EQ(precompileBox->isChecked(), row.precompileAfter);
 		settle();
 		EXPECT_EQ(savedOptions().binary, row.binaryAfter);
 	}
@@ -372,6 +385,72 @@ TEST_F(BuildPresenter, ToggleVrModeAddsOnceAndRemovesEveryEntry)
 	emit presenter->window()->VROpenXRChanged(true);
 	emit presenter->window()->VROpenChanged(false);
 	EXPECT_EQ(options.vrmodes, QList<VRMode>{VRMode::OpenXR});
+}
+
+// Which rows the window shows for the project's kind and the options.
+TEST_F(BuildPresenter, RowsFollowTheLauncherConfigurationAndProject)
+{
+	const QStringList labels{"Release App", "Development App", "Debug App", "Banner Image", "Binary", "Video Debug",
+		"Precompile Shaders", "Application Icon", "Use Varjo", "Use OpenXR"};
+	struct Row
+	{
+		const char *name;
+		bool cs;
+		bool sdk;
+		Launcher launcher;
+		Binary binary;
+		BuildConfiguration config;
+		// The labels above that are shown.
+		QStringList shown;
+	};
+	const Row rows[] = {
+		{"release build", false, false, Launcher::BinaryFile, Binary::Release, BuildConfiguration::Release,
+			{"Release App", "Banner Image", "Application Icon"}},
+		{"development, script, SDK", false, true, Launcher::ScriptFile, Binary::Debug, BuildConfiguration::Development,
+			{"Development App", "Debug App", "Video Debug", "Precompile Shaders"}},
+		{"development binary, no SDK", false, false, Launcher::BinaryFile, Binary::Development,
+			BuildConfiguration::Development,
+			{"Development App", "Banner Image", "Binary", "Video Debug", "Precompile Shaders", "Application Icon"}},
+		{"debug binary, no SDK", false, false, Launcher::BinaryFile, Binary::Debug, BuildConfiguration::Development,
+			{"Debug App", "Banner Image", "Binary", "Video Debug", "Precompile Shaders", "Application Icon"}},
+		{"C# project, script", true, true, Launcher::ScriptFile, Binary::Debug, BuildConfiguration::Development,
+			{"Video Debug", "Precompile Shaders", "Application Icon"}},
+		{"C# project, release", true, false, Launcher::BinaryFile, Binary::Release, BuildConfiguration::Release,
+			{"Banner Image", "Application Icon"}},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		if (row.sdk)
+			addSdk();
+		else
+			QDir(sdkFolder()).removeRecursively();
+		auto presenter = makePresenter(row.cs);
+		build::Window *window = presenter->window();
+		emit window->launcherChanged(row.launcher);
+		emit window->binaryChanged(row.binary);
+		emit window->configurationChanged(row.config);
+		QStringList shown;
+		for (const QString &label : labels)
+			if (window->isRowShown(label))
+				shown.append(label);
+		EXPECT_EQ(shown, row.shown);
+	}
+}
+
+TEST_F(BuildPresenter, AChangeOfBinaryAloneLeavesTheApplicationRows)
+{
+	auto presenter = makePresenter();
+	build::Window *window = presenter->window();
+	emit window->binaryChanged(Binary::Development);
+	emit window->configurationChanged(BuildConfiguration::Development);
+	ASSERT_TRUE(window->isRowShown(QStringLiteral("Development App")));
+	emit window->binaryChanged(Binary::Debug);
+	EXPECT_TRUE(window->isRowShown(QStringLiteral("Development App")));
+	EXPECT_FALSE(window->isRowShown(QStringLiteral("Debug App")));
+	emit window->configurationChanged(BuildConfiguration::Development);
+	EXPECT_FALSE(window->isRowShown(QStringLiteral("Development App")));
+	EXPECT_TRUE(window->isRowShown(QStringLiteral("Debug App")));
 }
 
 } // namespace
