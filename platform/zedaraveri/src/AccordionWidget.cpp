@@ -14,7 +14,8 @@ const char HEADER_STYLE[] =
 	"QWidget#AccordionHeader QToolButton { border: none; background-color: transparent; font-weight: bold;"
 	" padding: 3px; text-align: left; }"
 	"QWidget#AccordionHeader QToolButton:hover { color: #93D73B; }"
-	"QWidget#AccordionHeader QCheckBox { background-color: transparent; }";
+	"QWidget#AccordionHeader QCheckBox { background-color: transparent; }"
+	"QWidget#AccordionHeader QCheckBox::indicator:unchecked { border-color: #8A9BAD; }";
 
 } // namespace
 
@@ -40,12 +41,13 @@ AccordionSectionWidget::AccordionSectionWidget(const QString &title, QWidget *bo
 	header_->setArrowType(Qt::DownArrow);
 	header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 	header_->setFocusPolicy(Qt::TabFocus);
-	headerLayout->addWidget(header_, 1);
+	// The check box leads the title, where the eye reads whether the section is in use.
 	if (checkable)
 	{
 		checkBox_ = new QCheckBox(headerBar);
 		headerLayout->addWidget(checkBox_);
 	}
+	headerLayout->addWidget(header_, 1);
 	layout->addWidget(headerBar);
 	if (body_)
 		layout->addWidget(body_);

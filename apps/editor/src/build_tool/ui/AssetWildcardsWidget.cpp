@@ -1,4 +1,5 @@
 #include "build_tool/ui/AssetWildcardsWidget.h"
+#include "build_tool/ui/ListTable.h"
 
 #include "build_tool/model/AssetWildcardsModel.h"
 #include "build_tool/ui/AssetListWindow.h"
@@ -54,6 +55,7 @@ AssetWildcardsWidget::AssetWildcardsWidget(as::AssetManager *assetManager, Asset
 	auto *checkBoxes = new CenteredCheckBoxDelegate(view_);
 	view_->setItemDelegateForColumn(AssetWildcardsModel::RuntimeColumn, checkBoxes);
 	view_->setItemDelegateForColumn(AssetWildcardsModel::SourceColumn, checkBoxes);
+	keep_rows_visible(view_, 8);
 
 	restoreDefaults_ = new QPushButton(tr("Restore Defaults"), this);
 	restoreDefaults_->setToolTip(tr("<p>Reset the list back to its initial state</p>"));

@@ -34,7 +34,15 @@ QTableView *make_list_table(QWidget *parent)
 	view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 	view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 	view->horizontalHeader()->setMinimumSectionSize(100);
+	keep_rows_visible(view, 4);
 	return view;
+}
+
+void keep_rows_visible(QTableView *view, int rows)
+{
+	const int frame = 2 * view->frameWidth();
+	view->setMinimumHeight(frame + view->horizontalHeader()->sizeHint().height()
+		+ rows * view->verticalHeader()->defaultSectionSize());
 }
 
 void select_table_row(QTableView *view, int row)

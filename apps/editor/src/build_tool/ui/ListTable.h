@@ -16,6 +16,8 @@ namespace build
 // alternating rows, one whole row selectable, a grid, no row header and stretching columns.
 QPushButton *add_line_button_row(QVBoxLayout *layout, QWidget *parent);
 QTableView *make_list_table(QWidget *parent);
+// Keeps room for this many rows under the header, so an open section never squeezes its table to one line.
+void keep_rows_visible(QTableView *view, int rows);
 
 // Selects the whole row and scrolls to it.
 void select_table_row(QTableView *view, int row);
