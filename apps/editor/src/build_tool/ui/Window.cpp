@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -76,7 +77,11 @@ template <class Value>
 void emit_item_values(Window *window, QComboBox *combo, void (Window::*signal)(Value))
 {
 	QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), window,
-		[window, combo, signal](int item) { (window->*signal)(Value(combo->itemData(item).toInt())); });
+		[window, combo, signal](int item) {
+			// No current item carries no value: reporting one would store a value the user never chose.
+			if (item >= 0)
+				(window->*signal)(Value(combo->itemData(item).toInt()));
+		});
 }
 
 QCheckBox *make_check_box(const QString &objectName, const QString &toolTip)
@@ -454,10 +459,14 @@ void Window::selectExecutableFile(const std::function<QString()> &current,
 {
 	const QString text = current();
 	const QString start = QFile::exists(text) ? text : d_->engine.binaries_path;
-	open_executable_dialog(tr("Select an executable file"), start, d_->engine.system, [chosen](const QString &path) {
-		if (!path.isEmpty())
-			chosen(QDir::cleanPath(path));
-	});
+	// The chooser's parent is the active window, which may outlive this one.
+	QPointer<Window> self(this);
+	QFileDialog *dialog = open_executable_dialog(tr("Select an executable file"), start, d_->engine.system,
+		[self, chosen](const QString &path) {
+			if (self && !path.isEmpty())
+				chosen(QDir::cleanPath(path));
+		});
+	connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
 }
 
 void Window::selectDestinationPath()
@@ -621,7 +630,10 @@ void Window::setVideoDebugVisible(bool visible)
 
 void Window::setBinary(build::Binary binary)
 {
-	select_combo_item_by_data(d_->binary, int(binary));
+	// A binary the combo offers no item for (the engine's own Release) shows as no choice rather
+	// than as an item the launcher will not use, and picking any item then reports it.
+	if (!select_combo_item_by_data(d_->binary, int(binary)))
+		d_->binary->setCurrentIndex(-1);
 }
 
 void Window::setBinaryEnabled(bool enabled)

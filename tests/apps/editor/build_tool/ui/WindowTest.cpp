@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -662,6 +663,56 @@ TEST(BuildWindow, RowsFollowTheSlotsAndTheTargetSystem)
 	window.setBuildEnabled(false);
 	EXPECT_FALSE(window.isBuildEnabled());
 	EXPECT_FALSE(child<QPushButton>(window, QStringLiteral("CreateBuild"))->isEnabled());
+}
+
+TEST(BuildWindow, ABinaryWithoutAnItemShowsNoChoiceAndAnyPickThenCounts)
+{
+	WindowFixture fixture;
+	Window &window = *fixture.window;
+	auto *binary = child<ComboBox>(window, QStringLiteral("Binary"));
+	SignalLog log(&window);
+
+	struct Step
+	{
+		const char *action;
+		std::function<void()> act;
+		QString shown;
+		QStringList expected;
+	};
+	const std::vector<Step> steps = {
+		{"Debug pushed", [&] { window.setBinary(build::Binary::Debug); }, "Debug", {"binaryChanged(0)"}},
+		{"Release pushed", [&] { window.setBinary(build::Binary::Release); }, "", {}},
+		// The item shown before Release came must still be reported when picked.
+		{"Debug picked again", [&] { binary->setCurrentIndex(binary->findData(int(build::Binary::Debug))); }, "Debug",
+			{"binaryChanged(0)"}},
+		{"Release pushed again", [&] { window.setBinary(build::Binary::Release); }, "", {}},
+		{"Development picked",
+			[&] { binary->setCurrentIndex(binary->findData(int(build::Binary::Development))); }, "Development",
+			{"binaryChanged(1)"}},
+	};
+	for (const Step &step : steps)
+	{
+		step.act();
+		EXPECT_EQ(binary->currentText(), step.shown) << step.action;
+		EXPECT_EQ(log.take(), step.expected) << step.action;
+	}
+}
+
+TEST(BuildWindow, AnExecutableChooserLeftOpenWhenTheWindowGoesReachesNobody)
+{
+	WindowFixture fixture;
+	const QString app = fixture.temp.write(QStringLiteral("bin/app"), "#!/bin/sh\n");
+	QFile::setPermissions(app, QFile::permissions(app) | QFile::ExeOwner);
+	child<QToolButton>(*fixture.window, QStringLiteral("ReleaseAppButton"))->click();
+	QPointer<QFileDialog> dialog = openFileDialog();
+	ASSERT_NE(dialog, nullptr);
+
+	fixture.window.reset();
+	// Answering before the chooser is gone must not call into the deleted window.
+	dialog->selectFile(app);
+	static_cast<QDialog *>(dialog.data())->accept();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_TRUE(dialog.isNull());
 }
 
 TEST(BuildWindow, OpeningOrTickingDeleteUnusedAssetsEmptiesTheCheckList)
