@@ -100,6 +100,9 @@ CollisionChoice SourceCombiner::ask(const QString &first, const QString &second,
 		unasked_collision_logged_ = true;
 		return CollisionChoice::First;
 	}
+	// A build that stopped keeps the first file without putting up one more question.
+	if ((listener && listener->isInterrupted()) || core::MainThreadRunner::isShuttingDown())
+		return CollisionChoice::First;
 	auto pending = std::make_shared<PendingAnswer>();
 	CollisionQuestion question;
 	question.first = first;

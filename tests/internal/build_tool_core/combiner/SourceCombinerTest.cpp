@@ -253,4 +253,22 @@ TEST_F(SourceCombinerTest, ACancelledBuildStopsWaitingAndKeepsTheFirstFile)
 	EXPECT_EQ(out, (FileList{{first, "readme.txt"}}));
 }
 
+// Collisions that come after a cancel are settled without asking, so no dialog flashes up.
+TEST_F(SourceCombinerTest, ACancelAsksNoFurtherQuestions)
+{
+	const QString first = folder.write("a/readme.txt", "first");
+	const QString second = folder.write("b/readme.txt", "second");
+	const QString third = folder.write("c/readme.txt", "third");
+	int asked = 0;
+	const build::CollisionChooser cancelling = [this, &asked](const CollisionQuestion &, build::CollisionAnswer reply) {
+		++asked;
+		listener.interrupted = true;
+		reply(CollisionChoice::Second);
+	};
+	const FileList out = combine({FileList{}},
+		{{{first, "readme.txt"}, {second, "readme.txt"}, {third, "readme.txt"}}}, cancelling);
+	EXPECT_EQ(asked, 1);
+	EXPECT_EQ(out, (FileList{{second, "readme.txt"}}));
+}
+
 } // namespace
