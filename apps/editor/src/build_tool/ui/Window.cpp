@@ -277,7 +277,7 @@ Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, Ass
 	buildFolderLayout->addWidget(buildFolderButton);
 	d_->addRow(d_->common, QStringLiteral("Build Folder"), tr("Build Folder"), buildFolderField,
 		d_->buildFolder->toolTip());
-	connect(buildFolderButton, &QToolButton::clicked, this, [this] { selectDestinationPath(); });
+	connect(buildFolderButton, &QToolButton::clicked, this, [this] { select_destination_path(); });
 
 	d_->startWorld = new AssetWidget;
 	d_->startWorld->setObjectName(QStringLiteral("DefaultWorld"));
@@ -449,12 +449,12 @@ QLineEdit *Window::addApplicationFileRow(const QString &key, const QString &labe
 	layout->addWidget(button);
 	d_->addRow(d_->launcher, key, label, row, toolTip);
 	connect(button, &QToolButton::clicked, this, [this, field, chosen = std::move(chosen)] {
-		selectExecutableFile([field] { return field->text(); }, chosen);
+		select_executable_file([field] { return field->text(); }, chosen);
 	});
 	return field;
 }
 
-void Window::selectExecutableFile(const std::function<QString()> &current,
+void Window::select_executable_file(const std::function<QString()> &current,
 	const std::function<void(const QString &)> &chosen)
 {
 	const QString text = current();
@@ -469,7 +469,7 @@ void Window::selectExecutableFile(const std::function<QString()> &current,
 	connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
 }
 
-void Window::selectDestinationPath()
+void Window::select_destination_path()
 {
 	const QString text = d_->buildFolder->text();
 	const QString start = !text.isEmpty() && QDir(text).exists() ? text : QDir::homePath();
@@ -487,7 +487,7 @@ void Window::selectDestinationPath()
 			}
 			Dialogs::warning(self, tr("Error"), refusal);
 			if (self)
-				self->selectDestinationPath();
+				self->select_destination_path();
 		},
 		tr("Select destination path"), start);
 }

@@ -31,8 +31,8 @@ namespace build
 
 // The "Create Build" window. A passive view: each edit leaves as a signal named after the option,
 // and the presenter pushes values, enabled states and row visibility back through the slots.
-// Combo signals fire on every change of the current item, programmatic ones included; check boxes
-// report user clicks only.
+// Combo signals fire on every change to an item, programmatic ones included (a combo left with no
+// item reports nothing); check boxes report user clicks only.
 class Window : public QWidget
 {
 	Q_OBJECT
@@ -133,10 +133,10 @@ private:
 	// A read-only path with a button that opens the executable chooser; a choice goes to chosen.
 	QLineEdit *addApplicationFileRow(const QString &key, const QString &label, const QString &objectName,
 		std::function<void(const QString &)> chosen);
-	void selectExecutableFile(const std::function<QString()> &current,
+	void select_executable_file(const std::function<QString()> &current,
 		const std::function<void(const QString &)> &chosen);
 	// Asks for the Build Folder until the user picks one the build may use, or cancels.
-	void selectDestinationPath();
+	void select_destination_path();
 
 	struct Private;
 	Private *d_;
