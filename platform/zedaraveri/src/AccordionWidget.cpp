@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -111,7 +113,12 @@ AccordionSectionWidget *AccordionWidget::addSection(const QString &title, QWidge
 {
 	auto *section = new AccordionSectionWidget(title, body, checkable, this);
 	layout_->addWidget(section);
+	// When one section at a time may be open, a new one joins closed beside an open one.
+	if (!multipleOpen_ && std::any_of(sections_.cbegin(), sections_.cend(),
+							  [](const AccordionSectionWidget *other) { return !other->isCollapsed(); }))
+		section->setCollapsed(true);
 	sections_.append(section);
+	connect(section, &QObject::destroyed, this, [this, section] { sections_.removeOne(section); });
 	connect(section, &AccordionSectionWidget::collapsedChanged, this, [this, section](bool collapsed) {
 		if (!collapsed)
 			sectionOpened(section);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -44,7 +45,7 @@ Q_SIGNALS:
 private:
 	QToolButton *header_ = nullptr;
 	QCheckBox *checkBox_ = nullptr;
-	QWidget *body_ = nullptr;
+	QPointer<QWidget> body_;
 	bool collapsed_ = false;
 };
 
