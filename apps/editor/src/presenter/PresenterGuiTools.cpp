@@ -233,7 +233,7 @@ void Presenter::register_build_tool_assets()
 	if (!cleaner_window_ || !build_presenter_)
 		return;
 	cleaner_window_->remove_used_assets(owner);
-	const build::UserOptions &options = build_presenter_->options();
+	const build::UserOptions &options = *build_presenter_->options();
 	for (const Orvanta::OGUID &guid : {options.world, options.banner, options.icon})
 	{
 		if (guid == Orvanta::OGUID::empty())

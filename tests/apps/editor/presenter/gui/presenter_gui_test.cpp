@@ -2,6 +2,7 @@
 
 #include "about/AboutWindow.h"
 #include "build_tool/Presenter.h"
+#include "build_tool/ui/Window.h"
 #include "cleaner/CleanerWindow.h"
 #include "help/HelpWindow.h"
 #include "presenter/DefenderFolders.h"
@@ -272,13 +273,12 @@ TEST_F(PresenterGuiTest, BuildToolAssetsAreKeptOutOfTheCleanersUnusedList)
 		{"unknown GUID unchanged", {}, unknown, {}, {unknown}},
 		{"nothing chosen", {}, {}, {}, {}},
 	};
+	build::Window *build_window = build->window();
 	for (const Row &row : rows)
 	{
-		build::UserOptions options;
-		options.setStartWorld(row.world);
-		options.setBanner(row.banner);
-		options.setAppIcon(row.icon);
-		build->set_options(options);
+		emit build_window->startWorldChanged(row.world);
+		emit build_window->bannerChanged(row.banner);
+		emit build_window->appIconChanged(row.icon);
 		for (const Orvanta::OGUID &guid : {world, unknown})
 			EXPECT_EQ(cleaner->isUsedExternally(guid), row.used.contains(guid)) << row.name;
 	}
@@ -556,11 +556,10 @@ TEST_F(PresenterGuiTest, TheBuildWindowAsksThePreBuildQuestions)
 	ASSERT_TRUE(start());
 	build::Presenter *build = presenter->build_presenter();
 	ASSERT_NE(build, nullptr);
-	build::UserOptions options = build->options();
-	options.name = QStringLiteral("Meadow");
-	options.path = folder.file(QStringLiteral("builds"));
-	folder.write(QStringLiteral("builds/old.txt"), "x");
-	build->set_options(options);
+	emit build->window()->projectNameChanged(QStringLiteral("Meadow"));
+	build->set_output_path(folder.file(QStringLiteral("builds")));
+	build->set_release_main_path(folder.write(QStringLiteral("app/Meadow_x64"), "x"));
+	folder.write(QStringLiteral("builds/Meadow/old.txt"), "x");
 
 	QStringList asked;
 	Dialogs::Functions replacement;
@@ -573,7 +572,7 @@ TEST_F(PresenterGuiTest, TheBuildWindowAsksThePreBuildQuestions)
 	build->make_build();
 	EXPECT_EQ(asked, QStringList{"Warning"});
 	EXPECT_EQ(finished.count(), 0);
-	EXPECT_TRUE(folder.exists(QStringLiteral("builds/old.txt")));
+	EXPECT_TRUE(folder.exists(QStringLiteral("builds/Meadow/old.txt")));
 }
 
 } // namespace
