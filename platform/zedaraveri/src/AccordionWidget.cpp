@@ -109,6 +109,13 @@ AccordionWidget::AccordionWidget(bool multipleOpen, QWidget *parent)
 	layout_->setSpacing(4);
 }
 
+// The sections die in the base's destructor, after the list they would be dropped from.
+AccordionWidget::~AccordionWidget()
+{
+	for (AccordionSectionWidget *section : sections_)
+		disconnect(section, &QObject::destroyed, this, nullptr);
+}
+
 AccordionSectionWidget *AccordionWidget::addSection(const QString &title, QWidget *body, bool checkable)
 {
 	auto *section = new AccordionSectionWidget(title, body, checkable, this);

@@ -58,6 +58,7 @@ public:
 	// With multipleOpen, sections open and close independently; otherwise opening one closes the
 	// others.
 	explicit AccordionWidget(bool multipleOpen, QWidget *parent = nullptr);
+	~AccordionWidget() override;
 
 	// Appends a section that takes body (null for a header alone); sections start open.
 	AccordionSectionWidget *addSection(const QString &title, QWidget *body, bool checkable = false);

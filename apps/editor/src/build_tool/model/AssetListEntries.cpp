@@ -50,9 +50,7 @@ Orvanta::Vector<AssetListEntry> asset_list_entries(const as::AssetManager &manag
 	const ContentExaminer examiner(wildcards);
 	// The entries are sorted by path in any case: the manager's own sort of every asset would be
 	// the largest step of the listing.
-	// The prefix cut stands for the data-relative path only while the manager's root is the data folder.
-	const QString root = manager.rootPath();
-	return asset_list_entries(manager.unorderedAssets(), examiner, root == fs::getDataPath() ? root : QString());
+	return asset_list_entries(manager.unorderedAssets(), examiner, manager.rootPath());
 }
 
 } // namespace build
