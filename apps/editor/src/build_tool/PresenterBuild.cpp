@@ -65,7 +65,15 @@ bool Presenter::may_build(const UserOptions &prepared)
 		}
 	}
 	if (allowed && pre_build_check_)
-		allowed = pre_build_check_(prepared, title, text);
+	{
+		// The check asks its questions in modal dialogs: the editor may close meanwhile, taking this
+		// presenter (and the check itself) with it, so the call runs on a copy and nothing follows it then.
+		const QPointer<Presenter> self(this);
+		const PreBuildCheck check = pre_build_check_;
+		allowed = check(prepared, title, text);
+		if (!self)
+			return false;
+	}
 	if (!allowed && !title.isEmpty() && !text.isEmpty())
 		Dialogs::warning(main_window_, title, text, QMessageBox::Ok);
 	return allowed;
@@ -148,7 +156,9 @@ void Presenter::make_build()
 		Dialogs::showInFileManager(prepared.path);
 	else if (!job->isCanceled())
 		show_build_error();
-	emit buildFinished(success);
+	// The error box is modal: the presenter may have gone while it was up.
+	if (self)
+		emit buildFinished(success);
 }
 
 void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)

@@ -78,6 +78,8 @@ public:
 		Dialogs::Functions answers;
 		answers.message = [this](const Dialogs::Message &message) {
 			shown.append(message.title + QStringLiteral(" / ") + message.text);
+			if (whileAsking)
+				whileAsking();
 			return int(QMessageBox::Ok);
 		};
 		answers.showInFileManager = [this](const QString &path) { opened.append(path); };
@@ -101,6 +103,14 @@ public:
 		presenter->set_output_path(folder.file(QStringLiteral("builds")));
 		presenter->set_release_main_path(binariesFolder() + "Demo_x64");
 	}
+	// A row of a table starts from a valid build on a presenter, a new one when the last row took it.
+	void startRow()
+	{
+		if (!presenter)
+			presenter = makePresenter();
+		makeValid();
+		shown.clear();
+	}
 	void useWorker(std::function<bool(core::ProgressListener *)> body)
 	{
 		presenter->set_worker_factory([this, body](const build::UserOptions &prepared) {
@@ -116,6 +126,8 @@ public:
 	QStringList opened;
 	int workersMade = 0;
 	QString preparedPath;
+	// Runs while a message box is up (they are modal: the editor may do anything meanwhile).
+	std::function<void()> whileAsking;
 
 private:
 	std::unique_ptr<Dialogs::Override> override_;
@@ -297,6 +309,55 @@ TEST_F(BuildRun, TheDialogFollowsTheBuildsStagesAndProgress)
 	EXPECT_EQ(progress, 50);
 }
 
+// The editor closes while a build waits on a modal question: the presenter goes, and nothing of it
+// is touched afterwards (no further box, no build, no signal from a deleted object).
+TEST_F(BuildRun, ThePresenterGoingDuringAQuestionEndsTheBuild)
+{
+	struct Row
+	{
+		const char *name;
+		bool checkAsks;
+		bool checkAllows;
+		bool buildFails;
+		QStringList shown;
+	};
+	const Row rows[] = {
+		{"the pre-build check's question, answered yes", true, true, false, {}},
+		{"the pre-build check's question, answered no with a reason", true, false, false, {}},
+		{"the Build Error box", false, true, true, {buildError}},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		startRow();
+		workersMade = 0;
+		int checks = 0;
+		if (row.checkAsks)
+			presenter->set_pre_build_check([this, &checks, row](const build::UserOptions &, QString &title, QString &text) {
+				presenter.reset();
+				++checks;
+				title = QStringLiteral("Refused");
+				text = QStringLiteral("While closing.");
+				return row.checkAllows;
+			});
+		else
+			whileAsking = [this] { presenter.reset(); };
+		useWorker([row](core::ProgressListener *) { return !row.buildFails; });
+		int finished = 0;
+		QObject::connect(presenter.get(), &build::Presenter::buildFinished, [&finished] { ++finished; });
+
+		presenter->make_build();
+		whileAsking = nullptr;
+		EXPECT_EQ(presenter, nullptr);
+		EXPECT_EQ(checks, row.checkAsks ? 1 : 0);
+		EXPECT_EQ(shown, row.shown);
+		EXPECT_EQ(workersMade, row.checkAsks ? 0 : 1);
+		EXPECT_EQ(finished, 0);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+	}
+}
+
 // A second press while a build runs neither asks nor builds again; the button is off meanwhile.
 TEST_F(BuildRun, ASecondPressWhileBuildingIsIgnored)
 {
@@ -346,10 +407,7 @@ TEST_F(BuildRun, AnEndOfTheEditorDuringABuildStopsItFirst)
 	for (const Row &row : rows)
 	{
 		SCOPED_TRACE(row.name);
-		if (!presenter)
-			presenter = makePresenter();
-		makeValid();
-		shown.clear();
+		startRow();
 		// A build cancelled before its turn never runs; one that runs must have ended.
 		std::atomic<bool> running{false};
 		useWorker([&](core::ProgressListener *listener) {
