@@ -181,6 +181,8 @@ void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
 		return;
 	// A quit ends every nested event loop before the job is done: the build stops first.
 	cancel_build_and_wait();
+	if (!self)
+		return;
 
 	running_job_.reset();
 	building_ = false;
@@ -193,8 +195,10 @@ void Presenter::cancel_build_and_wait()
 	if (!running_job_ || job_done_)
 		return;
 	running_job_->cancel();
-	// Not a nested QEventLoop: after a quit those return at once. The job's end arrives as an event.
-	while (!job_done_)
+	// Not a nested QEventLoop: after a quit those return at once. The job's end arrives as an event,
+	// and so may the editor's end, which takes this presenter (its destructor waits the job out).
+	const QPointer<Presenter> self(this);
+	while (self && !job_done_)
 		QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

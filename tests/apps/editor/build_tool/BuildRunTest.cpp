@@ -403,6 +403,11 @@ TEST_F(BuildRun, AnEndOfTheEditorDuringABuildStopsItFirst)
 	const Row rows[] = {
 		{"quit", [] { QCoreApplication::exit(0); }, true},
 		{"the presenter goes", [this] { presenter.reset(); }, false},
+		{"quit, and the presenter goes while the build stops", [this] {
+			 QCoreApplication::exit(0);
+			 QTimer::singleShot(0, [this] { presenter.reset(); });
+		 },
+			false},
 	};
 	for (const Row &row : rows)
 	{
