@@ -49,8 +49,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
 	return true;
 }
 
-// Runs the step once the build's own event loop runs. A timer rather than a posted call: a step
-// that waits for the build's queued reports must not run inside the delivery of posted events.
+// Runs the step once the build's own event loop runs (make_build runs no events before it).
 std::unique_ptr<QTimer> whileBuilding(std::function<void()> step)
 {
 	auto timer = std::make_unique<QTimer>();
@@ -293,6 +292,7 @@ TEST_F(BuildRun, TheDialogFollowsTheBuildsStagesAndProgress)
 	QString title;
 	const auto check = whileBuilding([&] {
 		core::ProgressDialog *dialog = core::ProgressDialog::current();
+		// One condition for both: the worker sets its flag before its queued reports are delivered.
 		EXPECT_TRUE(waitUntil([&] { return reported && dialog->text().endsWith(QStringLiteral("Copying files.")); }));
 		EXPECT_TRUE(waitUntil([&] { return dialog->progress() == 50; }));
 		text = dialog->text();
