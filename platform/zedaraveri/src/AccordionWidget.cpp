@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -107,11 +109,23 @@ AccordionWidget::AccordionWidget(bool multipleOpen, QWidget *parent)
 	layout_->setSpacing(4);
 }
 
+// The sections die in the base's destructor, after the list they would be dropped from.
+AccordionWidget::~AccordionWidget()
+{
+	for (AccordionSectionWidget *section : sections_)
+		disconnect(section, &QObject::destroyed, this, nullptr);
+}
+
 AccordionSectionWidget *AccordionWidget::addSection(const QString &title, QWidget *body, bool checkable)
 {
 	auto *section = new AccordionSectionWidget(title, body, checkable, this);
 	layout_->addWidget(section);
+	// When one section at a time may be open, a new one joins closed beside an open one.
+	if (!multipleOpen_ && std::any_of(sections_.cbegin(), sections_.cend(),
+							  [](const AccordionSectionWidget *other) { return !other->isCollapsed(); }))
+		section->setCollapsed(true);
 	sections_.append(section);
+	connect(section, &QObject::destroyed, this, [this, section] { sections_.removeOne(section); });
 	connect(section, &AccordionSectionWidget::collapsedChanged, this, [this, section](bool collapsed) {
 		if (!collapsed)
 			sectionOpened(section);

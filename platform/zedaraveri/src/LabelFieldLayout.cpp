@@ -9,7 +9,12 @@ void setItemVisible(QLayoutItem *item, bool visible)
 {
 	if (QWidget *widget = item->widget())
 	{
-		widget->setVisible(visible);
+		// Shown without a parent, the widget would become a window of its own: lift the hiding
+		// instead, so the layout's future parent shows it once it takes the widget.
+		if (visible && !widget->parentWidget())
+			widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+		else
+			widget->setVisible(visible);
 		return;
 	}
 	if (QLayout *layout = item->layout())

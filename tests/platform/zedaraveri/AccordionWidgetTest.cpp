@@ -35,6 +35,7 @@ TEST(AccordionWidget, HeaderClicksOpenAndCloseSectionsAndOnlyOneStaysOpenWhenAsk
 		{"independent sections close one by one", true, {}, {0, 2}, {true, false, true}},
 		{"a second click opens again", true, {}, {1, 1}, {false, false, false}},
 		{"opening keeps the others open", true, {true, true, true}, {1}, {true, false, true}},
+		{"one at a time: only the first starts open", false, {}, {}, {false, true, true}},
 		{"opening one closes the others", false, {true, true, true}, {1}, {true, false, true}},
 		{"opening another moves the open one", false, {true, true, true}, {1, 2}, {true, true, false}},
 		{"closing the only open one leaves all closed", false, {true, true, true}, {0, 0}, {true, true, true}},
@@ -122,6 +123,22 @@ TEST(AccordionWidget, ASectionWithoutBodyStillOpensAndCloses)
 	EXPECT_TRUE(section->isCollapsed());
 	EXPECT_EQ(accordion.section(1), nullptr);
 	EXPECT_EQ(accordion.section(-1), nullptr);
+}
+
+TEST(AccordionWidget, ASectionOrBodyDeletedElsewhereIsForgotten)
+{
+	AccordionWidget accordion(false);
+	auto *body = new QLabel("Body");
+	AccordionSectionWidget *first = accordion.addSection("One", body);
+	accordion.addSection("Two", new QLabel("Two"));
+	delete body;
+	EXPECT_EQ(first->body(), nullptr);
+	first->headerButton()->click(); // closes without touching the deleted body
+
+	delete accordion.section(1);
+	EXPECT_EQ(accordion.count(), 1);
+	first->headerButton()->click(); // opening closes the others: none left to touch
+	EXPECT_FALSE(first->isCollapsed());
 }
 
 } // namespace

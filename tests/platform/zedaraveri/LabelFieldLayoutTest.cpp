@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
@@ -73,6 +74,26 @@ TEST(LabelFieldLayout, HidingARowHidesEveryWidgetOfItAndTakesNoHeight)
 
 	form.layout->setVisibleRow(2, false);
 	EXPECT_TRUE(form.wide->isHidden()) << "a wide row hides too";
+}
+
+TEST(LabelFieldLayout, ShowingARowBeforeTheLayoutHasAWidgetOpensNoWindows)
+{
+	auto *layout = new LabelFieldLayout;
+	auto *label = new QLabel("Build Type");
+	auto *field = new QLineEdit;
+	layout->addRow(label, field);
+	layout->setVisibleRow(0, false);
+	layout->setVisibleRow(0, true);
+	EXPECT_TRUE(layout->isRowVisible(0));
+	for (QWidget *w : std::initializer_list<QWidget *>{label, field})
+		EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " became a window";
+
+	QWidget window;
+	window.setLayout(layout);
+	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+	EXPECT_TRUE(QTest::qWaitFor([&] { return label->isVisible() && field->isVisible(); }))
+		<< "the row shows once the layout has its widget";
 }
 
 TEST(LabelFieldLayout, UnknownRowsAreIgnored)

@@ -62,15 +62,16 @@ AssetPathExaminer::Answer AssetWildcardExaminer::examine(const QString &virtual_
 	Answer result;
 	for (int i = 0; i < patterns_.size() && !result.both(); ++i)
 	{
+		const QRegExp &pattern = patterns_[i];
 		const QString &tail = tails_[i];
-		if (!tail.isEmpty())
+		if (pattern.pattern() == path)
+			result |= answers_[i];
+		else if (!tail.isEmpty())
 		{
 			if (path.size() > tail.size() && path.endsWith(tail))
 				result |= answers_[i];
-			continue;
 		}
-		const QRegExp &pattern = patterns_[i];
-		if (pattern.pattern() == path || pattern.exactMatch(path))
+		else if (pattern.exactMatch(path))
 			result |= answers_[i];
 	}
 	return result;

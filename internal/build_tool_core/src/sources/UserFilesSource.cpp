@@ -56,6 +56,12 @@ QString UserFilesSource::normalize_to(const QString &to)
 	return path;
 }
 
+bool UserFilesSource::skips_target(const QString &to)
+{
+	const QString target = normalize_to(to);
+	return !target.isEmpty() && !is_safe_target(target);
+}
+
 bool UserFilesSource::collect(core::ProgressListener *listener, PostOperationQueue *, FileList &out)
 {
 	listener->setDescription(tr("Preparing user files."));
@@ -68,8 +74,7 @@ void UserFilesSource::apply(const CopyRule &rule, FileList &out) const
 {
 	if (rule.from.isEmpty())
 		return;
-	// An empty target is the build's root; anything else must stay inside the build folder.
-	if (!rule.to.isEmpty() && !is_safe_target(rule.to))
+	if (skips_target(rule.to))
 	{
 		qWarning().noquote()
 			<< tr("[Build Tool] The copy rule from (%1) to (%2) is skipped: its target leaves the build folder.")

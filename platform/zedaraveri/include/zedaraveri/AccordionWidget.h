@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -44,7 +45,7 @@ Q_SIGNALS:
 private:
 	QToolButton *header_ = nullptr;
 	QCheckBox *checkBox_ = nullptr;
-	QWidget *body_ = nullptr;
+	QPointer<QWidget> body_;
 	bool collapsed_ = false;
 };
 
@@ -57,6 +58,7 @@ public:
 	// With multipleOpen, sections open and close independently; otherwise opening one closes the
 	// others.
 	explicit AccordionWidget(bool multipleOpen, QWidget *parent = nullptr);
+	~AccordionWidget() override;
 
 	// Appends a section that takes body (null for a header alone); sections start open.
 	AccordionSectionWidget *addSection(const QString &title, QWidget *body, bool checkable = false);

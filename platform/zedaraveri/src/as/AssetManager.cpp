@@ -321,36 +321,39 @@ bool AssetManager::isWritable(const Orvanta::OGUID &guid) const
 namespace
 {
 
+// Copies the assets that pass the filter, in the database's own order.
+template<typename Database, typename Filter>
+Orvanta::Vector<Asset> keptAssets(const Database &database, Filter keep)
+{
+	Orvanta::Vector<Asset> result;
+	result.reserve(database.assets().size());
+	for (const Asset &a : database.assets())
+		if (keep(a))
+			result.append(a);
+	return result;
+}
+
 // Copies the assets that pass the filter and sorts them by path.
 template<typename Database, typename Filter>
 Orvanta::Vector<Asset> sortedAssets(const Database &database, Filter keep)
 {
-	std::vector<Asset> sorted;
-	for (const Asset &a : database.assets())
-		if (keep(a))
-			sorted.push_back(a);
-	std::sort(sorted.begin(), sorted.end(), [](const Asset &a, const Asset &b) { return a.path() < b.path(); });
-	Orvanta::Vector<Asset> result;
-	result.reserve(int(sorted.size()));
-	for (Asset &a : sorted)
-		result.append(std::move(a));
+	Orvanta::Vector<Asset> result = keptAssets(database, keep);
+	std::sort(result.begin(), result.end(), [](const Asset &a, const Asset &b) { return a.path() < b.path(); });
 	return result;
 }
+
+const auto everyAsset = [](const Asset &) { return true; };
 
 } // namespace
 
 Orvanta::Vector<Asset> AssetManager::assets() const
 {
-	return sortedAssets(d_->database, [](const Asset &) { return true; });
+	return sortedAssets(d_->database, everyAsset);
 }
 
 Orvanta::Vector<Asset> AssetManager::unorderedAssets() const
 {
-	Orvanta::Vector<Asset> result;
-	result.reserve(d_->database.assets().size());
-	for (const Asset &a : d_->database.assets())
-		result.append(a);
-	return result;
+	return keptAssets(d_->database, everyAsset);
 }
 
 Orvanta::Vector<Asset> AssetManager::assets(int type) const

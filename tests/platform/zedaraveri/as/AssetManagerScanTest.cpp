@@ -313,11 +313,6 @@ TEST(AssetManagerScan, FoldersAndLookupsAnswerFromMemory)
 	EXPECT_EQ(manager->rootPath(), project.root());
 }
 
-} // namespace
-
-namespace
-{
-
 TEST(AssetManagerScan, TheUnorderedAssetsAreTheSortedOnesInAnyOrder)
 {
 	TestProject project;

@@ -1,6 +1,5 @@
 #include "build_tool/model/CopyRulesModel.h"
 
-#include <build_tool_core/TargetPath.h>
 #include <build_tool_core/sources/UserFilesSource.h>
 
 #include <QBrush>
@@ -10,58 +9,34 @@ namespace build
 {
 
 CopyRulesModel::CopyRulesModel(QObject *parent)
-	: QAbstractTableModel(parent)
+	: InPlaceListModel(parent)
 {
-}
-
-void CopyRulesModel::set_list(CopyRuleList *rules)
-{
-	beginResetModel();
-	rules_ = rules;
-	endResetModel();
-}
-
-int CopyRulesModel::rowCount(const QModelIndex &parent) const
-{
-	return parent.isValid() || !rules_ ? 0 : rules_->size();
-}
-
-int CopyRulesModel::columnCount(const QModelIndex &parent) const
-{
-	return parent.isValid() ? 0 : ColumnCount;
-}
-
-CopyRule *CopyRulesModel::rule(const QModelIndex &index) const
-{
-	if (!index.isValid() || !rules_ || index.row() < 0 || index.row() >= rules_->size())
-		return nullptr;
-	if (index.column() != FromColumn && index.column() != ToColumn)
-		return nullptr;
-	return &(*rules_)[index.row()];
 }
 
 bool CopyRulesModel::is_refused_target(const QString &to)
 {
-	const QString target = UserFilesSource::normalize_to(to);
-	return !target.isEmpty() && !is_safe_target(target);
+	return UserFilesSource::skips_target(to);
 }
 
 QVariant CopyRulesModel::data(const QModelIndex &index, int role) const
 {
-	const CopyRule *found = rule(index);
+	const CopyRule *found = element(index);
 	if (!found)
 		return QVariant();
 	if (role == Qt::DisplayRole || role == Qt::EditRole)
 		return index.column() == FromColumn ? found->from : found->to;
 	// The stored text stays as typed; the red only warns that the build will skip the rule.
-	if (role == Qt::ForegroundRole && index.column() == ToColumn && is_refused_target(found->to))
+	const bool refused = index.column() == ToColumn && is_refused_target(found->to);
+	if (role == Qt::ForegroundRole && refused)
 		return QBrush(QColor(255, 124, 124));
+	if (role == Qt::ToolTipRole && refused)
+		return tr("The build skips this rule: its target leaves the build folder.");
 	return QVariant();
 }
 
 bool CopyRulesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-	CopyRule *found = rule(index);
+	CopyRule *found = element(index);
 	if (!found || role != Qt::EditRole)
 		return false;
 	QString &field = index.column() == FromColumn ? found->from : found->to;
@@ -83,11 +58,6 @@ QVariant CopyRulesModel::headerData(int section, Qt::Orientation orientation, in
 	if (section == ToColumn)
 		return tr("To (Relative Path)");
 	return QVariant();
-}
-
-Qt::ItemFlags CopyRulesModel::flags(const QModelIndex &index) const
-{
-	return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
 } // namespace build

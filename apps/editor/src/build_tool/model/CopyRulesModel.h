@@ -2,14 +2,14 @@
 
 #include <build_tool_core/UserOptions.h>
 
-#include <QAbstractTableModel>
+#include "build_tool/model/InPlaceListModel.h"
 
 namespace build
 {
 
 // The copy rules as a table: column 0 the source path, column 1 the target in the build folder.
 // It edits the list it is given in place; the list's owner keeps it alive.
-class CopyRulesModel : public QAbstractTableModel
+class CopyRulesModel : public InPlaceListModel<CopyRuleList, 2>
 {
 	Q_OBJECT
 
@@ -23,23 +23,15 @@ public:
 
 	explicit CopyRulesModel(QObject *parent = nullptr);
 
-	void set_list(CopyRuleList *rules);
-
-	int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-	int columnCount(const QModelIndex &parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex &index, int role) const override;
 	// True also when the text is unchanged; dataChanged is emitted only for a real change.
 	bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 	QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-	Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 	// A target the build refuses because it leaves the build folder; an empty target is the root.
 	static bool is_refused_target(const QString &to);
-
-private:
-	CopyRule *rule(const QModelIndex &index) const;
-
-	CopyRuleList *rules_ = nullptr;
 };
+
+static_assert(CopyRulesModel::ColumnCount == 2, "the table's columns are the base's");
 
 } // namespace build

@@ -33,6 +33,24 @@ QString data_relative_path(const QString &dataFolder, const QString &chosen, boo
 	return directory ? relative + QLatin1Char('/') : relative;
 }
 
+QString typed_excluded_path(const QString &dataFolder, const QString &text, bool directory)
+{
+	if (text.isEmpty())
+		return text;
+	const QString relative = QDir::isRelativePath(text) ? QString() : data_relative_path(dataFolder, text, directory);
+	if (!relative.isEmpty())
+		return relative;
+	return directory && !text.endsWith(QLatin1Char('/')) ? text + QLatin1Char('/') : text;
+}
+
+bool is_data_folder(const QString &dataFolder, const QString &chosen)
+{
+	if (dataFolder.isEmpty() || chosen.isEmpty())
+		return false;
+	const QString folder = QDir::cleanPath(dataFolder), path = QDir::cleanPath(chosen);
+	return folder == path || canonical_path(folder) == canonical_path(path);
+}
+
 QString extension_without_dot(const QString &text)
 {
 	return text.startsWith(QLatin1Char('.')) ? text.mid(1) : text;

@@ -4,37 +4,13 @@ namespace build
 {
 
 StringListModel::StringListModel(QObject *parent)
-	: QAbstractTableModel(parent)
+	: InPlaceListModel(parent)
 {
-}
-
-void StringListModel::set_list(Orvanta::Vector<Orvanta::String> *list)
-{
-	beginResetModel();
-	list_ = list;
-	endResetModel();
-}
-
-int StringListModel::rowCount(const QModelIndex &parent) const
-{
-	return parent.isValid() || !list_ ? 0 : list_->size();
-}
-
-int StringListModel::columnCount(const QModelIndex &parent) const
-{
-	return parent.isValid() ? 0 : 1;
-}
-
-Orvanta::String *StringListModel::entry(const QModelIndex &index) const
-{
-	if (!index.isValid() || !list_ || index.row() < 0 || index.row() >= list_->size() || index.column() != 0)
-		return nullptr;
-	return &(*list_)[index.row()];
 }
 
 QVariant StringListModel::data(const QModelIndex &index, int role) const
 {
-	const Orvanta::String *found = entry(index);
+	const Orvanta::String *found = element(index);
 	if (!found || (role != Qt::DisplayRole && role != Qt::EditRole))
 		return QVariant();
 	// Up to the first NUL, as the engine reads its strings.
@@ -43,7 +19,7 @@ QVariant StringListModel::data(const QModelIndex &index, int role) const
 
 bool StringListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-	Orvanta::String *found = entry(index);
+	Orvanta::String *found = element(index);
 	if (!found || role != Qt::EditRole)
 		return false;
 	const QString text = normalizer_ ? normalizer_(value.toString()) : value.toString();
@@ -61,11 +37,6 @@ QVariant StringListModel::headerData(int, Qt::Orientation orientation, int role)
 	if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
 		return QVariant();
 	return title_;
-}
-
-Qt::ItemFlags StringListModel::flags(const QModelIndex &index) const
-{
-	return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
 } // namespace build

@@ -3,7 +3,7 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
-#include <QAbstractTableModel>
+#include "build_tool/model/InPlaceListModel.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace build
 
 // A list of engine strings as a one-column table under one title. It edits the vector it is given
 // in place; the vector's owner keeps it alive.
-class StringListModel : public QAbstractTableModel
+class StringListModel : public InPlaceListModel<Orvanta::Vector<Orvanta::String>, 1>
 {
 	Q_OBJECT
 
@@ -22,22 +22,15 @@ public:
 
 	explicit StringListModel(QObject *parent = nullptr);
 
-	void set_list(Orvanta::Vector<Orvanta::String> *list);
 	void set_title(const QString &title) { title_ = title; }
 	void set_normalizer(Normalizer normalizer) { normalizer_ = std::move(normalizer); }
 
-	int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-	int columnCount(const QModelIndex &parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex &index, int role) const override;
 	// True also when the text is unchanged; dataChanged is emitted only for a real change.
 	bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 	QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-	Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-	Orvanta::String *entry(const QModelIndex &index) const;
-
-	Orvanta::Vector<Orvanta::String> *list_ = nullptr;
 	QString title_;
 	Normalizer normalizer_;
 };

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -145,6 +146,10 @@ void AssetWildcardsWidget::restore_defaults()
 
 QMenu *AssetWildcardsWidget::make_context_menu(const QModelIndexList &selection, QWidget *parent)
 {
+	// The menu's actions reset the model, which would drop the text still being typed in a cell.
+	const QModelIndex current = view_->currentIndex();
+	if (QWidget *editor = view_->indexWidget(current))
+		emit view_->itemDelegate(current)->commitData(editor);
 	auto *menu = new QMenu(parent);
 	QAction *add = menu->addAction(tr("Add Line"), this, [this, selection] { add_line(selection); });
 	add->setShortcut(QKeySequence());
@@ -156,9 +161,10 @@ QMenu *AssetWildcardsWidget::make_context_menu(const QModelIndexList &selection,
 
 void AssetWildcardsWidget::show_context_menu(const QPoint &position)
 {
-	QMenu *menu = make_context_menu(view_->selectionModel()->selectedIndexes(), this);
+	// The widget may die while the menu runs, taking the menu with it.
+	QPointer<QMenu> menu = make_context_menu(view_->selectionModel()->selectedIndexes(), this);
 	menu->exec(view_->viewport()->mapToGlobal(position));
-	delete menu;
+	delete menu.data();
 }
 
 void AssetWildcardsWidget::show_check_list()

@@ -49,7 +49,13 @@ PackExcludesWidget::PackExcludesWidget(const QString &dataFolder, QWidget *paren
 		if (table == ExcludeExtensions)
 			model->set_normalizer(&extension_without_dot);
 		else
+		{
+			const bool directory = table == ExcludeDirs;
+			model->set_normalizer([this, directory](const QString &text) {
+				return typed_excluded_path(dataFolder_, text, directory);
+			});
 			install_path_delegate(table, titles[table]);
+		}
 
 		connect(addLine, &QPushButton::clicked, this, [this, table] { add_line(table); });
 		connect(model, &QAbstractItemModel::dataChanged, this, [this, table] { emit dataChanged(table); });
@@ -73,7 +79,10 @@ void PackExcludesWidget::install_path_delegate(int table, const QString &title)
 	// form stored; anything outside the data folder could never match.
 	delegate->set_chosen_path([this, files, title](const QString &chosen) {
 		const QString relative = data_relative_path(dataFolder_, chosen, !files);
-		if (relative.isEmpty())
+		if (relative.isEmpty() && is_data_folder(dataFolder_, chosen))
+			Dialogs::warning(this, title,
+				tr("The data folder itself cannot be left out.\nChoose a folder or file inside it."));
+		else if (relative.isEmpty())
 			Dialogs::warning(this, title,
 				tr("%1 is not inside the data folder %2.\nOnly folders and files of the data folder can be left out.")
 					.arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(dataFolder_)));

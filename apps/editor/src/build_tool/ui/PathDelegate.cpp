@@ -45,7 +45,8 @@ bool PathDelegate::editorEvent(
 	const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
 	if (index.column() != 0 || !press)
 		return QItemDelegate::editorEvent(event, model, option, index);
-	if (!button_rect(option.rect).contains(static_cast<QMouseEvent *>(event)->pos()))
+	const auto *mouse = static_cast<QMouseEvent *>(event);
+	if (mouse->button() != Qt::LeftButton || !button_rect(option.rect).contains(mouse->pos()))
 		return QItemDelegate::editorEvent(event, model, option, index);
 	choose(model, index);
 	return true;

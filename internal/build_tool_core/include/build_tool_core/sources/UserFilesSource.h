@@ -29,6 +29,9 @@ public:
 	// "/../" parts and one leading "/".
 	static QString normalize_from(const QString &from);
 	static QString normalize_to(const QString &to);
+	// Whether a rule with this target, as typed or normalised, is skipped because the target leaves
+	// the build folder; an empty target is the build's root.
+	static bool skips_target(const QString &to);
 
 private:
 	void apply(const CopyRule &rule, FileList &out) const;

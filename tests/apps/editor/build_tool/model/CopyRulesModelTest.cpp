@@ -33,6 +33,7 @@ TEST(CopyRulesModel, ShowsEachRuleAndTheHeaders)
 	EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("To (Relative Path)"));
 	EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
 	EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+	EXPECT_EQ(model.flags(QModelIndex()), Qt::NoItemFlags) << "no cell, nothing to edit";
 }
 
 TEST(CopyRulesModel, SetDataWritesTheOwnersListAndSignalsOnlyRealChanges)
@@ -97,6 +98,9 @@ TEST(CopyRulesModel, TargetsTheBuildWouldSkipAreRed)
 		model.set_list(&rules);
 		const QVariant colour = model.data(model.index(0, 1), Qt::ForegroundRole);
 		EXPECT_EQ(colour.isValid(), c.red) << c.to;
+		EXPECT_EQ(model.data(model.index(0, 1), Qt::ToolTipRole).toString(),
+			c.red ? QStringLiteral("The build skips this rule: its target leaves the build folder.") : QString())
+			<< c.to;
 		EXPECT_FALSE(model.data(model.index(0, 0), Qt::ForegroundRole).isValid()) << c.to;
 		EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QString::fromUtf8(c.to)) << c.to;
 	}

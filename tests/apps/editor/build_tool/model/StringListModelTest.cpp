@@ -33,6 +33,7 @@ TEST(StringListModel, ShowsUtf8TextUpToItsNulUnderOneTitle)
 	EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Exclude Files"));
 	EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
 	EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+	EXPECT_EQ(model.flags(QModelIndex()), Qt::NoItemFlags) << "no cell, nothing to edit";
 }
 
 TEST(StringListModel, SetDataComparesBytesAndSignalsOnlyRealChanges)

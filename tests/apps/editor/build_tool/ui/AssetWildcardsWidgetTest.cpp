@@ -124,11 +124,16 @@ TEST(AssetWildcardsWidget, RemoveLinesDropsEachSelectedRowOnce)
 	for (const Case &c : cases)
 	{
 		AssetWildcardsWidget widget(nullptr, {});
-		widget.set_wildcards(fourRows());
-		QSignalSpy changed(&widget, &AssetWildcardsWidget::wildcardsChanged);
+		// Indexes taken while the list was longer: a row past the four left is a stale one.
+		AssetWildcardList longer = fourRows();
+		for (const char *pattern : {"*.e", "*.f", "*.g", "*.h"})
+			longer.append({QString::fromLatin1(pattern), true, false});
+		widget.set_wildcards(longer);
 		QModelIndexList indexes;
 		for (int row : c.rows)
-			indexes << (row < 4 ? widget.model()->index(row, 0) : QModelIndex());
+			indexes << widget.model()->index(row, 0);
+		widget.set_wildcards(fourRows());
+		QSignalSpy changed(&widget, &AssetWildcardsWidget::wildcardsChanged);
 		widget.remove_lines(indexes);
 		EXPECT_EQ(patterns(widget.wildcards()), c.left) << c.name;
 		EXPECT_EQ(changed.count(), c.emitted) << c.name;
@@ -155,6 +160,25 @@ TEST(AssetWildcardsWidget, ContextMenuOffersRemovalOnlyForASelection)
 	std::unique_ptr<QMenu> menu(widget.make_context_menu({row0, row2}));
 	menu->actions().at(1)->trigger();
 	EXPECT_EQ(patterns(widget.wildcards()), QStringList({"*.b", "*.d"}));
+}
+
+TEST(AssetWildcardsWidget, ContextMenuKeepsTheTextBeingTyped)
+{
+	for (const int action : {0, 1}) // Add Line, Remove Line
+	{
+		AssetWildcardsWidget widget(nullptr, {});
+		widget.set_wildcards(fourRows());
+		const QModelIndex row1 = widget.model()->index(1, 0);
+		widget.view()->setCurrentIndex(row1);
+		widget.view()->edit(row1);
+		auto *editor = widget.view()->findChild<QLineEdit *>();
+		ASSERT_NE(editor, nullptr);
+		editor->setText(QStringLiteral("*.typed"));
+
+		std::unique_ptr<QMenu> menu(widget.make_context_menu({widget.model()->index(3, 0)}));
+		menu->actions().at(action)->trigger();
+		EXPECT_EQ(widget.wildcards()[1].pattern, "*.typed") << action;
+	}
 }
 
 TEST(AssetWildcardsWidget, AnEqualListChangesNothingAndKeepsTheCheckList)

@@ -114,15 +114,29 @@ TEST(CenteredCheckBoxDelegate, PaintsWithoutAView)
 	AssetWildcardsModel model;
 	model.set_list({{QStringLiteral("*.world"), true, false}});
 	CenteredCheckBoxDelegate delegate;
-	QImage image(40, 20, QImage::Format_ARGB32);
-	image.fill(Qt::transparent);
-	QPainter painter(&image);
-	QStyleOptionViewItem option;
-	option.rect = image.rect();
-	option.state |= QStyle::State_Selected; // a selected row draws no selection colour
-	delegate.paint(&painter, option, model.index(0, 2));
-	painter.end();
-	EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "no background in the cell's corner";
+	const auto paint = [&](int column) {
+		QImage image(40, 20, QImage::Format_ARGB32);
+		image.fill(Qt::transparent);
+		QPainter painter(&image);
+		QStyleOptionViewItem option;
+		option.rect = image.rect();
+		option.state |= QStyle::State_Selected; // a selected row draws no selection colour
+		delegate.paint(&painter, option, model.index(0, column));
+		painter.end();
+		return image;
+	};
+	const QImage checked = paint(AssetWildcardsModel::SourceColumn);
+	const QImage unchecked = paint(AssetWildcardsModel::RuntimeColumn);
+	for (const QImage *image : {&checked, &unchecked})
+	{
+		EXPECT_EQ(image->pixelColor(0, 0).alpha(), 0) << "no background in the cell's corner";
+		bool drawn = false;
+		for (int y = 6; y < 14; ++y)
+			for (int x = 16; x < 24; ++x)
+				drawn = drawn || image->pixelColor(x, y).alpha() > 0;
+		EXPECT_TRUE(drawn) << "a box in the cell's centre";
+	}
+	EXPECT_NE(checked, unchecked) << "the check shows";
 }
 
 } // namespace

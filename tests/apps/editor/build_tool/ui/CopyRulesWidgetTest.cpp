@@ -138,6 +138,7 @@ TEST_F(CopyRulesFolderButton, OnlyThePressOnTheButtonOfTheSourceCellChooses)
 		QString answer;
 		QString fromAfter;
 		int emitted;
+		Qt::MouseButton button = Qt::LeftButton;
 	};
 	const Case cases[] = {
 		{"button, a file chosen", 0, true, "/home/u/other.txt", "/home/u/other.txt", 1},
@@ -145,6 +146,8 @@ TEST_F(CopyRulesFolderButton, OnlyThePressOnTheButtonOfTheSourceCellChooses)
 		{"button, the same file", 0, true, "/home/u/notes.txt", "/home/u/notes.txt", 0},
 		{"source cell off the button", 0, false, "/home/u/other.txt", "/home/u/notes.txt", 0},
 		{"right end of the target cell", 1, true, "/home/u/other.txt", "/home/u/notes.txt", 0},
+		{"button, right-clicked", 0, true, "/home/u/other.txt", "/home/u/notes.txt", 0, Qt::RightButton},
+		{"button, middle-clicked", 0, true, "/home/u/other.txt", "/home/u/notes.txt", 0, Qt::MiddleButton},
 	};
 	for (const Case &c : cases)
 	{
@@ -153,8 +156,8 @@ TEST_F(CopyRulesFolderButton, OnlyThePressOnTheButtonOfTheSourceCellChooses)
 		chooser.answer = c.answer;
 		const auto answering = chooser.install();
 		QSignalSpy changed(&widget, &CopyRulesWidget::dataChanged);
-		click_cell(widget.view(), 0, c.column, c.onButton);
-		const bool chooses = c.column == 0 && c.onButton;
+		click_cell(widget.view(), 0, c.column, c.onButton, c.button);
+		const bool chooses = c.column == 0 && c.onButton && c.button == Qt::LeftButton;
 		EXPECT_EQ(chooser.fileStarts, chooses ? QStringList{"/home/u/notes.txt"} : QStringList()) << c.name;
 		EXPECT_TRUE(chooser.folderStarts.isEmpty()) << c.name;
 		EXPECT_EQ(widget.rules()[0].from, c.fromAfter) << c.name;

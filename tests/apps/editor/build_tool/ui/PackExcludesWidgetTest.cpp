@@ -91,7 +91,13 @@ TEST_F(PackExcludes, TypingIntoATableEmitsItsIndexOnlyOnAChange)
 		{PackExcludesWidget::ExcludeExtensions, ".cache", "cache", true},
 		{PackExcludesWidget::ExcludeExtensions, "", "", false},
 		{PackExcludesWidget::ExcludeDirs, ".git/", ".git/", true},
+		{PackExcludesWidget::ExcludeDirs, "cache", "cache/", true},
+		{PackExcludesWidget::ExcludeDirs, "", "", false},
+		{PackExcludesWidget::ExcludeDirs, data + "levels", "levels/", true},
+		{PackExcludesWidget::ExcludeDirs, "/elsewhere/cache", "/elsewhere/cache/", true},
 		{PackExcludesWidget::ExcludeFiles, ".hidden", ".hidden", true},
+		{PackExcludesWidget::ExcludeFiles, data + "levels/a.world", "levels/a.world", true},
+		{PackExcludesWidget::ExcludeFiles, "/elsewhere/b.txt", "/elsewhere/b.txt", true},
 	};
 	for (const Case &c : cases)
 	{
@@ -149,15 +155,20 @@ TEST_F(PackExcludes, ChosenPathsAreStoredRelativeToTheDataFolderOrRefused)
 		QString chosen;
 		std::string stored;
 		int warnings;
+		QString warning = QString();
 	};
+	const QString outsideWarning =
+		QStringLiteral("is not inside the data folder %1.").arg(QDir::toNativeSeparators(data));
+	const QString itselfWarning = QStringLiteral("The data folder itself cannot be left out.");
 	const Case cases[] = {
 		{"folder inside", PackExcludesWidget::ExcludeDirs, "project/data/levels", "levels/", 0},
 		{"folder inside, trailing slash", PackExcludesWidget::ExcludeDirs, "project/data/configs/", "configs/", 0},
 		{"folder through a link", PackExcludesWidget::ExcludeDirs, "linked/levels", "levels/", 0},
 		{"file inside", PackExcludesWidget::ExcludeFiles, "project/data/levels/a.world", "levels/a.world", 0},
-		{"folder outside", PackExcludesWidget::ExcludeDirs, "outside", "old", 1},
-		{"the data folder itself", PackExcludesWidget::ExcludeDirs, "project/data", "old", 1},
-		{"file outside", PackExcludesWidget::ExcludeFiles, "outside/c.txt", "old", 1},
+		{"folder outside", PackExcludesWidget::ExcludeDirs, "outside", "old", 1, outsideWarning},
+		{"the data folder itself", PackExcludesWidget::ExcludeDirs, "project/data", "old", 1, itselfWarning},
+		{"the data folder through a link", PackExcludesWidget::ExcludeDirs, "linked", "old", 1, itselfWarning},
+		{"file outside", PackExcludesWidget::ExcludeFiles, "outside/c.txt", "old", 1, outsideWarning},
 		{"cancelled", PackExcludesWidget::ExcludeFiles, "", "old", 0},
 	};
 	for (const Case &c : cases)
@@ -173,6 +184,7 @@ TEST_F(PackExcludes, ChosenPathsAreStoredRelativeToTheDataFolderOrRefused)
 		EXPECT_EQ((files ? chooser.fileStarts : chooser.folderStarts), QStringList{data + QStringLiteral("old")}) << c.name;
 		EXPECT_EQ(widget->list(c.table)[0].str(), c.stored) << c.name;
 		EXPECT_EQ(chooser.warnings, c.warnings) << c.name;
+		EXPECT_TRUE(chooser.lastWarning.contains(c.warning)) << c.name << ": " << chooser.lastWarning.toStdString();
 		EXPECT_EQ(signalled_tables(changed), c.stored == "old" ? QList<int>() : QList<int>{c.table}) << c.name;
 	}
 }

@@ -20,6 +20,7 @@ struct PathChooserAnswers
 	QStringList fileStarts;
 	QStringList folderStarts;
 	int warnings = 0;
+	QString lastWarning;
 
 	std::unique_ptr<Dialogs::Override> install()
 	{
@@ -38,7 +39,10 @@ struct PathChooserAnswers
 		};
 		functions.message = [this](const Dialogs::Message &message) {
 			if (message.icon == QMessageBox::Warning)
+			{
 				++warnings;
+				lastWarning = message.text;
+			}
 			return int(QMessageBox::Ok);
 		};
 		return std::make_unique<Dialogs::Override>(functions);
@@ -48,9 +52,10 @@ struct PathChooserAnswers
 };
 
 // A left click on a cell: at the centre of its folder button, or near its left end.
-inline void click_cell(QAbstractItemView *view, int row, int column, bool onButton)
+inline void click_cell(
+	QAbstractItemView *view, int row, int column, bool onButton, Qt::MouseButton button = Qt::LeftButton)
 {
 	const QRect cell = view->visualRect(view->model()->index(row, column));
 	const QPoint at = onButton ? build::PathDelegate::button_rect(cell).center() : cell.topLeft() + QPoint(4, 4);
-	QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+	QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
 }
