@@ -127,7 +127,8 @@ private:
 	EngineInfo engine_info_;
 	std::unique_ptr<UserOptions> options_;
 	std::unique_ptr<ProjectInfo> project_info_;
-	QWidget *main_window_ = nullptr;
+	// The parent of the build's boxes and dialog; it may go first (its children, the window, go with it).
+	QPointer<QWidget> main_window_;
 	QPointer<Window> window_;
 	PreBuildCheck pre_build_check_;
 	WorkerFactory worker_factory_;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <functional>
@@ -77,6 +78,7 @@ public:
 		Dialogs::Functions answers;
 		answers.message = [this](const Dialogs::Message &message) {
 			shown.append(message.title + QStringLiteral(" / ") + message.text);
+			parents.append(message.parent);
 			if (whileAsking)
 				whileAsking();
 			return int(QMessageBox::Ok);
@@ -122,6 +124,7 @@ public:
 
 	std::unique_ptr<build::Presenter> presenter;
 	QStringList shown;
+	QList<QWidget *> parents;
 	QStringList opened;
 	int workersMade = 0;
 	QString preparedPath;
@@ -356,6 +359,28 @@ TEST_F(BuildRun, ThePresenterGoingDuringAQuestionEndsTheBuild)
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		EXPECT_EQ(core::ProgressDialog::current(), nullptr);
 	}
+}
+
+// The editor's main window can go before the presenter (taking the Create Build window with it): a
+// later box then has no parent rather than a deleted one.
+TEST_F(BuildRun, BoxesAfterTheMainWindowWentHaveNoParent)
+{
+	auto mainWindow = std::make_unique<QWidget>();
+	presenter = makePresenter(false, mainWindow.get());
+	makeValid();
+	presenter->set_pre_build_check([](const build::UserOptions &, QString &title, QString &text) {
+		title = QStringLiteral("Refused");
+		text = QStringLiteral("Not now.");
+		return false;
+	});
+	presenter->make_build();
+	ASSERT_EQ(parents, QList<QWidget *>{mainWindow.get()});
+
+	mainWindow.reset();
+	EXPECT_EQ(presenter->window(), nullptr);
+	parents.clear();
+	presenter->make_build();
+	EXPECT_EQ(parents, QList<QWidget *>{nullptr});
 }
 
 // A second press while a build runs neither asks nor builds again; the button is off meanwhile.
