@@ -74,7 +74,7 @@ public:
 	// The executor of one build: the core's factories, then this presenter's, in their order.
 	std::unique_ptr<Executor> create_executor(const UserOptions &prepared) const;
 	bool is_building() const { return building_; }
-	// Cancels the running build, if any, and returns once it has ended.
+	// Cancels the running build, if any, and returns once it has ended (or this presenter has gone).
 	void cancel_build_and_wait();
 
 	// The Create Build window; null once something else destroyed it.
@@ -127,7 +127,8 @@ private:
 	EngineInfo engine_info_;
 	std::unique_ptr<UserOptions> options_;
 	std::unique_ptr<ProjectInfo> project_info_;
-	QWidget *main_window_ = nullptr;
+	// The parent of the build's boxes and dialog; it may go first (its children, the window, go with it).
+	QPointer<QWidget> main_window_;
 	QPointer<Window> window_;
 	PreBuildCheck pre_build_check_;
 	WorkerFactory worker_factory_;

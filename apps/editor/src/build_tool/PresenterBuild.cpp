@@ -65,7 +65,15 @@ bool Presenter::may_build(const UserOptions &prepared)
 		}
 	}
 	if (allowed && pre_build_check_)
-		allowed = pre_build_check_(prepared, title, text);
+	{
+		// The check asks its questions in modal dialogs: the editor may close meanwhile, taking this
+		// presenter (and the check itself) with it, so the call runs on a copy and nothing follows it then.
+		const QPointer<Presenter> self(this);
+		const PreBuildCheck check = pre_build_check_;
+		allowed = check(prepared, title, text);
+		if (!self)
+			return false;
+	}
 	if (!allowed && !title.isEmpty() && !text.isEmpty())
 		Dialogs::warning(main_window_, title, text, QMessageBox::Ok);
 	return allowed;
@@ -148,7 +156,9 @@ void Presenter::make_build()
 		Dialogs::showInFileManager(prepared.path);
 	else if (!job->isCanceled())
 		show_build_error();
-	emit buildFinished(success);
+	// The error box is modal: the presenter may have gone while it was up.
+	if (self)
+		emit buildFinished(success);
 }
 
 void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
@@ -171,6 +181,8 @@ void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
 		return;
 	// A quit ends every nested event loop before the job is done: the build stops first.
 	cancel_build_and_wait();
+	if (!self)
+		return;
 
 	running_job_.reset();
 	building_ = false;
@@ -183,8 +195,10 @@ void Presenter::cancel_build_and_wait()
 	if (!running_job_ || job_done_)
 		return;
 	running_job_->cancel();
-	// Not a nested QEventLoop: after a quit those return at once. The job's end arrives as an event.
-	while (!job_done_)
+	// Not a nested QEventLoop: after a quit those return at once. The job's end arrives as an event,
+	// and so may the editor's end, which takes this presenter (its destructor waits the job out).
+	const QPointer<Presenter> self(this);
+	while (self && !job_done_)
 		QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <functional>
@@ -49,8 +50,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
 	return true;
 }
 
-// Runs the step once the build's own event loop runs. A timer rather than a posted call: a step
-// that waits for the build's queued reports must not run inside the delivery of posted events.
+// Runs the step once the build's own event loop runs (make_build runs no events before it).
 std::unique_ptr<QTimer> whileBuilding(std::function<void()> step)
 {
 	auto timer = std::make_unique<QTimer>();
@@ -78,6 +78,9 @@ public:
 		Dialogs::Functions answers;
 		answers.message = [this](const Dialogs::Message &message) {
 			shown.append(message.title + QStringLiteral(" / ") + message.text);
+			parents.append(message.parent);
+			if (whileAsking)
+				whileAsking();
 			return int(QMessageBox::Ok);
 		};
 		answers.showInFileManager = [this](const QString &path) { opened.append(path); };
@@ -101,6 +104,14 @@ public:
 		presenter->set_output_path(folder.file(QStringLiteral("builds")));
 		presenter->set_release_main_path(binariesFolder() + "Demo_x64");
 	}
+	// A row of a table starts from a valid build on a presenter, a new one when the last row took it.
+	void startRow()
+	{
+		if (!presenter)
+			presenter = makePresenter();
+		makeValid();
+		shown.clear();
+	}
 	void useWorker(std::function<bool(core::ProgressListener *)> body)
 	{
 		presenter->set_worker_factory([this, body](const build::UserOptions &prepared) {
@@ -113,9 +124,12 @@ public:
 
 	std::unique_ptr<build::Presenter> presenter;
 	QStringList shown;
+	QList<QWidget *> parents;
 	QStringList opened;
 	int workersMade = 0;
 	QString preparedPath;
+	// Runs while a message box is up (they are modal: the editor may do anything meanwhile).
+	std::function<void()> whileAsking;
 
 private:
 	std::unique_ptr<Dialogs::Override> override_;
@@ -281,6 +295,7 @@ TEST_F(BuildRun, TheDialogFollowsTheBuildsStagesAndProgress)
 	QString title;
 	const auto check = whileBuilding([&] {
 		core::ProgressDialog *dialog = core::ProgressDialog::current();
+		// One condition for both: the worker sets its flag before its queued reports are delivered.
 		EXPECT_TRUE(waitUntil([&] { return reported && dialog->text().endsWith(QStringLiteral("Copying files.")); }));
 		EXPECT_TRUE(waitUntil([&] { return dialog->progress() == 50; }));
 		text = dialog->text();
@@ -295,6 +310,77 @@ TEST_F(BuildRun, TheDialogFollowsTheBuildsStagesAndProgress)
 	EXPECT_EQ(text, QStringLiteral("Assembling files of your project. Please wait.\nThis process may take some time "
 								   "depending on the project's size.\n\nCopying files."));
 	EXPECT_EQ(progress, 50);
+}
+
+// The editor closes while a build waits on a modal question: the presenter goes, and nothing of it
+// is touched afterwards (no further box, no build, no signal from a deleted object).
+TEST_F(BuildRun, ThePresenterGoingDuringAQuestionEndsTheBuild)
+{
+	struct Row
+	{
+		const char *name;
+		bool checkAsks;
+		bool checkAllows;
+		bool buildFails;
+		QStringList shown;
+	};
+	const Row rows[] = {
+		{"the pre-build check's question, answered yes", true, true, false, {}},
+		{"the pre-build check's question, answered no with a reason", true, false, false, {}},
+		{"the Build Error box", false, true, true, {buildError}},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		startRow();
+		workersMade = 0;
+		int checks = 0;
+		if (row.checkAsks)
+			presenter->set_pre_build_check([this, &checks, row](const build::UserOptions &, QString &title, QString &text) {
+				presenter.reset();
+				++checks;
+				title = QStringLiteral("Refused");
+				text = QStringLiteral("While closing.");
+				return row.checkAllows;
+			});
+		else
+			whileAsking = [this] { presenter.reset(); };
+		useWorker([row](core::ProgressListener *) { return !row.buildFails; });
+		int finished = 0;
+		QObject::connect(presenter.get(), &build::Presenter::buildFinished, [&finished] { ++finished; });
+
+		presenter->make_build();
+		whileAsking = nullptr;
+		EXPECT_EQ(presenter, nullptr);
+		EXPECT_EQ(checks, row.checkAsks ? 1 : 0);
+		EXPECT_EQ(shown, row.shown);
+		EXPECT_EQ(workersMade, row.checkAsks ? 0 : 1);
+		EXPECT_EQ(finished, 0);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+	}
+}
+
+// The editor's main window can go before the presenter (taking the Create Build window with it): a
+// later box then has no parent rather than a deleted one.
+TEST_F(BuildRun, BoxesAfterTheMainWindowWentHaveNoParent)
+{
+	auto mainWindow = std::make_unique<QWidget>();
+	presenter = makePresenter(false, mainWindow.get());
+	makeValid();
+	presenter->set_pre_build_check([](const build::UserOptions &, QString &title, QString &text) {
+		title = QStringLiteral("Refused");
+		text = QStringLiteral("Not now.");
+		return false;
+	});
+	presenter->make_build();
+	ASSERT_EQ(parents, QList<QWidget *>{mainWindow.get()});
+
+	mainWindow.reset();
+	EXPECT_EQ(presenter->window(), nullptr);
+	parents.clear();
+	presenter->make_build();
+	EXPECT_EQ(parents, QList<QWidget *>{nullptr});
 }
 
 // A second press while a build runs neither asks nor builds again; the button is off meanwhile.
@@ -342,14 +428,16 @@ TEST_F(BuildRun, AnEndOfTheEditorDuringABuildStopsItFirst)
 	const Row rows[] = {
 		{"quit", [] { QCoreApplication::exit(0); }, true},
 		{"the presenter goes", [this] { presenter.reset(); }, false},
+		{"quit, and the presenter goes while the build stops", [this] {
+			 QCoreApplication::exit(0);
+			 QTimer::singleShot(0, [this] { presenter.reset(); });
+		 },
+			false},
 	};
 	for (const Row &row : rows)
 	{
 		SCOPED_TRACE(row.name);
-		if (!presenter)
-			presenter = makePresenter();
-		makeValid();
-		shown.clear();
+		startRow();
 		// A build cancelled before its turn never runs; one that runs must have ended.
 		std::atomic<bool> running{false};
 		useWorker([&](core::ProgressListener *listener) {

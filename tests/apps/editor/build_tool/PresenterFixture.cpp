@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QJsonDocument>
 
-std::unique_ptr<build::Presenter> PresenterFixture::makePresenter(bool csProject)
+std::unique_ptr<build::Presenter> PresenterFixture::makePresenter(bool csProject, QWidget *mainWindow)
 {
 	build::EngineInfo info = engine();
 	info.binary = engineBinary;
-	return std::make_unique<build::Presenter>(nullptr, nullptr, csProject, nullptr, info);
+	return std::make_unique<build::Presenter>(mainWindow, nullptr, csProject, nullptr, info);
 }
 
 void PresenterFixture::writeOptions(const build::UserOptions &options)

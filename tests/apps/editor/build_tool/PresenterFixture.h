@@ -19,7 +19,7 @@ public:
 	// The engine binary reported to the presenter (the running stand-in engine always says Release).
 	build::Binary engineBinary = build::Binary::Release;
 
-	std::unique_ptr<build::Presenter> makePresenter(bool csProject = false);
+	std::unique_ptr<build::Presenter> makePresenter(bool csProject = false, QWidget *mainWindow = nullptr);
 	// Writes the options file as the build tool would have saved these options.
 	void writeOptions(const build::UserOptions &options);
 	// The options file read back; empty options (and a failed test) when it cannot be read.
