@@ -1,5 +1,6 @@
 #include "build_tool/Presenter.h"
 
+#include "build_tool/model/BuildFolderCheck.h"
 #include "build_tool/ui/DiffFilesWidget.h"
 #include "build_tool/ui/Window.h"
 
@@ -10,7 +11,6 @@
 #include <build_tool_core/executor/ExecutorWorker.h>
 
 #include <zedaraveri/Dialogs.h>
-#include <zedaraveri/core/FileName.h>
 #include <zedaraveri/core/JobProgress.h>
 #include <zedaraveri/core/ProgressDialog.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
@@ -23,20 +23,10 @@
 namespace build
 {
 
-namespace
-{
-
-QString folder_name(const QString &project_name)
-{
-	return core::convertToValidFileName(project_name, QString());
-}
-
-} // namespace
-
 UserOptions Presenter::prepared_options() const
 {
 	UserOptions prepared = options_for_current_video_api(*options_);
-	const QString name = folder_name(prepared.name);
+	const QString name = build_folder_name(prepared.name);
 	if (!prepared.path.isEmpty() && !name.isEmpty())
 		prepared.setOutputPath(output_folder_path(prepared.path, name));
 	return prepared;
@@ -53,7 +43,7 @@ bool Presenter::may_build(const UserOptions &prepared)
 	if (allowed)
 	{
 		// Making the name a file name may leave nothing, "..", or another folder than the one validated.
-		const QString name = folder_name(prepared.name);
+		const QString name = build_folder_name(prepared.name);
 		QString refusal = name.isEmpty() ? tr("Please set a valid Project Name.") : project_name_refusal(name);
 		if (refusal.isEmpty())
 			refusal = output_folder_refusal(prepared.path, engine_info_, project_info_.get());

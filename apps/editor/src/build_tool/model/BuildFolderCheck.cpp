@@ -4,12 +4,18 @@
 #include <build_tool_core/EngineInfo.h>
 #include <build_tool_core/OutputFolder.h>
 
+#include <zedaraveri/core/FileName.h>
 #include <zedaraveri/core/Paths.h>
 
 #include <QCoreApplication>
 
 namespace build
 {
+
+QString build_folder_name(const QString &projectName)
+{
+	return core::convertToValidFileName(projectName, QString());
+}
 
 QString build_folder_refusal(const QString &folder, const QString &projectName, const EngineInfo &engine)
 {
@@ -21,8 +27,9 @@ QString build_folder_refusal(const QString &folder, const QString &projectName, 
 			"Build Folder cannot be set to the current data directory, or any of its subdirectories.\n"
 			"Please choose another location.");
 	}
-	const bool nameUsable = !projectName.isEmpty() && project_name_refusal(projectName).isEmpty();
-	const QString output = nameUsable ? output_folder_path(dir, projectName) : dir;
+	const QString name = build_folder_name(projectName);
+	const bool nameUsable = !name.isEmpty() && project_name_refusal(name).isEmpty();
+	const QString output = nameUsable ? output_folder_path(dir, name) : dir;
 	return output_folder_refusal(output, engine, nullptr);
 }
 
