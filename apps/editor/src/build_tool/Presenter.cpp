@@ -265,26 +265,17 @@ void Presenter::toggle_vr_mode(VRMode mode, bool checked)
 
 void Presenter::wire_visibility()
 {
+	// The options hear each change first (wire_window connected them earlier), so the rows follow them.
 	Window *w = window_;
 	const bool cs = cs_project_;
-	connect(w, &Window::launcherChanged, this, [w](Launcher launcher) {
-		w->setBannerVisible(launcher == Launcher::BinaryFile);
-	});
+	connect(w, &Window::launcherChanged, this, &Presenter::update_launcher_rows);
 	connect(w, &Window::launcherChanged, this, &Presenter::update_binary_row);
-	connect(w, &Window::launcherChanged, this, [w, cs](Launcher launcher) {
-		w->setAppIconVisible(launcher == Launcher::BinaryFile || cs);
-	});
 	connect(w, &Window::configurationChanged, this, &Presenter::update_binary_row);
-	connect(w, &Window::configurationChanged, this, [w](BuildConfiguration configuration) {
-		const bool development = configuration == BuildConfiguration::Development;
-		w->setVideoDebugVisible(development);
-		w->setPrecompileShadersVisible(development);
-	});
+	connect(w, &Window::configurationChanged, this, &Presenter::update_configuration_rows);
 	// A change of Binary alone leaves the application rows as they are.
 	if (!cs)
 		connect(w, &Window::configurationChanged, this, &Presenter::update_application_rows);
 
-	const UserOptions &o = *options_;
 	if (cs)
 	{
 		w->setReleaseFileVisible(false);
@@ -295,16 +286,27 @@ void Presenter::wire_visibility()
 	{
 		update_application_rows();
 	}
-	w->setBannerVisible(o.launcher == Launcher::BinaryFile);
+	update_launcher_rows();
 	update_binary_row();
-	const bool development = o.config == BuildConfiguration::Development;
-	w->setVideoDebugVisible(development);
-	w->setPrecompileShadersVisible(development);
-	w->setAppIconVisible(o.launcher == Launcher::BinaryFile || cs);
+	update_configuration_rows();
 	// A Linux build never carries these modes (loading drops them), so their rows would do nothing.
-	const bool linux_target = o.os == System::Linux;
+	const bool linux_target = options_->os == System::Linux;
 	w->setVRVarjoVisible(!linux_target);
 	w->setVROpenXRVisible(!linux_target);
+}
+
+void Presenter::update_launcher_rows()
+{
+	const bool binary_file = options_->launcher == Launcher::BinaryFile;
+	window_->setBannerVisible(binary_file);
+	window_->setAppIconVisible(binary_file || cs_project_);
+}
+
+void Presenter::update_configuration_rows()
+{
+	const bool development = options_->config == BuildConfiguration::Development;
+	window_->setVideoDebugVisible(development);
+	window_->setPrecompileShadersVisible(development);
 }
 
 void Presenter::update_application_rows()

@@ -113,6 +113,8 @@ private:
 	void wire_visibility();
 	void update_application_rows();
 	void update_binary_row();
+	void update_launcher_rows();
+	void update_configuration_rows();
 	void store_path(void (UserOptions::*store)(const QString &), void (Window::*show)(const QString &),
 		const QString &path);
 	void on_options_saved(bool written);
