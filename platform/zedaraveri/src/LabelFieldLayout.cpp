@@ -48,37 +48,37 @@ LabelFieldLayout::LabelFieldLayout(QWidget *parent)
 int LabelFieldLayout::appendRow()
 {
 	visible_.append(true);
-	return rows_++;
+	return visible_.size() - 1;
 }
 
 int LabelFieldLayout::addRow(QWidget *label, QWidget *field)
 {
 	if (label)
-		addWidget(label, rows_, 0);
+		addWidget(label, rows(), 0);
 	if (field)
-		addWidget(field, rows_, 1);
+		addWidget(field, rows(), 1);
 	return appendRow();
 }
 
 int LabelFieldLayout::addRow(QWidget *label, QLayout *field)
 {
 	if (label)
-		addWidget(label, rows_, 0);
+		addWidget(label, rows(), 0);
 	if (field)
-		addLayout(field, rows_, 1);
+		addLayout(field, rows(), 1);
 	return appendRow();
 }
 
 int LabelFieldLayout::addWideRow(QWidget *field)
 {
 	if (field)
-		addWidget(field, rows_, 0, 1, 2);
+		addWidget(field, rows(), 0, 1, 2);
 	return appendRow();
 }
 
 void LabelFieldLayout::setVisibleRow(int row, bool visible)
 {
-	if (row < 0 || row >= rows_)
+	if (row < 0 || row >= rows())
 		return;
 	visible_[row] = visible;
 	for (int index = 0; index < count(); ++index)
@@ -93,7 +93,7 @@ void LabelFieldLayout::setVisibleRow(int row, bool visible)
 
 bool LabelFieldLayout::isRowVisible(int row) const
 {
-	return row >= 0 && row < rows_ && visible_.at(row);
+	return row >= 0 && row < rows() && visible_.at(row);
 }
 
 int LabelFieldLayout::rowOfPlaced(const QWidget *widget) const

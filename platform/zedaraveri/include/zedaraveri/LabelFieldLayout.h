@@ -18,7 +18,7 @@ public:
 	int addRow(QWidget *label, QLayout *field);
 	// A field over the whole width.
 	int addWideRow(QWidget *field);
-	int rows() const { return rows_; }
+	int rows() const { return visible_.size(); }
 
 	// Shows or hides every widget of the row (nested layouts included); a hidden row takes no height.
 	// Unknown rows are ignored.
@@ -36,7 +36,6 @@ private:
 	// The row of a widget placed in the grid, directly or in a nested layout; -1 if none.
 	int rowOfPlaced(const QWidget *widget) const;
 
-	int rows_ = 0;
 	QVector<bool> visible_;
 	int labelShare_ = 30;
 };

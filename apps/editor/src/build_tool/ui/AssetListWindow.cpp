@@ -2,6 +2,7 @@
 
 #include "build_tool/model/AssetListEntries.h"
 #include "build_tool/model/AssetsListModel.h"
+#include "build_tool/ui/ListTable.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/core/OverrideCursor.h>
@@ -28,16 +29,9 @@ AssetListWindow::AssetListWindow(as::AssetManager *assetManager, QWidget *parent
 	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
 	view_->setModel(model_);
-	view_->setAlternatingRowColors(true);
-	view_->setSelectionMode(QAbstractItemView::SingleSelection);
-	view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+	shape_list_table(view_);
 	view_->setContextMenuPolicy(Qt::NoContextMenu);
 	view_->horizontalHeader()->hide();
-	view_->verticalHeader()->hide();
-	view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-	view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-	view_->horizontalHeader()->setMinimumSectionSize(100);
-	view_->setShowGrid(true);
 
 	auto *layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);

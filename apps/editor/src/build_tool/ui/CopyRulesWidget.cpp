@@ -22,10 +22,7 @@ CopyRulesWidget::CopyRulesWidget(QWidget *parent)
 
 	model_->set_list(&rules_);
 	view_->setModel(model_);
-	auto *delegate = new PathDelegate(true, view_);
-	view_->setItemDelegate(delegate);
-	view_->viewport()->installEventFilter(delegate);
-	view_->setMouseTracking(true);
+	PathDelegate::install(view_, true);
 
 	connect(addLine, &QPushButton::clicked, this, &CopyRulesWidget::add_line);
 	connect(model_, &QAbstractItemModel::dataChanged, this, [this] { emit dataChanged(); });

@@ -25,17 +25,22 @@ QPushButton *add_line_button_row(QVBoxLayout *layout, QWidget *parent)
 QTableView *make_list_table(QWidget *parent)
 {
 	auto *view = new QTableView(parent);
+	shape_list_table(view);
+	view->setContextMenuPolicy(Qt::CustomContextMenu);
+	keep_rows_visible(view, 4);
+	return view;
+}
+
+void shape_list_table(QTableView *view)
+{
 	view->setAlternatingRowColors(true);
 	view->setSelectionMode(QAbstractItemView::SingleSelection);
 	view->setSelectionBehavior(QAbstractItemView::SelectRows);
-	view->setContextMenuPolicy(Qt::CustomContextMenu);
 	view->setShowGrid(true);
 	view->verticalHeader()->hide();
 	view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 	view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 	view->horizontalHeader()->setMinimumSectionSize(100);
-	keep_rows_visible(view, 4);
-	return view;
 }
 
 void keep_rows_visible(QTableView *view, int rows)

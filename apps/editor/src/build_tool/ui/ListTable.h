@@ -16,6 +16,8 @@ namespace build
 // alternating rows, one whole row selectable, a grid, no row header and stretching columns.
 QPushButton *add_line_button_row(QVBoxLayout *layout, QWidget *parent);
 QTableView *make_list_table(QWidget *parent);
+// The look of that table on a view made elsewhere, without the menu and the minimum height.
+void shape_list_table(QTableView *view);
 // Keeps room for this many rows under the header, so an open section never squeezes its table to one line.
 void keep_rows_visible(QTableView *view, int rows);
 

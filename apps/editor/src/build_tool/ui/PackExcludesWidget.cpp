@@ -70,8 +70,7 @@ PackExcludesWidget::~PackExcludesWidget() = default;
 void PackExcludesWidget::install_path_delegate(int table, const QString &title)
 {
 	const bool files = table == ExcludeFiles;
-	QTableView *view = views_[table];
-	auto *delegate = new PathDelegate(files, view);
+	PathDelegate *delegate = PathDelegate::install(views_[table], files);
 	delegate->set_start_path([this](const QString &cellText) {
 		return cellText.isEmpty() ? dataFolder_ : QDir(dataFolder_).filePath(cellText);
 	});
@@ -88,9 +87,6 @@ void PackExcludesWidget::install_path_delegate(int table, const QString &title)
 					.arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(dataFolder_)));
 		return relative;
 	});
-	view->setItemDelegate(delegate);
-	view->viewport()->installEventFilter(delegate);
-	view->setMouseTracking(true);
 }
 
 void PackExcludesWidget::set_list(int table, const Orvanta::Vector<Orvanta::String> &list)

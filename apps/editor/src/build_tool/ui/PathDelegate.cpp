@@ -33,6 +33,15 @@ PathDelegate::PathDelegate(bool fileMode, QObject *parent)
 {
 }
 
+PathDelegate *PathDelegate::install(QAbstractItemView *view, bool fileMode)
+{
+	auto *delegate = new PathDelegate(fileMode, view);
+	view->setItemDelegate(delegate);
+	view->viewport()->installEventFilter(delegate);
+	view->setMouseTracking(true);
+	return delegate;
+}
+
 QRect PathDelegate::button_rect(const QRect &cell)
 {
 	return QRect(cell.right() + 1 - cell.height(), cell.top(), cell.height(), cell.height());

@@ -5,12 +5,14 @@
 
 #include <functional>
 
+class QAbstractItemView;
+
 namespace build
 {
 
 // Draws a folder button at the right end of the hovered cell of column 0; pressing it opens a file
 // chooser (file mode) or a folder chooser and writes the chosen path into the cell. The view must
-// track the mouse and have the delegate as an event filter of its viewport.
+// track the mouse and have the delegate as an event filter of its viewport: install() does both.
 class PathDelegate : public QItemDelegate
 {
 	Q_OBJECT
@@ -22,6 +24,9 @@ public:
 	using ChosenPath = std::function<QString(const QString &chosen)>;
 
 	explicit PathDelegate(bool fileMode, QObject *parent = nullptr);
+
+	// A delegate owned by the view, set as its item delegate with the hover tracking it needs.
+	static PathDelegate *install(QAbstractItemView *view, bool fileMode);
 
 	void set_start_path(StartPath startPath) { startPath_ = std::move(startPath); }
 	void set_chosen_path(ChosenPath chosenPath) { chosenPath_ = std::move(chosenPath); }
