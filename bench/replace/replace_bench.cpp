@@ -11,6 +11,7 @@
 // milliseconds of its own steps on stderr.
 
 #include "BenchWalk.h"
+#include "OpenProject.h"
 #include "ProjectGenerator.h"
 
 #include <zedaraveri/as/AssetManager.h>
@@ -18,14 +19,10 @@
 #include <zedaraveri/as_deps/AssetReplaceWorker.h>
 #include <zedaraveri/as_deps/DependenciesPresenter.h>
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
-#include <zedaraveri/engine/EngineFileSystem.h>
-
-#include <Orvanta/FileSystem.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 
 #include <cstdio>
@@ -139,14 +136,10 @@ int main(int argc, char **argv)
 
 	QElapsedTimer timer;
 	timer.start();
-	Orvanta::FileSystem::setDataPath(data.toUtf8().constData());
-	engine::EngineFileSystem fileSystem;
-	as::AssetManager manager(&fileSystem);
-	QEventLoop loop;
-	QObject::connect(&manager, &as::AssetManager::initialized, &loop, &QEventLoop::quit);
-	if (!manager.init(data, nullptr, nullptr, nullptr, nullptr))
+	OpenProject project;
+	if (!project.open(data))
 		return 1;
-	loop.exec();
+	as::AssetManager &manager = project.manager();
 	std::fprintf(stderr, "open: %.1f ms, %d assets\n", ms(timer), manager.getNumAssets());
 
 	NoTextFiles settings;
@@ -182,7 +175,5 @@ int main(int argc, char **argv)
 		else if (state.open(QIODevice::WriteOnly))
 			state.close();
 	}
-	manager.shutdown();
-	Orvanta::FileSystem::setDataPath("");
 	return status;
 }
