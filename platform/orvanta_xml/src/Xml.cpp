@@ -4,6 +4,7 @@
 #include <Orvanta/ReadLimits.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QXmlStreamReader>
@@ -294,9 +295,10 @@ bool Xml::save(const char *path, bool quiet, const char *indent) const
 	QXmlStreamWriter writer(&text);
 	writer.setCodec("UTF-8");
 	XmlWriter(writer, QString::fromUtf8(indent ? indent : "")).write_document(*this);
-	// A file that already says this is left alone: tools watching it would rebuild for nothing.
+	// A file that already says this is left alone: tools watching it would rebuild for nothing. Only
+	// a regular file is compared: opening a named pipe in its place would wait for a writer.
 	QFile old(file.fileName());
-	if (old.open(QIODevice::ReadOnly) && old.size() == text.size() && old.readAll() == text)
+	if (QFileInfo(old).isFile() && old.open(QIODevice::ReadOnly) && old.size() == text.size() && old.readAll() == text)
 		return true;
 	if (!file.open(QIODevice::WriteOnly))
 		return fail(file.errorString());
