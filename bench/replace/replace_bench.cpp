@@ -26,8 +26,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -41,16 +39,6 @@ Orvanta::OGUID guidOf(int i)
 QByteArray ref(int i)
 {
 	return "\"guid://" + QByteArray(guidOf(i).makeString().get()) + "\"";
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-	const QByteArray name = QFile::encodeName(path);
-	const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-	const bool written = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
-	if (fd >= 0)
-		::close(fd);
-	return written;
 }
 
 // Materials, nodes, meshes and properties in their real formats; every file but a mesh names two
@@ -96,7 +84,7 @@ bool generate(const QString &root, int count)
 		meta.guid = guidOf(i);
 		meta.type = types[kind];
 		const QString path = QStringLiteral("%1/f%2.%3").arg(folder).arg(i).arg(QLatin1String(extensions[kind]));
-		if (!writeFile(path, text) || !writeFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta)))
+		if (!writeNewFile(path, text) || !writeNewFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta)))
 			return false;
 	}
 	return true;
