@@ -253,6 +253,11 @@ bool Xml::load(const char *path, bool quiet)
 			Log::error("Xml::load(): can't load \"%s\": %s\n", path ? path : "", reason.toUtf8().constData());
 		return false;
 	};
+	// Looked at before it is opened: opening a named pipe waits for a writer, and a device gives its
+	// size as 0 while it reads for ever.
+	const QFileInfo info(file_name);
+	if (!file_name.isEmpty() && info.exists() && !info.isFile())
+		return fail(QStringLiteral("it is no regular file"));
 	QFile file(file_name);
 	if (file_name.isEmpty() || !file.open(QIODevice::ReadOnly))
 		return fail(file_name.isEmpty() ? QStringLiteral("no path") : file.errorString());

@@ -301,4 +301,18 @@ TEST(Xml, ASaveOverANamedPipeReplacesIt)
 	EXPECT_NE(text_of(folder, "game.csproj").find("<Project/>"), std::string::npos);
 }
 
+// A project path naming a pipe or a device is refused rather than read for ever.
+TEST(Xml, ALoadRefusesWhatIsNoRegularFile)
+{
+	TempFolder folder;
+	const QString pipe = folder.file("pipe.csproj");
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+	for (const QString &path : {pipe, QStringLiteral("/dev/zero"), folder.file("")})
+	{
+		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Kept");
+		EXPECT_FALSE(xml->load(path.toUtf8().constData(), true)) << path.toStdString();
+		EXPECT_STREQ(xml->getName(), "Kept") << path.toStdString();
+	}
+}
+
 } // namespace
