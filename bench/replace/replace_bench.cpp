@@ -11,6 +11,7 @@
 // milliseconds of its own steps on stderr.
 
 #include "BenchWalk.h"
+#include "OpenProject.h"
 #include "ProjectGenerator.h"
 
 #include <zedaraveri/as/AssetManager.h>
@@ -18,19 +19,13 @@
 #include <zedaraveri/as_deps/AssetReplaceWorker.h>
 #include <zedaraveri/as_deps/DependenciesPresenter.h>
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
-#include <zedaraveri/engine/EngineFileSystem.h>
-
-#include <Orvanta/FileSystem.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -44,16 +39,6 @@ Orvanta::OGUID guidOf(int i)
 QByteArray ref(int i)
 {
 	return "\"guid://" + QByteArray(guidOf(i).makeString().get()) + "\"";
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-	const QByteArray name = QFile::encodeName(path);
-	const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-	const bool written = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
-	if (fd >= 0)
-		::close(fd);
-	return written;
 }
 
 // Materials, nodes, meshes and properties in their real formats; every file but a mesh names two
@@ -99,7 +84,7 @@ bool generate(const QString &root, int count)
 		meta.guid = guidOf(i);
 		meta.type = types[kind];
 		const QString path = QStringLiteral("%1/f%2.%3").arg(folder).arg(i).arg(QLatin1String(extensions[kind]));
-		if (!writeFile(path, text) || !writeFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta)))
+		if (!writeNewFile(path, text) || !writeNewFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta)))
 			return false;
 	}
 	return true;
@@ -139,14 +124,10 @@ int main(int argc, char **argv)
 
 	QElapsedTimer timer;
 	timer.start();
-	Orvanta::FileSystem::setDataPath(data.toUtf8().constData());
-	engine::EngineFileSystem fileSystem;
-	as::AssetManager manager(&fileSystem);
-	QEventLoop loop;
-	QObject::connect(&manager, &as::AssetManager::initialized, &loop, &QEventLoop::quit);
-	if (!manager.init(data, nullptr, nullptr, nullptr, nullptr))
+	OpenProject project;
+	if (!project.open(data))
 		return 1;
-	loop.exec();
+	as::AssetManager &manager = project.manager();
 	std::fprintf(stderr, "open: %.1f ms, %d assets\n", ms(timer), manager.getNumAssets());
 
 	NoTextFiles settings;
@@ -182,7 +163,5 @@ int main(int argc, char **argv)
 		else if (state.open(QIODevice::WriteOnly))
 			state.close();
 	}
-	manager.shutdown();
-	Orvanta::FileSystem::setDataPath("");
 	return status;
 }

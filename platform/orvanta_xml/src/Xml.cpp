@@ -4,6 +4,7 @@
 #include <Orvanta/ReadLimits.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QXmlStreamReader>
@@ -252,6 +253,11 @@ bool Xml::load(const char *path, bool quiet)
 			Log::error("Xml::load(): can't load \"%s\": %s\n", path ? path : "", reason.toUtf8().constData());
 		return false;
 	};
+	// Looked at before it is opened: opening a named pipe waits for a writer, and a device gives its
+	// size as 0 while it reads for ever.
+	const QFileInfo info(file_name);
+	if (!file_name.isEmpty() && info.exists() && !info.isFile())
+		return fail(QStringLiteral("it is no regular file"));
 	QFile file(file_name);
 	if (file_name.isEmpty() || !file.open(QIODevice::ReadOnly))
 		return fail(file_name.isEmpty() ? QStringLiteral("no path") : file.errorString());
@@ -294,9 +300,10 @@ bool Xml::save(const char *path, bool quiet, const char *indent) const
 	QXmlStreamWriter writer(&text);
 	writer.setCodec("UTF-8");
 	XmlWriter(writer, QString::fromUtf8(indent ? indent : "")).write_document(*this);
-	// A file that already says this is left alone: tools watching it would rebuild for nothing.
+	// A file that already says this is left alone: tools watching it would rebuild for nothing. Only
+	// a regular file is compared: opening a named pipe in its place would wait for a writer.
 	QFile old(file.fileName());
-	if (old.open(QIODevice::ReadOnly) && old.size() == text.size() && old.readAll() == text)
+	if (QFileInfo(old).isFile() && old.open(QIODevice::ReadOnly) && old.size() == text.size() && old.readAll() == text)
 		return true;
 	if (!file.open(QIODevice::WriteOnly))
 		return fail(file.errorString());

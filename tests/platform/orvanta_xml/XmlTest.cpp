@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -285,6 +287,32 @@ TEST(Xml, AnUnchangedDocumentIsNotWrittenAgain)
 	ASSERT_TRUE(xml->save(path.toUtf8().constData(), false, "\t"));
 	EXPECT_NE(QFileInfo(path).lastModified().toUTC(), long_ago);
 	EXPECT_NE(text_of(folder, "game.csproj").find("<Note>neu</Note>"), std::string::npos);
+}
+
+// A save over a named pipe must not wait on it for a writer that never comes.
+TEST(Xml, ASaveOverANamedPipeReplacesIt)
+{
+	TempFolder folder;
+	const QString path = folder.file("game.csproj");
+	ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+	Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Project");
+	ASSERT_TRUE(xml->save(path.toUtf8().constData(), true, "\t"));
+	EXPECT_TRUE(QFileInfo(path).isFile());
+	EXPECT_NE(text_of(folder, "game.csproj").find("<Project/>"), std::string::npos);
+}
+
+// A project path naming a pipe or a device is refused rather than read for ever.
+TEST(Xml, ALoadRefusesWhatIsNoRegularFile)
+{
+	TempFolder folder;
+	const QString pipe = folder.file("pipe.csproj");
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+	for (const QString &path : {pipe, QStringLiteral("/dev/zero"), folder.file("")})
+	{
+		Orvanta::Ptr<Orvanta::Xml> xml = Orvanta::Xml::create("Kept");
+		EXPECT_FALSE(xml->load(path.toUtf8().constData(), true)) << path.toStdString();
+		EXPECT_STREQ(xml->getName(), "Kept") << path.toStdString();
+	}
 }
 
 } // namespace

@@ -156,8 +156,9 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 	{
 		std::string absolute;
 		QString relative;
+		bool throughLink; // below a linked folder: may lie anywhere
 	};
-	std::vector<Pending> stack{{QFile::encodeName(root).toStdString(), QString()}};
+	std::vector<Pending> stack{{QFile::encodeName(root).toStdString(), QString(), false}};
 	std::unordered_set<FolderId, FolderIdHash> visited;
 	std::vector<LocalFile> files;
 	std::unordered_map<std::string, size_t> fileIndex;
@@ -241,16 +242,17 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			if (isFolder)
 			{
 				stack.push_back({folder.absolute + (folder.absolute.back() == '/' ? "" : "/") + name,
-					joinRelative(folder.relative, QString::fromUtf8(name.c_str()))});
+					joinRelative(folder.relative, QString::fromUtf8(name.c_str())), folder.throughLink || link});
 				continue;
 			}
 			fileIndex.emplace(name, files.size());
 			files.push_back({name, st, link});
 		}
 		::closedir(dir);
-		// Reached through a linked folder, every file here may lie outside.
-		const std::string realFolder = realPath(folder.absolute);
-		const bool folderInside = isInside(realFolder + "/", realRoot);
+		// Reached through a linked folder, every file here may lie outside; resolving only those keeps
+		// the scan of a project without links at one realpath.
+		const bool folderInside =
+			!folder.throughLink || realRoot.empty() || isInside(realPath(folder.absolute) + "/", realRoot);
 
 		const bool folderWritable = result.folders.last().writable;
 		for (const LocalFile &file : files)

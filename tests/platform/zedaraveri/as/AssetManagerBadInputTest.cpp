@@ -162,6 +162,18 @@ TEST(AssetManagerBadInput, EachDamageIsReportedOnceAndNoUserFileIsLost)
 				EXPECT_EQ(kept, QStringList({p.path("notes/again.zzz"), p.path("notes/inside.zzz")}));
 				EXPECT_TRUE(m.plainFilesForDirectory(p.path("shared")).isEmpty());
 			}},
+		{"folders below a linked folder outside the data folder",
+			[](const TestProject &p, CountingReader &) {
+				p.write("../elsewhere/deep/deeper/far.zzz", "outside");
+				p.write("kept/near.zzz", "inside");
+				ASSERT_EQ(::symlink(p.path("../elsewhere").toUtf8().constData(), p.path("linked").toUtf8().constData()), 0);
+			},
+			"[Asset Manager] Left out files that lie outside the data folder (symbolic links): %1linked/deep/deeper/far.zzz",
+			false,
+			[](const TestProject &p, as::AssetManager &m) {
+				EXPECT_TRUE(m.plainFilesForDirectory(p.path("linked/deep/deeper")).isEmpty());
+				EXPECT_EQ(m.plainFilesForDirectory(p.path("kept")).size(), 1);
+			}},
 		{"name that is not UTF-8",
 			[](const TestProject &p, CountingReader &) {
 				p.write("props/a.prop", PROPERTY);

@@ -16,7 +16,7 @@ class GuidScanner
 {
 public:
 	static constexpr const char PREFIX[] = "guid://";
-	static const int PREFIX_LENGTH = 7;
+	static const int PREFIX_LENGTH = int(sizeof(PREFIX)) - 1;
 	static const int DIGITS = 40;
 	static const int REFERENCE_LENGTH = PREFIX_LENGTH + DIGITS;
 
