@@ -121,7 +121,10 @@ Functions defaultFunctions()
 	f.storage = [](const QString &path) {
 		const QStorageInfo info(path);
 		Storage storage;
-		storage.valid = info.isValid() && info.isReady();
+		storage.ready = info.isReady();
+		storage.valid = info.isValid() && storage.ready;
+		storage.readOnly = info.isReadOnly();
+		storage.rootPath = info.rootPath();
 		if (storage.valid)
 		{
 			storage.bytesAvailable = info.bytesAvailable();

@@ -47,12 +47,17 @@ struct Message
 	int escapeIndex = -1;
 };
 
-// Free space of the volume holding a path, as QStorageInfo reports it.
+// The volume holding a path, as QStorageInfo reports it. valid: the volume was found and is ready
+// (ready and readOnly say which part failed or whether it may be written).
 struct Storage
 {
 	bool valid = false;
 	qint64 bytesAvailable = 0;
 	qint64 bytesTotal = 0;
+	bool ready = false;
+	bool readOnly = false;
+	// Where the volume is mounted.
+	QString rootPath;
 };
 
 using PathCallback = std::function<void(const QString &path)>;

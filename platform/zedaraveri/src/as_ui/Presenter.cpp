@@ -296,3 +296,12 @@ void Presenter::batchRenameTriggered(const RenameFunction &function)
 }
 
 } // namespace as
+
+// STUB below: replaced by the platform helper.
+namespace as
+{
+Model *Presenter::getModel() const
+{
+	return nullptr;
+}
+} // namespace as

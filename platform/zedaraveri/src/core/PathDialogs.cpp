@@ -35,3 +35,19 @@ void PathDialogs::browseFile(const QString &caption, const QString &filter, cons
 }
 
 } // namespace core
+
+// STUB below: replaced by the platform helper.
+namespace core
+{
+void PathDialogs::openPaths(const PathsCallback &, const QString &, const QString &, const QString &, const QStringList &)
+{
+}
+QString PathDialogs::saveFile(const QString &, const QString &, const QString &, int, const QString &)
+{
+	return QString();
+}
+QString PathDialogs::openFile(const QString &, const QString &, const QString &)
+{
+	return QString();
+}
+} // namespace core

@@ -75,6 +75,12 @@ QString getDirectoryPath(const QString &path)
 	return normal.left(normal.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QStringRef getDirectoryPathRef(const QString &path)
+{
+	const int slash = path.lastIndexOf(QLatin1Char('/'));
+	return slash < 0 ? QStringRef() : path.leftRef(slash);
+}
+
 } // namespace core
 
 namespace core

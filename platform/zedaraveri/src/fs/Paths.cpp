@@ -48,16 +48,31 @@ QString getProjectPath()
 	return project.cdUp() ? withSlash(project.absolutePath()) : QString();
 }
 
-QString relDataPath(const QString &path)
+namespace
 {
-	const QString data = getDataPath();
-	if (data.isEmpty() || QDir::isRelativePath(path))
+
+// path relative to base (a folder ending with '/'); "" for base itself, path unchanged outside it.
+QString relativeTo(const QString &base, const QString &path)
+{
+	if (base.isEmpty() || QDir::isRelativePath(path))
 		return path;
 	const bool folder = path.endsWith(QLatin1Char('/'));
 	const QString clean = QDir::cleanPath(path) + (folder ? QStringLiteral("/") : QString());
-	if (withSlash(clean) == data)
+	if (withSlash(clean) == base)
 		return {};
-	return clean.startsWith(data) ? clean.mid(data.size()) : path;
+	return clean.startsWith(base) ? clean.mid(base.size()) : path;
+}
+
+} // namespace
+
+QString relDataPath(const QString &path)
+{
+	return relativeTo(getDataPath(), path);
+}
+
+QString relProjectPath(const QString &path)
+{
+	return relativeTo(getProjectPath(), path);
 }
 
 QString realPath(const QString &path)

@@ -20,3 +20,9 @@ QIcon ThumbnailProvider::icon(const Orvanta::OGUID &guid) const
 	const QPixmap pixmap = thumbnails_->pixmap(guid);
 	return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
+
+// STUB: replaced by the platform helper.
+QIcon ThumbnailProvider::requestIcon(const Orvanta::OGUID &guid)
+{
+	return icon(guid);
+}

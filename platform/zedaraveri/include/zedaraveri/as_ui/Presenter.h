@@ -42,6 +42,7 @@ class AssetFileActions;
 class AssetManager;
 class Filter;
 class DirIconStorage;
+class Model;
 
 // The asset browser presenter: owns the browser windows, keeps their selection in step with the
 // editor's selection (assets), fills their "Create" menus through the AssetCreatorRegistry and
@@ -88,6 +89,10 @@ public:
 	QVector<Browser *> browsers() const;
 	// The last added browser still open; null when none.
 	Browser *lastBrowser() const;
+
+	// The project's files as the browsers show them: a path's index gives the browser's icon for
+	// it (DecorationRole). Lives as long as the presenter.
+	Model *getModel() const;
 
 	// The folder new assets go to: the current folder of the last browser used, else the data folder.
 	QString getCurrentSavePath() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,6 +14,7 @@ class PathDialogs
 {
 public:
 	using Callback = std::function<void(const QString &path)>;
+	using PathsCallback = std::function<void(const QStringList &paths)>;
 
 	// A folder, starting at start.
 	static void openDirectory(const Callback &callback, const QString &caption, const QString &start);
@@ -20,6 +22,18 @@ public:
 	// An existing file matching the name filter ("All Files (*)").
 	static void browseFile(const QString &caption, const QString &filter, const Callback &callback,
 		const QString &start);
+
+	// Files and folders below start, several at once; the callback runs only when the user chose
+	// something, with absolute paths. Paths inside an excluded folder (or equal to one) are left out
+	// of the answer. filter: a name filter as for browseFile, "" for every file.
+	static void openPaths(const PathsCallback &callback, const QString &caption, const QString &start,
+		const QString &filter, const QStringList &excluded);
+	// A file to write; "" when cancelled. A name without a suffix gets defaultSuffix (without the
+	// dot) when one is given. options: QFileDialog::Options as an int.
+	static QString saveFile(const QString &caption, const QString &start, const QString &filter, int options = 0,
+		const QString &defaultSuffix = QString());
+	// An existing file; "" when cancelled.
+	static QString openFile(const QString &caption, const QString &start, const QString &filter);
 };
 
 } // namespace core

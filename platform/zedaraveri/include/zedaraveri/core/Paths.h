@@ -22,6 +22,9 @@ bool isNestedPath(const QString &parent, const QString &child);
 // The folder part of a path, ending with '/' ("/a/b/c.txt" -> "/a/b/", "/a/b/" -> "/a/b/");
 // "" for a bare name.
 QString getDirectoryPath(const QString &path);
+// The folder part of a path without copying it and without the trailing '/' ("a/b/c.txt" -> "a/b");
+// empty for a bare name. The path must outlive the result.
+QStringRef getDirectoryPathRef(const QString &path);
 // The extension of a path's file name, without the dot, as written ("a/b.tar.gz" -> "gz"); "" when the
 // name has none (".hidden" has none either: a leading dot starts the name).
 QString getExtension(const QString &path);

@@ -7,8 +7,8 @@
 
 class Thumbnails;
 
-// Icons for the materials window: the thumbnail service's picture of a material asset when there
-// is one, else an empty icon. Not ready before init().
+// Icons of assets for the asset views of the tools: the thumbnail service's picture of an asset when
+// there is one, else the icon of its type. Not ready before init().
 class ThumbnailProvider : public QObject
 {
 	Q_OBJECT
@@ -19,9 +19,15 @@ public:
 	void init(Thumbnails *thumbnails);
 	bool isInitialized() const { return thumbnails_ != nullptr; }
 	QIcon icon(const Orvanta::OGUID &guid) const;
+	// Answers at once: the picture when it is ready, else the icon of the asset's type (a null icon
+	// for an unknown GUID or before init). When the picture is still to be made, updateThumbnail
+	// follows with it once it is, or updateFailed when it cannot be made.
+	QIcon requestIcon(const Orvanta::OGUID &guid);
 
 Q_SIGNALS:
 	void iconChanged(const Orvanta::OGUID &guid);
+	void updateThumbnail(const Orvanta::OGUID &guid, const QIcon &icon);
+	void updateFailed(const Orvanta::OGUID &guid);
 
 private:
 	Thumbnails *thumbnails_ = nullptr;
