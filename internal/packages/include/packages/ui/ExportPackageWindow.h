@@ -1,6 +1,7 @@
 #pragma once
 
 #include <packages/Preset.h>
+#include <packages/ui/ModelItem.h>
 
 #include <Orvanta/HashMap.h>
 #include <Orvanta/OGUID.h>
@@ -9,12 +10,14 @@
 
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
 
 class QCheckBox;
 class QLabel;
+class QPoint;
 class QPushButton;
 class ThumbnailProvider;
 class TreeItemView;
@@ -32,8 +35,6 @@ namespace pkg
 {
 
 class DepGraph;
-class DependenciesProxyModel;
-class ModelItem;
 
 // One row to be of the export tree.
 struct ExportRecord
@@ -91,9 +92,30 @@ protected:
 	void closeEvent(QCloseEvent *event) override;
 
 private:
-	// Defined with the rest of the window in its source files.
-	struct Private;
-	friend struct Private;
+	// ExportPackageWindow.cpp: the controls and the user's actions.
+	void build_controls();
+	ModelItem::IconProvider icon_function();
+	QIcon row_icon(const QModelIndex &index);
+	void thumbnail_arrived(const Orvanta::OGUID &guid, const QIcon &icon);
+	void thumbnail_failed(const Orvanta::OGUID &guid);
+	void check_state_changed(const QModelIndex &top_left, const QVector<int> &roles);
+	void include_dependencies_changed();
+	void update_size();
+	void set_all_checked(Qt::CheckState state);
+	void show_context_menu(const QPoint &position);
+	void select_in_editor();
+	void export_package();
+	void load_preset_dialog();
+	void save_preset_dialog();
+	void reset();
+
+	// ExportTreeSync.cpp: the steps of build_tree.
+	bool prune_rows();
+	void forget_rows_below(const ModelItem *folder);
+	Orvanta::Vector<ExportRecord> make_records() const;
+	bool merge_records(const Orvanta::Vector<ExportRecord> &records);
+	ModelItem *folder_row(const ExportRecord &record, const QString &base);
+	void forget_pending_thumbnail(const Orvanta::OGUID &guid);
 
 	as::AssetManager *asset_manager_;
 	DepGraph *graph_;
