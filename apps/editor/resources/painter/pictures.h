@@ -2,6 +2,7 @@
 
 // Everything resource_painter draws; each function returns finished pictures and writes nothing.
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -19,6 +20,11 @@ QImage paint_logo(const QString &family);
 
 // The folder of the tool windows' path fields (32x32).
 QImage paint_folder_icon();
+QImage paint_folder_icon(const QColor &back, const QColor &front);
+
+// The package windows' pictures: assets/package.png, assets/folder.png, assets/folder_coral.png (32x32)
+// and the tree's icon_hierarhy_close.png and icon_hierarhy_open.png (16x16).
+std::vector<Picture> paint_package_icons();
 
 // The Help window's link buttons, normal (blue) and hover (green) backgrounds.
 std::vector<Picture> paint_help_buttons();

@@ -3,7 +3,8 @@
 //   resource_painter <output folder> [font files...]
 //
 // Writes into the output folder: editor_icon.png (256x256), splashscreen_editor.png (960x540),
-// orvanta2_logo.png (300x90), icon_folder.png (32x32) and help_window/button_<link>_<blue|green>.png (220x320).
+// orvanta2_logo.png (300x90), icon_folder.png (32x32), help_window/button_<link>_<blue|green>.png (220x320)
+// and the package windows' icons (pictures.h).
 
 #include "pictures.h"
 
@@ -66,6 +67,8 @@ int main(int argc, char **argv)
 	};
 	for (Picture &button : paint_help_buttons())
 		pictures.push_back(std::move(button));
+	for (Picture &icon : paint_package_icons())
+		pictures.push_back(std::move(icon));
 
 	for (const Picture &picture : pictures)
 		if (!save_png(picture.image, out.filePath(picture.file)))

@@ -8,6 +8,11 @@
 
 QImage paint_folder_icon()
 {
+	return paint_folder_icon(palette::accent, palette::bright_accent);
+}
+
+QImage paint_folder_icon(const QColor &back_color, const QColor &front_color)
+{
 	QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
 	image.fill(Qt::transparent);
 	QPainter p(&image);
@@ -23,12 +28,12 @@ QImage paint_folder_icon()
 	back.lineTo(3, 26);
 	back.closeSubpath();
 	p.setPen(QPen(palette::window, 1.0));
-	p.setBrush(palette::accent);
+	p.setBrush(back_color);
 	p.drawPath(back);
 
 	QPainterPath front;
 	front.addRoundedRect(QRectF(3, 13, 26, 13), 1.5, 1.5);
-	p.setBrush(palette::bright_accent);
+	p.setBrush(front_color);
 	p.drawPath(front);
 	return image;
 }
