@@ -185,8 +185,12 @@ Orvanta::Vector<ExportRecord> ExportPackageWindow::make_records() const
 	}
 	for (const Orvanta::String &file : graph_->files())
 	{
+		// A file gone from the disk stays in the graph; its row must not come back right after pruning.
 		const QString path = text(file);
-		records.append({path, fs::relProjectPath(path), static_cast<uint64_t>(std::max<qint64>(QFileInfo(path).size(), 0)),
+		const QFileInfo info(path);
+		if (!info.isFile())
+			continue;
+		records.append({path, fs::relProjectPath(path), static_cast<uint64_t>(std::max<qint64>(info.size(), 0)),
 			Orvanta::OGUID(), false});
 	}
 	std::sort(records.begin(), records.end(), export_record_less);

@@ -161,6 +161,7 @@ TEST_F(ExportPackageWindowTest, HiddenDependenciesCountForNothingAndKeepTheirChe
 	Dialogs::Override dialogs(answering(saved, opened, QStringLiteral("/tmp/out.opackage")));
 	auto *label = window->findChild<ClickableLabel *>();
 	ASSERT_NE(label, nullptr);
+	window->show();
 	select({"data/textures/grass.png"});
 	const qint64 grass = sizeOf("data/textures/grass.png");
 	const qint64 rock = sizeOf("data/textures/rock.png");
@@ -210,7 +211,6 @@ TEST_F(ExportPackageWindowTest, AFolderIsUsedWhileAnyOfItsRowsIs)
 {
 	writeFile("top/sub/x.txt");
 	writeFile("top/sub/y.txt");
-	writeFile("top/z.txt");
 	select({}, {"top/sub/x.txt", "top/sub/y.txt"});
 	const struct
 	{
@@ -394,10 +394,7 @@ TEST_F(ExportPackageWindowTest, AThumbnailReachesOnlyTheRowStillWaitingForIt)
 	iconOf("data/textures/rock.png");
 	emit thumbnails.updateFailed(guid("textures/rock.png"));
 	emit thumbnails.updateThumbnail(guid("textures/rock.png"), second);
-	EXPECT_NE(window->model()->itemFromIndex(rowOf("data/textures/rock.png"))->data(Qt::DecorationRole)
-				  .value<QIcon>()
-				  .cacheKey(),
-		second.cacheKey());
+	EXPECT_NE(iconOf("data/textures/rock.png").cacheKey(), second.cacheKey());
 }
 
 TEST_F(ExportPackageWindowTest, ChoosingAnAssetRowSelectsItInTheEditor)
