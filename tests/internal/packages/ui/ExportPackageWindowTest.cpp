@@ -5,8 +5,13 @@
 #include <zedaraveri/ClickableLabel.h>
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/TreeItemView.h>
+#include <zedaraveri/Thumbnails.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as_ui/DirIconStorage.h>
+#include <zedaraveri/as_ui/Model.h>
+#include <zedaraveri/as_ui/Presenter.h>
 #include <zedaraveri/core/TreeModel.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/undo/Undo.h>
@@ -395,6 +400,27 @@ TEST_F(ExportPackageWindowTest, AThumbnailReachesOnlyTheRowStillWaitingForIt)
 	emit thumbnails.updateFailed(guid("textures/rock.png"));
 	emit thumbnails.updateThumbnail(guid("textures/rock.png"), second);
 	EXPECT_NE(iconOf("data/textures/rock.png").cacheKey(), second.cacheKey());
+}
+
+TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItHasThem)
+{
+	Thumbnails browserThumbnails;
+	as::DirIconStorage dirIcons;
+	as::Presenter browsers(assets.get(), &browserThumbnails, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
+	browsers.init(nullptr, nullptr, &dirIcons);
+	depr::g.assetPresenter = &browsers;
+	writeFile("docs/readme.txt");
+	select({"data/textures/grass.png"}, {"docs/readme.txt"});
+	const auto picture = [](const QVariant &icon) { return icon.value<QIcon>().pixmap(16, 16).toImage(); };
+
+	const QModelIndex textures = browsers.getModel()->indexByPath(projectPath("data/textures"));
+	ASSERT_TRUE(textures.isValid());
+	EXPECT_EQ(picture(rowOf("data/textures").data(Qt::DecorationRole)), picture(textures.data(Qt::DecorationRole)));
+	// Outside the data folder the browser knows nothing: a folder gets the folder picture, a file none.
+	EXPECT_EQ(picture(rowOf("docs").data(Qt::DecorationRole)),
+		picture(QIcon(QStringLiteral(":/images/assets/folder_coral.png"))));
+	EXPECT_TRUE(rowOf("docs/readme.txt").data(Qt::DecorationRole).value<QIcon>().isNull());
+	depr::g.assetPresenter = nullptr;
 }
 
 TEST_F(ExportPackageWindowTest, ChoosingAnAssetRowSelectsItInTheEditor)
