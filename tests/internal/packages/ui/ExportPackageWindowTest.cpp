@@ -415,6 +415,7 @@ TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItH
 
 	const QModelIndex textures = browsers.getModel()->indexByPath(projectPath("data/textures"));
 	ASSERT_TRUE(textures.isValid());
+	ASSERT_FALSE(picture(textures.data(Qt::DecorationRole)).isNull());
 	EXPECT_EQ(picture(rowOf("data/textures").data(Qt::DecorationRole)), picture(textures.data(Qt::DecorationRole)));
 	// Outside the data folder the browser knows nothing: a folder gets the folder picture, a file none.
 	EXPECT_EQ(picture(rowOf("docs").data(Qt::DecorationRole)),
