@@ -61,12 +61,17 @@ int TreeItem::row() const
 	return row_;
 }
 
-TreeModel *TreeItem::model() const
+const TreeItem *TreeItem::top() const
 {
 	const TreeItem *item = this;
 	while (item->parent_)
 		item = item->parent_;
-	return item->model_;
+	return item;
+}
+
+TreeModel *TreeItem::model() const
+{
+	return top()->model_;
 }
 
 QModelIndex TreeItem::index() const
@@ -77,7 +82,8 @@ QModelIndex TreeItem::index() const
 
 void TreeItem::pushBack(TreeItem *child)
 {
-	ZV_SOFT_ASSERT(child && child != this && !child->parent_ && !child->model_, return);
+	// The child's own tree may hold this item: appending it there would make a loop.
+	ZV_SOFT_ASSERT(child && !child->parent_ && !child->model_ && child != top(), return);
 	TreeModel *owner = model();
 	const int row = childCount();
 	if (owner)

@@ -193,11 +193,29 @@ TEST(TreeModel, ItemsOutsideAModelHaveNoIndexUntilTheirTreeJoinsOne)
 		EXPECT_EQ(leaf->index(), model.index(1, 0, model.index(0, 0)));
 		EXPECT_EQ(log.lines, QStringList{"inserted root 0..0"});
 
-		// An item has one parent: one already in a tree is refused, and stays where it is.
-		LogLines errors(Orvanta::Log::LEVEL_ERROR);
-		model.root()->pushBack(leaf);
-		EXPECT_EQ(errors.countStartingWith("SOFT ASSERT"), 1);
-		EXPECT_EQ(shape(model), "top(first,leaf)");
+		// An item has one parent and a tree no loop: such appends are refused and change nothing.
+		core::TreeModel other;
+		const struct
+		{
+			const char *name;
+			core::TreeItem *parent;
+			core::TreeItem *child;
+		} refused[] = {
+			{"an item already in a tree", model.root(), leaf},
+			{"the item itself", leaf, leaf},
+			{"an item's own ancestor", leaf, top},
+			{"another model's root", leaf, other.root()},
+			{"nothing", leaf, nullptr},
+		};
+		for (const auto &r : refused)
+		{
+			SCOPED_TRACE(r.name);
+			LogLines errors(Orvanta::Log::LEVEL_ERROR);
+			r.parent->pushBack(r.child);
+			EXPECT_EQ(errors.countStartingWith("SOFT ASSERT"), 1);
+			EXPECT_EQ(shape(model), "top(first,leaf)");
+			EXPECT_EQ(log.lines, QStringList{"inserted root 0..0"});
+		}
 		EXPECT_EQ(deleted, 0);
 	}
 	// The model deleted its tree.

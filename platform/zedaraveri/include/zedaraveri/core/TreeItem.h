@@ -44,8 +44,8 @@ public:
 	// Its own index in the model; invalid for the root and for an item in no model.
 	QModelIndex index() const;
 
-	// Takes ownership and appends the child as the last row. A child that already has a parent (or
-	// is a model's root) is refused with a soft assertion.
+	// Takes ownership and appends the child as the last row. A child that already has a parent, is a
+	// model's root or holds this item is refused with a soft assertion.
 	void pushBack(TreeItem *child);
 	void push_back(TreeItem *child) { pushBack(child); }
 	// Removes the child (a direct child of this item) and deletes it with its subtree; false when it
@@ -60,6 +60,9 @@ protected:
 
 private:
 	friend class TreeModel;
+
+	// The item at the top of this item's tree (the model's root when it is in one).
+	const TreeItem *top() const;
 
 	TreeItem *parent_ = nullptr;
 	// Set on the root only: the items below find it through their parents.
