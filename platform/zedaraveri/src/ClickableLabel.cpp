@@ -9,9 +9,12 @@ ClickableLabel::ClickableLabel(const QString &text, QWidget *parent)
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
-	if (event->button() == Qt::LeftButton)
-		pressed_ = true;
 	QLabel::mousePressEvent(event);
+	if (event->button() != Qt::LeftButton)
+		return;
+	pressed_ = true;
+	// A plain label passes presses on to its parent; this one is the target of the click.
+	event->accept();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)

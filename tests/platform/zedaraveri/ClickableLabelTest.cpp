@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@ namespace
 
 TEST(ClickableLabel, OnlyALeftPressAndReleaseOverTheLabelIsAClick)
 {
-	ClickableLabel label("Include Dependencies");
-	label.resize(120, 20);
-	label.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+	// Inside a window, as beside a check box: the window must not take the click.
+	QWidget window;
+	ClickableLabel label("Include Dependencies", &window);
+	label.setGeometry(10, 10, 120, 20);
+	window.resize(200, 40);
+	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 	const QPoint inside(10, 10);
 	const QPoint outside(300, 10);
 
