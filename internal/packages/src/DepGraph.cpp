@@ -183,6 +183,7 @@ void DepGraph::build()
 	{
 		const deps::FileDependencies &record = (*source_)[i];
 		Orvanta::Vector<int> &targets = edges_[i];
+		targets.reserve(record.direct_uses.size() + record.references.size() + record.more_references.size() + 2);
 		const auto follow = [&](const Orvanta::OGUID &guid) {
 			const auto found = index_.find(guid);
 			if (found != index_.end() && found->second != i)
