@@ -158,10 +158,8 @@ Reader::Reader(Orvanta::String base)
 bool Reader::read(const Orvanta::String &file, Data &data)
 {
 	QFile input(text(file));
-	QJsonParseError parse_error;
-	const QJsonDocument document = input.open(QIODevice::ReadOnly)
-		? QJsonDocument::fromJson(input.readAll(), &parse_error)
-		: QJsonDocument();
+	const QJsonDocument document =
+		input.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(input.readAll()) : QJsonDocument();
 	if (document.isNull())
 	{
 		error_.code = 1;

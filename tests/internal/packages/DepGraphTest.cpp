@@ -7,13 +7,12 @@
 
 #include <Orvanta/FileSystem.h>
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>

@@ -194,10 +194,10 @@ TEST_P(PresetRead, FailsWithTheCodeAndMessageKeepingWhatWasRead)
 	EXPECT_EQ(data.dirs.size(), row.dirs);
 }
 
-#define ASSET "{\"guid\": \"0000000100005eed00000000000000000000000a\", \"path\": \"data/a.mesh\", \"used\": true, " \
+#define ASSET_ELEMENT "{\"guid\": \"0000000100005eed00000000000000000000000a\", \"path\": \"data/a.mesh\", \"used\": true, " \
 			  "\"is_dependency\": false}"
-#define FILE_ENTRY "{\"path\": \"data/a.txt\", \"used\": true}"
-#define DIR_ENTRY "{\"path\": \"data/sub\", \"used\": true, \"expanded\": false}"
+#define FILE_ELEMENT "{\"path\": \"data/a.txt\", \"used\": true}"
+#define DIR_ELEMENT "{\"path\": \"data/sub\", \"used\": true, \"expanded\": false}"
 
 INSTANTIATE_TEST_SUITE_P(Cases, PresetRead,
 	::testing::Values(ReadCase{"NoFile", nullptr, 1, "can't open %s file.", 0, 0, 0},
@@ -207,19 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PresetRead,
 		// The version is looked at before anything else.
 		ReadCase{"OtherVersion", "{\"version\": 2, \"assets\": [{}]}", 4, "wrong preset version 2 in %s file.", 0, 0,
 			0},
-		ReadCase{"NoIncludeDependencies", "{\"version\": 1, \"assets\": [" ASSET "]}", 2,
+		ReadCase{"NoIncludeDependencies", "{\"version\": 1, \"assets\": [" ASSET_ELEMENT "]}", 2,
 			"can't read field `include_dependencies`.", 0, 0, 0},
 		// Keys are fetched in the element's order, so the first missing one is named.
 		ReadCase{"AssetWithoutGuidAndUsed",
 			"{\"version\": 1, \"include_dependencies\": true, \"assets\": [{\"path\": \"a\", \"is_dependency\": true}]}",
 			2, "can't read asset field `guid`.", 0, 0, 0},
 		ReadCase{"FileWithoutUsed",
-			"{\"version\": 1, \"include_dependencies\": true, \"assets\": [" ASSET "], \"files\": [" FILE_ENTRY
+			"{\"version\": 1, \"include_dependencies\": true, \"assets\": [" ASSET_ELEMENT "], \"files\": [" FILE_ELEMENT
 			", {\"path\": \"b\"}]}",
 			2, "can't read file field `used`.", 1, 1, 0},
 		ReadCase{"DirWithoutExpanded",
-			"{\"version\": 1, \"include_dependencies\": true, \"assets\": [" ASSET "], \"files\": [" FILE_ENTRY
-			"], \"dirs\": [" DIR_ENTRY ", {\"path\": \"data/b\", \"used\": true}]}",
+			"{\"version\": 1, \"include_dependencies\": true, \"assets\": [" ASSET_ELEMENT "], \"files\": [" FILE_ELEMENT
+			"], \"dirs\": [" DIR_ELEMENT ", {\"path\": \"data/b\", \"used\": true}]}",
 			2, "can't read dir field `expanded`.", 1, 1, 1},
 		ReadCase{"ElementNotAnObject", "{\"version\": 1, \"include_dependencies\": true, \"dirs\": [7]}", 2,
 			"can't read dir field `path`.", 0, 0, 0}),
