@@ -52,6 +52,12 @@ OrderedJson::OrderedJson(long long number)
 {
 }
 
+OrderedJson::OrderedJson(bool value)
+	: kind_(BOOLEAN)
+	, boolean_(value)
+{
+}
+
 OrderedJson &OrderedJson::insert(const QString &key, const OrderedJson &value)
 {
 	keys_.append(key);
@@ -78,6 +84,7 @@ void OrderedJson::write(QByteArray &out, int depth) const
 	{
 	case STRING: writeString(out, text_); return;
 	case NUMBER: out += QByteArray::number(number_); return;
+	case BOOLEAN: out += boolean_ ? "true" : "false"; return;
 	case ARRAY:
 	case OBJECT: break;
 	}

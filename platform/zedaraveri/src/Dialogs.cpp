@@ -35,6 +35,7 @@ void swapSetEntries(Functions &a, Functions &b)
 	swapIfSet(a.storage, b.storage);
 	swapIfSet(a.showInFileManager, b.showInFileManager);
 	swapIfSet(a.openInViewer, b.openInViewer);
+	swapIfSet(a.openUrl, b.openUrl);
 }
 
 QMessageBox::StandardButton standard(QWidget *parent, QMessageBox::Icon icon, const QString &title,
@@ -169,6 +170,11 @@ void showInFileManager(const QString &path)
 void openInViewer(const QString &path)
 {
 	table().openInViewer(path);
+}
+
+void openUrl(const QUrl &url)
+{
+	table().openUrl(url);
 }
 
 } // namespace Dialogs

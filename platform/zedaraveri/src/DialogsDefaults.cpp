@@ -138,6 +138,10 @@ Functions defaultFunctions()
 		if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
 			Orvanta::Log::warning("Cannot open \"%s\"\n", path.toUtf8().constData());
 	};
+	f.openUrl = [](const QUrl &url) {
+		if (!QDesktopServices::openUrl(url))
+			Orvanta::Log::warning("Cannot open \"%s\"\n", url.toString().toUtf8().constData());
+	};
 	return f;
 }
 

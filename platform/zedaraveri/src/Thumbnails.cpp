@@ -292,6 +292,7 @@ void Thumbnails::onJobDone(const std::shared_ptr<tbb::JobInterface> &self)
 		const as::Asset asset = assets_ ? assets_->asset(job->guid()) : as::Asset();
 		Orvanta::Log::warning("Thumbnails: no thumbnail for %s: %s.\n",
 			QDir::toNativeSeparators(asset.path()).toUtf8().constData(), job->error().toUtf8().constData());
+		Q_EMIT thumbnailFailed(job->guid());
 		Q_EMIT thumbnailReady(job->guid());
 	}
 	pump();

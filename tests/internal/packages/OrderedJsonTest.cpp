@@ -47,4 +47,22 @@ TEST(OrderedJson, EscapesWhatJsonNeedsAndParsesBack)
 	EXPECT_TRUE(root.toJson().contains("\\u0007"));
 }
 
+// A literal must stay text: a pointer converts to bool before it reaches QString.
+TEST(OrderedJson, WritesBooleansAndKeepsLiteralsText)
+{
+	OrderedJson list = OrderedJson::array();
+	list.append(false).append("false");
+	OrderedJson root = OrderedJson::object();
+	root.insert(QStringLiteral("on"), true).insert(QStringLiteral("name"), "yes").insert(QStringLiteral("list"), list);
+	EXPECT_EQ(root.toJson(),
+		QByteArray("{\n"
+				   "\t\"on\": true,\n"
+				   "\t\"name\": \"yes\",\n"
+				   "\t\"list\": [\n"
+				   "\t\tfalse,\n"
+				   "\t\t\"false\"\n"
+				   "\t]\n"
+				   "}"));
+}
+
 } // namespace

@@ -160,6 +160,15 @@ TEST(Dialogs, TheRealStorageEntryReportsTheVolumeOfAnExistingFolder)
 	// Some sandboxes report a volume without sizes; what a real one reports must still be coherent.
 	EXPECT_GE(storage.bytesAvailable, 0);
 	EXPECT_GE(storage.bytesTotal, storage.bytesAvailable);
+	// What the disk checks of the tools read: a ready, writable volume mounted above the folder.
+	EXPECT_TRUE(storage.ready);
+	EXPECT_FALSE(storage.readOnly);
+	ASSERT_FALSE(storage.rootPath.isEmpty());
+	EXPECT_TRUE(QDir(QDir::tempPath()).canonicalPath().startsWith(storage.rootPath)) << storage.rootPath.toStdString();
+
+	const Dialogs::Storage missing = Dialogs::storage(QDir::tempPath() + "/no/such/folder");
+	EXPECT_FALSE(missing.valid);
+	EXPECT_EQ(missing.bytesAvailable, 0);
 }
 
 } // namespace

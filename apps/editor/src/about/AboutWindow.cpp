@@ -9,17 +9,6 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace
-{
-
-// The page of the online documentation under a key.
-QString makeDocsLink(const QString &key)
-{
-	return EditorShortcuts::getUrl(EditorShortcuts::LINK_DOCUMENTATION).toString() + QLatin1Char('/') + key;
-}
-
-} // namespace
-
 AboutWindow::AboutWindow(QWidget *parent)
 	: QMainWindow(parent)
 	, ui_(std::make_unique<AboutWindowForm>())
@@ -31,7 +20,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 	const QString engineText = QString::fromUtf8(Orvanta::Console::getString("engine_version_info").get());
 	ui_->binary_info->setText(tr("Version: ") + versionText(engineText));
 
-	const QString link = makeDocsLink(QStringLiteral("third_party"));
+	const QString link = EditorShortcuts::getDocumentationUrl(QStringLiteral("third_party")).toString();
 	const QString notices =
 		tr("<table width=\"100%\" cellpadding=\"5\" style=\"color:#c2c5cc\"><tr><td colspan=\"2\" align=\"center\">"
 		   "<p>Notices, terms, and conditions pertaining to third-party software</p><p>are located at "

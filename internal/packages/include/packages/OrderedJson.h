@@ -10,13 +10,20 @@ namespace pkg
 {
 
 // A JSON value that keeps the keys of its objects in the order they were inserted (QJsonObject sorts
-// them), written as indented text. Strings, integers, arrays and objects: what package meta data uses.
+// them), written as indented text. Strings, integers, booleans, arrays and objects: what package meta
+// data and export presets use.
 class OrderedJson
 {
 public:
 	static OrderedJson object();
 	static OrderedJson array();
 	OrderedJson(const QString &text);
+	// A literal is text: without this it would convert to bool before QString.
+	OrderedJson(const char *text)
+		: OrderedJson(QString::fromUtf8(text))
+	{
+	}
+	OrderedJson(bool value);
 	OrderedJson(long long number);
 	OrderedJson(int number)
 		: OrderedJson(static_cast<long long>(number))
@@ -36,6 +43,7 @@ private:
 	{
 		STRING,
 		NUMBER,
+		BOOLEAN,
 		ARRAY,
 		OBJECT,
 	};
@@ -48,6 +56,7 @@ private:
 	Kind kind_;
 	QString text_;
 	long long number_ = 0;
+	bool boolean_ = false;
 	QStringList keys_;
 	std::vector<OrderedJson> values_;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QUrl;
 class QWidget;
 
 namespace as
@@ -98,6 +99,8 @@ struct Functions
 	// The file manager showing the file; the desktop's viewer for the file (never executed).
 	std::function<void(const QString &path)> showInFileManager;
 	std::function<void(const QString &path)> openInViewer;
+	// A web page in the desktop's browser.
+	std::function<void(const QUrl &url)> openUrl;
 };
 
 // The table in use. Replace single entries through Override.
@@ -147,5 +150,6 @@ QString existingDirectory(QWidget *parent, const QString &caption, const QString
 Storage storage(const QString &path);
 void showInFileManager(const QString &path);
 void openInViewer(const QString &path);
+void openUrl(const QUrl &url);
 
 } // namespace Dialogs

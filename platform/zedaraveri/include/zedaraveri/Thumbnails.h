@@ -86,11 +86,16 @@ public:
 	QIcon getTypedIcon(const QString &extension) const;
 
 	EditorLogic *editorLogic() const { return logic_; }
+	// The asset manager given to init; null before init and after shutdown.
+	as::AssetManager *assetManager() const { return assets_; }
 
 Q_SIGNALS:
 	// A thumbnail is being made from its source (not read from the cache).
 	void generationStarted(const Orvanta::OGUID &guid);
+	// The thumbnail is there, or (after thumbnailFailed) the type icon stands in for good.
 	void thumbnailReady(const Orvanta::OGUID &guid);
+	// The image could not be read: no picture will come until the file changes.
+	void thumbnailFailed(const Orvanta::OGUID &guid);
 	// The asset changed or went away: its thumbnail was dropped; views ask again.
 	void thumbnailInvalidated(const Orvanta::OGUID &guid);
 

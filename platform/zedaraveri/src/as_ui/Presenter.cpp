@@ -1,5 +1,7 @@
 #include <zedaraveri/as_ui/Presenter.h>
 
+#include "ProjectPathModel.h"
+
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/Filter.h>
@@ -49,6 +51,7 @@ Presenter::Presenter(AssetManager *assets, Thumbnails *thumbnails, sh::ShortcutM
 	, windowManager_(windowManager)
 	, dataPath_(QString::fromUtf8(dataPath ? dataPath : ""))
 	, fileActions_(std::make_unique<AssetFileActions>(assets, nullptr))
+	, model_(std::make_unique<ProjectPathModel>(assets, thumbnails))
 {
 	registerMetaTypes();
 	if (OrvantaEditor::Selection::instance())
@@ -65,6 +68,7 @@ void Presenter::init(QMainWindow *mainWindow, UserProjectSettings *settings, Dir
 {
 	parentWidget_ = mainWindow;
 	icons_ = icons;
+	static_cast<ProjectPathModel *>(model_.get())->setDirIcons(icons);
 	fileActions_->setParentWidget(mainWindow);
 	if (settings && settings->editor())
 		viewState_ = settings->editor()->getVariant(kViewStateKey, QVariant());
@@ -190,6 +194,11 @@ Browser *Presenter::lastBrowser() const
 	return nullptr;
 }
 
+Model *Presenter::getModel() const
+{
+	return model_.get();
+}
+
 QString Presenter::getCurrentSavePath() const
 {
 	if (active_)
@@ -295,13 +304,4 @@ void Presenter::batchRenameTriggered(const RenameFunction &function)
 			[this](const Asset &asset, const QString &name) { return validateName(asset, name); });
 }
 
-} // namespace as
-
-// STUB below: replaced by the platform helper.
-namespace as
-{
-Model *Presenter::getModel() const
-{
-	return nullptr;
-}
 } // namespace as

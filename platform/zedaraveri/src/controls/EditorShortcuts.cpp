@@ -54,6 +54,11 @@ QUrl EditorShortcuts::getUrl(Link link)
 	return QUrl(QString::fromLatin1(help_host) + QString::fromLatin1(pages[link]));
 }
 
+QUrl EditorShortcuts::getDocumentationUrl(const QString &page)
+{
+	return QUrl(getUrl(LINK_DOCUMENTATION).toString() + QLatin1Char('/') + page);
+}
+
 void EditorShortcuts::setUrlOpener(UrlOpener opener)
 {
 	opener_ = opener ? std::move(opener) : UrlOpener(openInBrowser);

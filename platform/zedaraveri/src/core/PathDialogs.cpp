@@ -2,7 +2,14 @@
 
 #include <zedaraveri/Dialogs.h>
 
+#include <Orvanta/Log.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace core
 {
@@ -14,6 +21,19 @@ void answer(const PathDialogs::Callback &callback, const QString &path)
 {
 	if (callback)
 		callback(path);
+}
+
+// The folder itself, or a path inside it; compared byte for byte, as the file system does.
+bool isInside(const QString &path, const QString &folder)
+{
+	if (path == folder)
+		return true;
+	return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+QString cleanAbsolute(const QString &path)
+{
+	return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -34,20 +54,58 @@ void PathDialogs::browseFile(const QString &caption, const QString &filter, cons
 	answer(callback, Dialogs::openFile(QApplication::activeWindow(), caption, start, filter));
 }
 
-} // namespace core
+void PathDialogs::openPaths(const PathsCallback &callback, const QString &caption, const QString &start,
+	const QString &filter, const QStringList &excluded)
+{
+	const QStringList chosen = Dialogs::openFiles(QApplication::activeWindow(), caption, start, filter);
+	QStringList folders;
+	for (const QString &folder : excluded)
+	{
+		if (!folder.isEmpty())
+			folders.append(cleanAbsolute(folder));
+	}
+	QStringList paths;
+	for (const QString &path : chosen)
+	{
+		if (path.isEmpty())
+			continue;
+		const QString absolute = cleanAbsolute(path);
+		const auto folder = std::find_if(
+			folders.cbegin(), folders.cend(), [&](const QString &f) { return isInside(absolute, f); });
+		if (folder != folders.cend())
+		{
+			Orvanta::Log::warning("\"%s\" is left out: it lies in \"%s\".\n", absolute.toUtf8().constData(),
+				folder->toUtf8().constData());
+			continue;
+		}
+		if (!paths.contains(absolute))
+			paths.append(absolute);
+	}
+	if (!paths.isEmpty() && callback)
+		callback(paths);
+}
 
-// STUB below: replaced by the platform helper.
-namespace core
+QString PathDialogs::saveFile(const QString &caption, const QString &start, const QString &filter, int options,
+	const QString &defaultSuffix)
 {
-void PathDialogs::openPaths(const PathsCallback &, const QString &, const QString &, const QString &, const QStringList &)
-{
+	QWidget *parent = QApplication::activeWindow();
+	QString path = Dialogs::saveFile(parent, caption, start, filter);
+	if (path.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+		return path;
+	path += QLatin1Char('.') + defaultSuffix;
+	// The dialog asked about the name as typed; the file now named may be another one that exists.
+	if (!(options & QFileDialog::DontConfirmOverwrite) && QFileInfo::exists(path)
+		&& Dialogs::question(parent, caption,
+			   QCoreApplication::translate("core::PathDialogs", "%1 already exists.\nDo you want to replace it?")
+				   .arg(QFileInfo(path).fileName()))
+			!= QMessageBox::Yes)
+		return QString();
+	return path;
 }
-QString PathDialogs::saveFile(const QString &, const QString &, const QString &, int, const QString &)
+
+QString PathDialogs::openFile(const QString &caption, const QString &start, const QString &filter)
 {
-	return QString();
+	return Dialogs::openFile(QApplication::activeWindow(), caption, start, filter);
 }
-QString PathDialogs::openFile(const QString &, const QString &, const QString &)
-{
-	return QString();
-}
+
 } // namespace core

@@ -1,20 +1,109 @@
-// STUB: replaced by the platform helper.
 #include <zedaraveri/core/TreeModel.h>
+
 namespace core
 {
-TreeModel::TreeModel(TreeItem *root, QObject *parent) : QAbstractItemModel(parent), root_(root ? root : new TreeItem) {}
-TreeModel::~TreeModel() = default;
-TreeItem *TreeModel::itemFromIndex(const QModelIndex &) const { return root_.get(); }
-QModelIndex TreeModel::indexOf(const TreeItem *) const { return {}; }
-void TreeModel::clear() {}
-QModelIndex TreeModel::index(int, int, const QModelIndex &) const { return {}; }
-QModelIndex TreeModel::parent(const QModelIndex &) const { return {}; }
-int TreeModel::rowCount(const QModelIndex &) const { return 0; }
-int TreeModel::columnCount(const QModelIndex &) const { return 1; }
-QVariant TreeModel::data(const QModelIndex &, int) const { return {}; }
-bool TreeModel::setData(const QModelIndex &, const QVariant &, int) { return false; }
-Qt::ItemFlags TreeModel::flags(const QModelIndex &) const { return {}; }
-bool TreeModel::hasChildren(const QModelIndex &) const { return false; }
-bool TreeModel::canFetchMore(const QModelIndex &) const { return false; }
-void TreeModel::fetchMore(const QModelIndex &) {}
+
+TreeModel::TreeModel(TreeItem *root, QObject *parent)
+	: QAbstractItemModel(parent)
+	, root_(root ? root : new TreeItem)
+{
+	root_->model_ = this;
+}
+
+TreeModel::~TreeModel()
+{
+	// Items deleted below must not find this model any more.
+	root_->model_ = nullptr;
+}
+
+TreeItem *TreeModel::itemFromIndex(const QModelIndex &index) const
+{
+	if (!index.isValid() || index.model() != this)
+		return root_.get();
+	return static_cast<TreeItem *>(index.internalPointer());
+}
+
+QModelIndex TreeModel::indexOf(const TreeItem *item) const
+{
+	if (!item || item == root_.get() || item->model() != this)
+		return {};
+	return createIndex(item->row(), 0, const_cast<TreeItem *>(item));
+}
+
+void TreeModel::clear()
+{
+	beginResetModel();
+	std::vector<TreeItem *> removed;
+	removed.swap(root_->children_);
+	endResetModel();
+	for (TreeItem *child : removed)
+		delete child;
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+	if (column != 0 || (parent.isValid() && parent.column() != 0))
+		return {};
+	TreeItem *child = itemFromIndex(parent)->child(row);
+	return child ? createIndex(row, 0, child) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex &child) const
+{
+	if (!child.isValid())
+		return {};
+	return indexOf(itemFromIndex(child)->parent());
+}
+
+int TreeModel::rowCount(const QModelIndex &parent) const
+{
+	if (parent.isValid() && parent.column() != 0)
+		return 0;
+	return itemFromIndex(parent)->childCount();
+}
+
+int TreeModel::columnCount(const QModelIndex &) const
+{
+	return 1;
+}
+
+QVariant TreeModel::data(const QModelIndex &index, int role) const
+{
+	if (!index.isValid())
+		return {};
+	return itemFromIndex(index)->data(role);
+}
+
+bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+	if (!index.isValid() || !itemFromIndex(index)->setData(value, role))
+		return false;
+	emit dataChanged(index, index, {role});
+	return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex &index) const
+{
+	if (!index.isValid())
+		return Qt::NoItemFlags;
+	return itemFromIndex(index)->flags();
+}
+
+bool TreeModel::hasChildren(const QModelIndex &parent) const
+{
+	if (parent.isValid() && parent.column() != 0)
+		return false;
+	return itemFromIndex(parent)->hasChildren();
+}
+
+bool TreeModel::canFetchMore(const QModelIndex &parent) const
+{
+	return itemFromIndex(parent)->canFetchMore();
+}
+
+void TreeModel::fetchMore(const QModelIndex &parent)
+{
+	itemFromIndex(parent)->fetchMore();
+}
+
 } // namespace core

@@ -1,6 +1,9 @@
 #include <zedaraveri/mat/ThumbnailProvider.h>
 
 #include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/as/AssetManager.h>
+
+#include <QFileInfo>
 
 ThumbnailProvider::ThumbnailProvider(QObject *parent) : QObject(parent) {}
 
@@ -9,8 +12,14 @@ void ThumbnailProvider::init(Thumbnails *thumbnails)
 	if (thumbnails_ || !thumbnails)
 		return;
 	thumbnails_ = thumbnails;
+	// Connected before thumbnailReady: a failure is announced first, and the ready that follows it
+	// then finds nothing pending.
+	connect(thumbnails_, &Thumbnails::thumbnailFailed, this, &ThumbnailProvider::failPending);
 	connect(thumbnails_, &Thumbnails::thumbnailReady, this, &ThumbnailProvider::iconChanged);
 	connect(thumbnails_, &Thumbnails::thumbnailInvalidated, this, &ThumbnailProvider::iconChanged);
+	// An invalidated request was dropped by the service: it is asked again (or fails when the asset is gone).
+	connect(thumbnails_, &Thumbnails::thumbnailReady, this, &ThumbnailProvider::answerPending);
+	connect(thumbnails_, &Thumbnails::thumbnailInvalidated, this, &ThumbnailProvider::answerPending);
 }
 
 QIcon ThumbnailProvider::icon(const Orvanta::OGUID &guid) const
@@ -21,8 +30,50 @@ QIcon ThumbnailProvider::icon(const Orvanta::OGUID &guid) const
 	return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
-// STUB: replaced by the platform helper.
 QIcon ThumbnailProvider::requestIcon(const Orvanta::OGUID &guid)
 {
-	return icon(guid);
+	bool coming = false;
+	const QIcon result = lookUp(guid, &coming);
+	if (coming)
+		pending_.insert(guid);
+	return result;
+}
+
+QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
+{
+	*coming = false;
+	if (!thumbnails_ || !thumbnails_->isInitialized())
+		return QIcon();
+	const as::Asset asset = thumbnails_->assetManager()->asset(guid);
+	if (asset.isNull())
+		return QIcon();
+	// The shared type icon, not a picture per row: a tree of thousands of assets asks for them all.
+	const QIcon typed = thumbnails_->getTypedIcon(QFileInfo(asset.path()).suffix());
+	if (!thumbnails_->isImageAsset(asset))
+		return typed;
+	const QImage picture = thumbnails_->thumbnail(guid);
+	if (!picture.isNull())
+		return QIcon(QPixmap::fromImage(picture));
+	*coming = true;
+	return typed;
+}
+
+void ThumbnailProvider::answerPending(const Orvanta::OGUID &guid)
+{
+	if (!pending_.remove(guid))
+		return;
+	bool coming = false;
+	const QIcon now = lookUp(guid, &coming);
+	if (coming)
+		pending_.insert(guid);
+	else if (now.isNull())
+		emit updateFailed(guid);
+	else
+		emit updateThumbnail(guid, now);
+}
+
+void ThumbnailProvider::failPending(const Orvanta::OGUID &guid)
+{
+	if (pending_.remove(guid))
+		emit updateFailed(guid);
 }

@@ -80,6 +80,7 @@ TEST(Thumbnails, ImageAssetIsRenderedOnTheQueueAndCachedAsPngOfTheThumbnailSize)
 	EXPECT_EQ(thumbnails.cacheFolder(), thumbnailFolder(project));
 	QSignalSpy started(&thumbnails, &Thumbnails::generationStarted);
 	QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
+	QSignalSpy failed(&thumbnails, &Thumbnails::thumbnailFailed);
 
 	// The worker is held: the request must come back at once, with nothing rendered or written.
 	EXPECT_TRUE(thumbnails.thumbnail(guid).isNull());
@@ -99,6 +100,7 @@ TEST(Thumbnails, ImageAssetIsRenderedOnTheQueueAndCachedAsPngOfTheThumbnailSize)
 	ASSERT_EQ(started.count(), 1);
 	EXPECT_EQ(started.first().at(0).value<Orvanta::OGUID>(), guid);
 	EXPECT_EQ(thumbnails.requestsCount(), 0);
+	EXPECT_EQ(failed.count(), 0);
 
 	const QImage image = thumbnails.thumbnail(guid);
 	EXPECT_EQ(image.size(), QSize(16, 8));
@@ -329,9 +331,12 @@ TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
 		ASSERT_TRUE(thumbnails.init(nullptr, &queue, manager.get(), 32, "../.thumbnails/"));
 		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 		QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
+		QSignalSpy failed(&thumbnails, &Thumbnails::thumbnailFailed);
 
 		EXPECT_TRUE(thumbnails.thumbnail(guid).isNull());
 		ASSERT_TRUE(ready.wait(20000));
+		ASSERT_EQ(failed.count(), 1);
+		EXPECT_EQ(failed.first().at(0).value<Orvanta::OGUID>(), guid);
 		EXPECT_EQ(warnings.countStartingWith(QStringLiteral("Thumbnails: no thumbnail for %1: %2")
 											 .arg(QDir::toNativeSeparators(project.path(row.file)), row.reason)),
 			1)

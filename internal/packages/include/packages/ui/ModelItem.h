@@ -1,9 +1,11 @@
 #pragma once
 
+#include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/core/TreeItem.h>
 
 #include <Orvanta/OGUID.h>
 
+#include <QColor>
 #include <QIcon>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -19,7 +21,7 @@ namespace pkg
 // Roles of the package trees' rows (export and import windows), after Qt::UserRole.
 enum ModelRole
 {
-	GuidRole = Qt::UserRole + 1, // OGUID of an asset row; none for folders and plain files
+	GuidRole = Qt::UserRole + 1, // OGUID of an asset row (empty for a plain file); none for folders
 	DependencyRole,              // bool: the row came in as a dependency (green)
 	PathRole,                    // QString: the absolute path; "" for the root
 	SizeRole,                    // quint64: an asset row's size in bytes
@@ -142,10 +144,11 @@ private:
 // order, below parent (not parent itself).
 bool is_leaf(const QModelIndex &index);
 bool is_folder(const QModelIndex &index);
-// fn for each used row (UsedRole 2), then its subtree; fn returning false stops the whole walk.
-void for_each_used(const QAbstractItemModel &model, const QModelIndex &parent,
+// fn for each used row (UsedRole 2), then its subtree; fn returning false stops the whole walk, and
+// the walk then returns false.
+bool for_each_used(const QAbstractItemModel &model, const QModelIndex &parent,
 	const std::function<bool(const QModelIndex &)> &fn);
-void for_each_item(const QAbstractItemModel &model, const QModelIndex &parent,
+bool for_each_item(const QAbstractItemModel &model, const QModelIndex &parent,
 	const std::function<bool(const QModelIndex &)> &fn);
 // The sum of SizeRole over the used rows.
 uint64_t used_size(const QAbstractItemModel &model, const QModelIndex &parent);

@@ -144,6 +144,7 @@ private:
 	wm::WindowManagerPrivate *windowManager_;
 	QString dataPath_;
 	std::unique_ptr<AssetFileActions> fileActions_;
+	std::unique_ptr<Model> model_;
 	QWidget *parentWidget_ = nullptr;
 	QVector<QPointer<Browser>> browsers_;
 	QPointer<Browser> active_;

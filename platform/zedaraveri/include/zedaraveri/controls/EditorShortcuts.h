@@ -34,6 +34,8 @@ public:
 	bool isHelpersGizmoVisible(int kind) const { return !hidden_helpers_.contains(kind); }
 
 	static QUrl getUrl(Link link);
+	// A page below the documentation's root, e.g. "editor2/managing_packages/#export".
+	static QUrl getDocumentationUrl(const QString &page);
 	void setUrlOpener(UrlOpener opener);
 	bool openDiscordUrl() { return open(LINK_DISCORD); }
 	bool openGettingStartedUrl() { return open(LINK_GETTING_STARTED); }

@@ -23,13 +23,15 @@ public:
 	static void browseFile(const QString &caption, const QString &filter, const Callback &callback,
 		const QString &start);
 
-	// Files and folders below start, several at once; the callback runs only when the user chose
-	// something, with absolute paths. Paths inside an excluded folder (or equal to one) are left out
-	// of the answer. filter: a name filter as for browseFile, "" for every file.
+	// Files below start, several at once; the callback gets the absolute, cleaned paths, each once.
+	// Paths inside an excluded folder (or equal to one) are left out with a logged warning; the
+	// callback runs only when something is left. filter: a name filter as for browseFile, "" for
+	// every file.
 	static void openPaths(const PathsCallback &callback, const QString &caption, const QString &start,
 		const QString &filter, const QStringList &excluded);
 	// A file to write; "" when cancelled. A name without a suffix gets defaultSuffix (without the
-	// dot) when one is given. options: QFileDialog::Options as an int.
+	// dot) when one is given; when the name so made exists, the user is asked before it is replaced
+	// unless options (QFileDialog::Options as an int) hold DontConfirmOverwrite.
 	static QString saveFile(const QString &caption, const QString &start, const QString &filter, int options = 0,
 		const QString &defaultSuffix = QString());
 	// An existing file; "" when cancelled.

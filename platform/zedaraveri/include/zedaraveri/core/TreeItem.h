@@ -36,20 +36,22 @@ public:
 	int childCount() const { return static_cast<int>(children_.size()); }
 	// Null out of range.
 	TreeItem *child(int row) const;
-	// The row under the parent; -1 for an item without one.
+	// The row under the parent; -1 for an item without one. Cached, so a tree of many rows is built
+	// and drawn without a scan of the siblings per call.
 	int row() const;
 	// The model the item's tree belongs to; null while it is not in one.
 	TreeModel *model() const;
 	// Its own index in the model; invalid for the root and for an item in no model.
 	QModelIndex index() const;
 
-	// Takes ownership and appends the child as the last row.
+	// Takes ownership and appends the child as the last row. A child that already has a parent, is a
+	// model's root or holds this item is refused with a soft assertion.
 	void pushBack(TreeItem *child);
 	void push_back(TreeItem *child) { pushBack(child); }
 	// Removes the child (a direct child of this item) and deletes it with its subtree; false when it
 	// is not a child.
 	bool erase(TreeItem *child);
-	// Removes and deletes every child.
+	// Removes and deletes every child (on a model's root, as one model reset).
 	void clearChildren();
 
 protected:
@@ -59,10 +61,14 @@ protected:
 private:
 	friend class TreeModel;
 
+	// The item at the top of this item's tree (the model's root when it is in one).
+	const TreeItem *top() const;
+
 	TreeItem *parent_ = nullptr;
 	// Set on the root only: the items below find it through their parents.
 	TreeModel *model_ = nullptr;
 	std::vector<TreeItem *> children_;
+	mutable int row_ = -1;
 };
 
 } // namespace core

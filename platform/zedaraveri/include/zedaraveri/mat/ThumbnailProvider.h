@@ -1,9 +1,12 @@
 #pragma once
 
+#include <zedaraveri/as/GuidHash.h>
+
 #include <Orvanta/OGUID.h>
 
 #include <QIcon>
 #include <QObject>
+#include <QSet>
 
 class Thumbnails;
 
@@ -30,5 +33,13 @@ Q_SIGNALS:
 	void updateFailed(const Orvanta::OGUID &guid);
 
 private:
+	// The icon to show now; *coming tells whether a picture was requested and will be announced.
+	QIcon lookUp(const Orvanta::OGUID &guid, bool *coming) const;
+	// Answers a pending request again after the service reported on it.
+	void answerPending(const Orvanta::OGUID &guid);
+	void failPending(const Orvanta::OGUID &guid);
+
 	Thumbnails *thumbnails_ = nullptr;
+	// Requests answered with the type icon whose picture is still to be announced.
+	QSet<Orvanta::OGUID> pending_;
 };

@@ -1,0 +1,146 @@
+#include "JobProbes.h"
+#include "TestProject.h"
+
+#include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/mat/ThumbnailProvider.h>
+#include <zedaraveri/tbb/CallableJob.h>
+#include <zedaraveri/tbb/Queue.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+// The colour in the middle of an icon.
+QColor centreOf(const QIcon &icon)
+{
+	const QImage image = icon.pixmap(16, 16).toImage();
+	return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+}
+
+// A project, its thumbnails over a queue whose worker waits for the gate, and a provider over them.
+struct Fixture
+{
+	explicit Fixture(const std::function<void(const TestProject &)> &fill)
+	{
+		fill(project);
+		assets = project.open();
+		queue.enqueue(std::make_shared<tbb::CallableJob>([this] { gate.wait(); }));
+		initialized = assets && thumbnails.init(nullptr, &queue, assets.get(), 16, "../.thumbnails/");
+		provider.init(&thumbnails);
+	}
+	~Fixture() { gate.open(); }
+	Orvanta::OGUID guid(const QString &relative) const { return assets->asset(project.path(relative)).guid(); }
+
+	TestProject project;
+	std::unique_ptr<as::AssetManager> assets;
+	Gate gate;
+	tbb::Queue queue;
+	Thumbnails thumbnails;
+	ThumbnailProvider provider;
+	bool initialized = false;
+};
+
+TEST(ThumbnailProvider, AnswersAtOnceWithThePictureOrTheTypeIconAndNothingForWhatItDoesNotKnow)
+{
+	ThumbnailProvider idle;
+	EXPECT_TRUE(idle.requestIcon(Orvanta::OGUID::generate()).isNull()) << "before init";
+
+	Fixture f([](const TestProject &project) {
+		project.write("materials/grass.mat", "{\"format\": 1, \"textures\": {}}");
+		project.writePng("textures/red.png", 32, 32, Qt::red);
+	});
+	ASSERT_TRUE(f.initialized);
+	QSignalSpy updated(&f.provider, &ThumbnailProvider::updateThumbnail);
+	QSignalSpy failed(&f.provider, &ThumbnailProvider::updateFailed);
+
+	EXPECT_TRUE(f.provider.requestIcon(Orvanta::OGUID::generate()).isNull());
+	const QIcon material = f.provider.requestIcon(f.guid("materials/grass.mat"));
+	EXPECT_EQ(material.cacheKey(), f.thumbnails.getTypedIcon("mat").cacheKey());
+	// The picture is on its way: the type icon stands in meanwhile.
+	const QIcon waiting = f.provider.requestIcon(f.guid("textures/red.png"));
+	EXPECT_EQ(waiting.cacheKey(), f.thumbnails.getTypedIcon("png").cacheKey());
+
+	f.gate.open();
+	ASSERT_TRUE(updated.wait(20000));
+	// Once ready, the picture itself comes at once.
+	EXPECT_EQ(centreOf(f.provider.requestIcon(f.guid("textures/red.png"))), QColor(Qt::red));
+	QCoreApplication::processEvents();
+	EXPECT_EQ(updated.count(), 1);
+	EXPECT_EQ(failed.count(), 0);
+}
+
+TEST(ThumbnailProvider, APictureStillToBeMadeIsAnnouncedOnceWhenItIsReadyOrCannotBe)
+{
+	enum Outcome
+	{
+		PICTURE,
+		FAILED,
+	};
+	struct Case
+	{
+		const char *name;
+		std::function<void(Fixture &, const Orvanta::OGUID &)> meanwhile;
+		const char *file;
+		Outcome outcome;
+		QColor picture;
+	};
+	const Case cases[] = {
+		{"a readable image", {}, "textures/red.png", PICTURE, Qt::red},
+		{"an image that cannot be read", {}, "textures/broken.png", FAILED, {}},
+		{"an image removed before its picture was made",
+			[](Fixture &f, const Orvanta::OGUID &guid) { ASSERT_TRUE(f.assets->removeSync(guid)); },
+			"textures/red.png", FAILED, {}},
+		{"an image changed before its picture was made",
+			[](Fixture &f, const Orvanta::OGUID &) {
+				f.project.writePng("textures/red.png", 20, 20, Qt::blue);
+				QSignalSpy changed(f.assets.get(), &as::AssetManager::changed);
+				f.assets->rescan();
+				ASSERT_TRUE(changed.wait(20000));
+			},
+			"textures/red.png", PICTURE, Qt::blue},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		Fixture f([](const TestProject &project) {
+			project.writePng("textures/red.png", 32, 32, Qt::red);
+			project.write("textures/broken.png", "these bytes are no PNG");
+		});
+		ASSERT_TRUE(f.initialized);
+		const Orvanta::OGUID guid = f.guid(c.file);
+		ASSERT_FALSE(guid.isEmpty());
+		QSignalSpy updated(&f.provider, &ThumbnailProvider::updateThumbnail);
+		QSignalSpy failed(&f.provider, &ThumbnailProvider::updateFailed);
+		QSignalSpy changed(&f.provider, &ThumbnailProvider::iconChanged);
+
+		EXPECT_EQ(f.provider.requestIcon(guid).cacheKey(), f.thumbnails.getTypedIcon("png").cacheKey());
+		if (c.meanwhile)
+			c.meanwhile(f, guid);
+		f.gate.open();
+		ASSERT_TRUE(waitFor([&] { return updated.count() + failed.count() > 0; }, 20000));
+		// A marker job behind the thumbnail's: anything the queue still had to say has been said.
+		auto marker = std::make_shared<tbb::CallableJob>([] {});
+		f.queue.enqueue(marker);
+		ASSERT_TRUE(waitFor([&] { return marker->isSuccess(); }));
+		QCoreApplication::processEvents();
+
+		EXPECT_EQ(updated.count(), c.outcome == PICTURE ? 1 : 0);
+		EXPECT_EQ(failed.count(), c.outcome == FAILED ? 1 : 0);
+		const QSignalSpy &announced = c.outcome == PICTURE ? updated : failed;
+		if (!announced.isEmpty())
+			EXPECT_EQ(announced.first().at(0).value<Orvanta::OGUID>(), guid);
+		if (c.outcome == PICTURE)
+			EXPECT_EQ(centreOf(updated.first().at(1).value<QIcon>()), c.picture);
+		// The materials window still hears of every change.
+		EXPECT_GE(changed.count(), 1);
+	}
+}
+
+} // namespace
