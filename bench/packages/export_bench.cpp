@@ -6,11 +6,11 @@
 // assets), data/docs/ and source/ (plain files). Asset i has the GUID guidOf(i) in the order of
 // assetFiles(); the export gives each the record the dependency walk would.
 
+#include "BenchWalk.h"
 #include "TreeGenerator.h"
 
 #include <packages/PackageExporter.h>
 
-#include <zedaraveri/core/ProgressListener.h>
 #include <zedaraveri/deps/FileDependencies.h>
 
 #include <Orvanta/FileSystem.h>
@@ -109,19 +109,6 @@ int generate(const fs::path &project, int assets, int plain, uint64_t mb)
 	return 0;
 }
 
-class CountingListener : public core::ProgressListener
-{
-public:
-	bool setValue(int, int value) override
-	{
-		last = value;
-		return true;
-	}
-	bool isInterrupted() const override { return false; }
-	void setDescription(const QString &) override {}
-	int last = 0;
-};
-
 int exportAll(const fs::path &project, const std::string &package)
 {
 	const fs::path data = project / "data";
@@ -158,17 +145,17 @@ int exportAll(const fs::path &project, const std::string &package)
 	const auto start = Clock::now();
 	pkg::PackageExporter exporter(assets, plain, records, QString::fromStdString(project.string() + "/"),
 		pkg::PackageExporter::MODE_STRICT);
-	CountingListener listener;
+	QuietListener listener;
 	const bool ok = exporter.export_package(QString::fromStdString(package), &listener);
 	const double took = std::chrono::duration<double>(Clock::now() - start).count();
 	if (!ok)
 		return 1;
 	struct rusage usage;
 	getrusage(RUSAGE_SELF, &usage);
-	std::printf("export: %d assets, %d plain files, %.1f MB in %.2f s (%.0f MB/s), package %.1f MB, %d steps, "
+	std::printf("export: %d assets, %d plain files, %.1f MB in %.2f s (%.0f MB/s), package %.1f MB, "
 				"peak RSS %.0f MB\n",
 		assets.size(), plain.size(), total / 1e6, took, total / 1e6 / took, fs::file_size(package) / 1e6,
-		listener.last, usage.ru_maxrss / 1024.0);
+		usage.ru_maxrss / 1024.0);
 	return 0;
 }
 
