@@ -68,7 +68,7 @@ TEST(PackageExporter, WritesEachAssetWithItsRecordAndEachPlainFile)
 	ExportProject project;
 	project.addAssetFile(QStringLiteral("materials/wall.mat"), guid(1), "material bytes");
 	project.addAssetFile(QStringLiteral("textures/grüne wiese.png"), guid(2), "texture bytes");
-	const QString notes = project.addProjectFile(QStringLiteral("source/notes.txt"), "notes");
+	const QString notes = project.addProjectFile(QStringLiteral("source/grüße.txt"), "notes");
 	const deps::FileDependencies wall = assetRecord(guid(1), {guid(2)}, {guid(11), guid(12)}, guid(9));
 	deps::FileDependencies grass = assetRecord(guid(2));
 	grass.guid = guid(21);
@@ -88,7 +88,7 @@ TEST(PackageExporter, WritesEachAssetWithItsRecordAndEachPlainFile)
 					 "data=material bytes meta=meta of materials/wall.mat",
 			QStringLiteral("asset /data/textures/grüne wiese.png id=2 source=21 parent=- descendants=- used=- "
 						   "data=texture bytes meta=meta of textures/grüne wiese.png"),
-			"file source/notes.txt notes"}));
+			QStringLiteral("file source/grüße.txt notes")}));
 	// Nothing but the package: its temporary file took its name.
 	EXPECT_EQ(project.outFiles(), QStringList{"wall.opackage"});
 }
