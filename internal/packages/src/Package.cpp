@@ -90,9 +90,7 @@ bool Package::add_asset(const QString &path, const Orvanta::OGUID &id, const Orv
 	const Orvanta::OGUID &parent, const Orvanta::Vector<Orvanta::OGUID> &descendants,
 	const Orvanta::Vector<Orvanta::OGUID> &used, const Bytes &data, const Bytes &meta)
 {
-	const QString stored = path.startsWith(QLatin1String(DATA_PREFIX))
-		? path
-		: QString::fromUtf8(Orvanta::String::joinPaths(DATA_PREFIX, path.toUtf8().constData()).get());
+	const QString stored = asset_path(path);
 	if (!write_file(stored, data))
 		return false;
 	if (!write_file(stored + QStringLiteral(".meta"), meta))
@@ -103,6 +101,18 @@ bool Package::add_asset(const QString &path, const Orvanta::OGUID &id, const Orv
 	}
 	assets_.append(AssetRecord{stored, id, source_runtime_id, parent, descendants, used});
 	return true;
+}
+
+QString Package::asset_path(const QString &path)
+{
+	return path.startsWith(QLatin1String(DATA_PREFIX))
+		? path
+		: QString::fromUtf8(Orvanta::String::joinPaths(DATA_PREFIX, path.toUtf8().constData()).get());
+}
+
+bool Package::has_entry(const QString &path) const
+{
+	return archive_ && archive_->findFile(entry_name(path).constData()) >= 0;
 }
 
 bool Package::add_file(const QString &path, const Bytes &bytes)

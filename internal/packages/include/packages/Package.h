@@ -61,6 +61,10 @@ public:
 		const Orvanta::Vector<Orvanta::OGUID> &used, const Bytes &data, const Bytes &meta);
 	bool add_file(const QString &path, const Bytes &bytes);
 	bool write_file(const QString &path, const Bytes &bytes);
+	// Whether an entry named from path (as write_file names it) is stored already.
+	bool has_entry(const QString &path) const;
+	// Where add_asset stores an asset's file: the path under "/data/".
+	static QString asset_path(const QString &path);
 
 	bool read_file(int position, Bytes &bytes);
 	bool read_asset_data(int asset, Bytes &bytes);

@@ -68,6 +68,12 @@ private:
 	void add_packaged_file(const QString &absolute, const QString &virtual_path);
 	void export_asset_files(const QString &absolute, const QString &virtual_path, const Orvanta::OGUID &guid,
 		const QString &absolute_meta, const QString &virtual_meta);
+	// The export's records by asset id: the usable ones, a later record winning over an earlier one.
+	Orvanta::HashMap<Orvanta::OGUID, const deps::FileDependencies *> build_record_map() const;
+	// False when the export must stop (a write failed, or a file that strict mode cannot skip).
+	bool export_plain_file(const QString &file, bool &stored);
+	// The name of a plain file inside the package; empty when it lies outside the project.
+	QString project_relative_path(const QString &file) const;
 
 	QString project_path_;
 	Orvanta::Vector<Orvanta::OGUID> assets_;
