@@ -59,7 +59,7 @@ ExportProject::ExportProject(const QString &sample)
 	}
 	else
 	{
-		writeAsset("meshes/rock.mesh", mesh(), as::ASSET_TYPE_MESH, "mesh rock\nmaterial " + reference(material()) + "\n");
+		writeAsset("meshes/rock.mesh", mesh(), as::ASSET_TYPE_MESH, "{\"material\": \"" + reference(material()) + "\"}\n");
 		writeAsset("materials/rock.mat", material(), as::ASSET_TYPE_MATERIAL,
 			"{\"albedo\": \"" + reference(texture()) + "\"}\n");
 		writeAsset("textures/rock.png", texture(), as::ASSET_TYPE_TEXTURE, plainPng(Qt::gray));
@@ -67,7 +67,7 @@ ExportProject::ExportProject(const QString &sample)
 		writeAsset("core/base.mat", coreMaterial(), as::ASSET_TYPE_MATERIAL, "{}\n");
 		writeAsset("configs/game.prop", settings(), as::ASSET_TYPE_PROPERTY, "{}\n");
 		writeAsset("csharp_components.prop", csharp(), as::ASSET_TYPE_PROPERTY, "{}\n");
-		folder.write("project/data/readme.txt", "read me\n");
+		folder.write("project/data/licence.dat", "licence\n");
 		folder.write("project/notes/todo.txt", "to do\n");
 	}
 	Orvanta::FileSystem::setDataPath(dataFolder().toUtf8().constData());

@@ -28,7 +28,7 @@ class DependenciesPresenter;
 //   project/data/core/base.mat              an SDK asset
 //   project/data/configs/game.prop          in a system folder
 //   project/data/csharp_components.prop     the C# components' list
-//   project/data/readme.txt                 a plain file
+//   project/data/licence.dat                 a plain file
 //   project/notes/todo.txt                  a plain file outside the data folder
 class ExportProject
 {

@@ -181,7 +181,7 @@ TEST(PackageExportSample, TheWorldGoesOutWithEverythingItUses)
 	everything.sort();
 	EXPECT_EQ(exported, everything);
 	ASSERT_EQ(package.num_files(), 1);
-	EXPECT_EQ(package.file_name(0), QStringLiteral("_/notes/credits.txt"));
+	EXPECT_EQ(package.file_name(0), QStringLiteral("notes/credits.txt"));
 	pkg::Package::Bytes plain;
 	ASSERT_TRUE(package.read_plain_file(0, plain));
 	EXPECT_EQ(bytes(plain), QByteArray("made by the meadow team\n"));

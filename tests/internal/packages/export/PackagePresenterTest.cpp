@@ -225,9 +225,10 @@ TEST_F(PackagePresenterTest, TheDiskChecksStopTheExportWithTheirBox)
 
 TEST_F(PackagePresenterTest, AnExportShowsThePackageAndEnds)
 {
+	project.dependencies();
 	Orvanta::Trace::setEnabled(true);
 	takeTrace();
-	open({ExportProject::mesh()}, {project.data("readme.txt")});
+	open({ExportProject::mesh()}, {project.data("licence.dat")});
 	QPointer<QWidget> window = presenter->window();
 	EXPECT_TRUE(window->isVisible());
 	const QString file = project.folder.file("exported.opackage");
@@ -247,12 +248,12 @@ TEST_F(PackagePresenterTest, AnExportShowsThePackageAndEnds)
 		assets.append(package.asset(i).path);
 	EXPECT_TRUE(assets.contains(QStringLiteral("/data/meshes/rock.mesh"))) << assets.join(", ").toStdString();
 	ASSERT_EQ(package.num_files(), 1);
-	EXPECT_EQ(package.file_name(0), QStringLiteral("_/data/readme.txt"));
+	EXPECT_EQ(package.file_name(0), QStringLiteral("data/licence.dat"));
 }
 
 TEST_F(PackagePresenterTest, ACancelledExportKeepsTheWindowTheSelectionAndAnEarlierPackage)
 {
-	open({ExportProject::mesh()}, {project.data("readme.txt")});
+	open({ExportProject::mesh()}, {project.data("licence.dat")});
 	const QStringList assetsBefore = names(presenter->selection().assets());
 	const QStringList pathsBefore = texts(presenter->selection().paths());
 	const QString folder = project.folder.file("out");
@@ -338,7 +339,7 @@ TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 	answers.pickedAssets = QStringList{
 		project.dataFolder(),
 		project.data("meshes/rock.mesh"),
-		project.data("readme.txt"),
+		project.data("licence.dat"),
 		project.projectFolder() + QStringLiteral("notes/todo.txt"),
 		project.projectFolder(),
 		outside,
@@ -352,7 +353,7 @@ TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 		sortedNames({ExportProject::mesh(), ExportProject::material(), ExportProject::texture(),
 			ExportProject::moss()}));
 	EXPECT_EQ(texts(presenter->selection().paths()),
-		(QStringList{project.data("meshes/rock.mesh"), project.data("readme.txt"),
+		(QStringList{project.data("meshes/rock.mesh"), project.data("licence.dat"),
 			project.projectFolder() + QStringLiteral("notes/todo.txt")}));
 	EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 3)
 		<< warnings.lines.join("\n").toStdString();
@@ -388,7 +389,7 @@ TEST_F(PackagePresenterTest, InitialAssetsLoseTheCSharpListAndSdkAssets)
 TEST_F(PackagePresenterTest, APresetReplacesTheSelectionAndDependenciesComeBackThroughTheGraph)
 {
 	const QString preset = project.folder.file("mesh.opackagepreset");
-	open({ExportProject::mesh()}, {project.data("readme.txt")});
+	open({ExportProject::mesh()}, {project.data("licence.dat")});
 	ASSERT_TRUE(presenter->graph().dependencies().contains(ExportProject::material()));
 	{
 		LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
@@ -400,7 +401,7 @@ TEST_F(PackagePresenterTest, APresetReplacesTheSelectionAndDependenciesComeBackT
 	open({ExportProject::moss()});
 	emit presenter->window()->onLoadPreset(preset);
 	EXPECT_EQ(names(presenter->selection().assets()), names({ExportProject::mesh()}));
-	EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("readme.txt")});
+	EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("licence.dat")});
 	EXPECT_TRUE(presenter->graph().dependencies().contains(ExportProject::material()));
 	EXPECT_TRUE(presenter->graph().dependencies().contains(ExportProject::texture()));
 	EXPECT_FALSE(presenter->graph().lookup_guid(ExportProject::moss()));
@@ -419,7 +420,7 @@ TEST_F(PackagePresenterTest, APresetThatCannotBeUsedChangesNothing)
 		{"another version", R"({"version": 2, "include_dependencies": true})", 1},
 		{"a file outside the project",
 			R"({"version": 1, "include_dependencies": true, "files": [
-				{"path": "../elsewhere/x.txt", "used": true}, {"path": "data/readme.txt", "used": true}]})",
+				{"path": "../elsewhere/x.txt", "used": true}, {"path": "data/licence.dat", "used": true}]})",
 			0},
 	};
 	for (const Case &c : cases)
@@ -438,7 +439,7 @@ TEST_F(PackagePresenterTest, APresetThatCannotBeUsedChangesNothing)
 		else
 		{
 			EXPECT_EQ(presenter->selection().assets().size(), 0) << c.name;
-			EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("readme.txt")}) << c.name;
+			EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("licence.dat")}) << c.name;
 			EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 1) << c.name;
 		}
 		delete presenter.data();
