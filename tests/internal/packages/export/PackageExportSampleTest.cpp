@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -124,7 +125,11 @@ TEST(PackageExportSample, TheWorldGoesOutWithEverythingItUses)
 	EXPECT_EQ(sortedNames(presenter->graph().dependencies()), expected);
 
 	// The preset, saved with the dependencies box off, then loaded into a second window.
+	const QString sizeWithDependencies = window->size_label()->text();
+	EXPECT_TRUE(sizeWithDependencies.startsWith(QStringLiteral("Selected assets size: ")))
+		<< sizeWithDependencies.toStdString();
 	window->include_dependencies_box()->setChecked(false);
+	EXPECT_NE(window->size_label()->text(), sizeWithDependencies) << "the dependencies no longer count";
 	const pkg::preset::Data saved = window->gather_preset();
 	emit window->onSavePreset(presetFile);
 	const QByteArray presetText = readAll(presetFile);
