@@ -128,7 +128,7 @@ TEST(PackageExportSample, TheWorldGoesOutWithEverythingItUses)
 	const QString sizeWithDependencies = window->size_label()->text();
 	EXPECT_TRUE(sizeWithDependencies.startsWith(QStringLiteral("Selected assets size: ")))
 		<< sizeWithDependencies.toStdString();
-	window->include_dependencies_box()->setChecked(false);
+	window->include_dependencies_box()->click();
 	EXPECT_NE(window->size_label()->text(), sizeWithDependencies) << "the dependencies no longer count";
 	const pkg::preset::Data saved = window->gather_preset();
 	emit window->onSavePreset(presetFile);
@@ -143,7 +143,7 @@ TEST(PackageExportSample, TheWorldGoesOutWithEverythingItUses)
 		EXPECT_FALSE(second->window()->include_dependencies_box()->isChecked());
 		delete second.data();
 	}
-	window->include_dependencies_box()->setChecked(true);
+	window->include_dependencies_box()->click();
 
 	// The records the package must carry, by asset.
 	std::map<QString, deps::FileDependencies> records;
