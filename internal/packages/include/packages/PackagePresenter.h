@@ -2,6 +2,7 @@
 
 #include <packages/DepGraph.h>
 #include <packages/UserSelection.h>
+#include <packages/ui/ExportPackageWindow.h>
 
 #include <zedaraveri/deps/FileDependencies.h>
 
@@ -26,8 +27,6 @@ namespace as_deps { class DependenciesPresenter; }
 
 namespace pkg
 {
-
-class ExportPackageWindow;
 
 // One export of assets into a package, from the request to the written file: the user's selection,
 // the dependency graph over it (fed by a project-wide analysis, run again after asset changes), the
