@@ -130,11 +130,19 @@ struct Answers
 			pickerTitle = title;
 			callback(pickedAssets);
 		};
+		f.openFiles = [this](QWidget *, const QString &caption, const QString &dir, const QString &) {
+			filesCaption = caption;
+			filesStart = dir;
+			return pickedFiles;
+		};
 		override_ = std::make_unique<Dialogs::Override>(f);
 	}
 
 	Dialogs::Storage storage = volume(true, true, false, qint64(1) << 40);
 	QStringList pickedAssets;
+	QStringList pickedFiles;
+	QString filesCaption;
+	QString filesStart;
 	QStringList boxes;
 	QStringList shown;
 	std::shared_ptr<as::Filter> filter;
@@ -376,6 +384,30 @@ TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 		EXPECT_EQ(answers.filter->isFiltered(c.path), c.offered) << c.path.toStdString();
 		EXPECT_EQ(answers.filter->isAcceptable(c.path), c.offered) << c.path.toStdString();
 	}
+}
+
+TEST_F(PackagePresenterTest, PickedFilesEnterAsPathsWhenInsideTheProject)
+{
+	open();
+	QtWarnings warnings;
+	answers.pickedFiles = QStringList{
+		project.projectFolder() + QStringLiteral("notes/todo.txt"),
+		project.projectFolder() + QStringLiteral("notes/"),
+		project.data("meshes/rock.mesh"),
+		project.projectFolder() + QStringLiteral(".opackages_meta/old.json"),
+		project.folder.file("elsewhere/x.txt"),
+	};
+	emit presenter->window()->onSelectPaths();
+
+	EXPECT_EQ(answers.filesCaption, QStringLiteral("Select Files"));
+	EXPECT_EQ(answers.filesStart, project.projectFolder());
+	// A folder is not expanded here, and the data folder's files are the asset picker's.
+	EXPECT_EQ(presenter->selection().assets().size(), 0);
+	EXPECT_EQ(texts(presenter->selection().paths()),
+		(QStringList{project.projectFolder() + QStringLiteral("notes/todo.txt"),
+			project.projectFolder() + QStringLiteral("notes")}));
+	EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 1)
+		<< warnings.lines.join("\n").toStdString();
 }
 
 TEST_F(PackagePresenterTest, InitialAssetsLoseTheCSharpListAndSdkAssets)
