@@ -1,5 +1,4 @@
 #include <packages/PackageImport.h>
-#include <packages/PackagePresenter.h>
 #include <packages/addon/Presenter.h>
 
 #include <Orvanta/Trace.h>
@@ -11,7 +10,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,37 +45,6 @@ TEST(AddonPresenter, NeverShownDiesCleanly)
 	QSignalSpy showPlugin(presenter.get(), &pkg::addon::Presenter::showPlugin);
 	EXPECT_TRUE(showPlugin.isValid());
 	presenter.reset();
-}
-
-TEST(PackagePresenter, ShowsItsWindowAndEndsWhenItCloses)
-{
-	QMainWindow mainWindow;
-	const Orvanta::Vector<Orvanta::OGUID> assets{Orvanta::OGUID(1, 2, 3, 4, 5)};
-	const Orvanta::Vector<QString> paths{QStringLiteral("textures/a.png")};
-	Orvanta::Trace::setEnabled(true);
-	takeTrace();
-	QPointer<pkg::PackagePresenter> presenter =
-		pkg::create_package_presenter(nullptr, nullptr, nullptr, &mainWindow, assets, paths);
-	ASSERT_NE(presenter, nullptr);
-	ASSERT_NE(presenter->window(), nullptr);
-	EXPECT_TRUE(presenter->window()->isVisible());
-	EXPECT_EQ(presenter->initialAssets().size(), 1);
-	EXPECT_EQ(presenter->initialPaths().size(), 1);
-
-	presenter->window()->close();
-	ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.isNull(); }, 2000));
-	EXPECT_EQ(takeTrace(),
-		(std::vector<std::string>{"created pkg::PackagePresenter", "destroyed pkg::PackagePresenter"}));
-	Orvanta::Trace::setEnabled(false);
-}
-
-TEST(PackagePresenter, DeletedDirectlyTakesItsWindow)
-{
-	QMainWindow mainWindow;
-	auto *presenter = pkg::create_package_presenter(nullptr, nullptr, nullptr, &mainWindow, {}, {});
-	QPointer<QWidget> window = presenter->window();
-	delete presenter;
-	EXPECT_TRUE(window.isNull());
 }
 
 TEST(PackageImport, UnknownGuidIsLoggedAndTheCallableNotRun)

@@ -3,7 +3,10 @@
 #include <zedaraveri/core/Assert.h>
 #include <zedaraveri/core/ProgressDialog.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
+#include <zedaraveri/tbb/Queue.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 
 #include <algorithm>
@@ -40,6 +43,40 @@ void bindJobToProgressDialog(ProgressDialog *dialog, const std::shared_ptr<tbb::
 				guarded->setProgress(percent);
 		},
 		Qt::QueuedConnection);
+}
+
+JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
+	std::unique_ptr<tbb::ProgressiveWorker> worker)
+{
+	JobRun run;
+	ZV_SOFT_ASSERT(worker, return run);
+	ProgressDialog *dialog = ProgressDialog::showSingleDialog(title, text, parent);
+	if (!dialog)
+		return run;
+	run.shown = true;
+	run.job = std::make_shared<tbb::ProgressiveJob>(std::move(worker));
+	bindJobToProgressDialog(dialog, run.job);
+
+	bool done = false;
+	QEventLoop loop;
+	// Connected before the job is queued, so a job that ends at once still ends the wait.
+	QObject::connect(run.job.get(), &tbb::QJob::done, &loop, [&done, &loop] {
+		done = true;
+		loop.exit(0);
+	});
+	tbb::Queue::instance()->enqueue(run.job);
+	if (!done)
+		loop.exec();
+	if (!done)
+	{
+		// After a quit nested loops return at once; the job's end still arrives as an event.
+		run.job->cancel();
+		while (!done)
+			QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+	}
+	run.success = run.job->isSuccess();
+	run.cancelled = run.job->isCanceled();
+	return run;
 }
 
 } // namespace core

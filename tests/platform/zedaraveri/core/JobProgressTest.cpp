@@ -9,10 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <climits>
 #include <memory>
 
@@ -159,6 +161,79 @@ TEST(JobProgress, ACancelledJobStillClosesItsDialog)
 	QTest::keyClick(dialog, Qt::Key_Escape);
 	ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog; }, waitMs));
 	EXPECT_TRUE(job->isCanceled());
+}
+
+// Waits for the GUI thread to release it or to cancel; a stop counts as failure.
+class WaitingWorker : public tbb::ProgressiveWorker
+{
+public:
+	explicit WaitingWorker(std::atomic<bool> &release)
+		: release_(release)
+	{
+	}
+
+	bool runWork(core::ProgressListener *listener) override
+	{
+		listener->setValue(4, 1);
+		while (!release_ && !listener->isInterrupted())
+			QThread::msleep(1);
+		return !listener->isInterrupted();
+	}
+
+private:
+	std::atomic<bool> &release_;
+};
+
+TEST(JobRunBehindDialog, EndsAsTheJobEndsWhileTheGuiKeepsAnswering)
+{
+	DialogCleanup cleanup;
+	struct Case
+	{
+		const char *name;
+		// Run on the GUI thread from inside the wait.
+		std::function<void(std::atomic<bool> &release)> act;
+		bool success;
+		bool cancelled;
+	};
+	const Case cases[] = {
+		{"released", [](std::atomic<bool> &release) { release = true; }, true, false},
+		{"cancelled in the dialog", [](std::atomic<bool> &) { core::ProgressDialog::current()->cancel(); }, false,
+			true},
+	};
+	for (const Case &c : cases)
+	{
+		std::atomic<bool> release{false};
+		auto worker = std::make_unique<WaitingWorker>(release);
+		WaitingWorker *raw = worker.get();
+		QPointer<core::ProgressDialog> seen;
+		// Only a GUI thread turning its events can end this worker.
+		QTimer::singleShot(0, [&] {
+			seen = core::ProgressDialog::current();
+			c.act(release);
+		});
+		const core::JobRun run = core::runJobBehindDialog("Title", "Text", nullptr, std::move(worker));
+		EXPECT_TRUE(run.shown) << c.name;
+		EXPECT_EQ(run.success, c.success) << c.name;
+		EXPECT_EQ(run.cancelled, c.cancelled) << c.name;
+		ASSERT_NE(run.job, nullptr) << c.name;
+		EXPECT_EQ(run.job->takeWorker().release(), raw) << c.name << ": the worker comes back";
+		delete raw;
+		EXPECT_TRUE(QTest::qWaitFor([&] { return seen.isNull(); }, waitMs)) << c.name << ": the dialog goes";
+	}
+}
+
+TEST(JobRunBehindDialog, AnotherDialogUpDropsTheWorkerUnrun)
+{
+	DialogCleanup cleanup;
+	std::unique_ptr<core::ProgressDialog> other(core::ProgressDialog::showSingleDialog("Other", "x", nullptr));
+	ASSERT_NE(other, nullptr);
+	std::atomic<bool> release{false};
+	const core::JobRun run =
+		core::runJobBehindDialog("Title", "Text", nullptr, std::make_unique<WaitingWorker>(release));
+	EXPECT_FALSE(run.shown);
+	EXPECT_FALSE(run.success);
+	EXPECT_EQ(run.job, nullptr);
+	EXPECT_EQ(core::ProgressDialog::current(), other.get());
 }
 
 } // namespace

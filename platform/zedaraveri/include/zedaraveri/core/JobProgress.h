@@ -2,9 +2,13 @@
 
 #include <memory>
 
+class QString;
+class QWidget;
+
 namespace tbb
 {
 class ProgressiveJob;
+class ProgressiveWorker;
 }
 
 namespace core
@@ -20,5 +24,22 @@ bool progressPercent(int total, int done, int &percent);
 // done, Cancel cancels the job at once, and each progress report moves the bar. Enqueue the job
 // after binding.
 void bindJobToProgressDialog(ProgressDialog *dialog, const std::shared_ptr<tbb::ProgressiveJob> &job);
+
+// How a job run behind the progress dialog ended.
+struct JobRun
+{
+	// False when another progress dialog was up: the worker was dropped without running.
+	bool shown = false;
+	bool success = false;
+	bool cancelled = false;
+	// The finished job, for takeWorker(); empty when nothing was shown.
+	std::shared_ptr<tbb::ProgressiveJob> job;
+};
+
+// Shows the progress dialog, runs the worker as a job of the editor's queue behind it and waits in a
+// local event loop (the GUI keeps answering, Cancel reaches the job) until the job is done. A quit
+// that ends the loop early cancels the job and still waits for its end.
+JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
+	std::unique_ptr<tbb::ProgressiveWorker> worker);
 
 } // namespace core
