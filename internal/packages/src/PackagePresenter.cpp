@@ -27,6 +27,8 @@
 #include <QMainWindow>
 #include <QSet>
 
+#include <utility>
+
 namespace pkg
 {
 
@@ -308,13 +310,15 @@ void PackagePresenter::load_preset(const QString &file)
 	const QString project = fs::getProjectPath();
 	Orvanta::Vector<preset::Data::FileInfo> files;
 	Orvanta::Vector<Orvanta::String> paths;
-	for (const preset::Data::FileInfo &entry : data.files)
+	for (preset::Data::FileInfo entry : data.files)
 	{
 		const QString inside = inside_project(QString::fromUtf8(entry.path.get()), project);
 		if (inside.isEmpty())
 			continue;
-		files.append(entry);
-		paths.append(utf8(inside));
+		// The row is keyed by the cleaned path the selection holds; the window finds it only by that.
+		entry.path = utf8(inside);
+		paths.append(entry.path);
+		files.append(std::move(entry));
 	}
 	data.files = std::move(files);
 	selection_.clear();

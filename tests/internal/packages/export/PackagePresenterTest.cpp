@@ -1,5 +1,6 @@
 #include "ExportProject.h"
 #include "LogLines.h"
+#include "QtMessages.h"
 #include "TraceRecording.h"
 
 #include <packages/DepGraph.h>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -69,28 +71,6 @@ Dialogs::Storage volume(bool valid, bool ready, bool readOnly, qint64 available)
 	storage.rootPath = QStringLiteral("/mnt/usb");
 	return storage;
 }
-
-// Qt's warnings while it exists.
-class QtWarnings
-{
-public:
-	QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::handle); current_ = this; }
-	~QtWarnings()
-	{
-		qInstallMessageHandler(previous_);
-		current_ = nullptr;
-	}
-	QStringList lines;
-
-private:
-	static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-	{
-		if (current_ && type == QtWarningMsg)
-			current_->lines.append(text);
-	}
-	static inline QtWarnings *current_ = nullptr;
-	QtMessageHandler previous_ = nullptr;
-};
 
 // The analyses run behind the progress dialog, counted as their dialog appears.
 class AnalysisCounter : public QObject
@@ -290,6 +270,40 @@ TEST_F(PackagePresenterTest, ACancelledExportKeepsTheWindowTheSelectionAndAnEarl
 	EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("kept.opackage")});
 }
 
+TEST_F(PackagePresenterTest, ACancelAfterTheLastStepKeepsTheCompletePackage)
+{
+	open({ExportProject::mesh()}, {project.data("licence.dat")});
+	const QString file = project.folder.file("late.opackage");
+	// The export waits behind this job until the bar is watched.
+	std::atomic<bool> release{false};
+	tbb::Queue::instance()->enqueue(std::make_shared<tbb::CallableJob>([&release] {
+		while (!release)
+			QThread::msleep(1);
+	}));
+	// The bar reaches 100 only with the report that follows the placing of the package.
+	bool cancelledAtTheEnd = false;
+	QTimer::singleShot(0, [&] {
+		core::ProgressDialog *dialog = core::ProgressDialog::current();
+		if (QProgressBar *bar = dialog ? dialog->findChild<QProgressBar *>() : nullptr)
+			QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&cancelledAtTheEnd, dialog](int value) {
+				if (value == 100 && !cancelledAtTheEnd)
+				{
+					cancelledAtTheEnd = true;
+					dialog->cancel();
+				}
+			});
+		release = true;
+	});
+	exportTo(file);
+
+	EXPECT_TRUE(cancelledAtTheEnd);
+	EXPECT_TRUE(gone()) << "ended as a success";
+	EXPECT_EQ(answers.shown, QStringList{file});
+	EXPECT_EQ(answers.boxes, QStringList());
+	pkg::Package package;
+	EXPECT_TRUE(package.load(file));
+}
+
 TEST_F(PackagePresenterTest, AFailedExportSaysSoOnceAndEnds)
 {
 	open({ExportProject::mesh()});
@@ -342,7 +356,7 @@ TEST_F(PackagePresenterTest, AssetChangesRunOneAnalysisAtTheEndOfTheirBatch)
 TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 {
 	open();
-	QtWarnings warnings;
+	QtMessages warnings;
 	const QString outside = project.folder.file("elsewhere/x.txt");
 	answers.pickedAssets = QStringList{
 		project.dataFolder(),
@@ -363,8 +377,8 @@ TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 	EXPECT_EQ(texts(presenter->selection().paths()),
 		(QStringList{project.data("meshes/rock.mesh"), project.data("licence.dat"),
 			project.projectFolder() + QStringLiteral("notes/todo.txt")}));
-	EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 3)
-		<< warnings.lines.join("\n").toStdString();
+	EXPECT_EQ(warnings.warnings().filter(QStringLiteral("Path outside of project")).size(), 3)
+		<< warnings.warnings().join("\n").toStdString();
 
 	ASSERT_NE(answers.filter, nullptr);
 	struct Case
@@ -389,7 +403,7 @@ TEST_F(PackagePresenterTest, PickedPathsEnterAsTheAssetsOfKnownFoldersOrAsFiles)
 TEST_F(PackagePresenterTest, PickedFilesEnterAsPathsWhenInsideTheProject)
 {
 	open();
-	QtWarnings warnings;
+	QtMessages warnings;
 	answers.pickedFiles = QStringList{
 		project.projectFolder() + QStringLiteral("notes/todo.txt"),
 		project.projectFolder() + QStringLiteral("notes/"),
@@ -406,8 +420,8 @@ TEST_F(PackagePresenterTest, PickedFilesEnterAsPathsWhenInsideTheProject)
 	EXPECT_EQ(texts(presenter->selection().paths()),
 		(QStringList{project.projectFolder() + QStringLiteral("notes/todo.txt"),
 			project.projectFolder() + QStringLiteral("notes")}));
-	EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 1)
-		<< warnings.lines.join("\n").toStdString();
+	EXPECT_EQ(warnings.warnings().filter(QStringLiteral("Path outside of project")).size(), 1)
+		<< warnings.warnings().join("\n").toStdString();
 }
 
 TEST_F(PackagePresenterTest, InitialAssetsLoseTheCSharpListAndSdkAssets)
@@ -460,7 +474,7 @@ TEST_F(PackagePresenterTest, APresetThatCannotBeUsedChangesNothing)
 		open({ExportProject::moss()});
 		const QString file = project.folder.write("bad.opackagepreset", c.content);
 		LogLines errors(Orvanta::Log::LEVEL_ERROR);
-		QtWarnings warnings;
+		QtMessages warnings;
 		emit presenter->window()->onLoadPreset(file);
 		EXPECT_EQ(errors.countStartingWith(QStringLiteral("Package preset: ")), c.errors) << c.name;
 		if (c.errors)
@@ -472,10 +486,23 @@ TEST_F(PackagePresenterTest, APresetThatCannotBeUsedChangesNothing)
 		{
 			EXPECT_EQ(presenter->selection().assets().size(), 0) << c.name;
 			EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("licence.dat")}) << c.name;
-			EXPECT_EQ(warnings.lines.filter(QStringLiteral("Path outside of project")).size(), 1) << c.name;
+			EXPECT_EQ(warnings.warnings().filter(QStringLiteral("Path outside of project")).size(), 1) << c.name;
 		}
 		delete presenter.data();
 	}
+}
+
+TEST_F(PackagePresenterTest, APresetsFileKeepsItsCheckWhateverTheSpellingOfItsPath)
+{
+	open({ExportProject::moss()});
+	const QString file = project.folder.write("spelled.opackagepreset",
+		R"({"version": 1, "include_dependencies": true, "files": [{"path": "data/./licence.dat", "used": false}]})");
+	emit presenter->window()->onLoadPreset(file);
+	EXPECT_EQ(texts(presenter->selection().paths()), QStringList{project.data("licence.dat")});
+	const pkg::preset::Data shown = presenter->window()->gather_preset();
+	ASSERT_EQ(shown.files.size(), 1);
+	EXPECT_EQ(QString::fromUtf8(shown.files[0].path.get()), project.data("licence.dat"));
+	EXPECT_FALSE(shown.files[0].used) << "unchecked in the preset, so left out of the export";
 }
 
 TEST_F(PackagePresenterTest, ClosingTheWindowOrTheMainWindowEndsTheExport)
