@@ -65,6 +65,8 @@ TEST(JobProgress, PercentOfAReport)
 	const Case cases[] = {
 		{4, 3, true, 75},
 		{3, 1, true, 33},
+		{200, 50, true, 25},
+		{0, 0, false, 0},
 		{0, 5, false, 0},
 		{-3, 1, false, 0},
 		{INT_MAX, INT_MAX - 1, true, 99},
