@@ -41,6 +41,12 @@ Orvanta::Vector<Orvanta::OGUID> to_vector(const Orvanta::HashSet<Orvanta::OGUID>
 }
 
 const char CANT_EXPORT_ASSET[] = "[Package Export] can't export (%1) asset.";
+
+// An asset's name for a message: its virtual path, or its id's path once the file system has lost it.
+QString asset_name(const QString &virtual_path, const Orvanta::OGUID &guid)
+{
+	return virtual_path.isEmpty() ? text(Orvanta::FileSystem::guidToPath(guid)) : virtual_path;
+}
 const char CANT_WRITE[] = "[Package Export] can't write (%1) file.";
 const char ALREADY_STORED[] = "[Package Export] (%1) is in the package already; skipped.";
 
@@ -234,8 +240,7 @@ void PackageExporter::add_packaged_file(const QString &, const QString &virtual_
 	packaged_paths_.insert(virtual_path);
 	// The asset's file lives inside an engine package, which a package cannot carry.
 	const Orvanta::OGUID file = current_record_ ? current_record_->file_guid : Orvanta::OGUID();
-	const QString name = text(Orvanta::FileSystem::getVirtualPath(file));
-	warn(CANT_EXPORT_ASSET, name.isEmpty() ? text(Orvanta::FileSystem::guidToPath(file)) : name);
+	warn(CANT_EXPORT_ASSET, asset_name(text(Orvanta::FileSystem::getVirtualPath(file)), file));
 }
 
 void PackageExporter::on_path_with_guid(const QString &absolute, const QString &virtual_path,
@@ -254,10 +259,10 @@ void PackageExporter::on_asset_with_meta(const QString &absolute, const QString 
 	export_asset_files(absolute, virtual_path, guid, absolute_meta, virtual_meta);
 }
 
-void PackageExporter::on_asset_without_meta(const QString &, const QString &virtual_path, const Orvanta::OGUID &)
+void PackageExporter::on_asset_without_meta(const QString &, const QString &virtual_path, const Orvanta::OGUID &guid)
 {
 	// Without its meta file the importing project could not know the asset.
-	warn(CANT_EXPORT_ASSET, virtual_path);
+	warn(CANT_EXPORT_ASSET, asset_name(virtual_path, guid));
 }
 
 void PackageExporter::on_runtime_file(const QString &, const QString &, const Orvanta::OGUID &, const QString &,

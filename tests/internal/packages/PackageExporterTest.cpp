@@ -125,7 +125,8 @@ TEST(PackageExporter, LeavesOutWhatItCannotStoreAndSaysWhy)
 	deps::FileDependencies runtime = assetRecord(guid(4));
 	runtime.skip_scan = true;
 	const Orvanta::Vector<deps::FileDependencies> records = {
-		assetRecord(guid(1)), assetRecord(guid(2)), runtime, assetRecord(guid(5)), assetRecord(guid(6))};
+		assetRecord(guid(1)), assetRecord(guid(2)), runtime, assetRecord(guid(5)), assetRecord(guid(6)),
+		assetRecord(guid(7))};
 
 	const QString p = project.project();
 	const QString wall =
@@ -151,6 +152,8 @@ TEST(PackageExporter, LeavesOutWhatItCannotStoreAndSaysWhy)
 			{wall}, false},
 		{"an asset whose file vanished", {6, 1}, {}, {"[Package Export] can't read (" + gone + ") file."}, {wall},
 			false},
+		{"an asset whose file the file system no longer knows", {7, 1}, {},
+			{"[Package Export] can't export (" + guidPath(7) + ") asset."}, {wall}, false},
 		{"an asset chosen twice", {1, 1}, {},
 			{"[Package Export] (textures/wall.png) is in the package already; skipped."}, {wall}, false},
 		{"a plain file that vanished", {1}, {p + "missing.txt"},
