@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepGraphWalk,
 		WalkCase{"UnknownReferenceNotFollowed", {{1, 1, 0, {99}}}, {1}, {}},
 		WalkCase{"RootWithoutRecordStaysAlone", {{1, 1, 0, {2}}, {2, 2}}, {77}, {}},
 		WalkCase{"RootReachedFromRootIsNoDependency", {{1, 1, 0, {2}}, {2, 2, 0, {3}}, {3, 3}}, {1, 2}, {3}},
-		WalkCase{"NoRecordsAtAll", {}, {1}, {}}),
+		WalkCase{"NoRecordsAtAll", {}, {1}, {}},
+		// A record without a key would otherwise be the target of every empty parent and asset field.
+		WalkCase{"RecordWithoutKeyIsReachedByNothing", {{1, 1}, {5, 0}}, {1}, {}}),
 	[](const ::testing::TestParamInfo<WalkCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DepGraphRecords, SelectingADependencyMakesItARootAndTheNextPassAddsNothing)
