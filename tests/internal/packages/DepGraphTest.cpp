@@ -158,6 +158,16 @@ TEST_F(DepGraphRecords, SelectingADependencyMakesItARootAndTheNextPassAddsNothin
 	EXPECT_FALSE(graph.lookup_guid(id(4)));
 }
 
+// An id that did not parse is the empty one: it must not stand in the graph as an asset.
+TEST_F(DepGraphRecords, TheEmptyIdIsNoRoot)
+{
+	use({{1, 1, 0, {2}}, {2, 2}});
+	select({0, 1, 0});
+	EXPECT_EQ(numbers(graph.roots()), (std::set<int>{1}));
+	EXPECT_EQ(numbers(graph.dependencies()), (std::set<int>{2}));
+	EXPECT_FALSE(graph.lookup_guid(Orvanta::OGUID()));
+}
+
 TEST_F(DepGraphRecords, ANewAnalysisUsesOnlyItsOwnRecords)
 {
 	use({{1, 1, 0, {2}}, {2, 2}});
