@@ -104,6 +104,9 @@ void DepGraph::reset()
 
 void DepGraph::add_root(const Orvanta::OGUID &guid)
 {
+	// No asset has the empty id (an unreadable one in a preset reads as it): it has no row to become.
+	if (guid.isEmpty())
+		return;
 	roots_.append(guid);
 	dependencies_.remove(guid);
 	root_order_.append(guid);

@@ -11,6 +11,7 @@
 #include <QJsonValue>
 
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace pkg::preset
@@ -35,7 +36,15 @@ Orvanta::String utf8(const QString &value)
 int get_int(const QJsonValue &value)
 {
 	if (value.isDouble())
-		return static_cast<int>(value.toDouble());
+	{
+		// A number beyond int is no version or flag of ours; held to the range, as the text form is.
+		const double number = value.toDouble();
+		if (number >= static_cast<double>(std::numeric_limits<int>::max()))
+			return std::numeric_limits<int>::max();
+		if (number <= static_cast<double>(std::numeric_limits<int>::min()))
+			return std::numeric_limits<int>::min();
+		return static_cast<int>(number);
+	}
 	if (value.isBool())
 		return value.toBool() ? 1 : 0;
 	if (value.isString())

@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepGraphWalk,
 		WalkCase{"UnknownReferenceNotFollowed", {{1, 1, 0, {99}}}, {1}, {}},
 		WalkCase{"RootWithoutRecordStaysAlone", {{1, 1, 0, {2}}, {2, 2}}, {77}, {}},
 		WalkCase{"RootReachedFromRootIsNoDependency", {{1, 1, 0, {2}}, {2, 2, 0, {3}}, {3, 3}}, {1, 2}, {3}},
-		WalkCase{"NoRecordsAtAll", {}, {1}, {}}),
+		WalkCase{"NoRecordsAtAll", {}, {1}, {}},
+		// A record without a key would otherwise be the target of every empty parent and asset field.
+		WalkCase{"RecordWithoutKeyIsReachedByNothing", {{1, 1}, {5, 0}}, {1}, {}}),
 	[](const ::testing::TestParamInfo<WalkCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DepGraphRecords, SelectingADependencyMakesItARootAndTheNextPassAddsNothing)
@@ -154,6 +156,16 @@ TEST_F(DepGraphRecords, SelectingADependencyMakesItARootAndTheNextPassAddsNothin
 	EXPECT_EQ(numbers(graph.dependencies()), (std::set<int>{3}));
 	EXPECT_TRUE(graph.lookup_guid(id(2)));
 	EXPECT_FALSE(graph.lookup_guid(id(4)));
+}
+
+// An id that did not parse is the empty one: it must not stand in the graph as an asset.
+TEST_F(DepGraphRecords, TheEmptyIdIsNoRoot)
+{
+	use({{1, 1, 0, {2}}, {2, 2}});
+	select({0, 1, 0});
+	EXPECT_EQ(numbers(graph.roots()), (std::set<int>{1}));
+	EXPECT_EQ(numbers(graph.dependencies()), (std::set<int>{2}));
+	EXPECT_FALSE(graph.lookup_guid(Orvanta::OGUID()));
 }
 
 TEST_F(DepGraphRecords, ANewAnalysisUsesOnlyItsOwnRecords)

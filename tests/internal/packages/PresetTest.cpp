@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PresetRead,
 		// The version is looked at before anything else.
 		ReadCase{"OtherVersion", "{\"version\": 2, \"assets\": [{}]}", 4, "wrong preset version 2 in %s file.", 0, 0,
 			0},
+		// A number beyond int is held to its range, never wrapped round to 1.
+		ReadCase{"VersionBeyondInt", "{\"version\": 4294967297, \"include_dependencies\": true}", 4,
+			"wrong preset version 2147483647 in %s file.", 0, 0, 0},
+		ReadCase{"VersionFarBelowInt", "{\"version\": -1e300, \"include_dependencies\": true}", 4,
+			"wrong preset version -2147483648 in %s file.", 0, 0, 0},
 		ReadCase{"NoIncludeDependencies", "{\"version\": 1, \"assets\": [" ASSET_ELEMENT "]}", 2,
 			"can't read field `include_dependencies`.", 0, 0, 0},
 		// Keys are fetched in the element's order, so the first missing one is named.

@@ -311,12 +311,15 @@ void ExportPackageWindow::export_package()
 	const QStringList extensions = as::getRegisteredExtensions(as::ASSET_TYPE_PACKAGE);
 	ZV_SOFT_ASSERT(!extensions.empty(), return );
 	const uint64_t size = used_size(*proxy_, QModelIndex());
-	const QString filter =
-		tr("Package files (%1)").arg(QStringLiteral("*.") + extensions.join(QStringLiteral(" *.")));
-	const QString path = core::PathDialogs::saveFile(tr("Save Package as"), QDir::homePath(), filter, 0,
-		extensions.first());
+	const QString path = core::PathDialogs::saveFile(tr("Save Package as"), QDir::homePath(),
+		package_files_filter(extensions), 0, extensions.first());
 	if (!path.isEmpty())
 		emit onCreatePackage(path, assets, paths, size);
+}
+
+QString ExportPackageWindow::package_files_filter(const QStringList &extensions)
+{
+	return tr("Package files (%1)").arg(QStringLiteral("*.") + extensions.join(QStringLiteral(" *.")));
 }
 
 void ExportPackageWindow::load_preset_dialog()

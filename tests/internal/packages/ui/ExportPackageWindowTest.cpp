@@ -324,6 +324,22 @@ TEST_F(ExportPackageWindowTest, ExportHandsOverTheUsedAssetsFilesAndSizeOnceAFil
 		static_cast<uint64_t>(sizeOf("data/textures/grass.png") + sizeOf("data/textures/rock.png") + 2));
 }
 
+// A file dialog reads "*.a*.b" as one pattern: each extension stands on its own.
+TEST(ExportPackageFilter, EachRegisteredExtensionIsItsOwnPattern)
+{
+	const struct
+	{
+		QStringList extensions;
+		const char *filter;
+	} cases[] = {
+		{{"opackage"}, "Package files (*.opackage)"},
+		{{"opackage", "opkg"}, "Package files (*.opackage *.opkg)"},
+		{{"a", "b", "c"}, "Package files (*.a *.b *.c)"},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(pkg::ExportPackageWindow::package_files_filter(c.extensions), QString::fromLatin1(c.filter));
+}
+
 TEST_F(ExportPackageWindowTest, PresetFilesAreChosenThroughTheDialogs)
 {
 	writeFile("readme.txt");

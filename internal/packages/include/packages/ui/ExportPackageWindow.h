@@ -10,6 +10,7 @@
 
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -69,6 +70,9 @@ public:
 
 	// Makes the tree equal to the graph; runs on every change of the graph.
 	void build_tree();
+
+	// The save dialog's filter for packages: one "*.<ext>" a registered extension, blank-separated.
+	static QString package_files_filter(const QStringList &extensions);
 
 	// For tests: the parts of the window.
 	core::TreeModel *model() const { return model_; }
