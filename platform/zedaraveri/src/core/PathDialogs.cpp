@@ -85,6 +85,12 @@ void PathDialogs::openPaths(const PathsCallback &callback, const QString &captio
 		callback(paths);
 }
 
+void PathDialogs::openFiles(
+	const PathsCallback &callback, const QString &caption, const QString &start, const QString &filter)
+{
+	openPaths(callback, caption, start, filter, QStringList());
+}
+
 QString PathDialogs::saveFile(const QString &caption, const QString &start, const QString &filter, int options,
 	const QString &defaultSuffix)
 {

@@ -93,6 +93,11 @@ QString getExtension(const QString &path)
 	return dot <= 0 ? QString() : name.mid(dot + 1);
 }
 
+QString getExtensionLowercase(const QString &path)
+{
+	return getExtension(path).toLower();
+}
+
 QString setExtension(const QString &path, const QString &extension)
 {
 	const QString name = getBasename(path);
@@ -136,6 +141,24 @@ QString normalizeDirPath(const QString &path)
 	if (!clean.endsWith(QLatin1Char('/')))
 		clean += QLatin1Char('/');
 	return clean;
+}
+
+QString makeUniqueFilename(const QString &path, const std::function<bool(const QString &name)> &accept)
+{
+	const QString name = getBasename(path);
+	if (!accept || name.isEmpty())
+		return QString();
+	const int dot = name.lastIndexOf(QLatin1Char('.'));
+	const int split = path.size() - name.size() + (dot > 0 ? dot : name.size());
+	const QString stem = path.left(split);
+	const QString extension = path.mid(split);
+	for (int number = 1; number <= MAKE_UNIQUE_FILENAME_ATTEMPTS; ++number)
+	{
+		QString candidate = stem + QLatin1Char('_') + QString::number(number) + extension;
+		if (accept(candidate))
+			return candidate;
+	}
+	return QString();
 }
 
 } // namespace core

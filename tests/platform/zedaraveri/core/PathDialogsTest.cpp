@@ -118,7 +118,7 @@ TEST(PathDialogs, ChoosersAskThroughTheSeamOverTheActiveWindowAndAnswerThePathOr
 	}
 }
 
-TEST(PathDialogs, OpenPathsLeavesOutWhatLiesInAnExcludedFolderAndAnswersOnlyWithSomethingLeft)
+TEST(PathDialogs, OpenPathsLeavesOutExcludedFoldersOpenFilesNothingAndBothAnswerOnlyWithSomethingLeft)
 {
 	ActiveWindow active;
 	ASSERT_TRUE(active.active);
@@ -139,6 +139,7 @@ TEST(PathDialogs, OpenPathsLeavesOutWhatLiesInAnExcludedFolderAndAnswersOnlyWith
 		bool answered;
 		QStringList paths;
 		int warnings;
+		bool openFiles = false;
 	};
 	const Case cases[] = {
 		{"cancelled", {}, false, {}, 0},
@@ -151,6 +152,9 @@ TEST(PathDialogs, OpenPathsLeavesOutWhatLiesInAnExcludedFolderAndAnswersOnlyWith
 		{"a path named twice, once not cleaned", {"/other/a.txt", "/other/./b/../a.txt", "/proj/data/../x"}, true,
 			{"/other/a.txt", "/proj/x"}, 0},
 		{"everything excluded", {"/proj/data/x.png", "/proj/data/y/"}, false, {}, 2},
+		{"open files: cancelled", {}, false, {}, 0, true},
+		{"open files: no folder is excluded", {"/proj/data/x.png", "/other/a.txt"}, true,
+			{"/proj/data/x.png", "/other/a.txt"}, 0, true},
 	};
 	for (const Case &c : cases)
 	{
@@ -160,12 +164,14 @@ TEST(PathDialogs, OpenPathsLeavesOutWhatLiesInAnExcludedFolderAndAnswersOnlyWith
 		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 		int calls = 0;
 		QStringList received;
-		core::PathDialogs::openPaths(
-			[&](const QStringList &paths) {
-				++calls;
-				received = paths;
-			},
-			"Add Files", "/start", "Any (*)", excluded);
+		const auto answer = [&](const QStringList &paths) {
+			++calls;
+			received = paths;
+		};
+		if (c.openFiles)
+			core::PathDialogs::openFiles(answer, "Add Files", "/start", "Any (*)");
+		else
+			core::PathDialogs::openPaths(answer, "Add Files", "/start", "Any (*)", excluded);
 		expectAsked(asked, {"files", &active.window, "Add Files", "/start", "Any (*)"});
 		EXPECT_EQ(calls, c.answered ? 1 : 0);
 		EXPECT_EQ(received, c.paths);

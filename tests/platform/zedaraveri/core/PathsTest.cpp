@@ -187,3 +187,84 @@ TEST(CorePaths, FileNamePartsAndJoins)
 }
 
 } // namespace
+
+#include <zedaraveri/as/AssetPaths.h>
+
+#include <QSet>
+
+namespace
+{
+
+TEST(CorePaths, GetExtensionLowercaseLowersOnlyTheExtension)
+{
+	const std::pair<QString, QString> cases[] = {
+		{"/Data/B.PNG", "png"},
+		{"/A.D/c", ""},
+		{"x.Tar.GZ", "gz"},
+		{"/a/.Hidden", ""},
+		{QString::fromUtf8("/a/Bild.\xc3\x9c" "BER"), QString::fromUtf8("\xc3\xbc" "ber")},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(core::getExtensionLowercase(c.first), c.second) << c.first.toStdString();
+}
+
+TEST(CorePaths, MakeUniqueFilenameNumbersTheNameBeforeItsLastExtension)
+{
+	struct Case
+	{
+		QString path;
+		QSet<QString> taken;
+		QString expected;
+	};
+	const Case cases[] = {
+		{"/p/a.png", {}, "/p/a_1.png"},
+		{"/p/a.png", {"/p/a_1.png", "/p/a_2.png"}, "/p/a_3.png"},
+		// A free number after a taken one is not skipped back to.
+		{"/p/a.png", {"/p/a_1.png", "/p/a_3.png"}, "/p/a_2.png"},
+		{"/p/x.tar.gz", {}, "/p/x.tar_1.gz"},
+		{"/p/README", {}, "/p/README_1"},
+		{"/p/.hidden", {}, "/p/.hidden_1"},
+		{"/p.d/c", {}, "/p.d/c_1"},
+		{"/p/a_1.png", {}, "/p/a_1_1.png"},
+		{"a.png", {}, "a_1.png"},
+		{"/p/", {}, ""},
+		{"", {}, ""},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.path.toStdString());
+		QStringList tried;
+		const QString unique = core::makeUniqueFilename(c.path, [&](const QString &name) {
+			tried.append(name);
+			return !c.taken.contains(name);
+		});
+		EXPECT_EQ(unique, c.expected);
+		EXPECT_FALSE(tried.contains(c.path)) << "the path itself is never offered";
+	}
+}
+
+TEST(CorePaths, MakeUniqueFilenameGivesUpWithNothingAfterItsBoundOrWithoutATest)
+{
+	int attempts = 0;
+	EXPECT_EQ(core::makeUniqueFilename("/p/a.png",
+				  [&](const QString &) {
+					  ++attempts;
+					  return false;
+				  }),
+		QString());
+	EXPECT_EQ(attempts, core::MAKE_UNIQUE_FILENAME_ATTEMPTS);
+	EXPECT_EQ(core::makeUniqueFilename("/p/a.png", {}), QString());
+}
+
+TEST(CorePaths, MakeUniqueFilenameSkipsNamesWhoseFileOrSidecarExists)
+{
+	TempFolder folder;
+	folder.write("a.png", "asset");
+	folder.write("a_1.png", "taken");
+	folder.write("a_2.png.meta", "orphaned sidecar");
+	const auto free = [](const QString &name) { return !QFileInfo::exists(name) && !QFileInfo::exists(as::addAExt(name)); };
+	EXPECT_EQ(core::makeUniqueFilename(folder.file("a.png"), free), folder.file("a_3.png"));
+	EXPECT_EQ(core::makeUniqueFilename(folder.file("b.png"), free), folder.file("b_1.png"));
+}
+
+} // namespace

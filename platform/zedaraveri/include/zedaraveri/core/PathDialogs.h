@@ -29,6 +29,10 @@ public:
 	// every file.
 	static void openPaths(const PathsCallback &callback, const QString &caption, const QString &start,
 		const QString &filter, const QStringList &excluded);
+	// Existing files, several at once, as openPaths without excluded folders: the callback runs only
+	// when something was chosen.
+	static void openFiles(const PathsCallback &callback, const QString &caption, const QString &start,
+		const QString &filter);
 	// A file to write; "" when cancelled. A name without a suffix gets defaultSuffix (without the
 	// dot) when one is given; when the name so made exists, the user is asked before it is replaced
 	// unless options (QFileDialog::Options as an int) hold DontConfirmOverwrite.

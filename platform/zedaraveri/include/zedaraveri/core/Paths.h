@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace core
 {
 
@@ -28,6 +30,8 @@ QStringRef getDirectoryPathRef(const QString &path);
 // The extension of a path's file name, without the dot, as written ("a/b.tar.gz" -> "gz"); "" when the
 // name has none (".hidden" has none either: a leading dot starts the name).
 QString getExtension(const QString &path);
+// getExtension in lower case, for lookups by file type ("a/B.PNG" -> "png").
+QString getExtensionLowercase(const QString &path);
 // The path with its file name's extension replaced (extension without the dot; "" removes it).
 QString setExtension(const QString &path, const QString &extension);
 // The file name with its extension ("/a/b/c.txt" -> "c.txt"); "" for a path ending with '/'.
@@ -38,5 +42,13 @@ QString pathname(const QString &path);
 QString appendPath(const QString &path, const QString &part);
 // '/'-separated, cleaned, ending with '/'; "" stays "".
 QString normalizeDirPath(const QString &path);
+
+// The first of "<name>_1.<ext>", "<name>_2.<ext>", ... beside path that accept takes; the path itself
+// is not tried. The number goes before the last extension as getExtension sees it ("x.tar.gz" ->
+// "x.tar_1.gz"); a name without one gets it at the end ("README" -> "README_1", ".hidden" ->
+// ".hidden_1"). "" when accept is empty, the path names no file, or none of the first
+// MAKE_UNIQUE_FILENAME_ATTEMPTS numbers is taken.
+constexpr int MAKE_UNIQUE_FILENAME_ATTEMPTS = 100000;
+QString makeUniqueFilename(const QString &path, const std::function<bool(const QString &name)> &accept);
 
 } // namespace core
