@@ -1,5 +1,6 @@
 #include <zedaraveri/as_ui/Presenter.h>
 
+#include "ExternalFilesCopyJob.h"
 #include "ProjectPathModel.h"
 
 #include <zedaraveri/Dialogs.h>
@@ -16,6 +17,7 @@
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/settings/UserProjectSection.h>
 #include <zedaraveri/settings/UserProjectSettings.h>
+#include <zedaraveri/tbb/Queue.h>
 #include <zedaraveri/wm/WindowManager.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
@@ -206,6 +208,28 @@ QString Presenter::getCurrentSavePath() const
 	if (Browser *browser = lastBrowser())
 		return browser->currentFolder();
 	return assets_ ? withoutSlash(assets_->rootPath()) : QString();
+}
+
+void Presenter::importExternalFilesAsync(const Orvanta::Vector<QString> &paths, const QString &savePath)
+{
+	QStringList sources;
+	for (int i = 0; i < paths.size(); ++i)
+		sources.append(paths[i]);
+	auto job = std::make_shared<ExternalFilesCopyJob>(sources, savePath);
+	ExternalFilesCopyJob *copying = job.get();
+	connect(copying, &tbb::QJob::done, this, [this, copying](std::shared_ptr<tbb::JobInterface>) {
+		// Copies made before a cancel are in the folder all the same, so they are registered too.
+		const QStringList copies = copying->copies();
+		if (assets_ && !copies.isEmpty())
+		{
+			Orvanta::Vector<QString> files;
+			for (const QString &copy : copies)
+				files.append(copy);
+			assets_->addNew(files);
+		}
+		Q_EMIT externalFilesImported(copies);
+	});
+	tbb::Queue::instance()->enqueue(job);
 }
 
 void Presenter::onBrowserSelection(Browser *browser, const Orvanta::Vector<Orvanta::OGUID> &guids)

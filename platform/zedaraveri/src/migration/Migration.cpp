@@ -3,7 +3,9 @@
 #include <zedaraveri/migration/MigrationUtils.h>
 
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,6 +58,44 @@ bool Migration::checkCoreAssets(Orvanta::String &found)
 	const QByteArray utf8 = text.toUtf8();
 	found = Orvanta::String(utf8.constData(), size_t(utf8.size()));
 	return matches;
+}
+
+Migration::~Migration()
+{
+	cleanup();
+}
+
+bool Migration::init(const Orvanta::String & /*engineVersion*/)
+{
+	cleanup();
+	const QString folder = utils::getMigrationDir();
+	if (folder.isEmpty())
+	{
+		Orvanta::Log::warning("Migration: no data folder to work in.\n");
+		return false;
+	}
+	// Whatever an earlier run left there must not be taken for this run's files.
+	utils::cleanMigrationDir();
+	if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
+	{
+		Orvanta::Log::warning("Migration: cannot make the working folder %s.\n", folder.toUtf8().constData());
+		return false;
+	}
+	workingDir_ = Orvanta::String(folder.toUtf8().toStdString());
+	return true;
+}
+
+bool Migration::migrate()
+{
+	return !workingDir_.empty();
+}
+
+void Migration::cleanup()
+{
+	if (workingDir_.empty())
+		return;
+	utils::cleanMigrationDir();
+	workingDir_ = Orvanta::String();
 }
 
 } // namespace migration

@@ -69,6 +69,12 @@ void shutdownSettings()
 	state().settings.reset();
 }
 
+bool isEnabled()
+{
+	const SettingsInterface *settings = state().settings.get();
+	return settings && settings->getBool("enabled", false);
+}
+
 void setCurrentVersion(const char *version)
 {
 	state().currentVersion = Orvanta::String(version);

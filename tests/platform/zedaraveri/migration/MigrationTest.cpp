@@ -177,4 +177,65 @@ TEST_F(MigrationTest, CleaningRemovesTheScratchFolderButNothingItLinksTo)
 	EXPECT_EQ(folder_.read("outside/keep.txt"), "user data");
 }
 
+TEST_F(MigrationTest, EnabledOnlyWhenTheSettingsTurnItOn)
+{
+	EXPECT_FALSE(utils::isEnabled());
+	auto settings = std::make_unique<RecordingSettings>();
+	RecordingSettings *held = settings.get();
+	ASSERT_TRUE(utils::initSettings(std::move(settings)));
+	EXPECT_FALSE(utils::isEnabled());
+	held->bools["enabled"] = true;
+	EXPECT_TRUE(utils::isEnabled());
+	held->bools["enabled"] = false;
+	EXPECT_FALSE(utils::isEnabled());
+	held->bools["enabled"] = true;
+	utils::shutdownSettings();
+	EXPECT_FALSE(utils::isEnabled());
+}
+
+TEST_F(MigrationTest, RunWorksInAFreshFolderAndLeavesNothingBehind)
+{
+	folder_.write("data/.editor2/migration_work/stale/left.tmp", "from an earlier run");
+	folder_.write("data/.editor2/settings", "[G]\nk=1\n");
+	Orvanta::FileSystem::setDataPath(folder_.file("data").toUtf8().constData());
+	const QString work = folder_.file("data/.editor2/migration_work/");
+	{
+		migration::Migration run;
+		EXPECT_FALSE(run.migrate()); // not started
+		ASSERT_TRUE(run.init(""));
+		EXPECT_EQ(QString::fromUtf8(run.getWorkingDir().get()), work);
+		EXPECT_TRUE(QDir(work).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+		folder_.write("data/.editor2/migration_work/data/a.mat", "{}");
+		EXPECT_TRUE(run.migrate());
+		EXPECT_EQ(folder_.read("data/.editor2/migration_work/data/a.mat"), "{}");
+		run.cleanup();
+		EXPECT_FALSE(folder_.exists("data/.editor2/migration_work"));
+		EXPECT_TRUE(run.getWorkingDir().empty());
+		run.cleanup(); // nothing left
+
+		// A run dropped without cleanup still takes its folder along.
+		ASSERT_TRUE(run.init(""));
+		folder_.write("data/.editor2/migration_work/b.mat", "{}");
+	}
+	EXPECT_FALSE(folder_.exists("data/.editor2/migration_work"));
+	EXPECT_EQ(folder_.read("data/.editor2/settings"), "[G]\nk=1\n");
+}
+
+TEST_F(MigrationTest, InitFailsWithAMessageWhereNoFolderCanBeMade)
+{
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	migration::Migration run;
+	EXPECT_FALSE(run.init("")); // no data folder
+	EXPECT_EQ(warnings.countStartingWith("Migration: no data folder"), 1);
+
+	// ".editor2" is a file, so nothing can be made below it.
+	folder_.write("data/.editor2", "not a folder");
+	Orvanta::FileSystem::setDataPath(folder_.file("data").toUtf8().constData());
+	EXPECT_FALSE(run.init(""));
+	EXPECT_EQ(warnings.countStartingWith("Migration: cannot make the working folder"), 1);
+	EXPECT_TRUE(run.getWorkingDir().empty());
+	EXPECT_FALSE(run.migrate());
+	EXPECT_EQ(folder_.read("data/.editor2"), "not a folder");
+}
+
 } // namespace

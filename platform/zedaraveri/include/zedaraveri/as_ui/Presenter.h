@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -96,6 +97,11 @@ public:
 
 	// The folder new assets go to: the current folder of the last browser used, else the data folder.
 	QString getCurrentSavePath() const;
+	// Copies the files into savePath on the editor's job queue, each under a free name when its
+	// own is taken (by the file or its sidecar); nothing is overwritten. The copies are then handed
+	// to the asset manager and externalFilesImported() follows. A file that cannot be copied leaves
+	// nothing behind and logs one warning.
+	void importExternalFilesAsync(const Orvanta::Vector<QString> &paths, const QString &savePath);
 	InspectorInterface *inspector() const { return inspector_.get(); }
 	// Rename and Delete of the browsers' context menus.
 	AssetFileActions *fileActions() const { return fileActions_.get(); }
@@ -127,6 +133,8 @@ Q_SIGNALS:
 	void showWhatAssetsUsed(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void replaceAssetsAndRuntimes(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void exportPackage(const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::Vector<QString> &files);
+	// The copies importExternalFilesAsync made (absolute paths), once the asset manager has them.
+	void externalFilesImported(const QStringList &copies);
 
 private:
 	void setupBrowser(Browser *browser);

@@ -21,6 +21,8 @@ bool initSettings(std::unique_ptr<SettingsInterface> settings);
 // Null before initSettings and after shutdownSettings.
 SettingsInterface *getSettings();
 void shutdownSettings();
+// Whether migrations run: off unless the settings' bool "enabled" turns it on (off without settings).
+bool isEnabled();
 
 void setCurrentVersion(const char *version);
 Orvanta::String getCurrentVersion();
@@ -39,7 +41,7 @@ Orvanta::Vector<Orvanta::String> getIgnoredDirs();
 // An empty folder returns to the default.
 QString getScriptsDir();
 void setScriptsDir(const QString &folder);
-// The migration's scratch folder, "<data>/.editor2/migration/"; "" without a data folder.
+// The migration's scratch folder, "<data>/.editor2/migration_work/"; "" without a data folder.
 QString getMigrationDir();
 // Deletes the scratch folder and everything in it (links are removed, never followed). Nothing to
 // do without a data folder or scratch folder.
