@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/Paths.h>
 
 #include <Orvanta/Log.h>
 
@@ -16,7 +17,6 @@ namespace as
 namespace
 {
 
-constexpr int maxNameAttempts = 10000;
 constexpr qint64 copyChunkBytes = 1 << 20;
 
 bool isTaken(const QString &path)
@@ -85,15 +85,10 @@ ExternalFilesCopyJob::ExternalFilesCopyJob(QStringList sources, QString folder)
 
 QString ExternalFilesCopyJob::freeTargetPath(const QString &folder, const QString &fileName)
 {
-	const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-	const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-	// A leading dot starts a hidden name, not an extension.
-	const QString stem = dot > 0 ? fileName.left(dot) : fileName;
-	const QString extension = dot > 0 ? fileName.mid(dot) : QString();
-	QString candidate = base + fileName;
-	for (int n = 1; n <= maxNameAttempts && isTaken(candidate); ++n)
-		candidate = base + stem + QStringLiteral("_%1").arg(n) + extension;
-	return isTaken(candidate) ? QString() : candidate;
+	const QString wanted = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + fileName;
+	if (!isTaken(wanted))
+		return wanted;
+	return core::makeUniqueFilename(wanted, [](const QString &candidate) { return !isTaken(candidate); });
 }
 
 QString ExternalFilesCopyJob::copyInto(const QString &source, const QString &folder)
