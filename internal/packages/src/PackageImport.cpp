@@ -6,13 +6,6 @@
 namespace pkg
 {
 
-void import_packages(QWidget *mainWindow, as::Presenter *assetPresenter)
-{
-	Q_UNUSED(mainWindow);
-	Q_UNUSED(assetPresenter);
-	Orvanta::Log::warning("Packages: importing packages is not available yet\n");
-}
-
 void import_package_by_guid(as::AssetManager *assetManager, Thumbnails *thumbnails, QMainWindow *mainWindow,
 	const Orvanta::OGUID &runtimeGuid, std::function<void()> closeEditor)
 {

@@ -57,7 +57,6 @@ TEST(PackageImport, UnknownGuidIsLoggedAndTheCallableNotRun)
 	EXPECT_EQ(errors.countStartingWith(
 				  QStringLiteral("Packages: no package file for GUID %1").arg(guid.makeString().get())),
 		1);
-	pkg::import_packages(nullptr, nullptr);
 }
 
 } // namespace
