@@ -327,36 +327,32 @@ void Presenter::toggleUI()
 {
 	if (!window_)
 		return;
-	// Without a window manager (a tool run on its own) the window shows as a window of its own.
-	if (!OrvantaEditor::WindowManager::instance())
-	{
-		window_->setVisible(!window_->isVisible());
-		return;
-	}
-	if (OrvantaEditor::WindowManager::isVisible(window_))
-		OrvantaEditor::WindowManager::hide(window_);
-	else
-		OrvantaEditor::WindowManager::show(window_);
+	const bool shown = OrvantaEditor::WindowManager::instance() ? OrvantaEditor::WindowManager::isVisible(window_)
+																: window_->isVisible();
+	set_window_shown(!shown);
 }
 
 void Presenter::showUI()
 {
-	if (!window_)
-		return;
-	if (OrvantaEditor::WindowManager::instance())
-		OrvantaEditor::WindowManager::show(window_);
-	else
-		window_->show();
+	set_window_shown(true);
 }
 
 void Presenter::hideUI()
 {
+	set_window_shown(false);
+}
+
+void Presenter::set_window_shown(bool shown)
+{
 	if (!window_)
 		return;
-	if (OrvantaEditor::WindowManager::instance())
-		OrvantaEditor::WindowManager::hide(window_);
+	// Without a window manager (a tool run on its own) the window shows as a window of its own.
+	if (!OrvantaEditor::WindowManager::instance())
+		window_->setVisible(shown);
+	else if (shown)
+		OrvantaEditor::WindowManager::show(window_);
 	else
-		window_->hide();
+		OrvantaEditor::WindowManager::hide(window_);
 }
 
 void Presenter::set_output_path(const QString &path)

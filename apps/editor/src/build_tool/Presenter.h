@@ -115,6 +115,7 @@ private:
 	void update_binary_row();
 	void update_launcher_rows();
 	void update_configuration_rows();
+	void set_window_shown(bool shown);
 	void store_path(void (UserOptions::*store)(const QString &), void (Window::*show)(const QString &),
 		const QString &path);
 	void on_options_saved(bool written);
