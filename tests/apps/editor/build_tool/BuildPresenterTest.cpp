@@ -157,7 +157,9 @@ TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
 		ASSERT_EQ(options.rules.size(), row.expectedRules);
 		EXPECT_FALSE(options.dirty);
 		if (!row.file)
+		{
 			EXPECT_EQ(options.rules[0], build::CopyRule());
+		}
 		if (row.rewritten)
 		{
 			EXPECT_EQ(options.binary, Binary::Release);
@@ -172,7 +174,9 @@ TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
 		// The empty copy rule a project without rules shows is not written until something changes.
 		presenter.reset();
 		if (!row.rewritten)
+		{
 			EXPECT_EQ(optionsBytes(), before);
+		}
 		writeProjectSettings(defaultSettings());
 	}
 }
