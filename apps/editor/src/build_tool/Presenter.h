@@ -73,7 +73,7 @@ public:
 	UserOptions prepared_options() const;
 	// The executor of one build: the core's factories, then this presenter's, in their order.
 	std::unique_ptr<Executor> create_executor(const UserOptions &prepared) const;
-	bool is_building() const { return building_; }
+	bool is_building() const { return running_job_ != nullptr; }
 	// Cancels the running build, if any, and returns once it has ended (or this presenter has gone).
 	void cancel_build_and_wait();
 
@@ -143,7 +143,7 @@ private:
 	bool cs_project_ = false;
 	bool sdk_usable_ = false;
 
-	bool building_ = false;
+	// Set while a build runs.
 	std::shared_ptr<tbb::ProgressiveJob> running_job_;
 	bool job_done_ = false;
 };

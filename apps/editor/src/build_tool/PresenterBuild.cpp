@@ -102,7 +102,7 @@ void Presenter::show_build_error()
 void Presenter::make_build()
 {
 	// The button is disabled while a build runs; a press queued before that is dropped here.
-	if (building_)
+	if (is_building())
 		return;
 	const UserOptions prepared = prepared_options();
 	if (!may_build(prepared))
@@ -153,7 +153,6 @@ void Presenter::make_build()
 
 void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
 {
-	building_ = true;
 	job_done_ = false;
 	running_job_ = job;
 	if (window_)
@@ -175,7 +174,6 @@ void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
 		return;
 
 	running_job_.reset();
-	building_ = false;
 	if (window_)
 		window_->setBuildEnabled(true);
 }
