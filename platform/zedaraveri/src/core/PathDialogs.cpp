@@ -90,6 +90,9 @@ QString PathDialogs::saveFile(const QString &caption, const QString &start, cons
 	QString path = Dialogs::saveFile(parent, caption, start, filter);
 	if (path.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
 		return path;
+	// "name." is a name without a suffix too; it must not become "name..<suffix>".
+	if (path.endsWith(QLatin1Char('.')))
+		path.chop(1);
 	path += QLatin1Char('.') + defaultSuffix;
 	// The dialog asked about the name as typed; the file now named may be another one that exists.
 	if (!(options & QFileDialog::DontConfirmOverwrite) && QFileInfo::exists(path)
