@@ -85,7 +85,7 @@ ExternalFilesCopyJob::ExternalFilesCopyJob(QStringList sources, QString folder)
 
 QString ExternalFilesCopyJob::freeTargetPath(const QString &folder, const QString &fileName)
 {
-	const QString wanted = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + fileName;
+	const QString wanted = core::appendPath(folder, fileName);
 	if (!isTaken(wanted))
 		return wanted;
 	return core::makeUniqueFilename(wanted, [](const QString &candidate) { return !isTaken(candidate); });
@@ -97,6 +97,12 @@ QString ExternalFilesCopyJob::copyInto(const QString &source, const QString &fol
 	if (!info.isFile())
 	{
 		warnCopyFailed(source, QStringLiteral("it is not a file."));
+		return QString();
+	}
+	// An empty folder would put the copy in the working folder, not in the project.
+	if (folder.isEmpty() || !QFileInfo(folder).isDir())
+	{
+		warnCopyFailed(source, QStringLiteral("\"%1\" is no folder.").arg(folder));
 		return QString();
 	}
 	const QString target = freeTargetPath(folder, info.fileName());

@@ -1,6 +1,7 @@
 #include <zedaraveri/core/PathDialogs.h>
 
 #include <zedaraveri/Dialogs.h>
+#include <zedaraveri/core/Paths.h>
 
 #include <Orvanta/Log.h>
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -21,14 +23,6 @@ void answer(const PathDialogs::Callback &callback, const QString &path)
 {
 	if (callback)
 		callback(path);
-}
-
-// The folder itself, or a path inside it; compared byte for byte, as the file system does.
-bool isInside(const QString &path, const QString &folder)
-{
-	if (path == folder)
-		return true;
-	return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
 QString cleanAbsolute(const QString &path)
@@ -58,28 +52,26 @@ void PathDialogs::openPaths(const PathsCallback &callback, const QString &captio
 	const QString &filter, const QStringList &excluded)
 {
 	const QStringList chosen = Dialogs::openFiles(QApplication::activeWindow(), caption, start, filter);
-	QStringList folders;
-	for (const QString &folder : excluded)
-	{
-		if (!folder.isEmpty())
-			folders.append(cleanAbsolute(folder));
-	}
 	QStringList paths;
+	QSet<QString> seen;
 	for (const QString &path : chosen)
 	{
 		if (path.isEmpty())
 			continue;
 		const QString absolute = cleanAbsolute(path);
 		const auto folder = std::find_if(
-			folders.cbegin(), folders.cend(), [&](const QString &f) { return isInside(absolute, f); });
-		if (folder != folders.cend())
+			excluded.cbegin(), excluded.cend(), [&](const QString &f) { return isNestedPath(f, absolute); });
+		if (folder != excluded.cend())
 		{
 			Orvanta::Log::warning("\"%s\" is left out: it lies in \"%s\".\n", absolute.toUtf8().constData(),
-				folder->toUtf8().constData());
+				cleanAbsolute(*folder).toUtf8().constData());
 			continue;
 		}
-		if (!paths.contains(absolute))
+		if (!seen.contains(absolute))
+		{
+			seen.insert(absolute);
 			paths.append(absolute);
+		}
 	}
 	if (!paths.isEmpty() && callback)
 		callback(paths);
@@ -98,6 +90,9 @@ QString PathDialogs::saveFile(const QString &caption, const QString &start, cons
 	QString path = Dialogs::saveFile(parent, caption, start, filter);
 	if (path.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
 		return path;
+	// "name." is a name without a suffix too; it must not become "name..<suffix>".
+	if (path.endsWith(QLatin1Char('.')))
+		path.chop(1);
 	path += QLatin1Char('.') + defaultSuffix;
 	// The dialog asked about the name as typed; the file now named may be another one that exists.
 	if (!(options & QFileDialog::DontConfirmOverwrite) && QFileInfo::exists(path)

@@ -142,6 +142,11 @@ TEST_F(PresenterImportFilesTest, FileThatCannotBeCopiedLeavesNothingAndTheRestGo
 	EXPECT_TRUE(importAndWait({good}, gone).isEmpty());
 	EXPECT_FALSE(QFileInfo::exists(gone));
 	EXPECT_EQ(warnings.countStartingWith("Cannot copy " + good + " into the project"), 1);
+
+	// No folder at all: the copy must not land in the working folder.
+	EXPECT_TRUE(importAndWait({good}, QString()).isEmpty());
+	EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("good.opackage")));
+	EXPECT_EQ(warnings.countStartingWith("Cannot copy " + good + " into the project"), 2);
 }
 
 } // namespace

@@ -219,6 +219,7 @@ TEST(PathDialogs, SaveFileAddsTheDefaultSuffixAndAsksBeforeThatNameReplacesAFile
 		{"cancelled", "", "opackage", 0, QMessageBox::No, "", 0},
 		{"a new name without suffix", base + "new", "opackage", 0, QMessageBox::No, base + "new.opackage", 0},
 		{"a name with its own suffix", base + "new.zip", "opackage", 0, QMessageBox::No, base + "new.zip", 0},
+		{"a name ending in a dot", base + "new.", "opackage", 0, QMessageBox::No, base + "new.opackage", 0},
 		{"no default suffix", base + "new", "", 0, QMessageBox::No, base + "new", 0},
 		{"the suffixed name exists: replace", base + "taken", "opackage", 0, QMessageBox::Yes, existing, 1},
 		{"the suffixed name exists: keep it", base + "taken", "opackage", 0, QMessageBox::No, "", 1},
