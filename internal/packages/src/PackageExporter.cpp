@@ -166,13 +166,13 @@ bool PackageExporter::export_plain_file(const QString &file, bool &stored)
 		warn("[Package Export] can't export (%1) file: it is not inside the project folder.", file);
 		return mode_ != MODE_STRICT;
 	}
-	if (!read_file_bytes(file, asset_bytes_))
-		return mode_ != MODE_STRICT;
 	if (package_->has_entry(name))
 	{
 		warn(ALREADY_STORED, file);
 		return true;
 	}
+	if (!read_file_bytes(file, asset_bytes_))
+		return mode_ != MODE_STRICT;
 	if (!package_->add_file(name, asset_bytes_))
 	{
 		warn(CANT_WRITE, package_->path());
@@ -230,14 +230,8 @@ bool PackageExporter::read_file_bytes(const QString &path, Orvanta::Vector<unsig
 	return true;
 }
 
-void PackageExporter::convert_path(const QString &absolute, const QString &virtual_path)
+void PackageExporter::convert_path(const QString &, const QString &)
 {
-	add_packaged_file(absolute, virtual_path);
-}
-
-void PackageExporter::add_packaged_file(const QString &, const QString &virtual_path)
-{
-	packaged_paths_.insert(virtual_path);
 	// The asset's file lives inside an engine package, which a package cannot carry.
 	const Orvanta::OGUID file = current_record_ ? current_record_->file_guid : Orvanta::OGUID();
 	warn(CANT_EXPORT_ASSET, asset_name(text(Orvanta::FileSystem::getVirtualPath(file)), file));
@@ -273,14 +267,17 @@ void PackageExporter::on_runtime_file(const QString &, const QString &, const Or
 void PackageExporter::export_asset_files(const QString &absolute, const QString &virtual_path,
 	const Orvanta::OGUID &, const QString &absolute_meta, const QString &)
 {
-	if (!current_record_ || !read_file_bytes(absolute, asset_bytes_) || !read_file_bytes(absolute_meta, meta_bytes_))
+	if (!current_record_)
 		return;
+	// Checked before reading: an asset met again costs no second read of its files.
 	const QString stored = Package::asset_path(virtual_path);
 	if (package_->has_entry(stored) || package_->has_entry(stored + QStringLiteral(".meta")))
 	{
 		warn(ALREADY_STORED, virtual_path);
 		return;
 	}
+	if (!read_file_bytes(absolute, asset_bytes_) || !read_file_bytes(absolute_meta, meta_bytes_))
+		return;
 	const deps::FileDependencies &record = *current_record_;
 	if (!package_->add_asset(virtual_path, record.asset_guid, record.guid, record.linked_guid,
 			to_vector(record.more_references), to_vector(record.direct_uses), asset_bytes_, meta_bytes_))
