@@ -1,5 +1,7 @@
 #include <packages/PackageExporter.h>
 
+#include "OrvantaText.h"
+
 #include <packages/Package.h>
 #include <packages/PackageImpl.h>
 
@@ -26,11 +28,6 @@ void warn(const char *text, const QString &argument)
 	qWarning().noquote() << QCoreApplication::translate("PackageExporter", text).arg(argument);
 }
 
-QString text(const Orvanta::String &string)
-{
-	return QString::fromUtf8(string.get(), string.size());
-}
-
 Orvanta::Vector<Orvanta::OGUID> to_vector(const Orvanta::HashSet<Orvanta::OGUID> &set)
 {
 	Orvanta::Vector<Orvanta::OGUID> vector;
@@ -45,7 +42,7 @@ const char CANT_EXPORT_ASSET[] = "[Package Export] can't export (%1) asset.";
 // An asset's name for a message: its virtual path, or its id's path once the file system has lost it.
 QString asset_name(const QString &virtual_path, const Orvanta::OGUID &guid)
 {
-	return virtual_path.isEmpty() ? text(Orvanta::FileSystem::guidToPath(guid)) : virtual_path;
+	return virtual_path.isEmpty() ? to_qstring(Orvanta::FileSystem::guidToPath(guid)) : virtual_path;
 }
 const char CANT_WRITE[] = "[Package Export] can't write (%1) file.";
 const char ALREADY_STORED[] = "[Package Export] (%1) is in the package already; skipped.";
@@ -115,7 +112,7 @@ bool PackageExporter::export_package(const QString &path, core::ProgressListener
 		const auto found = records.find(asset);
 		if (found == records.end())
 		{
-			warn(CANT_EXPORT_ASSET, text(Orvanta::FileSystem::guidToPath(asset)));
+			warn(CANT_EXPORT_ASSET, to_qstring(Orvanta::FileSystem::guidToPath(asset)));
 			if (mode_ == MODE_STRICT)
 				return false;
 			continue;
@@ -234,7 +231,7 @@ void PackageExporter::convert_path(const QString &, const QString &)
 {
 	// The asset's file lives inside an engine package, which a package cannot carry.
 	const Orvanta::OGUID file = current_record_ ? current_record_->file_guid : Orvanta::OGUID();
-	warn(CANT_EXPORT_ASSET, asset_name(text(Orvanta::FileSystem::getVirtualPath(file)), file));
+	warn(CANT_EXPORT_ASSET, asset_name(to_qstring(Orvanta::FileSystem::getVirtualPath(file)), file));
 }
 
 void PackageExporter::on_path_with_guid(const QString &absolute, const QString &virtual_path,
