@@ -61,8 +61,9 @@ void DepGraph::added(int assets_count, int paths_count)
 	for (int i = tail_start(assets.size(), assets_count); i < assets.size(); ++i)
 		add_root(assets[i]);
 	const Orvanta::Vector<Orvanta::String> &paths = selection_->paths();
+	const QByteArray data_path = fs::getDataPath().toUtf8();
 	for (int i = tail_start(paths.size(), paths_count); i < paths.size(); ++i)
-		add_path(paths[i]);
+		add_path(paths[i], data_path);
 	rebuild();
 }
 
@@ -84,18 +85,17 @@ void DepGraph::add_root(const Orvanta::OGUID &guid)
 	root_order_.append(guid);
 }
 
-void DepGraph::add_path(const Orvanta::String &path)
+void DepGraph::add_path(const Orvanta::String &path, const QByteArray &data_path)
 {
 	if (Orvanta::Dir::isFile(path.get()))
-		add_file(path);
+		add_file(path, data_path);
 	else
-		add_directory(path);
+		add_directory(path, data_path);
 }
 
-void DepGraph::add_file(const Orvanta::String &path)
+void DepGraph::add_file(const Orvanta::String &path, const QByteArray &data_path)
 {
 	// Sidecars inside the data folder travel with their assets; one outside it is a file like any other.
-	const QByteArray data_path = fs::getDataPath().toUtf8();
 	if (!data_path.isEmpty() && path.startsWith(data_path.constData()) && path.endsWith(".meta"))
 		return;
 	const as::Asset asset = asset_manager_->asset(QString::fromUtf8(path.get(), path.size()));
@@ -105,7 +105,7 @@ void DepGraph::add_file(const Orvanta::String &path)
 		add_root(asset.guid());
 }
 
-void DepGraph::add_directory(const Orvanta::String &path)
+void DepGraph::add_directory(const Orvanta::String &path, const QByteArray &data_path)
 {
 	// Folders are told apart by their real path, so a symbolic link back up the tree is entered once.
 	Orvanta::HashSet<Orvanta::String> entered;
@@ -121,7 +121,7 @@ void DepGraph::add_directory(const Orvanta::String &path)
 		if (!dir.open(queue[next].get()))
 			continue;
 		for (int i = 0; i < dir.getNumFiles(); ++i)
-			add_file(Orvanta::String(dir.getFileName(i)));
+			add_file(Orvanta::String(dir.getFileName(i)), data_path);
 		for (int i = 0; i < dir.getNumDirs(); ++i)
 			queue.append(Orvanta::String(dir.getDirName(i)));
 		dir.close();
