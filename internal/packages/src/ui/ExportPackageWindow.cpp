@@ -297,9 +297,11 @@ void ExportPackageWindow::export_package()
 {
 	Orvanta::Vector<Orvanta::OGUID> assets;
 	Orvanta::Vector<Orvanta::String> paths;
+	uint64_t size = 0;
 	for_each_used(*proxy_, QModelIndex(), [&](const QModelIndex &index) {
 		if (is_folder(index))
 			return true;
+		size += index.data(SizeRole).toULongLong();
 		const Orvanta::OGUID guid = index.data(GuidRole).value<Orvanta::OGUID>();
 		if (guid.isEmpty())
 			paths.append(Orvanta::String(index.data(PathRole).toString().toUtf8().constData()));
@@ -310,7 +312,6 @@ void ExportPackageWindow::export_package()
 
 	const QStringList extensions = as::getRegisteredExtensions(as::ASSET_TYPE_PACKAGE);
 	ZV_SOFT_ASSERT(!extensions.empty(), return );
-	const uint64_t size = used_size(*proxy_, QModelIndex());
 	const QString path = core::PathDialogs::saveFile(tr("Save Package as"), QDir::homePath(),
 		package_files_filter(extensions), 0, extensions.first());
 	if (!path.isEmpty())
