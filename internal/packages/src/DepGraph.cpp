@@ -1,5 +1,7 @@
 #include <packages/DepGraph.h>
 
+#include "OrvantaText.h"
+
 #include <packages/UserSelection.h>
 
 #include <zedaraveri/as/AssetManager.h>
@@ -98,7 +100,7 @@ void DepGraph::add_file(const Orvanta::String &path, const QByteArray &data_path
 	// Sidecars inside the data folder travel with their assets; one outside it is a file like any other.
 	if (!data_path.isEmpty() && path.startsWith(data_path.constData()) && path.endsWith(".meta"))
 		return;
-	const as::Asset asset = asset_manager_->asset(QString::fromUtf8(path.get(), path.size()));
+	const as::Asset asset = asset_manager_->asset(to_qstring(path));
 	if (asset.isNull())
 		files_.append(path);
 	else

@@ -127,7 +127,7 @@ bool PackageExporter::export_package(const QString &path, core::ProgressListener
 	for (const Orvanta::String &file : files_)
 	{
 		bool stored = false;
-		if (!export_plain_file(QString::fromUtf8(file.get(), file.size()), stored))
+		if (!export_plain_file(to_qstring(file), stored))
 			return false;
 		if (stored && !step())
 			return false;

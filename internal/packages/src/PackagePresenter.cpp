@@ -308,7 +308,7 @@ void PackagePresenter::load_preset(const QString &file)
 	Orvanta::Vector<Orvanta::String> paths;
 	for (preset::Data::FileInfo entry : data.files)
 	{
-		const QString inside = inside_project(QString::fromUtf8(entry.path.get()), project);
+		const QString inside = inside_project(to_qstring(entry.path), project);
 		if (inside.isEmpty())
 			continue;
 		// The row is keyed by the cleaned path the selection holds; the window finds it only by that.

@@ -1,5 +1,7 @@
 #include <packages/ui/ExportPackageWindow.h>
 
+#include "OrvantaText.h"
+
 #include <packages/DepGraph.h>
 
 #include <zedaraveri/ClickableLabel.h>
@@ -258,7 +260,7 @@ void ExportPackageWindow::update_size()
 	include_dependencies_box_->setChecked(proxy_->show_dependencies());
 	const uint64_t total = used_size(*proxy_, QModelIndex());
 	export_button_->setEnabled(total != 0 && has_used_leaf(*proxy_, QModelIndex()));
-	size_label_->setText(tr("Selected assets size: %1").arg(QString::fromUtf8(Orvanta::String::memory(total).get())));
+	size_label_->setText(tr("Selected assets size: %1").arg(to_qstring(Orvanta::String::memory(total))));
 	save_preset_button_->setEnabled(model_->root()->childCount() > 0);
 }
 
@@ -304,7 +306,7 @@ void ExportPackageWindow::export_package()
 		size += index.data(SizeRole).toULongLong();
 		const Orvanta::OGUID guid = index.data(GuidRole).value<Orvanta::OGUID>();
 		if (guid.isEmpty())
-			paths.append(Orvanta::String(index.data(PathRole).toString().toUtf8().constData()));
+			paths.append(to_orvanta_string(index.data(PathRole).toString()));
 		else
 			assets.append(guid);
 		return true;
