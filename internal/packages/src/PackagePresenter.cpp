@@ -175,7 +175,7 @@ void PackagePresenter::create_package(const QString &file, const Orvanta::Vector
 	}
 
 	auto exporter = std::make_unique<PackageExporter>(
-		ids, paths, file_dependencies_, fs::getProjectPath(), PackageExporter::MODE_SKIP);
+		ids, paths, records_of(ids), fs::getProjectPath(), PackageExporter::MODE_SKIP);
 	const QPointer<PackagePresenter> self(this);
 	const core::JobRun run = core::runJobBehindDialog(tr("Export As Package"),
 		tr("Exporting assets from your project. Please wait.\nThis process may take some time depending on the "
@@ -197,6 +197,19 @@ void PackagePresenter::create_package(const QString &file, const Orvanta::Vector
 		tr("The package \"%1\" could not be exported. See the Console for details.").arg(file));
 	if (self)
 		deleteLater();
+}
+
+Orvanta::Vector<deps::FileDependencies> PackagePresenter::records_of(const Orvanta::Vector<Orvanta::OGUID> &ids) const
+{
+	// The export thread gets its own copy: only the records of the chosen assets, not the project's.
+	Orvanta::HashSet<Orvanta::OGUID> chosen;
+	for (const Orvanta::OGUID &guid : ids)
+		chosen.append(guid);
+	Orvanta::Vector<deps::FileDependencies> records;
+	for (const deps::FileDependencies &record : file_dependencies_)
+		if (chosen.contains(record.asset_guid))
+			records.append(record);
+	return records;
 }
 
 void PackagePresenter::select_assets()
