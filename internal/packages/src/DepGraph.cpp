@@ -1,5 +1,7 @@
 #include <packages/DepGraph.h>
 
+#include "OrvantaText.h"
+
 #include <packages/UserSelection.h>
 
 #include <zedaraveri/as/AssetManager.h>
@@ -21,11 +23,8 @@ DepGraph::DepGraph(UserSelection *selection, as::AssetManager *asset_manager, QO
 	, selection_(selection)
 	, asset_manager_(asset_manager)
 {
-	connect(selection_, &UserSelection::onAssetsAdded, this, &DepGraph::assets_added);
-	connect(selection_, &UserSelection::onPathsAdded, this, &DepGraph::paths_added);
+	connect(selection_, &UserSelection::onPathsAdded, this, [this](int count) { added(0, count); });
 	connect(selection_, &UserSelection::onAdded, this, &DepGraph::added);
-	connect(selection_, &UserSelection::assetsRemoved, this, &DepGraph::removed);
-	connect(selection_, &UserSelection::pathsRemoved, this, &DepGraph::removed);
 	connect(selection_, &UserSelection::cleared, this, &DepGraph::reset);
 }
 
@@ -58,47 +57,23 @@ int tail_start(int size, int count)
 
 } // namespace
 
-void DepGraph::assets_added(int count)
-{
-	const Orvanta::Vector<Orvanta::OGUID> &assets = selection_->assets();
-	for (int i = tail_start(assets.size(), count); i < assets.size(); ++i)
-		add_root(assets[i]);
-	rebuild();
-}
-
-void DepGraph::paths_added(int count)
-{
-	const Orvanta::Vector<Orvanta::String> &paths = selection_->paths();
-	for (int i = tail_start(paths.size(), count); i < paths.size(); ++i)
-		add_path(paths[i]);
-	rebuild();
-}
-
 void DepGraph::added(int assets_count, int paths_count)
 {
 	const Orvanta::Vector<Orvanta::OGUID> &assets = selection_->assets();
 	for (int i = tail_start(assets.size(), assets_count); i < assets.size(); ++i)
 		add_root(assets[i]);
 	const Orvanta::Vector<Orvanta::String> &paths = selection_->paths();
+	const QByteArray data_path = fs::getDataPath().toUtf8();
 	for (int i = tail_start(paths.size(), paths_count); i < paths.size(); ++i)
-		add_path(paths[i]);
-	rebuild();
-}
-
-void DepGraph::removed()
-{
-	clear();
+		add_path(paths[i], data_path);
 	rebuild();
 }
 
 void DepGraph::reset()
 {
-	dependencies_.clear();
 	roots_.clear();
-	root_order_.clear();
 	files_.clear();
-	visited_.clear();
-	visited_.resize(source_ ? source_->size() : 0);
+	clear();
 	emit onReseted();
 }
 
@@ -112,28 +87,27 @@ void DepGraph::add_root(const Orvanta::OGUID &guid)
 	root_order_.append(guid);
 }
 
-void DepGraph::add_path(const Orvanta::String &path)
+void DepGraph::add_path(const Orvanta::String &path, const QByteArray &data_path)
 {
 	if (Orvanta::Dir::isFile(path.get()))
-		add_file(path);
+		add_file(path, data_path);
 	else
-		add_directory(path);
+		add_directory(path, data_path);
 }
 
-void DepGraph::add_file(const Orvanta::String &path)
+void DepGraph::add_file(const Orvanta::String &path, const QByteArray &data_path)
 {
 	// Sidecars inside the data folder travel with their assets; one outside it is a file like any other.
-	const QByteArray data_path = fs::getDataPath().toUtf8();
 	if (!data_path.isEmpty() && path.startsWith(data_path.constData()) && path.endsWith(".meta"))
 		return;
-	const as::Asset asset = asset_manager_->asset(QString::fromUtf8(path.get(), path.size()));
+	const as::Asset asset = asset_manager_->asset(to_qstring(path));
 	if (asset.isNull())
 		files_.append(path);
 	else
 		add_root(asset.guid());
 }
 
-void DepGraph::add_directory(const Orvanta::String &path)
+void DepGraph::add_directory(const Orvanta::String &path, const QByteArray &data_path)
 {
 	// Folders are told apart by their real path, so a symbolic link back up the tree is entered once.
 	Orvanta::HashSet<Orvanta::String> entered;
@@ -149,7 +123,7 @@ void DepGraph::add_directory(const Orvanta::String &path)
 		if (!dir.open(queue[next].get()))
 			continue;
 		for (int i = 0; i < dir.getNumFiles(); ++i)
-			add_file(Orvanta::String(dir.getFileName(i)));
+			add_file(Orvanta::String(dir.getFileName(i)), data_path);
 		for (int i = 0; i < dir.getNumDirs(); ++i)
 			queue.append(Orvanta::String(dir.getDirName(i)));
 		dir.close();

@@ -1,5 +1,7 @@
 #include <packages/PackageExporter.h>
 
+#include "OrvantaText.h"
+
 #include <packages/Package.h>
 #include <packages/PackageImpl.h>
 
@@ -26,11 +28,6 @@ void warn(const char *text, const QString &argument)
 	qWarning().noquote() << QCoreApplication::translate("PackageExporter", text).arg(argument);
 }
 
-QString text(const Orvanta::String &string)
-{
-	return QString::fromUtf8(string.get(), string.size());
-}
-
 Orvanta::Vector<Orvanta::OGUID> to_vector(const Orvanta::HashSet<Orvanta::OGUID> &set)
 {
 	Orvanta::Vector<Orvanta::OGUID> vector;
@@ -45,7 +42,7 @@ const char CANT_EXPORT_ASSET[] = "[Package Export] can't export (%1) asset.";
 // An asset's name for a message: its virtual path, or its id's path once the file system has lost it.
 QString asset_name(const QString &virtual_path, const Orvanta::OGUID &guid)
 {
-	return virtual_path.isEmpty() ? text(Orvanta::FileSystem::guidToPath(guid)) : virtual_path;
+	return virtual_path.isEmpty() ? to_qstring(Orvanta::FileSystem::guidToPath(guid)) : virtual_path;
 }
 const char CANT_WRITE[] = "[Package Export] can't write (%1) file.";
 const char ALREADY_STORED[] = "[Package Export] (%1) is in the package already; skipped.";
@@ -115,7 +112,7 @@ bool PackageExporter::export_package(const QString &path, core::ProgressListener
 		const auto found = records.find(asset);
 		if (found == records.end())
 		{
-			warn(CANT_EXPORT_ASSET, text(Orvanta::FileSystem::guidToPath(asset)));
+			warn(CANT_EXPORT_ASSET, to_qstring(Orvanta::FileSystem::guidToPath(asset)));
 			if (mode_ == MODE_STRICT)
 				return false;
 			continue;
@@ -130,7 +127,7 @@ bool PackageExporter::export_package(const QString &path, core::ProgressListener
 	for (const Orvanta::String &file : files_)
 	{
 		bool stored = false;
-		if (!export_plain_file(QString::fromUtf8(file.get(), file.size()), stored))
+		if (!export_plain_file(to_qstring(file), stored))
 			return false;
 		if (stored && !step())
 			return false;
@@ -166,13 +163,13 @@ bool PackageExporter::export_plain_file(const QString &file, bool &stored)
 		warn("[Package Export] can't export (%1) file: it is not inside the project folder.", file);
 		return mode_ != MODE_STRICT;
 	}
-	if (!read_file_bytes(file, asset_bytes_))
-		return mode_ != MODE_STRICT;
 	if (package_->has_entry(name))
 	{
 		warn(ALREADY_STORED, file);
 		return true;
 	}
+	if (!read_file_bytes(file, asset_bytes_))
+		return mode_ != MODE_STRICT;
 	if (!package_->add_file(name, asset_bytes_))
 	{
 		warn(CANT_WRITE, package_->path());
@@ -230,17 +227,11 @@ bool PackageExporter::read_file_bytes(const QString &path, Orvanta::Vector<unsig
 	return true;
 }
 
-void PackageExporter::convert_path(const QString &absolute, const QString &virtual_path)
+void PackageExporter::convert_path(const QString &, const QString &)
 {
-	add_packaged_file(absolute, virtual_path);
-}
-
-void PackageExporter::add_packaged_file(const QString &, const QString &virtual_path)
-{
-	packaged_paths_.insert(virtual_path);
 	// The asset's file lives inside an engine package, which a package cannot carry.
 	const Orvanta::OGUID file = current_record_ ? current_record_->file_guid : Orvanta::OGUID();
-	warn(CANT_EXPORT_ASSET, asset_name(text(Orvanta::FileSystem::getVirtualPath(file)), file));
+	warn(CANT_EXPORT_ASSET, asset_name(to_qstring(Orvanta::FileSystem::getVirtualPath(file)), file));
 }
 
 void PackageExporter::on_path_with_guid(const QString &absolute, const QString &virtual_path,
@@ -273,14 +264,17 @@ void PackageExporter::on_runtime_file(const QString &, const QString &, const Or
 void PackageExporter::export_asset_files(const QString &absolute, const QString &virtual_path,
 	const Orvanta::OGUID &, const QString &absolute_meta, const QString &)
 {
-	if (!current_record_ || !read_file_bytes(absolute, asset_bytes_) || !read_file_bytes(absolute_meta, meta_bytes_))
+	if (!current_record_)
 		return;
+	// Checked before reading: an asset met again costs no second read of its files.
 	const QString stored = Package::asset_path(virtual_path);
 	if (package_->has_entry(stored) || package_->has_entry(stored + QStringLiteral(".meta")))
 	{
 		warn(ALREADY_STORED, virtual_path);
 		return;
 	}
+	if (!read_file_bytes(absolute, asset_bytes_) || !read_file_bytes(absolute_meta, meta_bytes_))
+		return;
 	const deps::FileDependencies &record = *current_record_;
 	if (!package_->add_asset(virtual_path, record.asset_guid, record.guid, record.linked_guid,
 			to_vector(record.more_references), to_vector(record.direct_uses), asset_bytes_, meta_bytes_))

@@ -1,6 +1,7 @@
 #include <packages/PackagePresenter.h>
 
 #include "ExportPaths.h"
+#include "OrvantaText.h"
 #include "PackageExporterWorker.h"
 
 #include <packages/PackageExporter.h>
@@ -34,11 +35,6 @@ namespace pkg
 
 namespace
 {
-
-Orvanta::String utf8(const QString &text)
-{
-	return Orvanta::String(text.toUtf8().constData());
-}
 
 // Folder paths as the asset manager keys them: cleaned, without the trailing '/'.
 QString folder_key(const QString &path)
@@ -179,7 +175,7 @@ void PackagePresenter::create_package(const QString &file, const Orvanta::Vector
 	}
 
 	auto exporter = std::make_unique<PackageExporter>(
-		ids, paths, file_dependencies_, fs::getProjectPath(), PackageExporter::MODE_SKIP);
+		ids, paths, records_of(ids), fs::getProjectPath(), PackageExporter::MODE_SKIP);
 	const QPointer<PackagePresenter> self(this);
 	const core::JobRun run = core::runJobBehindDialog(tr("Export As Package"),
 		tr("Exporting assets from your project. Please wait.\nThis process may take some time depending on the "
@@ -201,6 +197,19 @@ void PackagePresenter::create_package(const QString &file, const Orvanta::Vector
 		tr("The package \"%1\" could not be exported. See the Console for details.").arg(file));
 	if (self)
 		deleteLater();
+}
+
+Orvanta::Vector<deps::FileDependencies> PackagePresenter::records_of(const Orvanta::Vector<Orvanta::OGUID> &ids) const
+{
+	// The export thread gets its own copy: only the records of the chosen assets, not the project's.
+	Orvanta::HashSet<Orvanta::OGUID> chosen;
+	for (const Orvanta::OGUID &guid : ids)
+		chosen.append(guid);
+	Orvanta::Vector<deps::FileDependencies> records;
+	for (const deps::FileDependencies &record : file_dependencies_)
+		if (chosen.contains(record.asset_guid))
+			records.append(record);
+	return records;
 }
 
 void PackagePresenter::select_assets()
@@ -227,7 +236,7 @@ void PackagePresenter::select_paths()
 			{
 				const QString inside = inside_project(path, project);
 				if (!inside.isEmpty())
-					kept.append(utf8(inside));
+					kept.append(to_orvanta_string(inside));
 			}
 			self->selection_.add_paths(std::move(kept));
 		},
@@ -288,16 +297,16 @@ void PackagePresenter::collect_project_paths(const Orvanta::Vector<Orvanta::OGUI
 			continue;
 		const QString inside = inside_project(path, project);
 		if (!inside.isEmpty())
-			kept.append(utf8(inside));
+			kept.append(to_orvanta_string(inside));
 	}
 	selection_.add_assets(std::move(chosen), std::move(kept));
 }
 
 void PackagePresenter::load_preset(const QString &file)
 {
-	preset::Reader reader(utf8(fs::getProjectPath()));
+	preset::Reader reader(to_orvanta_string(fs::getProjectPath()));
 	preset::Data data;
-	if (!reader.read(utf8(file), data))
+	if (!reader.read(to_orvanta_string(file), data))
 	{
 		Orvanta::Log::error("Package preset: %s\n", reader.error().message.get());
 		return;
@@ -312,11 +321,11 @@ void PackagePresenter::load_preset(const QString &file)
 	Orvanta::Vector<Orvanta::String> paths;
 	for (preset::Data::FileInfo entry : data.files)
 	{
-		const QString inside = inside_project(QString::fromUtf8(entry.path.get()), project);
+		const QString inside = inside_project(to_qstring(entry.path), project);
 		if (inside.isEmpty())
 			continue;
 		// The row is keyed by the cleaned path the selection holds; the window finds it only by that.
-		entry.path = utf8(inside);
+		entry.path = to_orvanta_string(inside);
 		paths.append(entry.path);
 		files.append(std::move(entry));
 	}
@@ -332,8 +341,8 @@ void PackagePresenter::save_preset(const QString &file)
 	if (!window_)
 		return;
 	const preset::Data data = window_->gather_preset();
-	preset::Writer writer(utf8(fs::getProjectPath()));
-	if (preset::write(writer, utf8(file), data))
+	preset::Writer writer(to_orvanta_string(fs::getProjectPath()));
+	if (preset::write(writer, to_orvanta_string(file), data))
 		Orvanta::Log::message("The preset has been saved in %s\n", file.toUtf8().constData());
 	else
 		Orvanta::Log::error("Package preset: %s\n", writer.error().message.get());

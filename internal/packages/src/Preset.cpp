@@ -1,5 +1,7 @@
 #include <packages/Preset.h>
 
+#include "OrvantaText.h"
+
 #include <packages/OrderedJson.h>
 
 #include <zedaraveri/as/SafeFile.h>
@@ -19,17 +21,6 @@ namespace pkg::preset
 
 namespace
 {
-
-QString text(const Orvanta::String &value)
-{
-	return QString::fromUtf8(value.get(), value.size());
-}
-
-Orvanta::String utf8(const QString &value)
-{
-	const QByteArray bytes = value.toUtf8();
-	return Orvanta::String(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 // Values are read as the type asked for whatever the file holds, as the engine's JSON getters do:
 // a preset edited by hand with "used": 1 or "version": "1" still loads.
@@ -96,7 +87,7 @@ bool read_asset(const QJsonObject &element, const Orvanta::String &base, Data::A
 	if (!fetch(element, {"guid", "path", "used", "is_dependency"}, "asset", values, error))
 		return false;
 	entry.guid.setString(get_string(values[0]).toLatin1().constData());
-	entry.path = Orvanta::String::joinPaths(base, utf8(get_string(values[1])));
+	entry.path = Orvanta::String::joinPaths(base, to_orvanta_string(get_string(values[1])));
 	entry.used = get_bool(values[2]);
 	entry.is_dependency = get_bool(values[3]);
 	return true;
@@ -107,7 +98,7 @@ bool read_file(const QJsonObject &element, const Orvanta::String &base, Data::Fi
 	QJsonValue values[2];
 	if (!fetch(element, {"path", "used"}, "file", values, error))
 		return false;
-	entry.path = Orvanta::String::joinPaths(base, utf8(get_string(values[0])));
+	entry.path = Orvanta::String::joinPaths(base, to_orvanta_string(get_string(values[0])));
 	entry.used = get_bool(values[1]);
 	return true;
 }
@@ -117,7 +108,7 @@ bool read_dir(const QJsonObject &element, const Orvanta::String &base, Data::Dir
 	QJsonValue values[3];
 	if (!fetch(element, {"path", "used", "expanded"}, "dir", values, error))
 		return false;
-	entry.path = Orvanta::String::joinPaths(base, utf8(get_string(values[0])));
+	entry.path = Orvanta::String::joinPaths(base, to_orvanta_string(get_string(values[0])));
 	entry.used = get_bool(values[1]);
 	entry.expanded = get_bool(values[2]);
 	return true;
@@ -166,7 +157,7 @@ Reader::Reader(Orvanta::String base)
 
 bool Reader::read(const Orvanta::String &file, Data &data)
 {
-	QFile input(text(file));
+	QFile input(to_qstring(file));
 	const QJsonDocument document =
 		input.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(input.readAll()) : QJsonDocument();
 	if (document.isNull())
@@ -228,7 +219,7 @@ bool write(Writer &writer, const Orvanta::String &file, const Data &data)
 		return false;
 	}
 	const auto relative = [&writer](const Orvanta::String &path) {
-		return text(Orvanta::String::relname(writer.base(), path));
+		return to_qstring(Orvanta::String::relname(writer.base(), path));
 	};
 
 	OrderedJson root = OrderedJson::object();
@@ -236,7 +227,7 @@ bool write(Writer &writer, const Orvanta::String &file, const Data &data)
 	root.insert(QStringLiteral("include_dependencies"), data.include_dependencies);
 	insert_array(root, "assets", data.assets, [&relative](const Data::AssetInfo &entry) {
 		OrderedJson element = OrderedJson::object();
-		element.insert(QStringLiteral("guid"), text(entry.guid.makeString()))
+		element.insert(QStringLiteral("guid"), to_qstring(entry.guid.makeString()))
 			.insert(QStringLiteral("path"), relative(entry.path))
 			.insert(QStringLiteral("used"), entry.used)
 			.insert(QStringLiteral("is_dependency"), entry.is_dependency);
@@ -255,7 +246,7 @@ bool write(Writer &writer, const Orvanta::String &file, const Data &data)
 		return element;
 	});
 
-	if (!as::SafeFile::replace(text(file), root.toJson() + '\n'))
+	if (!as::SafeFile::replace(to_qstring(file), root.toJson() + '\n'))
 	{
 		writer.set_error(2, Orvanta::String::format("can't write %s file.", file.get()));
 		return false;

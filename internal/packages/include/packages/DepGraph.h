@@ -8,6 +8,7 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -53,16 +54,14 @@ Q_SIGNALS:
 	void onReseted();
 
 private:
-	void assets_added(int count);
-	void paths_added(int count);
 	void added(int assets, int paths);
-	void removed();
 	void reset();
 
 	void add_root(const Orvanta::OGUID &guid);
-	void add_file(const Orvanta::String &path);
-	void add_directory(const Orvanta::String &path);
-	void add_path(const Orvanta::String &path);
+	// data_path: the project's data folder (UTF-8), looked up once per addition, not per file.
+	void add_file(const Orvanta::String &path, const QByteArray &data_path);
+	void add_directory(const Orvanta::String &path, const QByteArray &data_path);
+	void add_path(const Orvanta::String &path, const QByteArray &data_path);
 	void clear();
 	void build();
 	void rebuild();

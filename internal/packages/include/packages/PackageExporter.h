@@ -9,7 +9,6 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -59,13 +58,12 @@ public:
 	void on_runtime_file(const QString &absolute, const QString &runtime_path, const Orvanta::OGUID &guid,
 		const QString &absolute_meta, const QString &runtime_meta) override;
 
-	// A file inside an engine package: recorded, never written.
+	// A file inside an engine package: warned about, never written.
 	void convert_path(const QString &absolute, const QString &virtual_path) override;
 
 private:
 	class RemoveOnFailure;
 
-	void add_packaged_file(const QString &absolute, const QString &virtual_path);
 	void export_asset_files(const QString &absolute, const QString &virtual_path, const Orvanta::OGUID &guid,
 		const QString &absolute_meta, const QString &virtual_meta);
 	// The export's records by asset id: the usable ones, a later record winning over an earlier one.
@@ -83,7 +81,6 @@ private:
 	const deps::FileDependencies *current_record_ = nullptr;
 	Orvanta::Vector<unsigned char> asset_bytes_;
 	Orvanta::Vector<unsigned char> meta_bytes_;
-	QSet<QString> packaged_paths_;
 	unsigned mode_ = MODE_SKIP;
 	// Set by a failed archive write: the export fails.
 	bool write_failed_ = false;

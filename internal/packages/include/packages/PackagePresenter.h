@@ -56,6 +56,8 @@ private:
 	void analyze_dependencies();
 	void create_package(const QString &file, const Orvanta::Vector<Orvanta::OGUID> &ids,
 		const Orvanta::Vector<Orvanta::String> &paths, uint64_t size);
+	// The analysis records of these assets, in the analysis's order.
+	Orvanta::Vector<deps::FileDependencies> records_of(const Orvanta::Vector<Orvanta::OGUID> &ids) const;
 	void select_assets();
 	void select_paths();
 	void collect_project_paths(const Orvanta::Vector<Orvanta::OGUID> &ids, const QStringList &paths);

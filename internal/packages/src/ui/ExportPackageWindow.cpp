@@ -1,5 +1,7 @@
 #include <packages/ui/ExportPackageWindow.h>
 
+#include "OrvantaText.h"
+
 #include <packages/DepGraph.h>
 
 #include <zedaraveri/ClickableLabel.h>
@@ -258,7 +260,7 @@ void ExportPackageWindow::update_size()
 	include_dependencies_box_->setChecked(proxy_->show_dependencies());
 	const uint64_t total = used_size(*proxy_, QModelIndex());
 	export_button_->setEnabled(total != 0 && has_used_leaf(*proxy_, QModelIndex()));
-	size_label_->setText(tr("Selected assets size: %1").arg(QString::fromUtf8(Orvanta::String::memory(total).get())));
+	size_label_->setText(tr("Selected assets size: %1").arg(to_qstring(Orvanta::String::memory(total))));
 	save_preset_button_->setEnabled(model_->root()->childCount() > 0);
 }
 
@@ -297,12 +299,14 @@ void ExportPackageWindow::export_package()
 {
 	Orvanta::Vector<Orvanta::OGUID> assets;
 	Orvanta::Vector<Orvanta::String> paths;
+	uint64_t size = 0;
 	for_each_used(*proxy_, QModelIndex(), [&](const QModelIndex &index) {
 		if (is_folder(index))
 			return true;
+		size += index.data(SizeRole).toULongLong();
 		const Orvanta::OGUID guid = index.data(GuidRole).value<Orvanta::OGUID>();
 		if (guid.isEmpty())
-			paths.append(Orvanta::String(index.data(PathRole).toString().toUtf8().constData()));
+			paths.append(to_orvanta_string(index.data(PathRole).toString()));
 		else
 			assets.append(guid);
 		return true;
@@ -310,7 +314,6 @@ void ExportPackageWindow::export_package()
 
 	const QStringList extensions = as::getRegisteredExtensions(as::ASSET_TYPE_PACKAGE);
 	ZV_SOFT_ASSERT(!extensions.empty(), return );
-	const uint64_t size = used_size(*proxy_, QModelIndex());
 	const QString path = core::PathDialogs::saveFile(tr("Save Package as"), QDir::homePath(),
 		package_files_filter(extensions), 0, extensions.first());
 	if (!path.isEmpty())

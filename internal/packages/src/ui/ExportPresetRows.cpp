@@ -1,5 +1,7 @@
 #include <packages/ui/ExportPackageWindow.h>
 
+#include "OrvantaText.h"
+
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/core/TreeModel.h>
@@ -15,11 +17,6 @@ namespace pkg
 
 namespace
 {
-
-Orvanta::String utf8(const QString &text)
-{
-	return Orvanta::String(text.toUtf8().constData());
-}
 
 bool used(const ModelItem *row)
 {
@@ -44,7 +41,7 @@ preset::Data ExportPackageWindow::gather_preset() const
 	for (const auto &entry : asset_rows_)
 	{
 		const ModelItem *row = entry.second;
-		data.assets.append({entry.first, utf8(row->path()), used(row), row->dependency()});
+		data.assets.append({entry.first, to_orvanta_string(row->path()), used(row), row->dependency()});
 	}
 	for (const auto &entry : file_rows_)
 		data.files.append({entry.first, used(entry.second)});

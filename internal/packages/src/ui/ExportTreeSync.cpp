@@ -1,5 +1,7 @@
 #include <packages/ui/ExportPackageWindow.h>
 
+#include "OrvantaText.h"
+
 #include <packages/DepGraph.h>
 
 #include <zedaraveri/TreeItemView.h>
@@ -22,16 +24,6 @@ namespace pkg
 
 namespace
 {
-
-Orvanta::String utf8(const QString &text)
-{
-	return Orvanta::String(text.toUtf8().constData());
-}
-
-QString text(const Orvanta::String &string)
-{
-	return QString::fromUtf8(string.get());
-}
 
 template <class Key, class Value>
 Orvanta::Vector<Key> keys_of(const Orvanta::HashMap<Key, Value> &map)
@@ -120,7 +112,7 @@ bool ExportPackageWindow::prune_rows()
 		ModelItem *folder = folder_rows_.value(folders[i]);
 		if (!folder)
 			continue;
-		const QString path = text(folders[i]);
+		const QString path = to_qstring(folders[i]);
 		const bool exists = !data_path.isEmpty() && path.startsWith(data_path)
 			? asset_manager_ && !asset_manager_->dirInfo(path).isNull()
 			: Orvanta::Dir::isDir(folders[i].get());
@@ -142,12 +134,12 @@ void ExportPackageWindow::forget_rows_below(const ModelItem *folder)
 		if (item->is_dir())
 		{
 			forget_rows_below(item);
-			folder_rows_.remove(utf8(item->path()));
+			folder_rows_.remove(to_orvanta_string(item->path()));
 			continue;
 		}
 		const Orvanta::OGUID guid = static_cast<const AssetModelItem *>(item)->guid();
 		if (guid.isEmpty())
-			file_rows_.remove(utf8(item->path()));
+			file_rows_.remove(to_orvanta_string(item->path()));
 		else
 		{
 			asset_rows_.remove(guid);
@@ -186,7 +178,7 @@ Orvanta::Vector<ExportRecord> ExportPackageWindow::make_records() const
 	for (const Orvanta::String &file : graph_->files())
 	{
 		// A file gone from the disk stays in the graph; its row must not come back right after pruning.
-		const QString path = text(file);
+		const QString path = to_qstring(file);
 		const QFileInfo info(path);
 		if (!info.isFile())
 			continue;
@@ -206,7 +198,7 @@ bool ExportPackageWindow::merge_records(const Orvanta::Vector<ExportRecord> &rec
 	{
 		if (record.guid.isEmpty())
 		{
-			if (file_rows_.contains(utf8(record.path)))
+			if (file_rows_.contains(to_orvanta_string(record.path)))
 				continue;
 		}
 		else if (ModelItem *row = asset_rows_.value(record.guid))
@@ -218,7 +210,7 @@ bool ExportPackageWindow::merge_records(const Orvanta::Vector<ExportRecord> &rec
 		auto *row = new AssetModelItem(record.path, icon_function(), record.guid, record.size, record.dependency);
 		folder_row(record, base)->pushBack(row);
 		if (record.guid.isEmpty())
-			file_rows_.append(utf8(record.path), row);
+			file_rows_.append(to_orvanta_string(record.path), row);
 		else
 			asset_rows_.append(record.guid, row);
 		changed = true;
@@ -240,7 +232,7 @@ ModelItem *ExportPackageWindow::folder_row(const ExportRecord &record, const QSt
 	{
 		key += QLatin1Char('/');
 		key += component;
-		const Orvanta::String utf8_key = utf8(key);
+		const Orvanta::String utf8_key = to_orvanta_string(key);
 		ModelItem *folder = folder_rows_.value(utf8_key);
 		if (!folder)
 		{

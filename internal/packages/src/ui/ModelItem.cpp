@@ -48,8 +48,11 @@ QVariant ModelItem::data(int role) const
 	case Qt::DisplayRole:
 		return label_;
 	case Qt::DecorationRole:
-		if (icon_.isNull() && icon_provider_)
+		if (!icon_asked_ && icon_provider_)
+		{
+			icon_asked_ = true;
 			icon_ = icon_provider_(index());
+		}
 		return icon_;
 	case Qt::ForegroundRole:
 		return dependency_ ? QVariant(dependency_color()) : QVariant();

@@ -20,13 +20,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 
 namespace
@@ -153,6 +152,13 @@ protected:
 			file, presenter->selection().assets(), presenter->selection().paths(), size);
 	}
 	bool gone() { return QTest::qWaitFor([this] { return presenter.isNull(); }, waitMs); }
+	// Holds the job queue until the gate is released: a job queued after this one starts only then.
+	static std::shared_ptr<QSemaphore> holdQueue()
+	{
+		auto gate = std::make_shared<QSemaphore>();
+		tbb::Queue::instance()->enqueue(std::make_shared<tbb::CallableJob>([gate] { gate->acquire(); }));
+		return gate;
+	}
 	QStringList filesIn(const QString &folder) const
 	{
 		return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
@@ -248,15 +254,11 @@ TEST_F(PackagePresenterTest, ACancelledExportKeepsTheWindowTheSelectionAndAnEarl
 	const QString file = project.folder.write("out/kept.opackage", "the user's earlier package");
 
 	// The export waits behind this job, so the cancel comes before it starts, whatever the machine.
-	std::atomic<bool> release{false};
-	tbb::Queue::instance()->enqueue(std::make_shared<tbb::CallableJob>([&release] {
-		while (!release)
-			QThread::msleep(1);
-	}));
-	QTimer::singleShot(0, [&release] {
+	const std::shared_ptr<QSemaphore> gate = holdQueue();
+	QTimer::singleShot(0, [gate] {
 		if (core::ProgressDialog *dialog = core::ProgressDialog::current())
 			dialog->cancel();
-		release = true;
+		gate->release();
 	});
 	exportTo(file);
 
@@ -275,11 +277,7 @@ TEST_F(PackagePresenterTest, ACancelAfterTheLastStepKeepsTheCompletePackage)
 	open({ExportProject::mesh()}, {project.data("licence.dat")});
 	const QString file = project.folder.file("late.opackage");
 	// The export waits behind this job until the bar is watched.
-	std::atomic<bool> release{false};
-	tbb::Queue::instance()->enqueue(std::make_shared<tbb::CallableJob>([&release] {
-		while (!release)
-			QThread::msleep(1);
-	}));
+	const std::shared_ptr<QSemaphore> gate = holdQueue();
 	// The bar reaches 100 only with the report that follows the placing of the package.
 	bool cancelledAtTheEnd = false;
 	QTimer::singleShot(0, [&] {
@@ -292,7 +290,7 @@ TEST_F(PackagePresenterTest, ACancelAfterTheLastStepKeepsTheCompletePackage)
 					dialog->cancel();
 				}
 			});
-		release = true;
+		gate->release();
 	});
 	exportTo(file);
 

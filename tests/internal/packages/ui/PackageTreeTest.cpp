@@ -259,6 +259,22 @@ TEST(PackageTreeItem, IconIsAskedOnceWithTheRowsOwnIndexAndReplacedOnlyByAnother
 	EXPECT_EQ(asked.size(), 1);
 }
 
+TEST(PackageTreeItem, ARowWithoutAPictureIsNotAskedAgainOnEveryDraw)
+{
+	int asked = 0;
+	auto *root = new pkg::DirModelItem(QString(), {});
+	core::TreeModel model(root);
+	root->push_back(new pkg::AssetModelItem("/p/notes.txt", [&asked](const QModelIndex &) {
+		++asked;
+		return QIcon();
+	}, {}, 1, false));
+
+	const QModelIndex index = model.index(0, 0);
+	EXPECT_TRUE(model.data(index, Qt::DecorationRole).value<QIcon>().isNull());
+	model.data(index, Qt::DecorationRole);
+	EXPECT_EQ(asked, 1);
+}
+
 // The view repaints the colour and the check box only when told which role changed.
 TEST(PackageTreeItem, DependencyAndCheckableChangesReportTheRolesTheyRepaint)
 {

@@ -67,6 +67,8 @@ protected:
 	IconProvider icon_provider_;
 	QString label_;
 	mutable QIcon icon_;
+	// A row without a picture would otherwise ask again on every repaint.
+	mutable bool icon_asked_ = false;
 	int is_dir_ = 0;
 	bool checked_ = true;
 	bool checkable_ = true;
