@@ -23,8 +23,11 @@ DepGraph::DepGraph(UserSelection *selection, as::AssetManager *asset_manager, QO
 	, selection_(selection)
 	, asset_manager_(asset_manager)
 {
-	connect(selection_, &UserSelection::onPathsAdded, this, [this](int count) { added(0, count); });
+	connect(selection_, &UserSelection::onAssetsAdded, this, &DepGraph::assets_added);
+	connect(selection_, &UserSelection::onPathsAdded, this, &DepGraph::paths_added);
 	connect(selection_, &UserSelection::onAdded, this, &DepGraph::added);
+	connect(selection_, &UserSelection::assetsRemoved, this, &DepGraph::removed);
+	connect(selection_, &UserSelection::pathsRemoved, this, &DepGraph::removed);
 	connect(selection_, &UserSelection::cleared, this, &DepGraph::reset);
 }
 
@@ -57,6 +60,22 @@ int tail_start(int size, int count)
 
 } // namespace
 
+void DepGraph::assets_added(int count)
+{
+	const Orvanta::Vector<Orvanta::OGUID> &assets = selection_->assets();
+	for (int i = tail_start(assets.size(), count); i < assets.size(); ++i)
+		add_root(assets[i]);
+	rebuild();
+}
+
+void DepGraph::paths_added(int count)
+{
+	const Orvanta::Vector<Orvanta::String> &paths = selection_->paths();
+	for (int i = tail_start(paths.size(), count); i < paths.size(); ++i)
+		add_path(paths[i]);
+	rebuild();
+}
+
 void DepGraph::added(int assets_count, int paths_count)
 {
 	const Orvanta::Vector<Orvanta::OGUID> &assets = selection_->assets();
@@ -69,11 +88,20 @@ void DepGraph::added(int assets_count, int paths_count)
 	rebuild();
 }
 
+void DepGraph::removed()
+{
+	clear();
+	rebuild();
+}
+
 void DepGraph::reset()
 {
+	dependencies_.clear();
 	roots_.clear();
+	root_order_.clear();
 	files_.clear();
-	clear();
+	visited_.clear();
+	visited_.resize(source_ ? source_->size() : 0);
 	emit onReseted();
 }
 

@@ -54,7 +54,10 @@ Q_SIGNALS:
 	void onReseted();
 
 private:
+	void assets_added(int count);
+	void paths_added(int count);
 	void added(int assets, int paths);
+	void removed();
 	void reset();
 
 	void add_root(const Orvanta::OGUID &guid);

@@ -31,8 +31,12 @@ public:
 	const Orvanta::Vector<Orvanta::String> &paths() const { return paths_; }
 
 Q_SIGNALS:
+	// Listened to by the graph; nothing raises onAssetsAdded, assetsRemoved or pathsRemoved yet.
+	void onAssetsAdded(int count);
 	void onPathsAdded(int count);
 	void onAdded(int assets, int paths);
+	void assetsRemoved(int count);
+	void pathsRemoved(int count);
 	void cleared();
 
 private:
