@@ -62,18 +62,12 @@ int tail_start(int size, int count)
 
 void DepGraph::assets_added(int count)
 {
-	const Orvanta::Vector<Orvanta::OGUID> &assets = selection_->assets();
-	for (int i = tail_start(assets.size(), count); i < assets.size(); ++i)
-		add_root(assets[i]);
-	rebuild();
+	added(count, 0);
 }
 
 void DepGraph::paths_added(int count)
 {
-	const Orvanta::Vector<Orvanta::String> &paths = selection_->paths();
-	for (int i = tail_start(paths.size(), count); i < paths.size(); ++i)
-		add_path(paths[i]);
-	rebuild();
+	added(0, count);
 }
 
 void DepGraph::added(int assets_count, int paths_count)
