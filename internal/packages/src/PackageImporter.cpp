@@ -17,6 +17,11 @@ ImportConflict find_import_conflict(const Package &, int, const as::AssetStorage
 	return {};
 }
 
+bool check_plain_file_name(const Package &package, int file)
+{
+	return package.file_name_is_safe(file);
+}
+
 bool import_into_project(PackageImporter &, Package &, const Orvanta::Vector<int> &, const Orvanta::Vector<int> &,
 	core::ProgressListener *, ImportResult &)
 {

@@ -77,6 +77,10 @@ private:
 // thread (the storage state is a copy).
 ImportConflict find_import_conflict(const Package &package, int asset, const as::AssetStorageState &state);
 
+// Whether plain file `file` of the package may be written into the project: a relative name that
+// stays inside it. A refused name is logged once here ("[Package Import] cannot import ...").
+bool check_plain_file_name(const Package &package, int file);
+
 // Writes the chosen assets (with their meta files) and plain files into the project. False on
 // failure or cancel, and then everything this run created is gone again; result is filled only on
 // success.
