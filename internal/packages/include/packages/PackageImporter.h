@@ -67,6 +67,9 @@ public:
 	Orvanta::Vector<QString> created_plain_files;
 	int32_t plugins = 0;
 	Orvanta::Vector<unsigned char> buffer;
+	// Plain files written below this folder that end with the editor plug-in suffix are counted as
+	// plug-ins (core::getDefaultPluginsDir when built).
+	QString plugins_dir;
 
 private:
 	QString project_path_;

@@ -1,0 +1,87 @@
+#include "ImportSteps.h"
+
+#include <zedaraveri/core/Paths.h>
+#include <zedaraveri/fs/Paths.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace pkg
+{
+
+namespace
+{
+
+// The path with every symbolic link in its existing part resolved; the missing rest is appended as
+// it stands (cleaned, so it holds no "..").
+QString resolved(const QString &path)
+{
+	const QString clean = QDir::cleanPath(path);
+	QString existing = clean;
+	QString rest;
+	while (!existing.isEmpty())
+	{
+		const QString canonical = QFileInfo(existing).canonicalFilePath();
+		if (!canonical.isEmpty())
+			return rest.isEmpty() ? canonical : core::appendPath(canonical, rest);
+		const int slash = existing.lastIndexOf(QLatin1Char('/'));
+		if (slash < 0 || existing == QLatin1String("/"))
+			break;
+		const QString name = existing.mid(slash + 1);
+		rest = rest.isEmpty() ? name : name + QLatin1Char('/') + rest;
+		existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+	}
+	return clean;
+}
+
+} // namespace
+
+bool lies_inside(const QString &folder, const QString &path)
+{
+	if (folder.isEmpty() || path.isEmpty() || QDir::isRelativePath(path))
+		return false;
+	const QString root = resolved(folder);
+	const QString target = resolved(path);
+	return target != root && core::isNestedPath(root, target);
+}
+
+void warn_file_outside_project(const QString &name)
+{
+	qWarning() << "[Package Import] cannot import the file " << name
+			   << ", because its name leads outside the project folder.";
+}
+
+void warn_asset_outside_data(const QString &asset_path)
+{
+	qWarning() << "[Package Import] cannot import the asset " << asset_path
+			   << ", because its path leads outside the project's data folder.";
+}
+
+QString asset_target_path(const Package &package, int asset)
+{
+	if (!package.asset_path_is_safe(asset))
+		return {};
+	const QString target = fs::realPath(package.asset(asset).path.mid(Package::data_prefix_length()));
+	return lies_inside(fs::getDataPath(), target) ? target : QString();
+}
+
+QString plain_file_target_path(const Package &package, int file, const QString &project_path)
+{
+	const QString name = package.file_name(file);
+	if (package.file_name_is_safe(file) && !project_path.isEmpty())
+	{
+		const QString target = QDir(project_path).absoluteFilePath(name);
+		if (lies_inside(project_path, target))
+			return target;
+	}
+	warn_file_outside_project(name);
+	return {};
+}
+
+bool check_plain_file_name(const Package &package, int file)
+{
+	return !plain_file_target_path(package, file, fs::getProjectPath()).isEmpty();
+}
+
+} // namespace pkg
