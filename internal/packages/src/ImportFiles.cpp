@@ -18,10 +18,15 @@ namespace pkg
 namespace
 {
 
+QString without_slash(const QString &path)
+{
+	return path.endsWith(QLatin1Char('/')) && path.size() > 1 ? path.left(path.size() - 1) : path;
+}
+
 // The folder a path lies in, whether or not the path ends with '/'.
 QString parent_dir(const QString &path)
 {
-	return core::getDirectoryPath(path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path);
+	return core::getDirectoryPath(without_slash(path));
 }
 
 } // namespace
@@ -32,7 +37,8 @@ bool create_target_dirs(PackageImporter &importer, const QString &target, bool r
 	QString path = target;
 	for (QString dir = parent_dir(path); !dir.isEmpty() && dir != path; dir = parent_dir(path))
 	{
-		const QFileInfo info(dir);
+		// With its '/', a file of that name would not be seen.
+		const QFileInfo info(without_slash(dir));
 		if (info.exists())
 		{
 			if (!info.isDir())
@@ -55,7 +61,7 @@ bool create_target_dirs(PackageImporter &importer, const QString &target, bool r
 				importer.created_directories.append(dir);
 		}
 		// A folder that appeared meanwhile is not this run's: it is used, never removed.
-		else if (!QFileInfo(dir).isDir())
+		else if (!QFileInfo(without_slash(dir)).isDir())
 		{
 			qWarning() << "[Package Import] cannot create the directory " << dir << ".";
 			return false;

@@ -111,9 +111,9 @@ Orvanta::Vector<int> all(int count)
 	return numbers;
 }
 
-QMap<QString, QString> listing(const QString &dir)
+QStringList listing(const QString &dir)
 {
-	QMap<QString, QString> entries;
+	QStringList entries;
 	QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
 		QDirIterator::Subdirectories);
 	while (it.hasNext())
@@ -122,13 +122,15 @@ QMap<QString, QString> listing(const QString &dir)
 		const QString relative = path.mid(dir.size());
 		if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
 		{
-			entries.insert(relative, QStringLiteral("<dir>"));
+			entries << relative + QStringLiteral(" <dir>");
 			continue;
 		}
 		QFile file(path);
 		file.open(QIODevice::ReadOnly);
-		entries.insert(relative, QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()));
+		entries << relative + QLatin1Char(' ') +
+				QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
 	}
+	entries.sort();
 	return entries;
 }
 

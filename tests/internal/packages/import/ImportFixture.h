@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "TestProject.h"
 
 #include <packages/Package.h>
@@ -10,7 +11,6 @@
 
 #include <Orvanta/OGUID.h>
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,8 +63,8 @@ Orvanta::OGUID new_guid();
 // The numbers 0..count-1.
 Orvanta::Vector<int> all(int count);
 
-// Every file and folder below dir, relative, with the file's SHA-1 ("<dir>" for a folder).
-QMap<QString, QString> listing(const QString &dir);
+// Every file and folder below dir, sorted: "<relative path> <SHA-1 of the file, or <dir>>".
+QStringList listing(const QString &dir);
 
 // The warnings logged while it lives, as the lines a console shows.
 class WarningLog
