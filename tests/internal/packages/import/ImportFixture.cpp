@@ -195,13 +195,17 @@ private:
 
 } // namespace
 
-MigrationOn::MigrationOn()
+MigrationOn::MigrationOn(bool on)
+	: on_(on)
 {
+	if (!on_)
+		return;
 	EXPECT_TRUE(migration::utils::initSettings(std::make_unique<EnabledSettings>()));
 	EXPECT_TRUE(migration::utils::isEnabled());
 }
 
 MigrationOn::~MigrationOn()
 {
-	migration::utils::shutdownSettings();
+	if (on_)
+		migration::utils::shutdownSettings();
 }

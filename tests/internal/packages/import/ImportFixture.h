@@ -98,10 +98,15 @@ private:
 	bool cancelled_ = false;
 };
 
-// Turns the asset migration on for as long as it lives.
+// Turns the asset migration on for as long as it lives (when on is set).
 class MigrationOn
 {
 public:
-	MigrationOn();
+	explicit MigrationOn(bool on = true);
 	~MigrationOn();
+	MigrationOn(const MigrationOn &) = delete;
+	MigrationOn &operator=(const MigrationOn &) = delete;
+
+private:
+	bool on_;
 };

@@ -38,9 +38,7 @@ TEST(PackageImportRollback, ACancelledRunLeavesTheProjectAsItWas)
 	{
 		SCOPED_TRACE(c.name);
 		ImportFixture f;
-		std::unique_ptr<MigrationOn> migration;
-		if (c.migration)
-			migration = std::make_unique<MigrationOn>();
+		MigrationOn migration(c.migration);
 		f.project.write("keep/old.txt", "the project's own");
 		// Every project has the editor's folder; the migration works below it.
 		ASSERT_TRUE(QDir().mkpath(f.data_dir() + ".editor2"));
@@ -63,28 +61,43 @@ TEST(PackageImportRollback, ACancelledRunLeavesTheProjectAsItWas)
 	}
 }
 
-TEST(PackageImportRollback, ARunThatFailsHalfWayLeavesTheProjectAsItWas)
+TEST(PackageImportRollback, ARunThatFailsLeavesTheProjectAsItWas)
 {
-	ImportFixture f;
-	// The second plain file needs a folder where the project has a file.
-	QFile blocker(f.project_dir() + "docs");
-	ASSERT_TRUE(blocker.open(QIODevice::WriteOnly) && blocker.write("a file") == 6);
-	blocker.close();
-	auto package = f.package({{"/data/deep/er/a.txt", new_guid(), {}, {}, "a", "ma"}},
-		{{"new/first.txt", "1"}, {"docs/second.txt", "2"}, {"third.txt", "3"}});
-	const QStringList before = listing(f.project_dir());
-	pkg::PackageImporter importer = f.importer();
-	pkg::ImportResult result;
-	RecordingListener listener;
-	WarningLog log;
+	struct Case
+	{
+		const char *name;
+		bool migration;
+		const char *blocker; // a file, relative to the project, where the run needs a folder
+		QString warning;     // "<project>" stands for the project folder
+	};
+	const Case cases[] = {
+		{"a plain file's folder is taken by a file, half-way", false, "docs",
+			"[Package Import] cannot create the directory  \"<project>docs/\" , the name is already used by a file."},
+		{"the migration cannot start", true, "data/.editor2",
+			"[Package Import] cannot import the assets, because the asset migration cannot be started."},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		ImportFixture f;
+		MigrationOn migration(c.migration);
+		QFile blocker(f.project_dir() + c.blocker);
+		ASSERT_TRUE(blocker.open(QIODevice::WriteOnly) && blocker.write("a file") == 6);
+		blocker.close();
+		auto package = f.package({{"/data/deep/er/a.txt", new_guid(), {}, {}, "a", "ma"}},
+			{{"new/first.txt", "1"}, {"docs/second.txt", "2"}, {"third.txt", "3"}});
+		const QStringList before = listing(f.project_dir());
+		pkg::PackageImporter importer = f.importer();
+		pkg::ImportResult result;
+		RecordingListener listener;
+		WarningLog log;
 
-	EXPECT_FALSE(pkg::import_into_project(importer, *package, all(1), all(3), &listener, result));
+		EXPECT_FALSE(pkg::import_into_project(importer, *package, all(1), all(3), &listener, result));
 
-	EXPECT_EQ(listing(f.project_dir()), before);
-	EXPECT_TRUE(result.files.empty());
-	EXPECT_EQ(log.starting("[Package Import]"),
-		QStringList{"[Package Import] cannot create the directory  \"" + f.project_dir() +
-			"docs/\" , the name is already used by a file."});
+		EXPECT_EQ(listing(f.project_dir()), before);
+		EXPECT_TRUE(result.files.empty());
+		EXPECT_EQ(log.starting("[Package Import]"), QStringList{QString(c.warning).replace("<project>", f.project_dir())});
+	}
 }
 
 TEST(PackageImportRollback, MissingFoldersAreCreatedOutermostFirstAndOnlyTheseAreRecorded)

@@ -175,9 +175,7 @@ TEST(PackageImporter, ProgressCountsTheMigrationPassWhenItRuns)
 	{
 		SCOPED_TRACE(c.name);
 		ImportFixture f;
-		std::unique_ptr<MigrationOn> migration;
-		if (c.migration)
-			migration = std::make_unique<MigrationOn>();
+		MigrationOn migration(c.migration);
 		auto package = f.package({{"/data/a.txt", new_guid(), {}, {}, "a", "ma"}, {"/data/b/b.txt", new_guid(), {}, {}, "b", "mb"},
 									 {"/data/c.txt", new_guid(), {}, {}, "c", "mc"}},
 			{{"one.txt", "1"}, {"two.txt", "2"}});
@@ -192,25 +190,6 @@ TEST(PackageImporter, ProgressCountsTheMigrationPassWhenItRuns)
 		// The migration's working folder does not outlive the run.
 		EXPECT_FALSE(QFileInfo::exists(f.data_dir() + ".editor2/migration_work"));
 	}
-}
-
-TEST(PackageImporter, AMigrationThatCannotStartFailsTheRunWithAWarning)
-{
-	ImportFixture f;
-	// The migration's working folder would go below this name.
-	f.project.write(".editor2", "a file, not a folder");
-	MigrationOn migration;
-	auto package = f.package({{"/data/a.txt", new_guid(), {}, {}, "a", "m"}}, {{"new/one.txt", "1"}});
-	const QStringList before = listing(f.project_dir());
-	pkg::PackageImporter importer = f.importer();
-	pkg::ImportResult result;
-	RecordingListener listener;
-	WarningLog log;
-	EXPECT_FALSE(pkg::import_into_project(importer, *package, all(1), all(1), &listener, result));
-	EXPECT_EQ(log.starting("[Package Import]"),
-		QStringList{"[Package Import] cannot import the assets, because the asset migration cannot be started."});
-	EXPECT_TRUE(result.files.empty());
-	EXPECT_EQ(listing(f.project_dir()), before);
 }
 
 } // namespace
