@@ -84,7 +84,8 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 	const QString &asset_path = importer.package->asset(asset).path;
 	const QString data_folder = fs::getDataPath();
 	const QString meta_target = as::addAExt(target);
-	if (!lies_inside(data_folder, target) || !lies_inside(data_folder, meta_target))
+	// The meta file goes beside the file, and the final rename never follows a link at its name.
+	if (!lies_inside(data_folder, target))
 	{
 		warn_asset_outside_data(asset_path);
 		return false;

@@ -41,9 +41,29 @@ bool lies_inside(const QString &folder, const QString &path)
 {
 	if (folder.isEmpty() || path.isEmpty() || QDir::isRelativePath(path))
 		return false;
-	const QString root = resolved(folder);
-	const QString target = resolved(path);
-	return target != root && core::isNestedPath(root, target);
+	const QString root = QDir::cleanPath(folder);
+	const QString target = QDir::cleanPath(path);
+	// The common case costs a look at the few names below the folder: spelt inside it and no link
+	// on the way, the path is inside whatever the folder itself resolves to.
+	if (target.startsWith(root + QLatin1Char('/')))
+	{
+		bool link = false;
+		for (int slash = root.size(); slash >= 0;)
+		{
+			const int next = target.indexOf(QLatin1Char('/'), slash + 1);
+			const QFileInfo part(next < 0 ? target : target.left(next));
+			link = part.isSymLink();
+			// Below a name that does not exist there is nothing more to look at.
+			if (link || !part.exists())
+				break;
+			slash = next;
+		}
+		if (!link)
+			return true;
+	}
+	const QString resolved_root = resolved(root);
+	const QString resolved_target = resolved(target);
+	return resolved_target != resolved_root && core::isNestedPath(resolved_root, resolved_target);
 }
 
 void warn_file_outside_project(const QString &name)
