@@ -122,6 +122,25 @@ TEST(PackageImportPathSafety, ALinkOnTheWayIsCaughtRightBeforeTheWrite)
 	EXPECT_EQ(log.lines, (QStringList{refusal, refusal}));
 }
 
+TEST(PackageImportPathSafety, ALinkThatStaysInsideIsFollowed)
+{
+	ImportFixture f;
+	ASSERT_TRUE(QDir().mkpath(f.project.path("real")));
+	ASSERT_TRUE(QFile::link(f.project.path("real"), f.project.path("inner")));
+	auto package = f.package({{"/data/inner/in.txt", new_guid(), {}, {}, "data", "meta"}}, {{"data/inner/f.txt", "f"}});
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(1), all(1), &listener, result));
+
+	EXPECT_EQ(f.project.read("real/in.txt"), "data");
+	EXPECT_EQ(f.project.read("real/in.txt.meta"), "meta");
+	EXPECT_EQ(f.project.read("real/f.txt"), "f");
+	EXPECT_EQ(log.starting("[Package Import]"), QStringList());
+}
+
 TEST(PackageImportPathSafety, AnExistingProjectFileIsNeverWrittenOver)
 {
 	ImportFixture f;
