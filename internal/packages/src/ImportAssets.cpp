@@ -145,24 +145,48 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 bool import_asset(PackageImporter &importer, int asset, const QString &source_dir)
 {
 	Package &package = *importer.package;
+	const Package::AssetRecord &record = package.asset(asset);
 	const ImportConflict conflict = find_import_conflict(package, asset, importer.storage_state());
 	if (conflict.kind != ImportConflictKind::None && conflict.kind != ImportConflictKind::NameCollision)
 	{
 		warn_refused(package, asset, conflict);
 		return false;
 	}
+	// The storage state is from before the run: what the run brought in counts as well.
+	const auto imported = [&importer](const Orvanta::OGUID &guid) { return importer.imported_guids.count(guid) > 0; };
+	const ImportConflict clash = find_guid_conflict(record, imported, imported);
+	if (clash.kind != ImportConflictKind::None)
+	{
+		warn_refused(package, asset, clash);
+		return false;
+	}
+
+	bool written;
 	if (source_dir.isEmpty())
 	{
-		return write_asset_files(importer, asset,
+		written = write_asset_files(importer, asset,
 			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
 			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
 			conflict.target_path, true);
 	}
-	const QString source = core::appendPath(source_dir, package.asset(asset).path);
-	return write_asset_files(importer, asset,
-		[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(source, bytes); },
-		[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(as::addAExt(source), bytes); },
-		conflict.target_path, true);
+	else
+	{
+		const QString source = core::appendPath(source_dir, record.path);
+		written = write_asset_files(importer, asset,
+			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(source, bytes); },
+			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(as::addAExt(source), bytes); },
+			conflict.target_path, true);
+	}
+	if (written)
+	{
+		for (const Orvanta::OGUID &guid : {record.id, record.source_runtime_id})
+			if (!guid.isEmpty())
+				importer.imported_guids.insert(guid);
+		for (const Orvanta::OGUID &guid : record.descendants)
+			if (!guid.isEmpty())
+				importer.imported_guids.insert(guid);
+	}
+	return written;
 }
 
 bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets, core::ProgressListener *listener)

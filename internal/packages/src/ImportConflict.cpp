@@ -21,17 +21,18 @@ bool name_is_taken(const QString &path)
 
 } // namespace
 
-ImportConflict find_import_conflict(const Package &package, int asset, const as::AssetStorageState &state)
+ImportConflict find_guid_conflict(const Package::AssetRecord &record,
+	const std::function<bool(const Orvanta::OGUID &)> &has_asset,
+	const std::function<bool(const Orvanta::OGUID &)> &has_runtime_or_file)
 {
 	ImportConflict conflict;
-	const Package::AssetRecord &record = package.asset(asset);
-	if (state.hasAsset(record.id))
+	if (has_asset(record.id))
 	{
 		conflict.kind = ImportConflictKind::SameAsset;
 		conflict.guid = record.id;
 		return conflict;
 	}
-	if (state.hasRuntimeOrFile(record.source_runtime_id))
+	if (has_runtime_or_file(record.source_runtime_id))
 	{
 		conflict.kind = ImportConflictKind::SameSourceRuntime;
 		conflict.guid = record.source_runtime_id;
@@ -39,13 +40,23 @@ ImportConflict find_import_conflict(const Package &package, int asset, const as:
 	}
 	for (const Orvanta::OGUID &descendant : record.descendants)
 	{
-		if (state.hasRuntimeOrFile(descendant))
+		if (has_runtime_or_file(descendant))
 		{
 			conflict.kind = ImportConflictKind::SameRuntime;
 			conflict.guid = descendant;
 			return conflict;
 		}
 	}
+	return conflict;
+}
+
+ImportConflict find_import_conflict(const Package &package, int asset, const as::AssetStorageState &state)
+{
+	ImportConflict conflict = find_guid_conflict(
+		package.asset(asset), [&state](const Orvanta::OGUID &guid) { return state.hasAsset(guid); },
+		[&state](const Orvanta::OGUID &guid) { return state.hasRuntimeOrFile(guid); });
+	if (conflict.kind != ImportConflictKind::None)
+		return conflict;
 
 	QString target = asset_target_path(package, asset);
 	if (!target.isEmpty() && name_is_taken(target))

@@ -44,6 +44,12 @@ void remove_created_files(const Orvanta::Vector<QString> &paths);
 // Removes everything the run created: files first, then folders innermost first.
 void roll_back_import(PackageImporter &importer);
 
+// The GUID tests of the conflict test (own GUID, source runtime, nested runtimes; the first that
+// holds decides) against any set of known GUIDs; kind None when none holds.
+ImportConflict find_guid_conflict(const Package::AssetRecord &record,
+	const std::function<bool(const Orvanta::OGUID &)> &has_asset,
+	const std::function<bool(const Orvanta::OGUID &)> &has_runtime_or_file);
+
 // Where asset `asset` goes in the project: its path below the data folder, resolved; "" when the
 // path is not a safe one under "/data/" or leads outside the data folder.
 QString asset_target_path(const Package &package, int asset);

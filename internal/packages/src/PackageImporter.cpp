@@ -51,6 +51,7 @@ void forget_run(PackageImporter &importer)
 	importer.created_meta_files.clear();
 	importer.created_directories.clear();
 	importer.created_plain_files.clear();
+	importer.imported_guids.clear();
 	importer.plugins = 0;
 }
 

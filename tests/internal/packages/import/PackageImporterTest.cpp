@@ -113,6 +113,38 @@ TEST(PackageImporter, EachAssetIsTestedAgainstTheProjectAndOnlyTheFreeOnesAreWri
 	EXPECT_EQ(after.size(), before.size() + 1 + 2 * expected_files.size());
 }
 
+TEST(PackageImporter, RecordsThatClaimAGUIDTheRunBroughtInAreRefused)
+{
+	ImportFixture f;
+	const Orvanta::OGUID first = new_guid();
+	const Orvanta::OGUID nested = new_guid();
+	auto package = f.package({{"/data/first.txt", first, {}, {nested}, "1", "m1"},
+		{"/data/same_id.txt", first, {}, {}, "2", "m2"}, {"/data/same_source.txt", new_guid(), first, {}, "3", "m3"},
+		{"/data/same_nested.txt", new_guid(), {}, {nested}, "4", "m4"}, {"/data/other.txt", new_guid(), {}, {}, "5", "m5"}});
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(5), {}, &listener, result));
+
+	EXPECT_EQ(QStringList(result.files.begin(), result.files.end()),
+		(QStringList{f.project.path("first.txt"), f.project.path("other.txt")}));
+	EXPECT_FALSE(f.project.exists("same_id.txt"));
+	EXPECT_FALSE(f.project.exists("same_source.txt"));
+	EXPECT_FALSE(f.project.exists("same_nested.txt"));
+	const QString known = " already exists in the Asset System (the project already contains the same asset).";
+	EXPECT_EQ(log.starting("[Package Import]"),
+		(QStringList{"[Package Import] cannot import the asset  \"/data/same_id.txt\" , because its Asset GUID  \"" +
+				guid_text(first) + "\" " + known,
+			"[Package Import] cannot import the asset  \"/data/same_source.txt\" , because its Source Runtime GUID  \"" +
+				guid_text(first) + "\" " + known,
+			"[Package Import] cannot import the asset  \"/data/same_nested.txt\" , because its nested Runtime GUID  \"" +
+				guid_text(nested) +
+				"\"  already exists in the Asset System (the project already contains a run-time file produced by the "
+				"imported asset)."}));
+}
+
 TEST(PackageImporter, NothingChosenSucceedsWithAnEmptyResult)
 {
 	ImportFixture f;
