@@ -48,7 +48,7 @@ void warn_refused(const Package &package, int asset, const ImportConflict &confl
 		break;
 	case ImportConflictKind::ReadOnlyTarget:
 		// A path that leads out of the data folder is told apart from a mount that cannot be written.
-		if (asset_target_path(package, asset).isEmpty())
+		if (asset_path_leaves_data(package, asset))
 			warn_asset_outside_data(path);
 		else
 			qWarning() << "[Package Import] cannot import the asset " << path
@@ -130,7 +130,7 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 	if (!meta_written)
 	{
 		// An asset file without its meta file would be imported afresh under a new GUID.
-		QFile::remove(target);
+		remove_created_files({target});
 		return false;
 	}
 

@@ -86,6 +86,17 @@ QString asset_target_path(const Package &package, int asset)
 	return lies_inside(fs::getDataPath(), target) ? target : QString();
 }
 
+bool asset_path_leaves_data(const Package &package, int asset)
+{
+	if (!package.asset_path_is_safe(asset))
+		return true;
+	const QString data = fs::getDataPath();
+	const QString target = fs::realPath(package.asset(asset).path.mid(Package::data_prefix_length()));
+	// Spelt inside the data folder yet resolved outside it: a link leads out. A path another mount
+	// answers for is that mount's business, not a way out.
+	return QDir::cleanPath(target).startsWith(QDir::cleanPath(data) + QLatin1Char('/')) && !lies_inside(data, target);
+}
+
 QString plain_file_target_path(const Package &package, int file, const QString &project_path)
 {
 	const QString name = package.file_name(file);

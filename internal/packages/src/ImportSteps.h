@@ -53,6 +53,9 @@ ImportConflict find_guid_conflict(const Package::AssetRecord &record,
 // Where asset `asset` goes in the project: its path below the data folder, resolved; "" when the
 // path is not a safe one under "/data/" or leads outside the data folder.
 QString asset_target_path(const Package &package, int asset);
+// Whether asset `asset` is refused because its path leads out of the data folder (an unsafe path or
+// a link), rather than because its target cannot be written.
+bool asset_path_leaves_data(const Package &package, int asset);
 // Where plain file `file` goes below project_path; "" (with one warning) when its name is unsafe or
 // it would land outside the project folder.
 QString plain_file_target_path(const Package &package, int file, const QString &project_path);

@@ -2,6 +2,8 @@
 
 #include "ImportSteps.h"
 
+#include <Orvanta/FileSystem.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -120,6 +122,30 @@ TEST(PackageImportPathSafety, ALinkOnTheWayIsCaughtRightBeforeTheWrite)
 	const QString refusal = "[Package Import] cannot import the asset  \"/data/sub/esc.txt\" , because its path "
 							"leads outside the project's data folder.";
 	EXPECT_EQ(log.lines, (QStringList{refusal, refusal}));
+}
+
+TEST(PackageImportPathSafety, AnAssetOnAReadOnlyMountIsRefusedAsReadOnly)
+{
+	ImportFixture f;
+	QTemporaryDir mounted;
+	ASSERT_TRUE(mounted.isValid());
+	ASSERT_TRUE(Orvanta::FileSystem::mountFolder(
+		mounted.path().toUtf8().constData(), "extra", Orvanta::FileSystemMount::ACCESS_READONLY));
+	auto package = f.package({{"/data/extra/a.txt", new_guid(), {}, {}, "data", "meta"}});
+	EXPECT_EQ(pkg::find_import_conflict(*package, 0, as::AssetStorageState()).kind,
+		pkg::ImportConflictKind::ReadOnlyTarget);
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(1), {}, &listener, result));
+
+	EXPECT_TRUE(result.files.empty());
+	EXPECT_EQ(QDir(mounted.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+	EXPECT_EQ(log.starting("[Package Import]"),
+		QStringList{"[Package Import] cannot import the asset  \"/data/extra/a.txt\" , because the specified target "
+					"mount point is read-only."});
 }
 
 TEST(PackageImportPathSafety, ALinkThatStaysInsideIsFollowed)
