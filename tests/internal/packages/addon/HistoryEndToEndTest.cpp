@@ -1,0 +1,216 @@
+#include "AddonProject.h"
+#include "LogLines.h"
+#include "TempFolder.h"
+#include "TestProject.h"
+
+#include <packages/addon/Items.h>
+#include <packages/addon/Presenter.h>
+#include <packages/addon/Window.h>
+
+#include <zedaraveri/Dialogs.h>
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/NotifyWidget.h>
+#include <zedaraveri/TreeItemView.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/core/TreeModel.h>
+
+#include <Orvanta/Log.h>
+#include <Orvanta/String.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList listed(const core::TreeModel *model)
+{
+	QStringList names;
+	for (int row = 0; row < model->rowCount(); ++row)
+		names << model->index(row, 0).data().toString();
+	names.sort();
+	return names;
+}
+
+void dump(const core::TreeModel *model, const QModelIndex &parent, int depth, QStringList &lines)
+{
+	for (int row = 0; row < model->rowCount(parent); ++row)
+	{
+		const QModelIndex index = model->index(row, 0, parent);
+		lines << QString(depth, QLatin1Char(' ')) + index.data(pkg::addon::PathRole).toString();
+		dump(model, index, depth + 1, lines);
+	}
+}
+
+QStringList tree(const core::TreeModel *model)
+{
+	QStringList lines;
+	dump(model, QModelIndex(), 0, lines);
+	return lines;
+}
+
+QModelIndex rowNamed(const core::TreeModel *model, const QString &name)
+{
+	for (int row = 0; row < model->rowCount(); ++row)
+		if (model->index(row, 0).data().toString() == name)
+			return model->index(row, 0);
+	return {};
+}
+
+NotifyWidget *lastNotification(QWidget *parent)
+{
+	const QList<NotifyWidget *> all = parent->findChildren<NotifyWidget *>();
+	return all.isEmpty() ? nullptr : all.last();
+}
+
+void writePng(const QString &path)
+{
+	QImage image(2, 2, QImage::Format_RGBA8888);
+	image.fill(Qt::gray);
+	ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+} // namespace
+
+namespace
+{
+
+// A project with add-ons A and B sharing an asset and a plain file, add-on C with plug-in libraries,
+// a meta file that is not JSON and one of a later format; the history over it as the editor makes it.
+class AddonHistory : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		writePng(project.path("data/shared/tex.png"));
+		writePng(project.path("data/a/only.png"));
+		project.write("data/shared/readme.txt", 100);
+		project.write("data/a/docs/notes.txt", 200);
+		project.write("data/b/b.txt", 300);
+		assets = std::make_unique<as::AssetManager>();
+		ASSERT_TRUE(initAndWait(*assets, project.dataRoot()));
+		shared = assets->asset(QStringLiteral("shared/tex.png")).guid();
+		only = assets->asset(QStringLiteral("a/only.png")).guid();
+		ASSERT_FALSE(shared.isEmpty());
+		ASSERT_FALSE(only.isEmpty());
+
+		project.writeMeta("A",
+			addonMeta("A", "Add-on A",
+				{fileEntry("data/shared/readme.txt", 100), fileEntry("data/a/docs/notes.txt", 200),
+					fileEntry("data/a/ghost.txt", 999)},
+				{assetEntry("data/shared/tex.png", shared, 10), assetEntry("data/a/only.png", only, 20)},
+				{infoTab("Description", "About", "<a href=\"https://example.com/a\">A's page</a>"),
+					infoTab("License", "Terms", "Free")}));
+		project.writeMeta("B",
+			addonMeta("B", "Add-on B", {fileEntry("data/shared/readme.txt", 100), fileEntry("data/b/b.txt", 300)},
+				{assetEntry("data/shared/tex.png", shared, 10)}));
+		project.writeRaw(".opackages_meta/broken", "{ this is not JSON");
+		QJsonObject later = addonMeta("later", "Later", {});
+		later["version"] = 2;
+		project.writeMeta("later", later);
+	}
+
+	void TearDown() override
+	{
+		presenter.reset();
+		if (assets)
+			assets->shutdown();
+	}
+
+	pkg::addon::Window *open()
+	{
+		if (!presenter)
+			presenter = std::make_unique<pkg::addon::Presenter>(assets.get(), nullptr, &mainWindow, nullptr, &settings);
+		presenter->show_window();
+		return presenter->window();
+	}
+
+	void select(const QString &name)
+	{
+		presenter->window()->list_view()->setCurrentIndex(rowNamed(presenter->list_model(), name));
+	}
+
+	AddonProject project;
+	TempFolder settingsFolder;
+	EditorSettings settings{settingsFolder.file("Editor.ini")};
+	QMainWindow mainWindow;
+	std::unique_ptr<as::AssetManager> assets;
+	std::unique_ptr<pkg::addon::Presenter> presenter;
+	Orvanta::OGUID shared;
+	Orvanta::OGUID only;
+	// Every question answered "Yes".
+	Dialogs::Override yes{[] {
+		Dialogs::Functions answers;
+		answers.message = [](const Dialogs::Message &) { return 0; };
+		return answers;
+	}()};
+};
+
+TEST_F(AddonHistory, ListsShowsDeletesKeepingWhatIsSharedAndUnlinks)
+{
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	pkg::addon::Window *window = open();
+	ASSERT_NE(window, nullptr);
+	EXPECT_EQ(listed(presenter->list_model()), (QStringList{"Add-on A", "Add-on B"}));
+	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't load opackage meta file " +
+				  project.path(".opackages_meta/broken")),
+		1);
+	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't read opackage meta file " +
+				  project.path(".opackages_meta/later")),
+		1);
+
+	select("Add-on A");
+	EXPECT_EQ(tree(presenter->file_model()),
+		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.txt", " data/a/",
+			"  data/a/docs/", "   data/a/docs/notes.txt", "  data/a/only.png"}));
+	EXPECT_EQ(window->size_label()->text(),
+		QStringLiteral("Assets and Files Size: %1").arg(Orvanta::String::memory(330).get()));
+	ASSERT_EQ(window->tabs()->count(), 3);
+	EXPECT_EQ(window->tabs()->tabText(1), "Description");
+	EXPECT_EQ(window->tabs()->tabText(2), "License");
+
+	window->delete_button()->click();
+	NotifyWidget *notification = lastNotification(window);
+	ASSERT_NE(notification, nullptr);
+	EXPECT_EQ(notification->type(), 2);
+	EXPECT_EQ(notification->title(), "Not all files have been deleted");
+	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't remove asset " + project.path("data/shared/tex.png") +
+				  ". The asset is used by another add-on."),
+		1);
+	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't remove file " +
+				  project.path("data/shared/readme.txt") + ". The file is used by another add-on."),
+		1);
+	EXPECT_TRUE(project.exists("data/shared/tex.png"));
+	EXPECT_TRUE(project.exists("data/shared/readme.txt"));
+	EXPECT_FALSE(project.exists("data/a/only.png"));
+	EXPECT_FALSE(project.exists("data/a/docs/notes.txt"));
+	EXPECT_FALSE(project.exists("data/a"));
+	EXPECT_FALSE(project.exists(".opackages_meta/A"));
+	EXPECT_EQ(listed(presenter->list_model()), QStringList{"Add-on B"});
+
+	select("Add-on B");
+	EXPECT_EQ(tree(presenter->file_model()),
+		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.txt", " data/b/",
+			"  data/b/b.txt"}));
+
+	window->unlink_button()->click();
+	notification = lastNotification(window);
+	ASSERT_NE(notification, nullptr);
+	EXPECT_EQ(notification->title(), "Add-on unlinked successfully");
+	EXPECT_TRUE(project.exists("data/b/b.txt"));
+	EXPECT_TRUE(project.exists("data/shared/tex.png"));
+	EXPECT_FALSE(project.exists(".opackages_meta/B"));
+
+	window->close();
+	ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->window() == nullptr; }));
+	open();
+	EXPECT_TRUE(listed(presenter->list_model()).isEmpty());
+}
+
+} // namespace
