@@ -129,6 +129,9 @@ TEST(AddonManagerScan, DamagedMetaFilesAreLoggedAndSkipped)
 	v2["version"] = 2;
 	const QString version2 = p.writeMeta("v2", v2);
 	const QString traversal = p.writeMeta("traversal", addonMeta("../x", {}, {}));
+	QByteArray latin1 = QJsonDocument(addonMeta("latin1", {}, {})).toJson();
+	latin1.replace("latin1 add-on", "Caf\xe9 add-on");
+	const QString notUtf8 = p.write(".opackages_meta/latin1", latin1);
 	p.writeMeta("sub/c", addonMeta("c", {}, {}));
 	p.writeMeta("b", addonMeta("b", {}, {}));
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
@@ -142,6 +145,7 @@ TEST(AddonManagerScan, DamagedMetaFilesAreLoggedAndSkipped)
 	EXPECT_EQ(ids, (QStringList{"a", "b"}));
 	const QStringList expected = {
 		"addon::Manager: can't load opackage meta file " + notJson + ".\n",
+		"addon::Manager: can't load opackage meta file " + notUtf8 + ".\n",
 		"addon::Manager: can't read opackage meta file " + version2 + ".\n",
 		"addon::Manager: wrong meta version 2..\n",
 		"addon::Manager: can't read opackage meta file " + traversal + ".\n",
