@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -175,6 +178,23 @@ TEST(AddonManagerScan, ReadOnlyQuestionOnlyForPresentAssets)
 	addon::Manager manager = managerOf(p);
 	EXPECT_FALSE(manager.has_read_only_asset("a"));
 	EXPECT_FALSE(manager.has_read_only_asset("no_such_addon"));
+}
+
+TEST(AddonManagerScan, AssetInAFolderWithoutWriteAccessMakesTheAddonReadOnly)
+{
+	if (::geteuid() == 0)
+		GTEST_SKIP() << "permissions do not stop the superuser";
+	AddonProject p;
+	p.project.writePng("shared/a.png", 2, 2, Qt::gray);
+	p.write("readme.txt");
+	ASSERT_EQ(::chmod(p.project.path("shared").toUtf8().constData(), 0555), 0);
+	const QString guid = guidOf(p, "shared/a.png");
+	p.writeMeta("a", addonMeta("a", {assetEntry("data/shared/a.png", guid)}, {"readme.txt"}));
+	p.writeMeta("files_only", addonMeta("files_only", {}, {"readme.txt"}));
+	addon::Manager manager = managerOf(p);
+	EXPECT_TRUE(manager.has_read_only_asset("a"));
+	EXPECT_FALSE(manager.has_read_only_asset("files_only"));
+	::chmod(p.project.path("shared").toUtf8().constData(), 0755);
 }
 
 } // namespace
