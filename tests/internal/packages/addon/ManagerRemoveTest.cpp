@@ -5,6 +5,7 @@
 #include <packages/addon/Manager.h>
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetOperationChecker.h>
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,44 @@ TEST(AddonManagerRemove, AbsentEntriesAreSkippedAndEmptiedFoldersPrunedLongestFi
 	// The meta's "notes" neighbour is read as a meta file by the scan; nothing else is reported.
 	EXPECT_EQ(warnings.lines(),
 		QStringList{"addon::Manager: can't load opackage meta file " + p.path(".opackages_meta/notes") + ".\n"});
+}
+
+// Forbids removing one asset, as a scene that uses it would.
+class ForbidRemoval : public as::AssetOperationChecker
+{
+public:
+	explicit ForbidRemoval(const Orvanta::OGUID &guid) : guid_(guid) {}
+	Orvanta::Vector<as::MessageInfo> checkRemove(const as::AssetManager &, const Orvanta::Vector<Orvanta::OGUID> &guids,
+		const Orvanta::Vector<QString> &) const override
+	{
+		Orvanta::Vector<as::MessageInfo> messages;
+		if (guids.contains(guid_))
+			messages.append(as::MessageInfo{as::MessageInfo::LEVEL_FORBIDDEN, QStringLiteral("in use")});
+		return messages;
+	}
+
+private:
+	Orvanta::OGUID guid_;
+};
+
+TEST(AddonManagerRemove, RefusedAssetRemovalIsReportedAndTheRestGoes)
+{
+	AddonProject p;
+	p.project.writePng("kept/k.png", 2, 2, Qt::red);
+	p.write("docs/a.txt");
+	const as::Asset kept = p.assets().asset(QStringLiteral("kept/k.png"));
+	p.writeMeta("A", addonMeta("A", {assetEntry("k", guidOf(p, "kept/k.png"))}, {"docs/a.txt"}));
+	ForbidRemoval checker(kept.guid());
+	p.assets().addOperationChecker(&checker);
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	addon::Manager manager = managerOf(p);
+
+	EXPECT_EQ(manager.remove("A"), 1);
+	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't remove asset " + kept.path() + ".\n"), 1);
+	EXPECT_TRUE(p.exists("data/kept/k.png"));
+	EXPECT_FALSE(p.exists("docs"));
+	EXPECT_FALSE(p.exists(".opackages_meta/A"));
+	p.assets().removeOperationChecker(&checker);
 }
 
 TEST(AddonManagerRemove, DataFolderStaysWhenItsLastFileGoes)
