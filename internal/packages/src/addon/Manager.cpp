@@ -41,7 +41,7 @@ Orvanta::Vector<Meta> Manager::scan()
 bool Manager::load_meta(const char *path, Meta &meta)
 {
 	QFile file(QString::fromUtf8(path));
-	QJsonParseError parsed;
+	QJsonParseError parsed{};
 	const QJsonDocument document =
 		file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parsed) : QJsonDocument();
 	if (!file.isOpen() || parsed.error != QJsonParseError::NoError)
