@@ -8,7 +8,6 @@
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
 
-#include <QHash>
 #include <QString>
 
 #include <algorithm>
