@@ -1,25 +1,24 @@
 #include "AddonProject.h"
 
-#include <Orvanta/FileSystem.h>
+#include <zedaraveri/as/AssetManager.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <gtest/gtest.h>
+
 namespace
 {
-const QString zeroSum = QString(64, QLatin1Char('0'));
-}
 
-AddonProject::AddonProject()
-	: root_(folder_.path() + QLatin1Char('/'))
-{
-	writeRaw(QStringLiteral("data/.keep"), {});
-	Orvanta::FileSystem::setDataPath(dataRoot().toUtf8().constData());
-}
+const char *const SUM = "00000001000000020000000300000004000000050000000600000007000000aa";
 
-AddonProject::~AddonProject()
+} // namespace
+
+QString AddonProject::root() const
 {
-	Orvanta::FileSystem::setDataPath("");
+	return QDir::cleanPath(project.root() + QStringLiteral("..")) + QLatin1Char('/');
 }
 
 bool AddonProject::exists(const QString &relative) const
@@ -27,41 +26,47 @@ bool AddonProject::exists(const QString &relative) const
 	return QFileInfo::exists(path(relative));
 }
 
-QString AddonProject::write(const QString &relative, int size) const
+QString AddonProject::write(const QString &relative, const QByteArray &content) const
 {
-	return writeRaw(relative, QByteArray(size, 'x'));
+	const QString file = path(relative);
+	QDir().mkpath(QFileInfo(file).absolutePath());
+	QFile out(file);
+	EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(content) == content.size()) << file.toStdString();
+	return file;
 }
 
-QString AddonProject::writeRaw(const QString &relative, const QByteArray &content) const
+QString AddonProject::writeMeta(const QString &name, const QJsonObject &meta) const
 {
-	return folder_.write(relative, content);
+	return write(QStringLiteral(".opackages_meta/") + name, QJsonDocument(meta).toJson());
 }
 
-QString AddonProject::writeMeta(const QString &file, const QJsonObject &meta) const
+as::AssetManager &AddonProject::assets()
 {
-	return writeRaw(QStringLiteral(".opackages_meta/") + file, QJsonDocument(meta).toJson());
+	if (!assets_)
+		assets_ = project.open();
+	return *assets_;
 }
 
-QJsonObject addonMeta(const QString &storeId, const QString &name, const QJsonArray &files,
-	const QJsonArray &assets, const QJsonArray &tabs)
+QJsonObject addonMeta(const QString &store_id, const QJsonArray &assets, const QStringList &files)
 {
-	return QJsonObject{{"version", 1}, {"store_id", storeId}, {"addon_name", name}, {"tabs", tabs},
-		{"assets", assets}, {"files", files}};
+	QJsonArray plain;
+	for (const QString &file : files)
+		plain.append(QJsonObject{{"path", file}, {"size", 7}, {"hashsum_file", SUM}});
+	return QJsonObject{{"version", 1}, {"store_id", store_id}, {"addon_name", store_id + " add-on"},
+		{"tabs", QJsonArray()}, {"assets", assets}, {"files", plain}};
 }
 
-QJsonObject fileEntry(const QString &path, int size)
+QJsonObject assetEntry(const QString &path, const QString &guid)
 {
-	return QJsonObject{{"path", path}, {"size", size}, {"hashsum_file", zeroSum}};
+	return QJsonObject{{"path", path}, {"guid", guid}, {"size", 3}, {"hashsum_file", SUM}, {"hashsum_meta", SUM}};
 }
 
-QJsonObject assetEntry(const QString &path, const Orvanta::OGUID &guid, int size)
+addon::Manager managerOf(AddonProject &project)
 {
-	return QJsonObject{{"path", path}, {"guid", QString::fromUtf8(guid.makeString().get())}, {"size", size},
-		{"hashsum_file", zeroSum}, {"hashsum_meta", zeroSum}};
+	return addon::Manager(project.root().toUtf8().constData(), &project.assets());
 }
 
-QJsonObject infoTab(const QString &title, const QString &fieldTitle, const QString &text)
+QString guidOf(AddonProject &project, const QString &dataPath)
 {
-	return QJsonObject{
-		{"title", title}, {"fields", QJsonArray{QJsonObject{{"title", fieldTitle}, {"text", text}}}}};
+	return QString::fromUtf8(project.assets().asset(dataPath).guid().makeString().get());
 }

@@ -1,43 +1,43 @@
 #pragma once
 
-#include "TempFolder.h"
+#include "TestProject.h"
 
-#include <Orvanta/OGUID.h>
+#include <packages/addon/Manager.h>
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
-// A project folder ("<tmp>/" with "data/") that the engine's file system takes as the current
-// project while the object lives, with helpers to write add-on meta files into ".opackages_meta/".
+#include <memory>
+
+// A project folder (its data folder from TestProject) with add-on meta files in ".opackages_meta"
+// and an asset manager over it, opened on demand.
 class AddonProject
 {
 public:
-	AddonProject();
-	~AddonProject();
-	AddonProject(const AddonProject &) = delete;
-	AddonProject &operator=(const AddonProject &) = delete;
-
-	// Absolute, ending with '/'.
-	QString root() const { return root_; }
-	QString dataRoot() const { return root_ + QStringLiteral("data/"); }
-	QString path(const QString &relative) const { return root_ + relative; }
+	// The project root, ending with '/'; TestProject's folder, with "data/" inside it.
+	QString root() const;
+	QString path(const QString &relative) const { return root() + relative; }
 	bool exists(const QString &relative) const;
-	// A file of that many bytes (relative to the project root).
-	QString write(const QString &relative, int size = 4) const;
-	QString writeRaw(const QString &relative, const QByteArray &content) const;
-	// ".opackages_meta/<file>".
-	QString writeMeta(const QString &file, const QJsonObject &meta) const;
+	// Writes a file under the project root (creating its folders); returns its absolute path.
+	QString write(const QString &relative, const QByteArray &content = "content") const;
+	// Writes ".opackages_meta/<name>".
+	QString writeMeta(const QString &name, const QJsonObject &meta) const;
+
+	// The asset manager, opened on the first call (so files written before it are scanned).
+	as::AssetManager &assets();
+
+	TestProject project;
 
 private:
-	TempFolder folder_;
-	QString root_;
+	std::unique_ptr<as::AssetManager> assets_;
 };
 
-// One meta record of the current format.
-QJsonObject addonMeta(const QString &storeId, const QString &name, const QJsonArray &files,
-	const QJsonArray &assets = {}, const QJsonArray &tabs = {});
-QJsonObject fileEntry(const QString &path, int size);
-QJsonObject assetEntry(const QString &path, const Orvanta::OGUID &guid, int size);
-// A tab of one titled text.
-QJsonObject infoTab(const QString &title, const QString &fieldTitle, const QString &text);
+// A version 1 meta record with those assets (each a path and a GUID text) and plain files.
+QJsonObject addonMeta(const QString &store_id, const QJsonArray &assets, const QStringList &files);
+QJsonObject assetEntry(const QString &path, const QString &guid);
+
+// The add-on manager over the project and its asset manager.
+addon::Manager managerOf(AddonProject &project);
+// The GUID text of an asset of the data folder.
+QString guidOf(AddonProject &project, const QString &dataPath);

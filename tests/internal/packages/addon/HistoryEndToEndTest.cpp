@@ -1,4 +1,5 @@
 #include "AddonProject.h"
+#include "HistoryMeta.h"
 #include "LogLines.h"
 #include "TempFolder.h"
 #include "TestProject.h"
@@ -17,7 +18,6 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/String.h>
 
-#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -69,13 +69,6 @@ NotifyWidget *lastNotification(QWidget *parent)
 	return all.isEmpty() ? nullptr : all.last();
 }
 
-void writePng(const QString &path)
-{
-	QImage image(2, 2, QImage::Format_RGBA8888);
-	image.fill(Qt::gray);
-	ASSERT_TRUE(image.save(path, "PNG"));
-}
-
 } // namespace
 
 namespace
@@ -88,45 +81,38 @@ class AddonHistory : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		writePng(project.path("data/shared/tex.png"));
-		writePng(project.path("data/a/only.png"));
-		project.write("data/shared/readme.txt", 100);
-		project.write("data/a/docs/notes.txt", 200);
-		project.write("data/b/b.txt", 300);
-		assets = std::make_unique<as::AssetManager>();
-		ASSERT_TRUE(initAndWait(*assets, project.dataRoot()));
-		shared = assets->asset(QStringLiteral("shared/tex.png")).guid();
-		only = assets->asset(QStringLiteral("a/only.png")).guid();
+		project.project.writePng("shared/tex.png", 2, 2, Qt::gray);
+		project.project.writePng("a/only.png", 2, 2, Qt::gray);
+		project.write("data/shared/readme.txt", QByteArray(100, 'x'));
+		project.write("data/a/docs/notes.txt", QByteArray(200, 'x'));
+		project.write("data/b/b.txt", QByteArray(300, 'x'));
+		shared = project.assets().asset(QStringLiteral("shared/tex.png")).guid();
+		only = project.assets().asset(QStringLiteral("a/only.png")).guid();
 		ASSERT_FALSE(shared.isEmpty());
 		ASSERT_FALSE(only.isEmpty());
 
 		project.writeMeta("A",
-			addonMeta("A", "Add-on A",
-				{fileEntry("data/shared/readme.txt", 100), fileEntry("data/a/docs/notes.txt", 200),
-					fileEntry("data/a/ghost.txt", 999)},
-				{assetEntry("data/shared/tex.png", shared, 10), assetEntry("data/a/only.png", only, 20)},
+			addonRecord("A", "Add-on A",
+				{sizedFile("data/shared/readme.txt", 100), sizedFile("data/a/docs/notes.txt", 200),
+					sizedFile("data/a/ghost.txt", 999)},
+				{sizedAsset("data/shared/tex.png", shared, 10), sizedAsset("data/a/only.png", only, 20)},
 				{infoTab("Description", "About", "<a href=\"https://example.com/a\">A's page</a>"),
 					infoTab("License", "Terms", "Free")}));
 		project.writeMeta("B",
-			addonMeta("B", "Add-on B", {fileEntry("data/shared/readme.txt", 100), fileEntry("data/b/b.txt", 300)},
-				{assetEntry("data/shared/tex.png", shared, 10)}));
-		project.writeRaw(".opackages_meta/broken", "{ this is not JSON");
-		QJsonObject later = addonMeta("later", "Later", {});
+			addonRecord("B", "Add-on B", {sizedFile("data/shared/readme.txt", 100), sizedFile("data/b/b.txt", 300)},
+				{sizedAsset("data/shared/tex.png", shared, 10)}));
+		project.write(".opackages_meta/broken", "{ this is not JSON");
+		QJsonObject later = addonRecord("later", "Later", {});
 		later["version"] = 2;
 		project.writeMeta("later", later);
 	}
 
-	void TearDown() override
-	{
-		presenter.reset();
-		if (assets)
-			assets->shutdown();
-	}
+	void TearDown() override { presenter.reset(); }
 
 	pkg::addon::Window *open()
 	{
 		if (!presenter)
-			presenter = std::make_unique<pkg::addon::Presenter>(assets.get(), nullptr, &mainWindow, nullptr, &settings);
+			presenter = std::make_unique<pkg::addon::Presenter>(&project.assets(), nullptr, &mainWindow, nullptr, &settings);
 		presenter->show_window();
 		return presenter->window();
 	}
@@ -137,10 +123,10 @@ protected:
 	}
 
 	AddonProject project;
+	CurrentProject current{project.project.root()};
 	TempFolder settingsFolder;
 	EditorSettings settings{settingsFolder.file("Editor.ini")};
 	QMainWindow mainWindow;
-	std::unique_ptr<as::AssetManager> assets;
 	std::unique_ptr<pkg::addon::Presenter> presenter;
 	Orvanta::OGUID shared;
 	Orvanta::OGUID only;

@@ -1,4 +1,5 @@
 #include "AddonProject.h"
+#include "HistoryMeta.h"
 #include "TempFolder.h"
 #include "TraceRecording.h"
 
@@ -43,6 +44,7 @@ namespace
 struct History
 {
 	AddonProject project;
+	CurrentProject current{project.project.root()};
 	TempFolder settingsFolder;
 	EditorSettings settings{settingsFolder.file("Editor.ini")};
 	QMainWindow mainWindow;
@@ -135,8 +137,8 @@ TEST(AddonPresenter, KeepsItsTraceLinesAndHasNoParent)
 TEST(AddonPresenter, OpeningTwiceReadsTheMetaFilesOnceAndReopeningReadsThemAgain)
 {
 	History history;
-	history.project.writeMeta("A", addonMeta("A", "Add-on A", {}));
-	history.project.writeMeta("B", addonMeta("B", "Add-on B", {}));
+	history.project.writeMeta("A", addonRecord("A", "Add-on A", {}));
+	history.project.writeMeta("B", addonRecord("B", "Add-on B", {}));
 	history.open();
 	pkg::addon::Window *first = history.window();
 	ASSERT_NE(first, nullptr);
@@ -145,7 +147,7 @@ TEST(AddonPresenter, OpeningTwiceReadsTheMetaFilesOnceAndReopeningReadsThemAgain
 	rows.sort();
 	EXPECT_EQ(rows, (QStringList{"A", "B"}));
 
-	history.project.writeMeta("C", addonMeta("C", "Add-on C", {}));
+	history.project.writeMeta("C", addonRecord("C", "Add-on C", {}));
 	history.open();
 	EXPECT_EQ(history.window(), first);
 	EXPECT_EQ(history.rows().size(), 2);
@@ -199,9 +201,9 @@ TEST(AddonPresenter, TheHierarchyShowsSubfoldersFirstAndCountsOnlyPresentEntries
 	history.project.write("a/d.txt");
 	history.project.write("top.txt");
 	history.project.writeMeta("A",
-		addonMeta("A", "Add-on A",
-			{fileEntry("a/d.txt", 20), fileEntry("gone/x.txt", 1000), fileEntry("a/b/c.txt", 10),
-				fileEntry("top.txt", 30), fileEntry("a/e/missing.txt", 5000)},
+		addonRecord("A", "Add-on A",
+			{sizedFile("a/d.txt", 20), sizedFile("gone/x.txt", 1000), sizedFile("a/b/c.txt", 10),
+				sizedFile("top.txt", 30), sizedFile("a/e/missing.txt", 5000)},
 			{}, {infoTab("About", "Author", "<a href=\"https://example.com\">someone</a>")}));
 	history.open();
 	history.presenter->on_selection_changed(history.row("A"));
@@ -224,10 +226,10 @@ TEST(AddonPresenter, SizesAddUpBeyondThirtyTwoBits)
 	QJsonArray files;
 	for (const QString &name : {"a.bin", "b.bin", "c.bin"})
 	{
-		history.project.write(name, 1);
-		files.append(fileEntry(name, 2000000000));
+		history.project.write(name, "x");
+		files.append(sizedFile(name, 2000000000));
 	}
-	history.project.writeMeta("big", addonMeta("big", "Big", files));
+	history.project.writeMeta("big", addonRecord("big", "Big", files));
 	history.open();
 	history.presenter->on_selection_changed(history.row("big"));
 	EXPECT_EQ(history.window()->size_label()->text(), sizeText(6000000000LL));
@@ -241,10 +243,10 @@ TEST(AddonPresenter, ThousandsOfEntriesAreAllShownUnderTheirFolders)
 		for (int file = 0; file < 100; ++file)
 		{
 			const QString path = QStringLiteral("data/f%1/file%2.txt").arg(folder).arg(file);
-			history.project.write(path, 1);
-			files.append(fileEntry(path, 3));
+			history.project.write(path, "x");
+			files.append(sizedFile(path, 3));
 		}
-	history.project.writeMeta("many", addonMeta("many", "Many", files));
+	history.project.writeMeta("many", addonRecord("many", "Many", files));
 	history.open();
 	history.presenter->on_selection_changed(history.row("many"));
 
@@ -289,11 +291,11 @@ TEST(AddonPresenter, EachResultHasItsNotificationAndDropsTheRowOnlyWhenSomething
 		history.project.write("data/own.txt");
 		history.project.write("data/shared.txt");
 		history.project.write("data/vanished.txt");
-		history.project.writeMeta("own", addonMeta("own", "Own", {fileEntry("data/own.txt", 4)}));
-		history.project.writeMeta("shared", addonMeta("shared", "Shared", {fileEntry("data/shared.txt", 4)}));
-		history.project.writeMeta("other", addonMeta("other", "Other", {fileEntry("data/shared.txt", 4)}));
+		history.project.writeMeta("own", addonRecord("own", "Own", {sizedFile("data/own.txt", 4)}));
+		history.project.writeMeta("shared", addonRecord("shared", "Shared", {sizedFile("data/shared.txt", 4)}));
+		history.project.writeMeta("other", addonRecord("other", "Other", {sizedFile("data/shared.txt", 4)}));
 		const QString vanishing =
-			history.project.writeMeta("vanished", addonMeta("vanished", "Vanished", {fileEntry("data/vanished.txt", 4)}));
+			history.project.writeMeta("vanished", addonRecord("vanished", "Vanished", {sizedFile("data/vanished.txt", 4)}));
 		history.open();
 		ASSERT_TRUE(QFile::remove(vanishing));
 
@@ -334,8 +336,8 @@ TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
 	History history;
 	history.project.write("data/first.txt");
 	history.project.write("data/second.txt");
-	history.project.writeMeta("dup1", addonMeta("dup", "First", {fileEntry("data/first.txt", 4)}));
-	history.project.writeMeta("dup2", addonMeta("dup", "Second", {fileEntry("data/second.txt", 4)}));
+	history.project.writeMeta("dup1", addonRecord("dup", "First", {sizedFile("data/first.txt", 4)}));
+	history.project.writeMeta("dup2", addonRecord("dup", "Second", {sizedFile("data/second.txt", 4)}));
 	history.open();
 	ASSERT_EQ(history.rows(), (QStringList{"dup", "dup"}));
 	const QString firstName = history.presenter->list_model()->index(0, 0).data().toString();
@@ -368,9 +370,9 @@ TEST(AddonPresenter, DroppingTheShownAddonClearsItsFilesTabsAndSize)
 		history.project.write("data/a.txt");
 		history.project.write("data/b.txt");
 		history.project.writeMeta("A",
-			addonMeta("A", "Add-on A", {fileEntry("data/a.txt", 4)}, {}, {infoTab("About A", "Author", "me")}));
+			addonRecord("A", "Add-on A", {sizedFile("data/a.txt", 4)}, {}, {infoTab("About A", "Author", "me")}));
 		history.project.writeMeta("B",
-			addonMeta("B", "Add-on B", {fileEntry("data/b.txt", 4)}, {}, {infoTab("About B", "Author", "you")}));
+			addonRecord("B", "Add-on B", {sizedFile("data/b.txt", 4)}, {}, {infoTab("About B", "Author", "you")}));
 		history.open();
 		history.presenter->on_selection_changed(history.row(c.shown));
 		ASSERT_FALSE(history.tree().isEmpty());
