@@ -34,6 +34,8 @@ Window::Window(core::TreeModel *list_model, core::TreeModel *file_model, QWidget
 	list_view_->setSelectionMode(QAbstractItemView::SingleSelection);
 	connect(list_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
 		[this](const QModelIndex &current, const QModelIndex &) { on_current_changed(current); });
+	// A reset drops the current row without telling: the buttons must not act on a row that is gone.
+	connect(list_model, &QAbstractItemModel::modelReset, this, [this] { on_current_changed(QModelIndex()); });
 
 	file_view_->setModel(file_model);
 	file_view_->setItemDelegate(delegate_);

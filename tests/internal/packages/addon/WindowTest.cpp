@@ -161,6 +161,15 @@ TEST(AddonWindow, TheCurrentAddonEnablesTheButtonsAndIsReported)
 	EXPECT_FALSE(selected.last().at(0).toModelIndex().isValid());
 	EXPECT_FALSE(w.unlink_button()->isEnabled());
 	EXPECT_FALSE(w.delete_button()->isEnabled());
+
+	// The list emptied as a whole: no current row is left to unlink or delete.
+	w.list_view()->setCurrentIndex(f.list.index(0, 0));
+	ASSERT_EQ(selected.count(), 3);
+	f.list.clear();
+	ASSERT_EQ(selected.count(), 4);
+	EXPECT_FALSE(selected.last().at(0).toModelIndex().isValid());
+	EXPECT_FALSE(w.unlink_button()->isEnabled());
+	EXPECT_FALSE(w.delete_button()->isEnabled());
 }
 
 TEST(AddonWindow, UnlinkAndDeleteHappenOnlyAfterYes)
