@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
