@@ -1,6 +1,7 @@
 #include "ExportWindowFixture.h"
 
 #include "LogLines.h"
+#include "PackageTreeTesting.h"
 
 #include <zedaraveri/ClickableLabel.h>
 #include <zedaraveri/Dialogs.h>
@@ -112,26 +113,7 @@ protected:
 
 	std::vector<CreatedPackage> created;
 
-	// Picks an entry of the tree's context menu as the user would.
-	void pickFromContextMenu(const QString &entry)
-	{
-		bool picked = false;
-		QTimer::singleShot(0, window.get(), [&] {
-			auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-			ASSERT_NE(menu, nullptr);
-			for (QAction *action : menu->actions())
-			{
-				if (action->text() == entry)
-				{
-					action->trigger();
-					picked = true;
-				}
-			}
-			menu->close();
-		});
-		emit window->view()->customContextMenuRequested(QPoint(2, 2));
-		EXPECT_TRUE(picked) << entry.toStdString();
-	}
+	void pickFromContextMenu(const QString &entry) { ::pickFromContextMenu(window->view(), entry); }
 };
 
 TEST_F(ExportPackageWindowTest, ExportNeedsAUsedRowWithBytes)

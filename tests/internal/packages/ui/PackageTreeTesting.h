@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QModelIndex>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractItemModel;
+class QTreeView;
+class TestProject;
+
+// Helpers of the package windows' tests (export and import).
+
+// The project folder (the data folder's parent) with a relative path appended.
+QString projectPathOf(const TestProject &project, const QString &relative);
+// A plain file of the project, folders made as needed; returns its absolute path.
+QString writeProjectFile(const TestProject &project, const QString &relative, const QByteArray &content);
+
+// The row whose PathRole is path; invalid when there is none.
+QModelIndex rowWithPath(const QAbstractItemModel &model, const QString &path);
+
+// One line per row: two spaces a level, the base name ("/" after a folder), then what marks adds.
+std::vector<std::string> dumpTree(
+	const QAbstractItemModel &model, const std::function<QString(const QModelIndex &index)> &marks);
+
+// Picks an entry of the tree's context menu as the user would.
+void pickFromContextMenu(QTreeView *view, const QString &entry);
