@@ -5,6 +5,11 @@
 #include "QtMessages.h"
 
 #include <zedaraveri/ClickableLabel.h>
+#include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/as_ui/DirIconStorage.h>
+#include <zedaraveri/as_ui/Model.h>
+#include <zedaraveri/as_ui/Presenter.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/core/TreeModel.h>
 #include <zedaraveri/selection/Selection.h>
@@ -373,6 +378,45 @@ TEST_F(ImportPackageWindowTest, ChoosingARowSelectsTheProjectsAssetInTheEditor)
 	window->view()->setCurrentIndex(rowOf("/data/other.png"));
 	window->view()->setCurrentIndex(rowOf("/data/textures"));
 	EXPECT_EQ(selected(), (Orvanta::Vector<Orvanta::OGUID>{second}));
+}
+
+TEST_F(ImportPackageWindowTest, RowsShowTheBrowsersFolderIconsAndTypedIconsOfTheirFiles)
+{
+	Thumbnails typed;
+	as::DirIconStorage dirIcons;
+	as::Presenter browsers(assets.get(), &typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
+	browsers.init(nullptr, nullptr, &dirIcons);
+	depr::g.assetPresenter = &browsers;
+	open({{"/data/textures/new/a.png", A}, {"/data/other/b.mat", B}}, {{"docs/readme.txt"}});
+	window.reset();
+	window = std::make_unique<pkg::ImportPackageWindow>(assets.get(), &typed, package.get(), "icons");
+	const auto picture = [](const QVariant &icon) { return icon.value<QIcon>().pixmap(16, 16).toImage(); };
+	const QModelIndex textures = browsers.getModel()->indexByPath(projectPath("data/textures"));
+	ASSERT_TRUE(textures.isValid());
+	const QImage browserFolder = picture(textures.data(Qt::DecorationRole));
+	ASSERT_FALSE(browserFolder.isNull());
+
+	struct Case
+	{
+		const char *row;
+		QImage icon;
+	};
+	const Case cases[] = {
+		// A folder the project has shows the browser's icon; one it lacks takes its parent's.
+		{"/data/textures", browserFolder},
+		{"/data/textures/new", browserFolder},
+		{"/data/textures/new/a.png", picture(typed.getTypedIcon("png"))},
+		{"/data/other/b.mat", picture(typed.getTypedIcon("mat"))},
+		{"docs", picture(QIcon(QStringLiteral(":/images/assets/folder_coral.png")))},
+		{"docs/readme.txt", QImage()},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.row);
+		EXPECT_EQ(picture(rowOf(c.row).data(Qt::DecorationRole)), c.icon);
+	}
+	window.reset();
+	depr::g.assetPresenter = nullptr;
 }
 
 TEST_F(ImportPackageWindowTest, ExpandAndCollapseAllComeFromTheContextMenu)
