@@ -8,6 +8,7 @@
 // Milliseconds, median of the runs: loading the package, building the window, then with forced
 // dependencies on, the user's click that unchecks the asset folder and the one that checks it again.
 
+#include "BenchTiming.h"
 #include "OpenProject.h"
 
 #include <packages/Package.h>
@@ -15,15 +16,12 @@
 
 #include <zedaraveri/core/TreeModel.h>
 
-
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -31,21 +29,6 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double milliseconds(const std::function<void()> &work)
-{
-	const Clock::time_point start = Clock::now();
-	work();
-	return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-	std::sort(values.begin(), values.end());
-	return values[values.size() / 2];
-}
 
 Orvanta::OGUID guidOf(int asset)
 {
