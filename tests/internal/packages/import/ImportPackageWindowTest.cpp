@@ -5,11 +5,7 @@
 #include "QtMessages.h"
 
 #include <zedaraveri/ClickableLabel.h>
-#include <zedaraveri/Thumbnails.h>
-#include <zedaraveri/as_ui/DirIconStorage.h>
 #include <zedaraveri/as_ui/Model.h>
-#include <zedaraveri/as_ui/Presenter.h>
-#include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/core/TreeModel.h>
 #include <zedaraveri/selection/Selection.h>
@@ -382,11 +378,9 @@ TEST_F(ImportPackageWindowTest, ChoosingARowSelectsTheProjectsAssetInTheEditor)
 
 TEST_F(ImportPackageWindowTest, RowsShowTheBrowsersFolderIconsAndTypedIconsOfTheirFiles)
 {
-	Thumbnails typed;
-	as::DirIconStorage dirIcons;
-	as::Presenter browsers(assets.get(), &typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
-	browsers.init(nullptr, nullptr, &dirIcons);
-	depr::g.assetPresenter = &browsers;
+	AssetBrowserForIcons icons(assets.get());
+	Thumbnails &typed = icons.thumbnails;
+	as::Presenter &browsers = icons.browser;
 	open({{"/data/textures/new/a.png", A}, {"/data/other/b.mat", B}}, {{"docs/readme.txt"}});
 	window.reset();
 	window = std::make_unique<pkg::ImportPackageWindow>(assets.get(), &typed, package.get(), "icons");
@@ -415,8 +409,8 @@ TEST_F(ImportPackageWindowTest, RowsShowTheBrowsersFolderIconsAndTypedIconsOfThe
 		SCOPED_TRACE(c.row);
 		EXPECT_EQ(picture(rowOf(c.row).data(Qt::DecorationRole)), c.icon);
 	}
+	// The rows ask the browser for their icons until they go.
 	window.reset();
-	depr::g.assetPresenter = nullptr;
 }
 
 TEST_F(ImportPackageWindowTest, ExpandAndCollapseAllComeFromTheContextMenu)

@@ -402,11 +402,8 @@ TEST_F(ExportPackageWindowTest, AThumbnailReachesOnlyTheRowStillWaitingForIt)
 
 TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItHasThem)
 {
-	Thumbnails browserThumbnails;
-	as::DirIconStorage dirIcons;
-	as::Presenter browsers(assets.get(), &browserThumbnails, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
-	browsers.init(nullptr, nullptr, &dirIcons);
-	depr::g.assetPresenter = &browsers;
+	AssetBrowserForIcons icons(assets.get());
+	as::Presenter &browsers = icons.browser;
 	writeFile("docs/readme.txt");
 	select({"data/textures/grass.png"}, {"docs/readme.txt"});
 	const auto picture = [](const QVariant &icon) { return icon.value<QIcon>().pixmap(16, 16).toImage(); };
@@ -419,7 +416,6 @@ TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItH
 	EXPECT_EQ(picture(rowOf("docs").data(Qt::DecorationRole)),
 		picture(QIcon(QStringLiteral(":/images/assets/folder_coral.png"))));
 	EXPECT_TRUE(rowOf("docs/readme.txt").data(Qt::DecorationRole).value<QIcon>().isNull());
-	depr::g.assetPresenter = nullptr;
 }
 
 TEST_F(ExportPackageWindowTest, ChoosingAnAssetRowSelectsItInTheEditor)

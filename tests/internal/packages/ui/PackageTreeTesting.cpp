@@ -5,6 +5,7 @@
 #include <packages/ui/ModelItem.h>
 
 #include <zedaraveri/core/Paths.h>
+#include <zedaraveri/depr/EditorGlobals.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -84,4 +85,16 @@ void pickFromContextMenu(QTreeView *view, const QString &entry)
 	});
 	emit view->customContextMenuRequested(QPoint(2, 2));
 	EXPECT_TRUE(picked) << entry.toStdString();
+}
+
+AssetBrowserForIcons::AssetBrowserForIcons(as::AssetManager *assets)
+	: browser(assets, &thumbnails, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "")
+{
+	browser.init(nullptr, nullptr, &dirIcons);
+	depr::g.assetPresenter = &browser;
+}
+
+AssetBrowserForIcons::~AssetBrowserForIcons()
+{
+	depr::g.assetPresenter = nullptr;
 }

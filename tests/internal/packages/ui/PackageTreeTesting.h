@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <zedaraveri/Thumbnails.h>
+#include <zedaraveri/as_ui/DirIconStorage.h>
+#include <zedaraveri/as_ui/Presenter.h>
+
 class QAbstractItemModel;
 class QTreeView;
 class TestProject;
@@ -28,3 +32,18 @@ std::vector<std::string> dumpTree(
 
 // Picks an entry of the tree's context menu as the user would.
 void pickFromContextMenu(QTreeView *view, const QString &entry);
+
+// The editor's asset browser over a manager, in the editor's globals while it exists: the package
+// windows take the icons of its folders.
+class AssetBrowserForIcons
+{
+public:
+	explicit AssetBrowserForIcons(as::AssetManager *assets);
+	~AssetBrowserForIcons();
+	AssetBrowserForIcons(const AssetBrowserForIcons &) = delete;
+	AssetBrowserForIcons &operator=(const AssetBrowserForIcons &) = delete;
+
+	Thumbnails thumbnails;
+	as::DirIconStorage dirIcons;
+	as::Presenter browser;
+};
