@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QIcon>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QUrl>
@@ -32,6 +33,9 @@ QWidget *dialogParent()
 int showMessage(const Message &message)
 {
 	QMessageBox box(message.icon, message.title, message.text, QMessageBox::NoButton, message.parent);
+	box.setTextFormat(message.textFormat);
+	if (!message.windowIcon.isEmpty())
+		box.setWindowIcon(QIcon(message.windowIcon));
 	if (message.buttonTexts.isEmpty())
 	{
 		box.setStandardButtons(message.buttons);

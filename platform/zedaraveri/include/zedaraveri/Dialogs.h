@@ -46,6 +46,9 @@ struct Message
 	QStringList buttonTexts;
 	int defaultIndex = 0;
 	int escapeIndex = -1;
+	Qt::TextFormat textFormat = Qt::AutoText;
+	// A resource path; empty keeps the application's icon.
+	QString windowIcon;
 };
 
 // The volume holding a path, as QStorageInfo reports it. valid: the volume was found and is ready

@@ -48,14 +48,23 @@ void bindJobToProgressDialog(ProgressDialog *dialog, const std::shared_ptr<tbb::
 JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
 	std::unique_ptr<tbb::ProgressiveWorker> worker)
 {
+	ZV_SOFT_ASSERT(worker, return JobRun());
+	return runJobBehindDialog(title, text, parent, std::make_shared<tbb::ProgressiveJob>(std::move(worker)));
+}
+
+JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
+	std::shared_ptr<tbb::ProgressiveJob> job, const std::function<void()> &shown)
+{
 	JobRun run;
-	ZV_SOFT_ASSERT(worker, return run);
+	ZV_SOFT_ASSERT(job, return run);
 	ProgressDialog *dialog = ProgressDialog::showSingleDialog(title, text, parent);
 	if (!dialog)
 		return run;
 	run.shown = true;
-	run.job = std::make_shared<tbb::ProgressiveJob>(std::move(worker));
+	run.job = std::move(job);
 	bindJobToProgressDialog(dialog, run.job);
+	if (shown)
+		shown();
 
 	bool done = false;
 	QEventLoop loop;

@@ -236,6 +236,32 @@ TEST(JobRunBehindDialog, AnotherDialogUpDropsTheWorkerUnrun)
 	EXPECT_FALSE(run.success);
 	EXPECT_EQ(run.job, nullptr);
 	EXPECT_EQ(core::ProgressDialog::current(), other.get());
+
+	bool shownCalled = false;
+	const core::JobRun prepared = core::runJobBehindDialog("Title", "Text", nullptr,
+		std::make_shared<tbb::ProgressiveJob>(std::make_unique<WaitingWorker>(release)), [&] { shownCalled = true; });
+	EXPECT_FALSE(prepared.shown);
+	EXPECT_FALSE(shownCalled) << "nothing was shown, so nothing may be set up for the job";
+}
+
+TEST(JobRunBehindDialog, PreparedJobRunsAfterTheShownStep)
+{
+	DialogCleanup cleanup;
+	std::atomic<bool> release{false};
+	bool releasedBeforeShown = true;
+	QPointer<core::ProgressDialog> dialogAtShown;
+	auto job = std::make_shared<tbb::ProgressiveJob>(std::make_unique<WaitingWorker>(release));
+	const core::JobRun run = core::runJobBehindDialog("Title", "Text", nullptr, job, [&] {
+		dialogAtShown = core::ProgressDialog::current();
+		releasedBeforeShown = release;
+		// The worker can only finish once this step has run.
+		release = true;
+	});
+	EXPECT_TRUE(run.shown);
+	EXPECT_TRUE(run.success);
+	EXPECT_EQ(run.job, job);
+	EXPECT_FALSE(releasedBeforeShown);
+	EXPECT_FALSE(dialogAtShown.isNull()) << "the step runs with the dialog up";
 }
 
 } // namespace

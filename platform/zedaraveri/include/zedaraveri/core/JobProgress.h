@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QString;
@@ -41,5 +42,9 @@ struct JobRun
 // that ends the loop early cancels the job and still waits for its end.
 JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
 	std::unique_ptr<tbb::ProgressiveWorker> worker);
+// The same for a job made (and connected) by the caller. shown runs once the dialog is up, right
+// before the job is queued; neither it nor the job runs when no dialog could be shown.
+JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *parent,
+	std::shared_ptr<tbb::ProgressiveJob> job, const std::function<void()> &shown = {});
 
 } // namespace core

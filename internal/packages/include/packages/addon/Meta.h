@@ -1,0 +1,74 @@
+#pragma once
+
+#include <Orvanta/OGUID.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <cstdint>
+
+class QJsonDocument;
+class QJsonObject;
+class QJsonValue;
+
+namespace pkg::addon
+{
+
+// A 256-bit hash sum as eight words, word 0 first. Stored, never checked.
+struct HashSum
+{
+	uint32_t words[8] = {};
+};
+
+enum EntryFlag : uint32_t
+{
+	Loaded = 1,  // the manager read the entry
+	Present = 2, // the asset or file is in the project
+	Plugin = 4,  // a plug-in library (editor or engine)
+};
+
+// One add-on as its meta file in "<project>/.opackages_meta/" describes it.
+struct Meta
+{
+	struct Field
+	{
+		Orvanta::String title;
+		Orvanta::String text;
+	};
+	struct Tab
+	{
+		Orvanta::String title;
+		Orvanta::Vector<Field> fields;
+	};
+	struct Entry
+	{
+		Orvanta::String path;
+		HashSum hashsum_file;
+		int32_t size = 0;
+		uint32_t flags = 0;
+		Orvanta::OGUID guid; // empty for a plain file
+		HashSum hashsum_meta;
+	};
+
+	int32_t version = 0;
+	Orvanta::String store_id;
+	Orvanta::String addon_name;
+	Orvanta::Vector<Tab> tabs;
+	// The assets in file order, then the plain files in file order.
+	Orvanta::Vector<Entry> entries;
+};
+
+struct ErrorInfo
+{
+	int32_t code = 0;
+	Orvanta::String message;
+};
+
+// Fills meta from a parsed meta file; false with the first problem in error (1: no object, 2: a
+// missing field, 3: a wrong version).
+bool read_meta(ErrorInfo &error, const QJsonDocument &root, Meta &meta);
+// The meta format number of this editor (1).
+int32_t meta_format_version();
+// The hash-sum text form (64 hexadecimal digits) into words.
+void parse_hashsum(const Orvanta::String &text, HashSum &sum);
+
+} // namespace pkg::addon

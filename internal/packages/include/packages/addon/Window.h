@@ -1,0 +1,72 @@
+#pragma once
+
+#include <packages/addon/Meta.h>
+
+#include <Orvanta/Vector.h>
+
+#include <QModelIndex>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TreeItemView;
+
+namespace core
+{
+class TreeModel;
+}
+
+namespace pkg::addon
+{
+
+class TreeDelegate;
+
+// The "Trovehall Package History" window: the add-on list, the selected add-on's file hierarchy and
+// information tabs, and the unlink and delete buttons (each behind a question).
+class Window : public QWidget
+{
+	Q_OBJECT
+
+public:
+	Window(core::TreeModel *list_model, core::TreeModel *file_model, QWidget *parent);
+	~Window() override;
+
+	void show_addon_info(const Orvanta::Vector<Meta::Tab> &tabs);
+	void clear_addon_info();
+	void set_size_label(int64_t size);
+	void expand_file_tree();
+	// Asks whether to delete although assets lie in a read-only mount; true for "Yes".
+	bool confirm_read_only_mount();
+
+	// For tests.
+	TreeItemView *list_view() const { return list_view_; }
+	TreeItemView *file_view() const { return file_view_; }
+	QTabWidget *tabs() const { return tab_widget_; }
+	QLabel *size_label() const { return size_label_; }
+	QPushButton *unlink_button() const { return unlink_button_; }
+	QPushButton *delete_button() const { return delete_button_; }
+	QToolButton *collapse_button() const { return collapse_button_; }
+	QToolButton *expand_button() const { return expand_button_; }
+	TreeDelegate *delegate() const { return delegate_; }
+
+Q_SIGNALS:
+	void selectionChanged(const QModelIndex &index);
+	void unlinkPackage(const QModelIndex &index);
+	void removePackage(const QModelIndex &index);
+	void showPlugin(const QModelIndex &index);
+
+private:
+	TreeDelegate *delegate_ = nullptr;
+	TreeItemView *list_view_ = nullptr;
+	TreeItemView *file_view_ = nullptr;
+	QTabWidget *tab_widget_ = nullptr;
+	QToolButton *collapse_button_ = nullptr;
+	QToolButton *expand_button_ = nullptr;
+	QPushButton *unlink_button_ = nullptr;
+	QPushButton *delete_button_ = nullptr;
+	QLabel *size_label_ = nullptr;
+};
+
+} // namespace pkg::addon
