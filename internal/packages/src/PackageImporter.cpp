@@ -1,31 +1,85 @@
 #include <packages/PackageImporter.h>
 
-#include <packages/Package.h>
+#include "ImportSteps.h"
 
-// STUB: the real import lands with the importer's own change.
+#include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/plugins/DefaultPluginsDir.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
 namespace pkg
 {
 
 PackageImporter::PackageImporter(as::AssetStorageState storage_state, QString project_path)
-	: project_path_(std::move(project_path))
+	: plugins_dir(core::getDefaultPluginsDir())
+	, project_path_(std::move(project_path))
 	, storage_state_(std::move(storage_state))
 {
 }
 
-ImportConflict find_import_conflict(const Package &, int, const as::AssetStorageState &)
+void remove_created_files(const Orvanta::Vector<QString> &paths)
 {
-	return {};
+	for (const QString &path : paths)
+	{
+		if (!QFile::remove(path))
+			qWarning() << "[Package Import] cannot delete the newly created file " << path << ".";
+	}
 }
 
-bool check_plain_file_name(const Package &package, int file)
+void roll_back_import(PackageImporter &importer)
 {
-	return package.file_name_is_safe(file);
+	remove_created_files(importer.created_files);
+	remove_created_files(importer.created_meta_files);
+	remove_created_files(importer.created_plain_files);
+	// Reverse creation order: a folder always goes after everything created inside it.
+	const Orvanta::Vector<QString> &dirs = importer.created_directories;
+	for (int i = dirs.size() - 1; i >= 0; i--)
+	{
+		if (!QDir().rmdir(dirs[i]))
+			qWarning() << "[Package Import] cannot delete the newly created directory " << dirs[i] << ".";
+	}
 }
 
-bool import_into_project(PackageImporter &, Package &, const Orvanta::Vector<int> &, const Orvanta::Vector<int> &,
-	core::ProgressListener *, ImportResult &)
+namespace
 {
-	return false;
+
+void forget_run(PackageImporter &importer)
+{
+	importer.created_files.clear();
+	importer.created_meta_files.clear();
+	importer.created_directories.clear();
+	importer.created_plain_files.clear();
+	importer.imported_guids.clear();
+	importer.plugins = 0;
+}
+
+} // namespace
+
+bool import_into_project(PackageImporter &importer, Package &package, const Orvanta::Vector<int> &assets,
+	const Orvanta::Vector<int> &files, core::ProgressListener *listener, ImportResult &result)
+{
+	result = ImportResult();
+	forget_run(importer);
+	importer.package = &package;
+
+	const bool assets_ok = import_assets(importer, assets, listener);
+	const bool files_ok = import_files(importer, files, listener);
+	if (assets_ok && files_ok)
+	{
+		for (const QString &file : importer.created_files)
+			result.files.append(fs::virtualPathAsAbsolute(file));
+		for (const QString &dir : importer.created_directories)
+			result.directories.append(fs::virtualPathAsAbsolute(dir));
+		result.plugins = importer.plugins;
+	}
+	else
+		roll_back_import(importer);
+
+	forget_run(importer);
+	importer.buffer = Orvanta::Vector<unsigned char>();
+	return assets_ok && files_ok;
 }
 
 PackageImporterWorker::PackageImporterWorker(PackageImporter importer, std::shared_ptr<Package> package,

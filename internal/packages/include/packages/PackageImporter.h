@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace core
 {
@@ -67,6 +68,12 @@ public:
 	Orvanta::Vector<QString> created_plain_files;
 	int32_t plugins = 0;
 	Orvanta::Vector<unsigned char> buffer;
+	// The GUIDs (own, source runtime, nested runtimes) of the assets this run wrote: a later record of
+	// the package claiming one of them is refused as if the project had it already.
+	std::unordered_set<Orvanta::OGUID> imported_guids;
+	// Plain files written below this folder that end with the editor plug-in suffix are counted as
+	// plug-ins (core::getDefaultPluginsDir when built).
+	QString plugins_dir;
 
 private:
 	QString project_path_;

@@ -289,7 +289,6 @@ TEST_F(ImportPackageWindowTest, PlainFileNamesThatLeaveTheProjectAreLeftOutAndLo
 	openCrafted(archive.bytes());
 	EXPECT_EQ(dump(), (Lines{"fine.txt"}));
 	EXPECT_EQ(emitted(), (Lines{"f2"}));
-	GTEST_SKIP() << "needs the importer's name check";
 	const QStringList refusals = messages.warnings().filter(QStringLiteral("[Package Import] cannot import"));
 	EXPECT_EQ(refusals.size(), 2) << messages.warnings().join("\n").toStdString();
 }
@@ -335,7 +334,6 @@ TEST_F(ImportPackageWindowTest, AnAssetPathLeavingTheDataFolderIsRedAsReadOnly)
 
 TEST_F(ImportPackageWindowTest, AnAssetTheProjectHasIsRedAndOneInTheWayOfAFileIsRenamed)
 {
-	GTEST_SKIP() << "needs the importer's conflict test";
 	const Orvanta::OGUID known = projectGuid("textures/known.png");
 	project.write("textures/taken.png", "in the way");
 	open({{"/data/textures/copy.png", known}, {"/data/textures/taken.png", A, {}, "aaaaa"}, {"/data/textures/new.png", C}});

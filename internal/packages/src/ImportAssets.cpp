@@ -1,0 +1,247 @@
+#include "ImportSteps.h"
+
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/core/Paths.h>
+#include <zedaraveri/core/ProgressListener.h>
+#include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/migration/Migration.h>
+#include <zedaraveri/migration/MigrationUtils.h>
+
+#include <Orvanta/FileSystem.h>
+
+#include <QDebug>
+#include <QFile>
+
+#include <memory>
+
+namespace pkg
+{
+
+namespace
+{
+
+QString guid_text(const Orvanta::OGUID &guid)
+{
+	return QString::fromUtf8(Orvanta::FileSystem::guidToPath(guid).get());
+}
+
+void warn_refused(const Package &package, int asset, const ImportConflict &conflict)
+{
+	const QString &path = package.asset(asset).path;
+	switch (conflict.kind)
+	{
+	case ImportConflictKind::SameAsset:
+		qWarning() << "[Package Import] cannot import the asset " << path << ", because its Asset GUID "
+				   << guid_text(conflict.guid)
+				   << " already exists in the Asset System (the project already contains the same asset).";
+		break;
+	case ImportConflictKind::SameSourceRuntime:
+		qWarning() << "[Package Import] cannot import the asset " << path << ", because its Source Runtime GUID "
+				   << guid_text(conflict.guid)
+				   << " already exists in the Asset System (the project already contains the same asset).";
+		break;
+	case ImportConflictKind::SameRuntime:
+		qWarning() << "[Package Import] cannot import the asset " << path << ", because its nested Runtime GUID "
+				   << guid_text(conflict.guid)
+				   << " already exists in the Asset System (the project already contains a run-time file produced "
+					  "by the imported asset).";
+		break;
+	case ImportConflictKind::ReadOnlyTarget:
+		// A path that leads out of the data folder is told apart from a mount that cannot be written.
+		if (asset_path_leaves_data(package, asset))
+			warn_asset_outside_data(path);
+		else
+			qWarning() << "[Package Import] cannot import the asset " << path
+					   << ", because the specified target mount point is read-only.";
+		break;
+	case ImportConflictKind::None:
+	case ImportConflictKind::NameCollision:
+		break;
+	}
+}
+
+// Reads a whole file; false when it cannot be opened or is shorter than its size.
+bool read_whole_file(const QString &path, Orvanta::Vector<unsigned char> &bytes)
+{
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly))
+		return false;
+	const qint64 size = file.size();
+	bytes.resize(int(size));
+	return size == 0 || file.read(reinterpret_cast<char *>(bytes.get()), size) == size;
+}
+
+bool report(core::ProgressListener *listener, int total, int done)
+{
+	return !listener || listener->setValue(total, done);
+}
+
+} // namespace
+
+bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &data, const AssetSource &meta,
+	const QString &target, bool record)
+{
+	const QString &asset_path = importer.package->asset(asset).path;
+	const QString data_folder = fs::getDataPath();
+	const QString meta_target = as::addAExt(target);
+	// The meta file goes beside the file, and the final rename never follows a link at its name.
+	if (!lies_inside(data_folder, target))
+	{
+		warn_asset_outside_data(asset_path);
+		return false;
+	}
+	if (!create_target_dirs(importer, target, record))
+		return false;
+
+	importer.buffer.clear();
+	if (!data(asset, importer.buffer))
+	{
+		qWarning() << "[Package Import] cannot import the asset " << asset_path
+				   << " due to an internal error - asset data is not available.";
+		return false;
+	}
+	// Checked again now that the folders exist: a link among them must not carry the write out.
+	if (!lies_inside(data_folder, target))
+	{
+		warn_asset_outside_data(asset_path);
+		return false;
+	}
+	if (!write_bytes_to_file(target, importer.buffer))
+	{
+		qWarning() << "[Package Import] cannot import the asset " << asset_path
+				   << ", because the file cannot be written to the target path " << target << ".";
+		return false;
+	}
+
+	importer.buffer.clear();
+	bool meta_written = false;
+	if (!meta(asset, importer.buffer))
+	{
+		qWarning() << "[Package Import] cannot import the asset " << asset_path
+				   << " due to an internal error - meta data is not available.";
+	}
+	else if (!write_bytes_to_file(meta_target, importer.buffer))
+	{
+		qWarning() << "[Package Import] cannot import the meta of the asset " << as::addAExt(asset_path)
+				   << ", because the file cannot be written to the target path " << meta_target << ".";
+	}
+	else
+		meta_written = true;
+	if (!meta_written)
+	{
+		// An asset file without its meta file would be imported afresh under a new GUID.
+		remove_created_files({target});
+		return false;
+	}
+
+	if (record)
+	{
+		importer.created_files.append(target);
+		importer.created_meta_files.append(meta_target);
+	}
+	return true;
+}
+
+bool import_asset(PackageImporter &importer, int asset, const QString &source_dir)
+{
+	Package &package = *importer.package;
+	const Package::AssetRecord &record = package.asset(asset);
+	const ImportConflict conflict = find_import_conflict(package, asset, importer.storage_state());
+	if (conflict.kind != ImportConflictKind::None && conflict.kind != ImportConflictKind::NameCollision)
+	{
+		warn_refused(package, asset, conflict);
+		return false;
+	}
+	// The storage state is from before the run: what the run brought in counts as well.
+	const auto imported = [&importer](const Orvanta::OGUID &guid) { return importer.imported_guids.count(guid) > 0; };
+	const ImportConflict clash = find_guid_conflict(record, imported, imported);
+	if (clash.kind != ImportConflictKind::None)
+	{
+		warn_refused(package, asset, clash);
+		return false;
+	}
+
+	bool written;
+	if (source_dir.isEmpty())
+	{
+		written = write_asset_files(importer, asset,
+			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
+			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
+			conflict.target_path, true);
+	}
+	else
+	{
+		const QString source = core::appendPath(source_dir, record.path);
+		written = write_asset_files(importer, asset,
+			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(source, bytes); },
+			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(as::addAExt(source), bytes); },
+			conflict.target_path, true);
+	}
+	if (written)
+	{
+		for (const Orvanta::OGUID &guid : {record.id, record.source_runtime_id})
+			if (!guid.isEmpty())
+				importer.imported_guids.insert(guid);
+		for (const Orvanta::OGUID &guid : record.descendants)
+			if (!guid.isEmpty())
+				importer.imported_guids.insert(guid);
+	}
+	return written;
+}
+
+bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets, core::ProgressListener *listener)
+{
+	Package &package = *importer.package;
+	const int n = assets.size();
+	importer.created_files.reserve(n);
+	importer.created_meta_files.reserve(n);
+
+	// The migration object cleans its working folder up when it goes, on every way out.
+	std::unique_ptr<migration::Migration> migration;
+	QString working_dir;
+	if (migration::utils::isEnabled())
+	{
+		migration = std::make_unique<migration::Migration>();
+		if (!migration->init(Orvanta::String("")))
+		{
+			qWarning() << "[Package Import] cannot import the assets, because the asset migration cannot be started.";
+			return false;
+		}
+		working_dir = QString::fromUtf8(migration->getWorkingDir().get());
+	}
+	const int total = (migration ? 2 : 1) * n;
+
+	if (migration && n >= 1)
+	{
+		for (int k = 0; k < n; k++)
+		{
+			const int asset = assets[k];
+			// An unsafe path stays in the package; the import pass refuses it with its warning.
+			if (package.asset_path_is_safe(asset))
+			{
+				write_asset_files(importer, asset,
+					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
+					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
+					core::appendPath(working_dir, package.asset(asset).path), false);
+			}
+			if (!report(listener, total, k + 1))
+				return false;
+		}
+	}
+	if (migration && !migration->migrate())
+	{
+		migration->cleanup();
+		working_dir.clear();
+	}
+
+	const int base = migration ? n : 0;
+	for (int k = 0; k < n; k++)
+	{
+		import_asset(importer, assets[k], working_dir);
+		if (!report(listener, total, base + k))
+			return false;
+	}
+	return true;
+}
+
+} // namespace pkg

@@ -1,0 +1,124 @@
+#include "ImportSteps.h"
+
+#include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/Paths.h>
+#include <zedaraveri/core/PluginNames.h>
+#include <zedaraveri/core/ProgressListener.h>
+
+#include <QByteArray>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVarLengthArray>
+
+namespace pkg
+{
+
+namespace
+{
+
+QString without_slash(const QString &path)
+{
+	return path.endsWith(QLatin1Char('/')) && path.size() > 1 ? path.left(path.size() - 1) : path;
+}
+
+// The folder a path lies in, whether or not the path ends with '/'.
+QString parent_dir(const QString &path)
+{
+	return core::getDirectoryPath(without_slash(path));
+}
+
+} // namespace
+
+bool create_target_dirs(PackageImporter &importer, const QString &target, bool record)
+{
+	QVarLengthArray<QString, 128> missing;
+	QString path = target;
+	for (QString dir = parent_dir(path); !dir.isEmpty() && dir != path; dir = parent_dir(path))
+	{
+		// With its '/', a file of that name would not be seen.
+		const QFileInfo info(without_slash(dir));
+		if (info.exists())
+		{
+			if (!info.isDir())
+			{
+				qWarning() << "[Package Import] cannot create the directory " << dir
+						   << ", the name is already used by a file.";
+				return false;
+			}
+			break;
+		}
+		missing.append(dir);
+		path = dir;
+	}
+	for (int i = missing.size() - 1; i >= 0; i--)
+	{
+		const QString &dir = missing[i];
+		if (QDir().mkdir(dir))
+		{
+			if (record)
+				importer.created_directories.append(dir);
+		}
+		// A folder that appeared meanwhile is not this run's: it is used, never removed.
+		else if (!QFileInfo(without_slash(dir)).isDir())
+		{
+			qWarning() << "[Package Import] cannot create the directory " << dir << ".";
+			return false;
+		}
+	}
+	return true;
+}
+
+bool write_bytes_to_file(const QString &path, const Orvanta::Vector<unsigned char> &bytes)
+{
+	const QByteArray content = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.get()), bytes.size());
+	return as::SafeFile::createNew(path, content);
+}
+
+bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, core::ProgressListener *listener)
+{
+	Package &package = *importer.package;
+	if (listener)
+		listener->setDescription(QStringLiteral("Importing files"));
+	const QString plugin_suffix = core::getPluginEditorSuffix();
+	const int m = files.size();
+	for (int k = 0; k < m; k++)
+	{
+		if (listener && !listener->setValue(m, k))
+			return false;
+		const int file = files[k];
+		const QString target = plain_file_target_path(package, file, importer.project_path());
+		if (target.isEmpty())
+			continue;
+		const QString name = package.file_name(file);
+
+		importer.buffer.clear();
+		if (!package.read_plain_file(file, importer.buffer))
+		{
+			qWarning() << "[Package Import] cannot import the file " << name
+					   << " due to an internal error - file data is not available.";
+			continue;
+		}
+		if (!create_target_dirs(importer, target, true))
+			return false;
+		// Checked again now that the folders exist: a link among them must not carry the write out.
+		if (!lies_inside(importer.project_path(), target))
+		{
+			warn_file_outside_project(name);
+			continue;
+		}
+		if (!write_bytes_to_file(target, importer.buffer))
+		{
+			qWarning() << "[Package Import] cannot import the file " << name
+					   << ", because the file cannot be written to the target path " << target << ".";
+			continue;
+		}
+		importer.created_plain_files.append(target);
+		if (target.startsWith(importer.plugins_dir) && target.endsWith(plugin_suffix))
+			importer.plugins++;
+	}
+	return true;
+}
+
+} // namespace pkg

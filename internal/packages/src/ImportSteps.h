@@ -1,0 +1,74 @@
+#pragma once
+
+// The steps of one package import run, for import_into_project and the tests that take them one at
+// a time. Every step runs on the job's thread and logs its own refusals.
+
+#include <packages/Package.h>
+#include <packages/PackageImporter.h>
+
+#include <Orvanta/Vector.h>
+
+#include <QString>
+
+#include <functional>
+
+namespace core
+{
+class ProgressListener;
+}
+
+namespace pkg
+{
+
+// Fills the bytes with asset `asset`'s file or meta file; false when they are not available.
+using AssetSource = std::function<bool(int asset, Orvanta::Vector<unsigned char> &bytes)>;
+
+// The chosen assets, with the migration pass first when migrations are enabled. False on cancel or
+// when the migration cannot start; a refused or failed asset is skipped.
+bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets, core::ProgressListener *listener);
+// One asset: from the package when source_dir is empty, else from the files under source_dir.
+bool import_asset(PackageImporter &importer, int asset, const QString &source_dir);
+// The asset's file at target and its meta file beside it; only new files, only inside the data
+// folder. With record, what was created goes to the importer's lists.
+bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &data, const AssetSource &meta,
+	const QString &target, bool record);
+// Creates the missing folders on the way to target, outermost first; with record they are listed
+// for the rollback.
+bool create_target_dirs(PackageImporter &importer, const QString &target, bool record);
+// A new file holding the bytes; false when anything sits at path already or the write failed.
+bool write_bytes_to_file(const QString &path, const Orvanta::Vector<unsigned char> &bytes);
+// The chosen plain files. False on cancel or when a folder for them cannot be created.
+bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, core::ProgressListener *listener);
+// Deletes each file; a failure is logged and the next path is tried.
+void remove_created_files(const Orvanta::Vector<QString> &paths);
+// Removes everything the run created: files first, then folders innermost first.
+void roll_back_import(PackageImporter &importer);
+
+// The GUID tests of the conflict test (own GUID, source runtime, nested runtimes; the first that
+// holds decides) against any set of known GUIDs; kind None when none holds.
+ImportConflict find_guid_conflict(const Package::AssetRecord &record,
+	const std::function<bool(const Orvanta::OGUID &)> &has_asset,
+	const std::function<bool(const Orvanta::OGUID &)> &has_runtime_or_file);
+
+// Where asset `asset` goes in the project: its path below the data folder, resolved; "" when the
+// path is not a safe one under "/data/" or leads outside the data folder.
+QString asset_target_path(const Package &package, int asset);
+// Whether asset `asset` is refused because its path leads out of the data folder (an unsafe path or
+// a link), rather than because its target cannot be written.
+bool asset_path_leaves_data(const Package &package, int asset);
+// Where plain file `file` goes below project_path; "" (with one warning) when its name is unsafe or
+// it would land outside the project folder.
+QString plain_file_target_path(const Package &package, int file, const QString &project_path);
+// Whether path lies below folder once symbolic links in the part of path that exists are resolved,
+// so a link inside the folder cannot lead a write out of it.
+bool lies_inside(const QString &folder, const QString &path);
+
+} // namespace pkg
+
+namespace pkg
+{
+// The one warning for an asset that would land outside the data folder.
+void warn_asset_outside_data(const QString &asset_path);
+// The one warning for a plain file that would land outside the project folder.
+void warn_file_outside_project(const QString &name);
+} // namespace pkg

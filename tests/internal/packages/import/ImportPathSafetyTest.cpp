@@ -1,0 +1,193 @@
+#include "ImportFixture.h"
+
+#include "ImportSteps.h"
+
+#include <Orvanta/FileSystem.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::string guid_json(const Orvanta::OGUID &guid)
+{
+	return guid.makeString().get();
+}
+
+TEST(PackageImportPathSafety, NamesThatLeadOutOfTheProjectAreRefusedAndTheRestImports)
+{
+	ImportFixture f;
+	QTemporaryDir canary;
+	ASSERT_TRUE(canary.isValid());
+	ASSERT_TRUE(QFile::link(canary.path(), f.project.path("linked")));
+	ASSERT_TRUE(QFile::link(canary.path(), f.project_dir() + "link"));
+	const QString escaped = QStringLiteral("import-safety-%1.txt").arg(QCoreApplication::applicationPid());
+	const QString beside_project = QDir::cleanPath(f.project_dir() + "../" + escaped);
+	ASSERT_FALSE(QFileInfo::exists(beside_project));
+
+	// Assets 0, 1 and 3 lead outside the data folder, files 0 to 3 outside the project.
+	const std::vector<std::string> asset_paths{
+		"/data/../../" + escaped.toStdString(), "/etc/" + escaped.toStdString(), "/data/ok.txt", "/data/linked/esc.txt"};
+	const std::vector<std::string> file_names{"../" + escaped.toStdString(), "/" + escaped.toStdString(), "a\\b",
+		"link/escape.txt", "ok.txt"};
+	std::vector<std::pair<std::string, std::string>> entries;
+	std::string meta = "{\"assets\": [";
+	for (size_t i = 0; i < asset_paths.size(); i++)
+	{
+		entries.push_back({"_" + asset_paths[i], "data " + std::to_string(i)});
+		entries.push_back({"_" + asset_paths[i] + ".meta", "meta " + std::to_string(i)});
+		meta += std::string(i ? ", " : "") + "{\"path\": \"" + asset_paths[i] + "\", \"id\": \"" +
+			guid_json(new_guid()) + "\"}";
+	}
+	for (const std::string &name : file_names)
+		entries.push_back({"_/" + name, "file " + name});
+	meta += "], \"files\": " + std::to_string(file_names.size()) + ", \"package_version\": 1}";
+	entries.push_back({"meta", meta});
+	auto package = f.crafted(entries);
+	ASSERT_EQ(package->num_assets(), 4);
+	ASSERT_EQ(package->num_files(), 5);
+	ASSERT_EQ(package->file_name(2), QStringLiteral("a\\b"));
+
+	const as::AssetStorageState state;
+	for (int i : {0, 1, 3})
+		EXPECT_EQ(pkg::find_import_conflict(*package, i, state).kind, pkg::ImportConflictKind::ReadOnlyTarget) << i;
+	EXPECT_EQ(pkg::find_import_conflict(*package, 2, state).kind, pkg::ImportConflictKind::None);
+	{
+		WarningLog log;
+		for (int i = 0; i < 4; i++)
+			EXPECT_FALSE(pkg::check_plain_file_name(*package, i)) << i;
+		EXPECT_TRUE(pkg::check_plain_file_name(*package, 4));
+		EXPECT_EQ(log.lines.size(), 4);
+	}
+
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(4), all(5), &listener, result));
+
+	EXPECT_EQ(QDir(canary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+	EXPECT_FALSE(QFileInfo::exists(beside_project));
+	EXPECT_FALSE(QFileInfo::exists("/etc/" + escaped));
+	EXPECT_FALSE(QFileInfo::exists("/" + escaped));
+	EXPECT_EQ(f.project.read("ok.txt"), "data 2");
+	EXPECT_EQ(f.project.read("ok.txt.meta"), "meta 2");
+	QFile ok(f.project_dir() + "ok.txt");
+	ASSERT_TRUE(ok.open(QIODevice::ReadOnly));
+	EXPECT_EQ(ok.readAll(), "file ok.txt");
+
+	QStringList expected;
+	for (int i : {0, 1, 3})
+	{
+		expected << "[Package Import] cannot import the asset  \"" + QString::fromStdString(asset_paths[size_t(i)]) +
+				"\" , because its path leads outside the project's data folder.";
+	}
+	for (int i = 0; i < 4; i++)
+	{
+		// The log quotes the name as a string literal: a backslash shows doubled.
+		expected << "[Package Import] cannot import the file  \"" + package->file_name(i).replace("\\", "\\\\") +
+				"\" , because its name leads outside the project folder.";
+	}
+	QStringList logged = log.starting("[Package Import]");
+	EXPECT_EQ(logged, expected);
+}
+
+TEST(PackageImportPathSafety, ALinkOnTheWayIsCaughtRightBeforeTheWrite)
+{
+	ImportFixture f;
+	QTemporaryDir canary;
+	ASSERT_TRUE(canary.isValid());
+	auto package = f.package({{"/data/sub/esc.txt", new_guid(), {}, {}, "data", "meta"}});
+	// The conflict test saw a plain path; a link appeared on it since.
+	const pkg::ImportConflict conflict = pkg::find_import_conflict(*package, 0, as::AssetStorageState());
+	ASSERT_EQ(conflict.kind, pkg::ImportConflictKind::None);
+	ASSERT_TRUE(QFile::link(canary.path(), f.project.path("sub")));
+	pkg::PackageImporter importer = f.importer();
+	importer.package = package.get();
+	WarningLog log;
+
+	EXPECT_FALSE(pkg::import_asset(importer, 0, QString()));
+	EXPECT_FALSE(pkg::write_asset_files(importer, 0,
+		[&](int i, Orvanta::Vector<unsigned char> &bytes) { return package->read_asset_data(i, bytes); },
+		[&](int i, Orvanta::Vector<unsigned char> &bytes) { return package->read_asset_meta(i, bytes); },
+		f.project.path("sub/deeper/esc.txt"), true));
+
+	EXPECT_EQ(QDir(canary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+	const QString refusal = "[Package Import] cannot import the asset  \"/data/sub/esc.txt\" , because its path "
+							"leads outside the project's data folder.";
+	EXPECT_EQ(log.lines, (QStringList{refusal, refusal}));
+}
+
+TEST(PackageImportPathSafety, AnAssetOnAReadOnlyMountIsRefusedAsReadOnly)
+{
+	ImportFixture f;
+	QTemporaryDir mounted;
+	ASSERT_TRUE(mounted.isValid());
+	ASSERT_TRUE(Orvanta::FileSystem::mountFolder(
+		mounted.path().toUtf8().constData(), "extra", Orvanta::FileSystemMount::ACCESS_READONLY));
+	auto package = f.package({{"/data/extra/a.txt", new_guid(), {}, {}, "data", "meta"}});
+	EXPECT_EQ(pkg::find_import_conflict(*package, 0, as::AssetStorageState()).kind,
+		pkg::ImportConflictKind::ReadOnlyTarget);
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(1), {}, &listener, result));
+
+	EXPECT_TRUE(result.files.empty());
+	EXPECT_EQ(QDir(mounted.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+	EXPECT_EQ(log.starting("[Package Import]"),
+		QStringList{"[Package Import] cannot import the asset  \"/data/extra/a.txt\" , because the specified target "
+					"mount point is read-only."});
+}
+
+TEST(PackageImportPathSafety, ALinkThatStaysInsideIsFollowed)
+{
+	ImportFixture f;
+	ASSERT_TRUE(QDir().mkpath(f.project.path("real")));
+	ASSERT_TRUE(QFile::link(f.project.path("real"), f.project.path("inner")));
+	auto package = f.package({{"/data/inner/in.txt", new_guid(), {}, {}, "data", "meta"}}, {{"data/inner/f.txt", "f"}});
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	ASSERT_TRUE(pkg::import_into_project(importer, *package, all(1), all(1), &listener, result));
+
+	EXPECT_EQ(f.project.read("real/in.txt"), "data");
+	EXPECT_EQ(f.project.read("real/in.txt.meta"), "meta");
+	EXPECT_EQ(f.project.read("real/f.txt"), "f");
+	EXPECT_EQ(log.starting("[Package Import]"), QStringList());
+}
+
+TEST(PackageImportPathSafety, AnExistingProjectFileIsNeverWrittenOver)
+{
+	ImportFixture f;
+	QFile existing(f.project_dir() + "readme.txt");
+	ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("the project's") == 13);
+	existing.close();
+	auto package = f.package({}, {{"readme.txt", "the package's"}, {"other.txt", "o"}});
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener;
+	WarningLog log;
+
+	EXPECT_TRUE(pkg::import_into_project(importer, *package, {}, all(2), &listener, result));
+
+	ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+	EXPECT_EQ(existing.readAll(), "the project's");
+	EXPECT_TRUE(QFileInfo::exists(f.project_dir() + "other.txt"));
+	EXPECT_EQ(log.starting("[Package Import]"),
+		QStringList{"[Package Import] cannot import the file  \"readme.txt\" , because the file cannot be written to "
+					"the target path  \"" +
+			f.project_dir() + "readme.txt\" ."});
+}
+
+} // namespace
