@@ -1,4 +1,5 @@
 #include "ExportProject.h"
+#include "FolderListing.h"
 
 #include <packages/Package.h>
 #include <packages/PackageImport.h>
@@ -13,9 +14,7 @@
 #include <zedaraveri/core/TreeModel.h>
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -40,26 +39,6 @@ QByteArray readAll(const QString &path)
 QByteArray bytes(const pkg::Package::Bytes &data)
 {
 	return QByteArray(reinterpret_cast<const char *>(data.get()), data.size());
-}
-
-// Every file and folder below a folder, with a checksum of each file's content.
-QStringList listing(const QString &folder)
-{
-	QStringList rows;
-	QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-		QDirIterator::Subdirectories);
-	while (it.hasNext())
-	{
-		const QString path = it.next();
-		const QString relative = QDir(folder).relativeFilePath(path);
-		if (it.fileInfo().isDir())
-			rows.append(relative + QLatin1Char('/'));
-		else
-			rows.append(relative + QLatin1Char(' ') +
-				QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex());
-	}
-	rows.sort();
-	return rows;
 }
 
 pkg::ImportPackageWindow *onlyImportWindow()
