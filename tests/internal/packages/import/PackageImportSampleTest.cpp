@@ -1,4 +1,5 @@
 #include "ExportProject.h"
+#include "PackageBytes.h"
 #include "FolderListing.h"
 
 #include <packages/Package.h>
@@ -28,18 +29,6 @@ namespace
 {
 
 const int waitMs = 30000;
-
-QByteArray readAll(const QString &path)
-{
-	QFile file(path);
-	EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-	return file.readAll();
-}
-
-QByteArray bytes(const pkg::Package::Bytes &data)
-{
-	return QByteArray(reinterpret_cast<const char *>(data.get()), data.size());
-}
 
 pkg::ImportPackageWindow *onlyImportWindow()
 {
