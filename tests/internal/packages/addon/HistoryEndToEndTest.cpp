@@ -83,9 +83,9 @@ protected:
 	{
 		project.project.writePng("shared/tex.png", 2, 2, Qt::gray);
 		project.project.writePng("a/only.png", 2, 2, Qt::gray);
-		project.write("data/shared/readme.txt", QByteArray(100, 'x'));
-		project.write("data/a/docs/notes.txt", QByteArray(200, 'x'));
-		project.write("data/b/b.txt", QByteArray(300, 'x'));
+		project.write("data/shared/readme.dat", QByteArray(100, 'x'));
+		project.write("data/a/docs/notes.dat", QByteArray(200, 'x'));
+		project.write("data/b/b.dat", QByteArray(300, 'x'));
 		shared = project.assets().asset(QStringLiteral("shared/tex.png")).guid();
 		only = project.assets().asset(QStringLiteral("a/only.png")).guid();
 		ASSERT_FALSE(shared.isEmpty());
@@ -93,13 +93,13 @@ protected:
 
 		project.writeMeta("A",
 			addonRecord("A", "Add-on A",
-				{sizedFile("data/shared/readme.txt", 100), sizedFile("data/a/docs/notes.txt", 200),
-					sizedFile("data/a/ghost.txt", 999)},
+				{sizedFile("data/shared/readme.dat", 100), sizedFile("data/a/docs/notes.dat", 200),
+					sizedFile("data/a/ghost.dat", 999)},
 				{sizedAsset("data/shared/tex.png", shared, 10), sizedAsset("data/a/only.png", only, 20)},
 				{infoTab("Description", "About", "<a href=\"https://example.com/a\">A's page</a>"),
 					infoTab("License", "Terms", "Free")}));
 		project.writeMeta("B",
-			addonRecord("B", "Add-on B", {sizedFile("data/shared/readme.txt", 100), sizedFile("data/b/b.txt", 300)},
+			addonRecord("B", "Add-on B", {sizedFile("data/shared/readme.dat", 100), sizedFile("data/b/b.dat", 300)},
 				{sizedAsset("data/shared/tex.png", shared, 10)}));
 		project.write(".opackages_meta/broken", "{ this is not JSON");
 		QJsonObject later = addonRecord("later", "Later", {});
@@ -153,8 +153,8 @@ TEST_F(AddonHistory, ListsShowsDeletesKeepingWhatIsSharedAndUnlinks)
 
 	select("Add-on A");
 	EXPECT_EQ(tree(presenter->file_model()),
-		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.txt", " data/a/",
-			"  data/a/docs/", "   data/a/docs/notes.txt", "  data/a/only.png"}));
+		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.dat", " data/a/",
+			"  data/a/docs/", "   data/a/docs/notes.dat", "  data/a/only.png"}));
 	EXPECT_EQ(window->size_label()->text(),
 		QStringLiteral("Assets and Files Size: %1").arg(Orvanta::String::memory(330).get()));
 	ASSERT_EQ(window->tabs()->count(), 3);
@@ -170,26 +170,26 @@ TEST_F(AddonHistory, ListsShowsDeletesKeepingWhatIsSharedAndUnlinks)
 				  ". The asset is used by another add-on."),
 		1);
 	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't remove file " +
-				  project.path("data/shared/readme.txt") + ". The file is used by another add-on."),
+				  project.path("data/shared/readme.dat") + ". The file is used by another add-on."),
 		1);
 	EXPECT_TRUE(project.exists("data/shared/tex.png"));
-	EXPECT_TRUE(project.exists("data/shared/readme.txt"));
+	EXPECT_TRUE(project.exists("data/shared/readme.dat"));
 	EXPECT_FALSE(project.exists("data/a/only.png"));
-	EXPECT_FALSE(project.exists("data/a/docs/notes.txt"));
+	EXPECT_FALSE(project.exists("data/a/docs/notes.dat"));
 	EXPECT_FALSE(project.exists("data/a"));
 	EXPECT_FALSE(project.exists(".opackages_meta/A"));
 	EXPECT_EQ(listed(presenter->list_model()), QStringList{"Add-on B"});
 
 	select("Add-on B");
 	EXPECT_EQ(tree(presenter->file_model()),
-		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.txt", " data/b/",
-			"  data/b/b.txt"}));
+		(QStringList{"data/", " data/shared/", "  data/shared/tex.png", "  data/shared/readme.dat", " data/b/",
+			"  data/b/b.dat"}));
 
 	window->unlink_button()->click();
 	notification = lastNotification(window);
 	ASSERT_NE(notification, nullptr);
 	EXPECT_EQ(notification->title(), "Add-on unlinked successfully");
-	EXPECT_TRUE(project.exists("data/b/b.txt"));
+	EXPECT_TRUE(project.exists("data/b/b.dat"));
 	EXPECT_TRUE(project.exists("data/shared/tex.png"));
 	EXPECT_FALSE(project.exists(".opackages_meta/B"));
 

@@ -163,7 +163,7 @@ TEST(AddonPresenter, TheGeometryIsSavedOnCloseAndRestoredOnReopening)
 {
 	History history;
 	history.open();
-	const QRect placed(123, 145, 640, 480);
+	const QRect placed(123, 145, 1000, 700);
 	history.window()->setGeometry(placed);
 	ASSERT_TRUE(history.closeWindow());
 	EXPECT_FALSE(history.settings.windows()->getPackageHistoryGeometry().isEmpty());
@@ -171,12 +171,12 @@ TEST(AddonPresenter, TheGeometryIsSavedOnCloseAndRestoredOnReopening)
 	EXPECT_EQ(history.window()->geometry(), placed);
 
 	// The presenter's end closes an open window the same way.
-	history.window()->setGeometry(QRect(200, 210, 500, 400));
+	history.window()->setGeometry(QRect(200, 210, 1100, 650));
 	history.presenter.reset();
 	History again;
 	again.settings.windows()->setPackageHistoryGeometry(history.settings.windows()->getPackageHistoryGeometry());
 	again.open();
-	EXPECT_EQ(again.window()->geometry(), QRect(200, 210, 500, 400));
+	EXPECT_EQ(again.window()->geometry(), QRect(200, 210, 1100, 650));
 }
 
 TEST(AddonPresenter, WithoutAStoredGeometryTheWindowIsCentredOnTheMainWindowsScreen)
