@@ -11,16 +11,22 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/NotifyWidget.h>
+#include <zedaraveri/PluginManager.h>
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/core/TreeModel.h>
 
 #include <Orvanta/Log.h>
+#include <Orvanta/Plugin.h>
 #include <Orvanta/String.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -53,6 +59,20 @@ QStringList tree(const core::TreeModel *model)
 	QStringList lines;
 	dump(model, QModelIndex(), 0, lines);
 	return lines;
+}
+
+QModelIndex findPath(const core::TreeModel *model, const QModelIndex &parent, const QString &path)
+{
+	for (int row = 0; row < model->rowCount(parent); ++row)
+	{
+		const QModelIndex index = model->index(row, 0, parent);
+		if (index.data(pkg::addon::PathRole).toString() == path)
+			return index;
+		const QModelIndex below = findPath(model, index, path);
+		if (below.isValid())
+			return below;
+	}
+	return {};
 }
 
 QModelIndex rowNamed(const core::TreeModel *model, const QString &name)
@@ -101,13 +121,34 @@ protected:
 		project.writeMeta("B",
 			addonRecord("B", "Add-on B", {sizedFile("data/shared/readme.dat", 100), sizedFile("data/b/b.dat", 300)},
 				{sizedAsset("data/shared/tex.png", shared, 10)}));
+		editorPlugin = copy(EDITOR_PLUGIN_FILE, editorPluginPath);
+		enginePlugin = copy(ENGINE_PLUGIN_FILE, enginePluginPath);
+		project.writeMeta("C",
+			addonRecord("C", "Add-on C", {sizedFile(editorPluginPath, 5000), sizedFile(enginePluginPath, 6000)}));
+		plugins.loadPluginSpecs({project.path("editor_plugins")});
+		plugins.loadPlugins();
+		ASSERT_EQ(plugins.pluginInstances().size(), 1);
+		ASSERT_TRUE(Orvanta::Plugins::load(enginePlugin.toUtf8().constData()));
 		project.write(".opackages_meta/broken", "{ this is not JSON");
 		QJsonObject later = addonRecord("later", "Later", {});
 		later["version"] = 2;
 		project.writeMeta("later", later);
 	}
 
-	void TearDown() override { presenter.reset(); }
+	void TearDown() override
+	{
+		presenter.reset();
+		while (Orvanta::Plugins::getNum() > 0)
+			Orvanta::Plugins::release(Orvanta::Plugins::getInterface(0));
+	}
+
+	QString copy(const char *from, const QString &relative)
+	{
+		const QString to = project.path(relative);
+		QDir().mkpath(QFileInfo(to).absolutePath());
+		EXPECT_TRUE(QFile::copy(QString::fromUtf8(from), to)) << to.toStdString();
+		return to;
+	}
 
 	pkg::addon::Window *open()
 	{
@@ -128,6 +169,11 @@ protected:
 	EditorSettings settings{settingsFolder.file("Editor.ini")};
 	QMainWindow mainWindow;
 	std::unique_ptr<pkg::addon::Presenter> presenter;
+	OrvantaEditor::PluginManager plugins{nullptr};
+	const QString editorPluginPath = QStringLiteral("editor_plugins/libAddonSample_editorplugin_double_x64.so");
+	const QString enginePluginPath = QStringLiteral("bin/libAddonSample_plugin_double_x64.so");
+	QString editorPlugin;
+	QString enginePlugin;
 	Orvanta::OGUID shared;
 	Orvanta::OGUID only;
 	// Every question answered "Yes".
@@ -143,7 +189,7 @@ TEST_F(AddonHistory, ListsShowsDeletesKeepingWhatIsSharedAndUnlinks)
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 	pkg::addon::Window *window = open();
 	ASSERT_NE(window, nullptr);
-	EXPECT_EQ(listed(presenter->list_model()), (QStringList{"Add-on A", "Add-on B"}));
+	EXPECT_EQ(listed(presenter->list_model()), (QStringList{"Add-on A", "Add-on B", "Add-on C"}));
 	EXPECT_EQ(warnings.countStartingWith("addon::Manager: can't load opackage meta file " +
 				  project.path(".opackages_meta/broken")),
 		1);
@@ -178,6 +224,45 @@ TEST_F(AddonHistory, ListsShowsDeletesKeepingWhatIsSharedAndUnlinks)
 	EXPECT_FALSE(project.exists("data/a/docs/notes.dat"));
 	EXPECT_FALSE(project.exists("data/a"));
 	EXPECT_FALSE(project.exists(".opackages_meta/A"));
+	EXPECT_EQ(listed(presenter->list_model()), (QStringList{"Add-on B", "Add-on C"}));
+
+	// C's editor plug-in carries the button; a click on it asks for the plug-in manager once, a
+	// click beside it asks nothing.
+	select("Add-on C");
+	window->resize(1600, 800);
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+	const core::TreeModel *files = presenter->file_model();
+	const QModelIndex editorRow = findPath(files, QModelIndex(), editorPluginPath);
+	ASSERT_TRUE(editorRow.isValid());
+	EXPECT_TRUE(editorRow.data(pkg::addon::IsEditorPluginRole).toBool());
+	EXPECT_FALSE(findPath(files, QModelIndex(), enginePluginPath).data(pkg::addon::IsEditorPluginRole).toBool());
+	QSignalSpy showPlugin(presenter.get(), &pkg::addon::Presenter::showPlugin);
+	TreeItemView *fileView = window->file_view();
+	const QRect rowRect = fileView->visualRect(editorRow);
+	const QPoint onButton(rowRect.x() + fileView->sizeHintForIndex(editorRow).width() - 4, rowRect.center().y());
+	ASSERT_LT(onButton.x(), fileView->viewport()->width());
+	QTest::mouseClick(fileView->viewport(), Qt::LeftButton, Qt::NoModifier, rowRect.topLeft() + QPoint(10, 4));
+	EXPECT_EQ(showPlugin.count(), 0);
+	QTest::mouseMove(fileView->viewport(), onButton);
+	QTest::mouseClick(fileView->viewport(), Qt::LeftButton, Qt::NoModifier, onButton);
+	EXPECT_EQ(showPlugin.count(), 1);
+
+	// Deleting C unloads both plug-ins before their files go.
+	const QString editorListedAs = QFileInfo(editorPlugin).canonicalFilePath();
+	QStringList existedAtUnload;
+	QObject receiver;
+	QObject::connect(&plugins, &OrvantaEditor::PluginManager::aboutToBeUnloadedPlugin, &receiver,
+		[&](const QString &file) { existedAtUnload << (QFile::exists(file) ? file : QString()); });
+	window->delete_button()->click();
+	notification = lastNotification(window);
+	ASSERT_NE(notification, nullptr);
+	EXPECT_EQ(notification->type(), 1);
+	EXPECT_EQ(notification->title(), "Add-on deleted successfully");
+	EXPECT_EQ(existedAtUnload, QStringList{editorListedAs});
+	EXPECT_TRUE(plugins.pluginSpecs().isEmpty());
+	EXPECT_EQ(Orvanta::Plugins::getNum(), 0);
+	EXPECT_FALSE(project.exists(editorPluginPath));
+	EXPECT_FALSE(project.exists(enginePluginPath));
 	EXPECT_EQ(listed(presenter->list_model()), QStringList{"Add-on B"});
 
 	select("Add-on B");
