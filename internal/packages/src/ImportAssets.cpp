@@ -97,7 +97,7 @@ bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asse
 	if (!create_target_dirs(importer, target, record))
 		return false;
 
-	importer.buffer.clear();
+	// Not cleared first: a read resizes the buffer, and only growth is then zeroed.
 	if (!data(asset, importer.buffer))
 	{
 		qWarning() << "[Package Import] cannot import the asset " << asset_path
@@ -119,7 +119,6 @@ bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asse
 		return false;
 	}
 
-	importer.buffer.clear();
 	bool meta_written = false;
 	if (!meta(asset, importer.buffer))
 	{

@@ -88,7 +88,6 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 			continue;
 		const QString name = package.file_name(file);
 
-		importer.buffer.clear();
 		if (!package.read_plain_file(file, importer.buffer))
 		{
 			qWarning() << "[Package Import] cannot import the file " << name

@@ -22,7 +22,8 @@ namespace pkg
 
 class ImportWriter;
 
-// Fills the bytes with asset `asset`'s file or meta file; false when they are not available.
+// Resizes the bytes to asset `asset`'s file or meta file and fills them; false when they are not
+// available.
 using AssetSource = std::function<bool(int asset, Orvanta::Vector<unsigned char> &bytes)>;
 
 // The chosen assets, with the migration pass first when migrations are enabled. False on cancel or

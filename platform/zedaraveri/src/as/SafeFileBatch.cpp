@@ -109,6 +109,9 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 		ok = ::stat(QFile::encodeName(path).constData(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
 	}
 	ok = ok && posix::writeAll(fd, bytes);
+	// The disk starts on it now, so the flush at commit() mostly finds it written already.
+	if (ok)
+		::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 	const int writeError = errno;
 	ok = ::close(fd) == 0 && ok;
 	if (!ok)
