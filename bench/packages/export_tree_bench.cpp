@@ -8,6 +8,7 @@
 //   - the graph's pass over the selection alone, then the same pass with a shown window following it;
 //   - a synchronisation that finds nothing new.
 
+#include "BenchTiming.h"
 #include "OpenProject.h"
 #include "ProjectGenerator.h"
 
@@ -23,28 +24,12 @@
 #include <QDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double milliseconds(const std::function<void()> &work)
-{
-	const Clock::time_point start = Clock::now();
-	work();
-	return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-	std::sort(values.begin(), values.end());
-	return values[values.size() / 2];
-}
 
 int rowsBelow(const core::TreeItem *item)
 {

@@ -2,6 +2,7 @@
 
 #include "ImportSteps.h"
 
+#include <zedaraveri/core/Paths.h>
 #include <zedaraveri/fs/Paths.h>
 #include <zedaraveri/plugins/DefaultPluginsDir.h>
 
@@ -70,8 +71,11 @@ bool import_into_project(PackageImporter &importer, Package &package, const Orva
 	{
 		for (const QString &file : importer.created_files)
 			result.files.append(fs::virtualPathAsAbsolute(file));
+		// Plain files' folders were made for the rollback; the asset manager knows the data folder only.
+		const QString data = fs::getDataPath();
 		for (const QString &dir : importer.created_directories)
-			result.directories.append(fs::virtualPathAsAbsolute(dir));
+			if (core::isNestedPath(data, dir))
+				result.directories.append(fs::virtualPathAsAbsolute(dir));
 		result.plugins = importer.plugins;
 	}
 	else

@@ -1,6 +1,7 @@
 #include <packages/ui/ExportPackageWindow.h>
 
 #include "OrvantaText.h"
+#include "PackageTreeMenu.h"
 
 #include <packages/DepGraph.h>
 
@@ -28,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -276,13 +276,8 @@ void ExportPackageWindow::set_all_checked(Qt::CheckState state)
 
 void ExportPackageWindow::show_context_menu(const QPoint &position)
 {
-	QMenu menu(this);
-	connect(menu.addAction(tr("Enable All")), &QAction::triggered, this, [this] { set_all_checked(Qt::Checked); });
-	connect(menu.addAction(tr("Disable All")), &QAction::triggered, this, [this] { set_all_checked(Qt::Unchecked); });
-	menu.addSeparator();
-	connect(menu.addAction(tr("Expand All")), &QAction::triggered, view_, &QTreeView::expandAll);
-	connect(menu.addAction(tr("Collapse All")), &QAction::triggered, view_, &QTreeView::collapseAll);
-	menu.exec(view_->viewport()->mapToGlobal(position));
+	exec_package_tree_menu(view_, position, "pkg::ExportPackageWindow",
+		[this](Qt::CheckState state) { set_all_checked(state); });
 }
 
 void ExportPackageWindow::select_in_editor()

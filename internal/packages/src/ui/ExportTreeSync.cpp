@@ -44,11 +44,7 @@ void erase_row(ModelItem *row)
 
 bool export_record_less(const ExportRecord &a, const ExportRecord &b)
 {
-	const int folders = core::getDirectoryPathRef(a.relative_path)
-							.compare(core::getDirectoryPathRef(b.relative_path), Qt::CaseInsensitive);
-	if (folders != 0)
-		return folders < 0;
-	return a.relative_path.compare(b.relative_path, Qt::CaseInsensitive) < 0;
+	return package_path_less(a.relative_path, b.relative_path);
 }
 
 void ExportPackageWindow::build_tree()

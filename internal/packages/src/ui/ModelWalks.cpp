@@ -1,5 +1,7 @@
 #include <packages/ui/ModelItem.h>
 
+#include <zedaraveri/core/Paths.h>
+
 #include <QAbstractItemModel>
 
 namespace pkg
@@ -44,6 +46,14 @@ int used_state_of_children(const QAbstractItemModel &model, const QModelIndex &p
 }
 
 } // namespace
+
+bool package_path_less(const QString &a, const QString &b)
+{
+	const int folders = core::getDirectoryPathRef(a).compare(core::getDirectoryPathRef(b), Qt::CaseInsensitive);
+	if (folders != 0)
+		return folders < 0;
+	return a.compare(b, Qt::CaseInsensitive) < 0;
+}
 
 bool is_leaf(const QModelIndex &index)
 {

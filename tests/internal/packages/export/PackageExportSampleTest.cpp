@@ -1,4 +1,5 @@
 #include "ExportProject.h"
+#include "PackageBytes.h"
 
 #include <packages/DepGraph.h>
 #include <packages/Package.h>
@@ -36,18 +37,6 @@ QStringList sortedNames(const List &guids)
 		result.append(QString::fromUtf8(g.makeString().get()));
 	result.sort();
 	return result;
-}
-
-QByteArray readAll(const QString &path)
-{
-	QFile file(path);
-	EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-	return file.readAll();
-}
-
-QByteArray bytes(const pkg::Package::Bytes &data)
-{
-	return QByteArray(reinterpret_cast<const char *>(data.get()), data.size());
 }
 
 // The rows of a preset in words, so two presets compare as lists.

@@ -8,8 +8,6 @@
 
 #include <Orvanta/FileSystem.h>
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -109,29 +107,6 @@ Orvanta::Vector<int> all(int count)
 	for (int i = 0; i < count; i++)
 		numbers.append(i);
 	return numbers;
-}
-
-QStringList listing(const QString &dir)
-{
-	QStringList entries;
-	QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-		QDirIterator::Subdirectories);
-	while (it.hasNext())
-	{
-		const QString path = it.next();
-		const QString relative = path.mid(dir.size());
-		if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
-		{
-			entries << relative + QStringLiteral(" <dir>");
-			continue;
-		}
-		QFile file(path);
-		file.open(QIODevice::ReadOnly);
-		entries << relative + QLatin1Char(' ') +
-				QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
-	}
-	entries.sort();
-	return entries;
 }
 
 namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderListing.h"
+
 #include "QtPrinters.h"
 #include "TestProject.h"
 
@@ -63,8 +65,6 @@ Orvanta::OGUID new_guid();
 // The numbers 0..count-1.
 Orvanta::Vector<int> all(int count);
 
-// Every file and folder below dir, sorted: "<relative path> <SHA-1 of the file, or <dir>>".
-QStringList listing(const QString &dir);
 
 // The warnings logged while it lives, as the lines a console shows.
 class WarningLog

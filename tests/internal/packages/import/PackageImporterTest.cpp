@@ -179,6 +179,8 @@ TEST(PackageImporter, PlainFilesGoBelowTheProjectAndEditorPluginsAmongThemAreCou
 	ASSERT_TRUE(pkg::import_into_project(importer, *package, {}, all(4), &listener, result));
 
 	EXPECT_EQ(result.plugins, 1);
+	EXPECT_TRUE(result.files.empty());
+	EXPECT_TRUE(result.directories.empty()) << "the asset manager is told only of folders in the data folder";
 	const std::pair<QString, QByteArray> written[] = {
 		{plugin, "p1"}, {engine_plugin, "p2"}, {elsewhere, "p3"}, {"docs/a/readme.txt", ""}};
 	for (const auto &file : written)

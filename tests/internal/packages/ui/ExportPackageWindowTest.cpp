@@ -1,6 +1,7 @@
 #include "ExportWindowFixture.h"
 
 #include "LogLines.h"
+#include "PackageTreeTesting.h"
 
 #include <zedaraveri/ClickableLabel.h>
 #include <zedaraveri/Dialogs.h>
@@ -112,26 +113,7 @@ protected:
 
 	std::vector<CreatedPackage> created;
 
-	// Picks an entry of the tree's context menu as the user would.
-	void pickFromContextMenu(const QString &entry)
-	{
-		bool picked = false;
-		QTimer::singleShot(0, window.get(), [&] {
-			auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-			ASSERT_NE(menu, nullptr);
-			for (QAction *action : menu->actions())
-			{
-				if (action->text() == entry)
-				{
-					action->trigger();
-					picked = true;
-				}
-			}
-			menu->close();
-		});
-		emit window->view()->customContextMenuRequested(QPoint(2, 2));
-		EXPECT_TRUE(picked) << entry.toStdString();
-	}
+	void pickFromContextMenu(const QString &entry) { ::pickFromContextMenu(window->view(), entry); }
 };
 
 TEST_F(ExportPackageWindowTest, ExportNeedsAUsedRowWithBytes)
@@ -420,11 +402,8 @@ TEST_F(ExportPackageWindowTest, AThumbnailReachesOnlyTheRowStillWaitingForIt)
 
 TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItHasThem)
 {
-	Thumbnails browserThumbnails;
-	as::DirIconStorage dirIcons;
-	as::Presenter browsers(assets.get(), &browserThumbnails, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "");
-	browsers.init(nullptr, nullptr, &dirIcons);
-	depr::g.assetPresenter = &browsers;
+	AssetBrowserForIcons icons(assets.get());
+	as::Presenter &browsers = icons.browser;
 	writeFile("docs/readme.txt");
 	select({"data/textures/grass.png"}, {"docs/readme.txt"});
 	const auto picture = [](const QVariant &icon) { return icon.value<QIcon>().pixmap(16, 16).toImage(); };
@@ -437,7 +416,6 @@ TEST_F(ExportPackageWindowTest, FoldersAndFilesShowTheAssetBrowsersIconsWhereItH
 	EXPECT_EQ(picture(rowOf("docs").data(Qt::DecorationRole)),
 		picture(QIcon(QStringLiteral(":/images/assets/folder_coral.png"))));
 	EXPECT_TRUE(rowOf("docs/readme.txt").data(Qt::DecorationRole).value<QIcon>().isNull());
-	depr::g.assetPresenter = nullptr;
 }
 
 TEST_F(ExportPackageWindowTest, ChoosingAnAssetRowSelectsItInTheEditor)

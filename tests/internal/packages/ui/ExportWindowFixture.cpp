@@ -1,5 +1,7 @@
 #include "ExportWindowFixture.h"
 
+#include "PackageTreeTesting.h"
+
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/core/Paths.h>
@@ -68,19 +70,12 @@ void ExportWindowFixture::TearDown()
 
 QString ExportWindowFixture::projectPath(const QString &relative) const
 {
-	QDir above(project.root());
-	above.cdUp();
-	return above.absolutePath() + QLatin1Char('/') + relative;
+	return projectPathOf(project, relative);
 }
 
 QString ExportWindowFixture::writeFile(const QString &relative, const QByteArray &content) const
 {
-	const QString path = projectPath(relative);
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	QFile file(path);
-	EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-	file.write(content);
-	return path;
+	return writeProjectFile(project, relative, content);
 }
 
 Orvanta::OGUID ExportWindowFixture::guid(const QString &dataRelative) const
@@ -111,15 +106,7 @@ void ExportWindowFixture::resync()
 
 QModelIndex ExportWindowFixture::rowOf(const QString &relative) const
 {
-	const QString path = QDir::cleanPath(projectPath(relative));
-	QModelIndex found;
-	pkg::for_each_item(*window->model(), QModelIndex(), [&](const QModelIndex &index) {
-		if (index.data(pkg::PathRole).toString() != path)
-			return true;
-		found = index;
-		return false;
-	});
-	return found;
+	return rowWithPath(*window->model(), QDir::cleanPath(projectPath(relative)));
 }
 
 QModelIndex ExportWindowFixture::shownRowOf(const QString &relative) const
@@ -141,24 +128,14 @@ bool ExportWindowFixture::isUsed(const QString &relative) const
 
 std::vector<std::string> ExportWindowFixture::dump(const QAbstractItemModel &model) const
 {
-	std::vector<std::string> lines;
-	std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
-		for (int row = 0; row < model.rowCount(parent); ++row)
-		{
-			const QModelIndex index = model.index(row, 0, parent);
-			const bool folder = pkg::is_folder(index);
-			QString line = QString(depth * 2, QLatin1Char(' ')) +
-				core::getBasename(index.data(pkg::PathRole).toString()) + (folder ? "/" : "");
-			if (index.data(pkg::DependencyRole).toBool())
-				line += " dep";
-			if (index.data(pkg::UsedRole).toInt() != Qt::Checked)
-				line += " off";
-			lines.push_back(line.toStdString());
-			walk(index, depth + 1);
-		}
-	};
-	walk(QModelIndex(), 0);
-	return lines;
+	return dumpTree(model, [](const QModelIndex &index) {
+		QString marks;
+		if (index.data(pkg::DependencyRole).toBool())
+			marks += " dep";
+		if (index.data(pkg::UsedRole).toInt() != Qt::Checked)
+			marks += " off";
+		return marks;
+	});
 }
 
 std::vector<std::string> ExportWindowFixture::dump() const

@@ -142,6 +142,10 @@ private:
 	bool show_dependencies_ = true;
 };
 
+// The order of rows in the package trees: by folder part (up to the last '/'), then by the whole
+// path, both without regard to letter case.
+bool package_path_less(const QString &a, const QString &b);
+
 // Walks over column 0 of a package tree model (the source model or the proxy), children in row
 // order, below parent (not parent itself).
 bool is_leaf(const QModelIndex &index);
