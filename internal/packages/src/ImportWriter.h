@@ -1,7 +1,8 @@
 #pragma once
 
 // How an import run gives its new files their names: each is written beside its target at once, and
-// one flush to disk per chunk lets a whole chunk take its names, instead of one flush per file.
+// one flush to disk per chunk lets a whole chunk take its names, instead of one flush per file. A
+// full chunk is flushed and named on another thread while the next one is written.
 
 #include <zedaraveri/as/SafeFileBatch.h>
 
@@ -13,6 +14,8 @@
 #include <QVector>
 
 #include <functional>
+#include <future>
+#include <memory>
 
 namespace pkg
 {
@@ -26,8 +29,9 @@ public:
 
 	// A chunk is committed once it holds max_files files or max_bytes bytes.
 	ImportWriter(int max_files, qint64 max_bytes);
-	// Pending files never take their names.
-	~ImportWriter() = default;
+	// Pending files never take their names; a chunk already being named is waited for and its
+	// groups told, so that a rollback knows its files.
+	~ImportWriter();
 	ImportWriter(const ImportWriter &) = delete;
 	ImportWriter &operator=(const ImportWriter &) = delete;
 
@@ -45,7 +49,8 @@ public:
 	// The group is complete; done runs at its commit.
 	void end_group(Done done);
 
-	// Commits once a limit is reached.
+	// Once a limit is reached, starts naming the chunk on another thread (after waiting for the
+	// chunk before it); its groups are told at the next commit.
 	void commit_if_full();
 	// Names every group's files and tells each group how it went, in the order written; never
 	// called while a group is open.
@@ -57,8 +62,21 @@ private:
 		QStringList paths;
 		Done done;
 	};
+	// The chunk being named on another thread, with what it tells when it is done.
+	struct Naming
+	{
+		std::unique_ptr<as::SafeFileBatch> batch;
+		std::future<QVector<as::SafeFileBatch::Failure>> failures;
+		QVector<Group> groups;
+		QSet<QString> pending;
+	};
 
-	as::SafeFileBatch batch_;
+	// Waits for the chunk being named, if any, and tells its groups.
+	void finish_naming();
+	static void tell(const QVector<Group> &groups, const QVector<as::SafeFileBatch::Failure> &failures);
+
+	std::unique_ptr<as::SafeFileBatch> batch_;
+	Naming naming_;
 	const int max_files_;
 	const qint64 max_bytes_;
 	QVector<Group> groups_;

@@ -118,7 +118,7 @@ TEST(ImportWriter, PendingNamesAndTheFoldersBelowThemCountAsTaken)
 	EXPECT_EQ(read(taken), "a");
 }
 
-TEST(ImportWriter, AFullChunkIsCommittedAndWhatIsPendingGoesWithTheWriter)
+TEST(ImportWriter, AFullChunkIsNamedAndWhatIsPendingGoesWithTheWriter)
 {
 	const struct
 	{
@@ -130,17 +130,24 @@ TEST(ImportWriter, AFullChunkIsCommittedAndWhatIsPendingGoesWithTheWriter)
 	{
 		SCOPED_TRACE(limit.name);
 		QTemporaryDir dir;
+		Outcome outcomes[3];
 		{
 			pkg::ImportWriter writer(limit.max_files, limit.max_bytes);
-			for (const char *name : {"one", "two", "three"})
+			const char *names_written[] = {"one", "two", "three"};
+			for (int i = 0; i < 3; i++)
 			{
 				writer.begin_group();
-				ASSERT_TRUE(writer.write(dir.filePath(name), bytes_of("abc"), nullptr));
-				writer.end_group(nullptr);
+				ASSERT_TRUE(writer.write(dir.filePath(names_written[i]), bytes_of("abc"), nullptr));
+				writer.end_group(record(outcomes[i]));
 				writer.commit_if_full();
 			}
-			EXPECT_EQ(names(dir.path()).filter(QRegExp("^[a-z]+$")), (QStringList{"one", "two"}));
+			// The full chunk is named on the side; until its groups are told its names stay taken.
+			EXPECT_TRUE(writer.is_pending_on_way(dir.filePath("one")));
+			EXPECT_TRUE(writer.is_pending_on_way(dir.filePath("three")));
 		}
+		EXPECT_TRUE(outcomes[0].ran && outcomes[1].ran) << "the writer waits for the chunk being named";
+		EXPECT_EQ(outcomes[1].failures, QStringList());
+		EXPECT_FALSE(outcomes[2].ran);
 		EXPECT_EQ(names(dir.path()), (QStringList{"one", "two"})) << "the third never takes its name";
 	}
 }
