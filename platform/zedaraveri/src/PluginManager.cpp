@@ -1,6 +1,7 @@
 #include <zedaraveri/PluginManager.h>
 
 #include <zedaraveri/core/Assert.h>
+#include <zedaraveri/core/Paths.h>
 
 #include <Orvanta/Log.h>
 
@@ -97,21 +98,44 @@ void PluginManager::unloadPlugins()
 	emit pluginsUnloaded();
 }
 
+bool PluginManager::removePlugin(const QString &filePath)
+{
+	int spec = -1;
+	for (int i = 0; i < specs_.size(); ++i)
+		if (core::areEqualPaths(specs_[i].filePath, filePath))
+			spec = i;
+	if (spec < 0)
+		return false;
+	bool unloaded = true;
+	for (int i = 0; i < loaders_.size(); ++i)
+		if (loaders_[i]->objectName() == specs_[spec].filePath)
+		{
+			unloaded = unloadAt(i);
+			break;
+		}
+	specs_.removeAt(spec);
+	return unloaded;
+}
+
 void PluginManager::unloadAll()
 {
 	// Newest first: a plug-in may depend on one loaded before it.
 	while (!loaders_.isEmpty())
-	{
-		// Announced while the plug-in is still listed, so receivers can reach its objects.
-		const QString path = loaders_.last()->objectName();
-		emit aboutToBeUnloadedPlugin(path);
-		QPluginLoader *loader = loaders_.takeLast();
-		loader->unload();
-		delete loader;
-		for (PluginSpec &spec : specs_)
-			if (spec.filePath == path)
-				spec.loaded = false;
-	}
+		unloadAt(loaders_.size() - 1);
+}
+
+bool PluginManager::unloadAt(int index)
+{
+	// Announced while the plug-in is still listed, so receivers can reach its objects.
+	const QString path = loaders_[index]->objectName();
+	emit aboutToBeUnloadedPlugin(path);
+	QPluginLoader *loader = loaders_.takeAt(index);
+	const bool unloaded = loader->unload();
+	delete loader;
+	for (PluginSpec &spec : specs_)
+		if (spec.filePath == path)
+			spec.loaded = false;
+	return unloaded;
 }
 
 } // namespace OrvantaEditor

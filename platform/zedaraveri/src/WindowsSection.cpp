@@ -8,6 +8,7 @@ namespace
 {
 const QString layoutKey = QStringLiteral("Windows/layout");
 const QString geometryKey = QStringLiteral("Windows/geometry");
+const QString packageHistoryGeometryKey = QStringLiteral("Windows/TrovehallPackageHistory");
 }
 
 WindowsSection::WindowsSection(ConfigFile *file)
@@ -33,4 +34,14 @@ QByteArray WindowsSection::getGeometry() const
 void WindowsSection::setGeometry(const QByteArray &geometry)
 {
 	file_->set(geometryKey, geometry);
+}
+
+QByteArray WindowsSection::getPackageHistoryGeometry() const
+{
+	return settings_values::toByteArray(file_->getVariant(packageHistoryGeometryKey), QByteArray());
+}
+
+void WindowsSection::setPackageHistoryGeometry(const QByteArray &geometry)
+{
+	file_->set(packageHistoryGeometryKey, geometry);
 }

@@ -17,6 +17,7 @@ namespace
 
 const QVariantMap layout{{"docks", QStringList{"Console", "Assets"}}, {"splitter", 0.3}, {"version", 2}};
 const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03\x00\x00", 8);
+const QByteArray historyGeometry("\x01\xd9\xd0\xcb\x00\x03\x00\x07", 8);
 
 TEST(EditorSettings, ValuesRoundTripThroughTheFile)
 {
@@ -27,6 +28,7 @@ TEST(EditorSettings, ValuesRoundTripThroughTheFile)
 		settings.editor()->setLanguageName("de");
 		settings.windows()->setLayout(layout);
 		settings.windows()->setGeometry(geometry);
+		settings.windows()->setPackageHistoryGeometry(historyGeometry);
 		settings.saveForm("ImpostorGrabber", QVariantMap{{"size", 512}});
 		ASSERT_TRUE(settings.sync()) << settings.errorString().toStdString();
 		EXPECT_TRUE(settings.errorString().isEmpty());
@@ -36,6 +38,7 @@ TEST(EditorSettings, ValuesRoundTripThroughTheFile)
 	EXPECT_EQ(settings.editor()->getLanguageName(), "de");
 	EXPECT_EQ(settings.windows()->getLayout(), QVariant(layout));
 	EXPECT_EQ(settings.windows()->getGeometry(), geometry);
+	EXPECT_EQ(settings.windows()->getPackageHistoryGeometry(), historyGeometry);
 	EXPECT_EQ(settings.loadForm("ImpostorGrabber"), QVariant(QVariantMap{{"size", 512}}));
 	EXPECT_FALSE(settings.loadForm("Missing").isValid());
 }
@@ -84,6 +87,8 @@ TEST(EditorSettings, JunkValuesReadAsDefaults)
 			[](EditorSettings &s) { return s.windows()->getGeometry().isEmpty(); }},
 		{"geometry undecodable", "[Windows]\ngeometry=@Variant(garbage)\n",
 			[](EditorSettings &s) { return s.windows()->getGeometry().isEmpty(); }},
+		{"history geometry as text", "[Windows]\nTrovehallPackageHistory=hello\n",
+			[](EditorSettings &s) { return s.windows()->getPackageHistoryGeometry().isEmpty(); }},
 		{"layout undecodable", "[Windows]\nlayout=@Variant(garbage)\n",
 			[](EditorSettings &s) { return !s.windows()->getLayout().isValid(); }},
 		{"binary garbage", QByteArray("\x00\xff\xfe[\x01\n=\n", 8),

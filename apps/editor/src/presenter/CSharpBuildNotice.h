@@ -1,9 +1,6 @@
 #pragma once
 
-#include <zedaraveri/NotifyWidget.h>
-#include <zedaraveri/core/Timer.h>
-
-#include <QPointer>
+#include <zedaraveri/TimedNotification.h>
 
 #include <functional>
 
@@ -21,13 +18,7 @@ namespace OrvantaEditor
 // How long a C# compilation's notice stays when nobody clicks it.
 constexpr int csharp_build_notice_ms = 5000;
 
-// A notice and the timer that closes it; each goes when its work is done, the timer never outlives
-// the notice.
-struct CSharpBuildNotice
-{
-	QPointer<NotifyWidget> notification;
-	QPointer<core::Timer> timer;
-};
+using CSharpBuildNotice = TimedNotification;
 
 // The result of a C# compilation as a notice over the parent, which closes itself after lifetimeMs.
 // A click runs showConsole (where the compiler's messages are) and closes the notice at once.

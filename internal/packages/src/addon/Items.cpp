@@ -1,17 +1,31 @@
 #include <packages/addon/Items.h>
 
-// STUB: the add-on rows land with their own change.
+#include <packages/addon/Manager.h>
+
+#include "SizeText.h"
+
+#include <zedaraveri/as/AssetMetaTypes.h>
+
+#include <QColor>
+
 namespace pkg::addon
 {
 
-IconProvier::IconProvier() = default;
-
-QIcon IconProvier::icon(const QModelIndex &)
+namespace
 {
-	return {};
+
+QString text_of(const Orvanta::String &text)
+{
+	return QString::fromUtf8(text.get());
 }
 
-void IconProvier::on_thumbnail_updated(const Orvanta::OGUID &, const QIcon &) {}
+// Selectable and enabled: rows are never edited, dragged or ticked.
+Qt::ItemFlags row_flags()
+{
+	return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+} // namespace
 
 ListItem::ListItem(const Meta &meta)
 	: meta_(meta)
@@ -21,15 +35,15 @@ ListItem::ListItem(const Meta &meta)
 QVariant ListItem::data(int role) const
 {
 	if (role == Qt::DisplayRole)
-		return QString::fromUtf8(meta_.addon_name.get());
+		return text_of(meta_.addon_name);
 	if (role == IdRole)
-		return QString::fromUtf8(meta_.store_id.get());
+		return text_of(meta_.store_id);
 	return {};
 }
 
 Qt::ItemFlags ListItem::flags() const
 {
-	return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+	return row_flags();
 }
 
 TreeDir::TreeDir(Orvanta::String key, IconProvier *icons)
@@ -38,14 +52,26 @@ TreeDir::TreeDir(Orvanta::String key, IconProvier *icons)
 {
 }
 
-QVariant TreeDir::data(int) const
+QVariant TreeDir::data(int role) const
 {
-	return {};
+	switch (role)
+	{
+	case Qt::DisplayRole:
+		return text_of(Orvanta::String::basename(Orvanta::String::trimLast(key_, "/")));
+	case Qt::DecorationRole:
+		return icons_ ? icons_->icon(index()) : QIcon();
+	case PathRole:
+		return text_of(key_);
+	case IsDirectoryRole:
+		return true;
+	default:
+		return {};
+	}
 }
 
 Qt::ItemFlags TreeDir::flags() const
 {
-	return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+	return row_flags();
 }
 
 TreeItem::TreeItem(const Meta::Entry &entry, IconProvier *icons)
@@ -54,14 +80,34 @@ TreeItem::TreeItem(const Meta::Entry &entry, IconProvier *icons)
 {
 }
 
-QVariant TreeItem::data(int) const
+QVariant TreeItem::data(int role) const
 {
-	return {};
+	switch (role)
+	{
+	case Qt::DisplayRole:
+		return QStringLiteral("%1 [%2]")
+			.arg(text_of(Orvanta::String::basename(entry_.path)),
+				size_text(entry_.size));
+	case Qt::DecorationRole:
+		return icons_ ? icons_->icon(index()) : QIcon();
+	case Qt::ForegroundRole:
+		return QColor(Qt::white);
+	case IdRole:
+		return QVariant::fromValue(entry_.guid);
+	case PathRole:
+		return text_of(entry_.path);
+	case IsDirectoryRole:
+		return false;
+	case IsEditorPluginRole:
+		return (entry_.flags & Plugin) != 0 && entry_.path.endsWith(editor_plugin_suffix().get());
+	default:
+		return {};
+	}
 }
 
 Qt::ItemFlags TreeItem::flags() const
 {
-	return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+	return row_flags();
 }
 
 } // namespace pkg::addon

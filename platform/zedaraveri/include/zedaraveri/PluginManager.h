@@ -43,6 +43,9 @@ public:
 
 	// Unloads every loaded plug-in; emits pluginsUnloaded() afterwards.
 	void unloadPlugins();
+	// Unloads the plug-in listed under that path (core::areEqualPaths), announced as for all, and
+	// forgets it. False when none is listed under it or its library stays loaded.
+	bool removePlugin(const QString &filePath);
 
 signals:
 	// Before each plug-in goes, while its objects still exist, so the editor can drop what refers to them.
@@ -51,6 +54,8 @@ signals:
 
 private:
 	void unloadAll();
+	// Announces, unloads and deletes loaders_[index]; whether its library went.
+	bool unloadAt(int index);
 
 	QList<PluginSpec> specs_;
 	QList<QPluginLoader *> loaders_;

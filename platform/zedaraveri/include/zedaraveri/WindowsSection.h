@@ -5,7 +5,8 @@
 
 class ConfigFile;
 
-// The "Windows" group of the editor settings: the docking layout and the main window geometry.
+// The "Windows" group of the editor settings: the docking layout and the geometries of the main window
+// and the package history window.
 class WindowsSection
 {
 public:
@@ -17,6 +18,9 @@ public:
 	// QWidget::saveGeometry bytes; empty when unset or not bytes.
 	QByteArray getGeometry() const;
 	void setGeometry(const QByteArray &geometry);
+	// The "Trovehall Package History" window's QWidget::saveGeometry bytes; empty when unset or not bytes.
+	QByteArray getPackageHistoryGeometry() const;
+	void setPackageHistoryGeometry(const QByteArray &geometry);
 
 private:
 	ConfigFile *file_;

@@ -69,6 +69,15 @@ bool isNestedPath(const QString &parent, const QString &child)
 	return c.startsWith(prefix);
 }
 
+bool areEqualPaths(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+	return QDir::fromNativeSeparators(a).compare(QDir::fromNativeSeparators(b), Qt::CaseInsensitive) == 0;
+#else
+	return a.toUtf8() == b.toUtf8();
+#endif
+}
+
 QString getDirectoryPath(const QString &path)
 {
 	const QString normal = QDir::fromNativeSeparators(path);

@@ -39,6 +39,11 @@ QIcon ThumbnailProvider::requestIcon(const Orvanta::OGUID &guid)
 	return result;
 }
 
+QIcon ThumbnailProvider::getTypedIcon(const QString &extension) const
+{
+	return thumbnails_ ? thumbnails_->getTypedIcon(extension) : QIcon();
+}
+
 QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
 {
 	*coming = false;

@@ -123,6 +123,27 @@ TEST(CorePaths, IsNestedPathComparesWholeNamesOfCleanAbsolutePaths)
 			<< c.parent.toStdString() << " / " << c.child.toStdString();
 }
 
+TEST(CorePaths, AreEqualPathsComparesTheBytesOnLinux)
+{
+	struct Case
+	{
+		QString a;
+		QString b;
+		bool equal;
+	};
+	const Case cases[] = {
+		{"/p/libA_plugin_double_x64.so", "/p/libA_plugin_double_x64.so", true},
+		{"/p/libA_plugin_double_x64.so", "/p/liba_plugin_double_x64.so", false},
+		{"/p/a.so", "/p//a.so", false},
+		{"/p/a.so", "/p/./a.so", false},
+		{"/p/a.so", "/p/a.so/", false},
+		{QString::fromUtf8("/p/\xc3\xa9.so"), QString::fromUtf8("/p/e\xcc\x81.so"), false},
+		{"", "", true},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(core::areEqualPaths(c.a, c.b), c.equal) << c.a.toStdString() << " / " << c.b.toStdString();
+}
+
 TEST(CorePaths, GetDirectoryPathKeepsTheFolderWithItsSlash)
 {
 	struct Case

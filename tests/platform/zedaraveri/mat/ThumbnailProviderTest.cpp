@@ -76,6 +76,23 @@ TEST(ThumbnailProvider, AnswersAtOnceWithThePictureOrTheTypeIconAndNothingForWha
 	EXPECT_EQ(failed.count(), 0);
 }
 
+TEST(ThumbnailProvider, GivesTheServicesIconOfAFileTypeOnceInitialised)
+{
+	ThumbnailProvider idle;
+	EXPECT_TRUE(idle.getTypedIcon("txt").isNull());
+
+	Thumbnails thumbnails;
+	ThumbnailProvider provider;
+	provider.init(&thumbnails);
+	for (const char *extension : {"txt", "mat"})
+	{
+		SCOPED_TRACE(extension);
+		const QIcon icon = provider.getTypedIcon(extension);
+		EXPECT_FALSE(icon.isNull());
+		EXPECT_EQ(icon.cacheKey(), thumbnails.getTypedIcon(extension).cacheKey());
+	}
+}
+
 TEST(ThumbnailProvider, APictureStillToBeMadeIsAnnouncedOnceWhenItIsReadyOrCannotBe)
 {
 	enum Outcome

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,57 @@ TEST(PluginLoading, DestroyingTheManagerAnnouncesTheUnload)
 	QObject::connect(manager.get(), &PluginManager::aboutToBeUnloadedPlugin, [&announced] { ++announced; });
 	manager.reset();
 	EXPECT_EQ(announced, 1);
+}
+
+TEST(PluginLoading, RemovePluginUnloadsAndForgetsOnlyThatOne)
+{
+	TempFolder folder;
+	const QString first = copySamplePlugin(folder, QStringLiteral("libfirst.so"));
+	const QString second = copySamplePlugin(folder, QStringLiteral("libsecond.so"));
+	PluginManager manager(nullptr);
+	manager.loadPluginSpecs({folder.path()});
+	manager.loadPlugins();
+	ASSERT_EQ(manager.pluginInstances().size(), 2);
+	// glibc may keep a Qt library mapped after dlclose, so the root objects tell what was unloaded.
+	const QPointer<QObject> firstRoot = manager.pluginInstances()[0];
+	const QPointer<QObject> secondRoot = manager.pluginInstances()[1];
+	QStringList announced;
+	QObject receiver;
+	QObject::connect(&manager, &PluginManager::aboutToBeUnloadedPlugin, &receiver,
+		[&announced](const QString &file) { announced.append(file); });
+	QSignalSpy allUnloaded(&manager, &PluginManager::pluginsUnloaded);
+
+	EXPECT_TRUE(manager.removePlugin(first));
+	EXPECT_EQ(announced, QStringList{first});
+	EXPECT_TRUE(firstRoot.isNull());
+	EXPECT_FALSE(secondRoot.isNull());
+	ASSERT_EQ(manager.pluginSpecs().size(), 1);
+	EXPECT_EQ(manager.pluginSpecs()[0].filePath, second);
+	EXPECT_EQ(manager.pluginInstances().size(), 1);
+	EXPECT_EQ(allUnloaded.count(), 0);
+
+	// Forgotten: neither a second removal nor a new load brings it back.
+	EXPECT_FALSE(manager.removePlugin(first));
+	manager.loadPlugins();
+	EXPECT_EQ(manager.pluginInstances().size(), 1);
+	EXPECT_FALSE(manager.removePlugin(folder.file(QStringLiteral("LIBSECOND.so"))));
+	EXPECT_FALSE(manager.removePlugin(QString()));
+	EXPECT_EQ(announced.size(), 1);
+}
+
+TEST(PluginLoading, RemovePluginForgetsOneListedButNotLoaded)
+{
+	TempFolder folder;
+	const QString path = copySamplePlugin(folder, QStringLiteral("libsample.so"));
+	PluginManager manager(nullptr);
+	manager.loadPluginSpecs({folder.path()});
+	int announced = 0;
+	QObject::connect(&manager, &PluginManager::aboutToBeUnloadedPlugin, [&announced] { ++announced; });
+	EXPECT_TRUE(manager.removePlugin(path));
+	EXPECT_TRUE(manager.pluginSpecs().isEmpty());
+	EXPECT_EQ(announced, 0);
+	manager.loadPlugins();
+	EXPECT_TRUE(manager.pluginInstances().isEmpty());
 }
 
 TEST(PluginLoading, DefaultFolderIsBesideTheBinaries)

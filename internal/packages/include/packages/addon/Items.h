@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QVector>
 
 namespace pkg::addon
 {
@@ -26,20 +27,27 @@ enum ItemRole
 };
 
 // Icons of the file hierarchy's rows: thumbnails of assets, type icons of data files, folder icons.
+// Rows outside the data folder get the coral folder icon (folders) or none (files).
 class IconProvier : public QObject
 {
 	Q_OBJECT
 
 public:
+	// Refreshes the rows of a thumbnail that ThumbnailProvider announces later; the provider still
+	// needs init() with the editor's thumbnails.
 	IconProvier();
 
 	ThumbnailProvider &thumbnails() { return thumbnails_; }
+	// The icon of a row of the file hierarchy; an asset row is remembered until its thumbnail comes.
 	QIcon icon(const QModelIndex &index);
 
+	// Has the rows that asked for the asset's thumbnail report a new DecorationRole.
 	void on_thumbnail_updated(const Orvanta::OGUID &guid, const QIcon &icon);
 
 private:
 	ThumbnailProvider thumbnails_;
+	// The rows waiting for each asset's thumbnail; a row that went away is skipped.
+	Orvanta::HashMap<Orvanta::OGUID, QVector<QPersistentModelIndex>> waiting_rows_;
 	QIcon folder_coral_;
 	QIcon folder_;
 };

@@ -20,6 +20,8 @@ const Orvanta::String &plugin_suffix();
 namespace addon
 {
 
+class ProjectBounds;
+
 bool is_editor_plugin_file(const Orvanta::String &path);
 bool is_engine_plugin_file(const Orvanta::String &path);
 
@@ -32,16 +34,28 @@ public:
 
 	// Every add-on whose meta file loads, in the order of the folder listing.
 	Orvanta::Vector<pkg::addon::Meta> scan();
+	// Reads one meta file and matches its entries against the project (flags), keeping the file's
+	// path in meta.file_path. An entry whose file lies outside the project is never Present.
 	bool load_meta(const char *path, pkg::addon::Meta &meta);
+	// The operations below act on the first listed add-on with that store_id and on the meta file
+	// it was read from.
 	// Whether a present asset of the add-on cannot be written.
 	bool has_read_only_asset(const char *store_id);
-	// 0 failed, 1 partly done, 2 done.
+	// Deletes what no other add-on lists, only inside the project: 0 failed, 1 partly done, 2 done.
 	int32_t remove(const char *store_id);
 	// Deletes only the meta file (unlink); true when it was deleted.
 	bool remove_meta(const char *store_id);
+	// Unloads the loaded plug-in of that library file (engine or editor, by its suffix).
 	bool unload_plugins(const char *path);
 
 private:
+	static const pkg::addon::Meta *find(const Orvanta::Vector<pkg::addon::Meta> &addons, const char *store_id);
+	void match_file(const ProjectBounds &bounds, pkg::addon::Meta::Entry &entry) const;
+	void match_asset(pkg::addon::Meta::Entry &entry) const;
+	bool delete_meta_file(const pkg::addon::Meta &meta) const;
+	bool unload_engine_plugin(const char *path) const;
+	bool unload_editor_plugin(const char *path) const;
+
 	Orvanta::String project_root_;
 	as::AssetManager *asset_manager_;
 };

@@ -55,6 +55,9 @@ struct Meta
 	Orvanta::Vector<Tab> tabs;
 	// The assets in file order, then the plain files in file order.
 	Orvanta::Vector<Entry> entries;
+	// The meta file this record was read from, set by the manager; the store_id is only a key and
+	// never names a file.
+	Orvanta::String file_path;
 };
 
 struct ErrorInfo
@@ -64,11 +67,17 @@ struct ErrorInfo
 };
 
 // Fills meta from a parsed meta file; false with the first problem in error (1: no object, 2: a
-// missing field, 3: a wrong version).
+// missing field or a store_id that could name a path, 3: a wrong version). Writes no log.
 bool read_meta(ErrorInfo &error, const QJsonDocument &root, Meta &meta);
+// Fetches object[key] into child; a missing key sets code 2 naming it and gives false.
+bool read_meta_field(ErrorInfo &error, QJsonValue &child, const QJsonObject &object, const char *key);
+// Whether a store_id is a plain name: not empty, no slash or backslash, not "." or "..".
+bool is_valid_store_id(const Orvanta::String &store_id);
 // The meta format number of this editor (1).
 int32_t meta_format_version();
-// The hash-sum text form (64 hexadecimal digits) into words.
+// The hash-sum text form (64 hexadecimal digits) into words. Lenient, as sums are never checked and a
+// damaged file must still be listed to be deletable: a piece that is not all hexadecimal digits, or
+// a missing piece, gives 0.
 void parse_hashsum(const Orvanta::String &text, HashSum &sum);
 
 } // namespace pkg::addon

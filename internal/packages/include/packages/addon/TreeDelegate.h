@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QItemDelegate>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 
 class QAbstractItemModel;
 
@@ -23,15 +25,22 @@ public:
 	bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
 		const QModelIndex &index) override;
 
+	// Null for a row without the button; else right after the row's own content, as tall as the row.
 	QRect button_rect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 Q_SIGNALS:
 	void showClicked(const QModelIndex &index);
 
 private:
+	// Blue while pressed and hovered, lighter while only hovered or pressed elsewhere.
+	QColor button_fill(const QModelIndex &index) const;
+	void paint_button(QPainter *painter, const QRect &rect, const QColor &fill) const;
+
 	QAbstractItemModel *model_;
-	QModelIndex pressed_;
-	QModelIndex hovered_;
+	// Persistent: the file model is rebuilt on every selection, and a row that went away must not be
+	// repainted through its old index.
+	QPersistentModelIndex pressed_;
+	QPersistentModelIndex hovered_;
 };
 
 } // namespace pkg::addon

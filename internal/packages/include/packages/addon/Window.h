@@ -7,6 +7,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -58,6 +59,18 @@ Q_SIGNALS:
 	void showPlugin(const QModelIndex &index);
 
 private:
+	void setup_window();
+	void build_layout();
+	QWidget *build_file_hierarchy_tab();
+	QHBoxLayout *build_file_hierarchy_bar();
+	void build_info_tabs(const Meta::Tab &tab);
+	void place_size_label();
+	void on_current_changed(const QModelIndex &current);
+	void confirm_unlink();
+	void confirm_delete();
+	// The window's questions: "Yes" or "Cancel"; closing the box counts as "Cancel".
+	bool ask_yes(const QString &title, const QString &text);
+
 	TreeDelegate *delegate_ = nullptr;
 	TreeItemView *list_view_ = nullptr;
 	TreeItemView *file_view_ = nullptr;

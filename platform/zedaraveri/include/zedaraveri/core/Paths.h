@@ -21,6 +21,10 @@ bool ensureDirWritable(const QString &dir);
 // by whole names ("/a/bc" is not inside "/a/b"); an empty path is inside nothing.
 bool isNestedPath(const QString &parent, const QString &child);
 
+// Whether two paths name the same file as the system compares names: byte for byte on Linux, where
+// names are case-sensitive; no cleaning ("/a//b" is not "/a/b").
+bool areEqualPaths(const QString &a, const QString &b);
+
 // The folder part of a path, ending with '/' ("/a/b/c.txt" -> "/a/b/", "/a/b/" -> "/a/b/");
 // "" for a bare name.
 QString getDirectoryPath(const QString &path);

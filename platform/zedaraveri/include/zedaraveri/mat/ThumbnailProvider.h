@@ -26,6 +26,8 @@ public:
 	// for an unknown GUID or before init). When the picture is still to be made, updateThumbnail
 	// follows with it once it is, or updateFailed when it cannot be made.
 	QIcon requestIcon(const Orvanta::OGUID &guid);
+	// The icon of a kind of file by its extension (lower case, no dot); a null icon before init.
+	QIcon getTypedIcon(const QString &extension) const;
 
 Q_SIGNALS:
 	void iconChanged(const Orvanta::OGUID &guid);
