@@ -1,4 +1,5 @@
 #include "ImportSteps.h"
+#include "ImportWriter.h"
 
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/core/Paths.h>
@@ -78,8 +79,8 @@ bool report(core::ProgressListener *listener, int total, int done)
 
 } // namespace
 
-bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &data, const AssetSource &meta,
-	const QString &target, bool record)
+bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asset, const AssetSource &data,
+	const AssetSource &meta, const QString &target, bool record)
 {
 	const QString &asset_path = importer.package->asset(asset).path;
 	const QString data_folder = fs::getDataPath();
@@ -90,10 +91,13 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 		warn_asset_outside_data(asset_path);
 		return false;
 	}
+	// Whether a folder on the way is free is decided from the files that exist.
+	if (writer.is_pending_on_way(target) || writer.is_pending_on_way(meta_target))
+		writer.commit();
 	if (!create_target_dirs(importer, target, record))
 		return false;
 
-	importer.buffer.clear();
+	// Not cleared first: a read resizes the buffer, and only growth is then zeroed.
 	if (!data(asset, importer.buffer))
 	{
 		qWarning() << "[Package Import] cannot import the asset " << asset_path
@@ -106,21 +110,22 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 		warn_asset_outside_data(asset_path);
 		return false;
 	}
-	if (!write_bytes_to_file(target, importer.buffer))
+	writer.begin_group();
+	if (!writer.write(target, importer.buffer, nullptr))
 	{
 		qWarning() << "[Package Import] cannot import the asset " << asset_path
 				   << ", because the file cannot be written to the target path " << target << ".";
+		writer.drop_group();
 		return false;
 	}
 
-	importer.buffer.clear();
 	bool meta_written = false;
 	if (!meta(asset, importer.buffer))
 	{
 		qWarning() << "[Package Import] cannot import the asset " << asset_path
 				   << " due to an internal error - meta data is not available.";
 	}
-	else if (!write_bytes_to_file(meta_target, importer.buffer))
+	else if (!writer.write(meta_target, importer.buffer, nullptr))
 	{
 		qWarning() << "[Package Import] cannot import the meta of the asset " << as::addAExt(asset_path)
 				   << ", because the file cannot be written to the target path " << meta_target << ".";
@@ -130,23 +135,37 @@ bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &
 	if (!meta_written)
 	{
 		// An asset file without its meta file would be imported afresh under a new GUID.
-		remove_created_files({target});
+		writer.drop_group();
 		return false;
 	}
 
-	if (record)
-	{
-		importer.created_files.append(target);
-		importer.created_meta_files.append(meta_target);
-	}
+	writer.end_group([&importer, asset_path, target, meta_target, record](const QStringList &failures) {
+		for (const QString &failure : failures)
+		{
+			qWarning() << "[Package Import] cannot import the asset " << asset_path
+					   << ", because the file cannot be written to the target path " << target << ":" << failure;
+		}
+		if (failures.isEmpty() && record)
+		{
+			importer.created_files.append(target);
+			importer.created_meta_files.append(meta_target);
+		}
+	});
 	return true;
 }
 
-bool import_asset(PackageImporter &importer, int asset, const QString &source_dir)
+bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, const QString &source_dir)
 {
 	Package &package = *importer.package;
 	const Package::AssetRecord &record = package.asset(asset);
-	const ImportConflict conflict = find_import_conflict(package, asset, importer.storage_state());
+	ImportConflict conflict = find_import_conflict(package, asset, importer.storage_state());
+	// The name chosen from the files that exist may be one a pending file takes; then it is chosen
+	// again once they have their names.
+	if (writer.is_pending_on_way(conflict.target_path) || writer.is_pending_on_way(as::addAExt(conflict.target_path)))
+	{
+		writer.commit();
+		conflict = find_import_conflict(package, asset, importer.storage_state());
+	}
 	if (conflict.kind != ImportConflictKind::None && conflict.kind != ImportConflictKind::NameCollision)
 	{
 		warn_refused(package, asset, conflict);
@@ -164,7 +183,7 @@ bool import_asset(PackageImporter &importer, int asset, const QString &source_di
 	bool written;
 	if (source_dir.isEmpty())
 	{
-		written = write_asset_files(importer, asset,
+		written = write_asset_files(importer, writer, asset,
 			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
 			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
 			conflict.target_path, true);
@@ -172,7 +191,7 @@ bool import_asset(PackageImporter &importer, int asset, const QString &source_di
 	else
 	{
 		const QString source = core::appendPath(source_dir, record.path);
-		written = write_asset_files(importer, asset,
+		written = write_asset_files(importer, writer, asset,
 			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(source, bytes); },
 			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(as::addAExt(source), bytes); },
 			conflict.target_path, true);
@@ -213,20 +232,23 @@ bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets
 
 	if (migration && n >= 1)
 	{
+		ImportWriter migration_writer(importer.chunk_files, importer.chunk_bytes);
 		for (int k = 0; k < n; k++)
 		{
 			const int asset = assets[k];
 			// An unsafe path stays in the package; the import pass refuses it with its warning.
 			if (package.asset_path_is_safe(asset))
 			{
-				write_asset_files(importer, asset,
+				write_asset_files(importer, migration_writer, asset,
 					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
 					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
 					core::appendPath(working_dir, package.asset(asset).path), false);
+				migration_writer.commit_if_full();
 			}
 			if (!report(listener, total, k + 1))
 				return false;
 		}
+		migration_writer.commit();
 	}
 	if (migration && !migration->migrate())
 	{
@@ -234,13 +256,17 @@ bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets
 		working_dir.clear();
 	}
 
+	// Pending files of a cancelled run never take their names.
+	ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
 	const int base = migration ? n : 0;
 	for (int k = 0; k < n; k++)
 	{
-		import_asset(importer, assets[k], working_dir);
+		import_asset(importer, writer, assets[k], working_dir);
+		writer.commit_if_full();
 		if (!report(listener, total, base + k))
 			return false;
 	}
+	writer.commit();
 	return true;
 }
 

@@ -1,11 +1,10 @@
 #include "ImportSteps.h"
+#include "ImportWriter.h"
 
-#include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/core/Paths.h>
 #include <zedaraveri/core/PluginNames.h>
 #include <zedaraveri/core/ProgressListener.h>
 
-#include <QByteArray>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -70,12 +69,6 @@ bool create_target_dirs(PackageImporter &importer, const QString &target, bool r
 	return true;
 }
 
-bool write_bytes_to_file(const QString &path, const Orvanta::Vector<unsigned char> &bytes)
-{
-	const QByteArray content = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.get()), bytes.size());
-	return as::SafeFile::createNew(path, content);
-}
-
 bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, core::ProgressListener *listener)
 {
 	Package &package = *importer.package;
@@ -83,6 +76,8 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 		listener->setDescription(QStringLiteral("Importing files"));
 	const QString plugin_suffix = core::getPluginEditorSuffix();
 	const int m = files.size();
+	// Pending files of a cancelled run never take their names.
+	ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
 	for (int k = 0; k < m; k++)
 	{
 		if (listener && !listener->setValue(m, k))
@@ -93,13 +88,15 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 			continue;
 		const QString name = package.file_name(file);
 
-		importer.buffer.clear();
 		if (!package.read_plain_file(file, importer.buffer))
 		{
 			qWarning() << "[Package Import] cannot import the file " << name
 					   << " due to an internal error - file data is not available.";
 			continue;
 		}
+		// Whether a folder on the way is free is decided from the files that exist.
+		if (writer.is_pending_on_way(target))
+			writer.commit();
 		if (!create_target_dirs(importer, target, true))
 			return false;
 		// Checked again now that the folders exist: a link among them must not carry the write out.
@@ -108,16 +105,29 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 			warn_file_outside_project(name);
 			continue;
 		}
-		if (!write_bytes_to_file(target, importer.buffer))
+		writer.begin_group();
+		if (!writer.write(target, importer.buffer, nullptr))
 		{
 			qWarning() << "[Package Import] cannot import the file " << name
 					   << ", because the file cannot be written to the target path " << target << ".";
+			writer.drop_group();
 			continue;
 		}
-		importer.created_plain_files.append(target);
-		if (target.startsWith(importer.plugins_dir) && target.endsWith(plugin_suffix))
-			importer.plugins++;
+		writer.end_group([&importer, &plugin_suffix, name, target](const QStringList &failures) {
+			for (const QString &failure : failures)
+			{
+				qWarning() << "[Package Import] cannot import the file " << name
+						   << ", because the file cannot be written to the target path " << target << ":" << failure;
+			}
+			if (!failures.isEmpty())
+				return;
+			importer.created_plain_files.append(target);
+			if (target.startsWith(importer.plugins_dir) && target.endsWith(plugin_suffix))
+				importer.plugins++;
+		});
+		writer.commit_if_full();
 	}
+	writer.commit();
 	return true;
 }
 

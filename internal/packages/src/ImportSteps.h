@@ -20,23 +20,25 @@ class ProgressListener;
 namespace pkg
 {
 
-// Fills the bytes with asset `asset`'s file or meta file; false when they are not available.
+class ImportWriter;
+
+// Resizes the bytes to asset `asset`'s file or meta file and fills them; false when they are not
+// available.
 using AssetSource = std::function<bool(int asset, Orvanta::Vector<unsigned char> &bytes)>;
 
 // The chosen assets, with the migration pass first when migrations are enabled. False on cancel or
 // when the migration cannot start; a refused or failed asset is skipped.
 bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets, core::ProgressListener *listener);
 // One asset: from the package when source_dir is empty, else from the files under source_dir.
-bool import_asset(PackageImporter &importer, int asset, const QString &source_dir);
+bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, const QString &source_dir);
 // The asset's file at target and its meta file beside it; only new files, only inside the data
-// folder. With record, what was created goes to the importer's lists.
-bool write_asset_files(PackageImporter &importer, int asset, const AssetSource &data, const AssetSource &meta,
-	const QString &target, bool record);
+// folder. Both take their names at the writer's next commit, together or not at all; with record,
+// they then go to the importer's lists. False when they were refused before that.
+bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asset, const AssetSource &data,
+	const AssetSource &meta, const QString &target, bool record);
 // Creates the missing folders on the way to target, outermost first; with record they are listed
 // for the rollback.
 bool create_target_dirs(PackageImporter &importer, const QString &target, bool record);
-// A new file holding the bytes; false when anything sits at path already or the write failed.
-bool write_bytes_to_file(const QString &path, const Orvanta::Vector<unsigned char> &bytes);
 // The chosen plain files. False on cancel or when a folder for them cannot be created.
 bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, core::ProgressListener *listener);
 // Deletes each file; a failure is logged and the next path is tried.

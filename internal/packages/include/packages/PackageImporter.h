@@ -74,6 +74,9 @@ public:
 	// Plain files written below this folder that end with the editor plug-in suffix are counted as
 	// plug-ins (core::getDefaultPluginsDir when built).
 	QString plugins_dir;
+	// New files are flushed to disk and named in chunks of at most this many files or bytes.
+	int32_t chunk_files = 2048;
+	int64_t chunk_bytes = int64_t(256) << 20;
 
 private:
 	QString project_path_;

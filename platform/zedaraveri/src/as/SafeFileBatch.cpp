@@ -40,8 +40,18 @@ bool SafeFileBatch::FileIdentity::operator==(const FileIdentity &other) const
 
 SafeFileBatch::~SafeFileBatch()
 {
-	for (const Entry &entry : entries_)
-		::unlink(entry.temporary.constData());
+	discard();
+}
+
+void SafeFileBatch::discardAfter(int keep)
+{
+	for (int i = qMax(keep, 0); i < entries_.size(); i++)
+	{
+		::unlink(entries_[i].temporary.constData());
+		pendingBytes_ -= entries_[i].size;
+	}
+	if (keep < entries_.size())
+		entries_.resize(qMax(keep, 0));
 }
 
 bool SafeFileBatch::createNew(const QString &path, const QByteArray &bytes, QString *error)
@@ -71,15 +81,17 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 {
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath();
-	if (!folders_.contains(folder))
+	auto known = folders_.constFind(folder);
+	if (known == folders_.constEnd())
 	{
-		if (!QDir().mkpath(folder))
+		struct stat made;
+		if (!QDir().mkpath(folder) || ::stat(QFile::encodeName(folder).constData(), &made) != 0)
 		{
 			if (error)
 				*error = QStringLiteral("Cannot create folder %1.").arg(folder);
 			return false;
 		}
-		folders_.insert(folder);
+		known = folders_.insert(folder, quint64(made.st_dev));
 	}
 	const QByteArray temporary = SafeFile::temporaryPath(path);
 	const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -97,6 +109,9 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 		ok = ::stat(QFile::encodeName(path).constData(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
 	}
 	ok = ok && posix::writeAll(fd, bytes);
+	// The disk starts on it now, so the flush at commit() mostly finds it written already.
+	if (ok)
+		::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 	const int writeError = errno;
 	ok = ::close(fd) == 0 && ok;
 	if (!ok)
@@ -106,7 +121,8 @@ bool SafeFileBatch::write(const QString &path, const QByteArray &bytes, Mode mod
 			*error = QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(path, errnoText(writeError));
 		return false;
 	}
-	entries_.append({temporary, path, mode, read});
+	entries_.append({temporary, path, mode, read, known.value(), qint64(bytes.size())});
+	pendingBytes_ += bytes.size();
 	return true;
 }
 
@@ -144,32 +160,56 @@ int SafeFileBatch::give(const Entry &entry)
 	return EINVAL;
 }
 
+namespace
+{
+
+// 0 when the file's content is on disk, else the errno of the failed step.
+int syncFile(const QByteArray &path, int (*sync)(int))
+{
+	const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		return errno;
+	const int result = sync(fd) == 0 ? 0 : errno;
+	::close(fd);
+	return result;
+}
+
+} // namespace
+
+QVector<int> SafeFileBatch::flush() const
+{
+	// One flush per file system; on one that cannot be flushed whole, one per file.
+	QVector<int> errors(entries_.size(), 0);
+	QHash<quint64, int> synced;
+	for (int i = 0; i < entries_.size(); i++)
+	{
+		const Entry &entry = entries_[i];
+		auto volume = synced.constFind(entry.device);
+		if (volume == synced.constEnd())
+			volume = synced.insert(entry.device, syncFile(entry.temporary, ::syncfs));
+		if (volume.value() != 0)
+			errors[i] = syncFile(entry.temporary, ::fsync);
+	}
+	return errors;
+}
+
 QVector<SafeFileBatch::Failure> SafeFileBatch::commit()
 {
 	QVector<Failure> failures;
 	if (entries_.isEmpty())
 		return failures;
-	// One flush for the whole batch; where the file system cannot do that, one per file.
-	const int probe = ::open(entries_.first().temporary.constData(), O_RDONLY | O_CLOEXEC);
-	const bool synced = probe >= 0 && ::syncfs(probe) == 0;
-	if (probe >= 0)
-		::close(probe);
-	for (const Entry &entry : entries_)
+	const QVector<int> flushed = flush();
+	for (int i = 0; i < entries_.size(); i++)
 	{
-		if (!synced)
-		{
-			const int fd = ::open(entry.temporary.constData(), O_RDONLY | O_CLOEXEC);
-			if (fd >= 0)
-			{
-				::fsync(fd);
-				::close(fd);
-			}
-		}
-		const int result = give(entry);
+		const Entry &entry = entries_[i];
+		// Content that may not be on disk never takes the name.
+		const int result = flushed[i] != 0 ? flushed[i] : give(entry);
 		if (result != 0)
 		{
 			::unlink(entry.temporary.constData());
-			failures.append({entry.target, result == EEXIST
+			failures.append({entry.target, flushed[i] != 0
+					? QStringLiteral("Cannot write file %1. Disk full? (%2)").arg(entry.target, errnoText(result))
+					: result == EEXIST
 					? QStringLiteral("File %1 exists already; it is left as it is.").arg(entry.target)
 					: result == ENOENT && entry.mode == Mode::REPLACE_EXISTING
 					? QStringLiteral("File %1 is gone; it is not made again.").arg(entry.target)
@@ -179,6 +219,7 @@ QVector<SafeFileBatch::Failure> SafeFileBatch::commit()
 		}
 	}
 	entries_.clear();
+	pendingBytes_ = 0;
 	return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 
 #include "ImportSteps.h"
+#include "ImportWriter.h"
 
 #include <Orvanta/FileSystem.h>
 
@@ -111,9 +112,10 @@ TEST(PackageImportPathSafety, ALinkOnTheWayIsCaughtRightBeforeTheWrite)
 	pkg::PackageImporter importer = f.importer();
 	importer.package = package.get();
 	WarningLog log;
+	pkg::ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
 
-	EXPECT_FALSE(pkg::import_asset(importer, 0, QString()));
-	EXPECT_FALSE(pkg::write_asset_files(importer, 0,
+	EXPECT_FALSE(pkg::import_asset(importer, writer, 0, QString()));
+	EXPECT_FALSE(pkg::write_asset_files(importer, writer, 0,
 		[&](int i, Orvanta::Vector<unsigned char> &bytes) { return package->read_asset_data(i, bytes); },
 		[&](int i, Orvanta::Vector<unsigned char> &bytes) { return package->read_asset_meta(i, bytes); },
 		f.project.path("sub/deeper/esc.txt"), true));

@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 
 #include "ImportSteps.h"
+#include "ImportWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,8 +173,9 @@ TEST(PackageImportRollback, AnAssetWhoseMetaFileCannotBeWrittenLeavesNoDataFileB
 		pkg::PackageImporter importer = f.importer();
 		importer.package = package.get();
 		WarningLog log;
+		pkg::ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
 
-		const bool written = pkg::write_asset_files(importer, 0,
+		const bool written = pkg::write_asset_files(importer, writer, 0,
 			[&](int i, Orvanta::Vector<unsigned char> &bytes) { return package->read_asset_data(i, bytes); },
 			[&](int i, Orvanta::Vector<unsigned char> &bytes) {
 				return c.meta_available && package->read_asset_meta(i, bytes);

@@ -191,6 +191,30 @@ TEST(SafeFileBatch, NamesFilesOnlyAtCommitAndNeverOverAFileThatAppeared)
 	EXPECT_EQ(left, QStringList({"owned.meta", "raced.meta"})) << "no temporary file is left";
 }
 
+TEST(SafeFileBatch, DiscardingDropsOnlyTheLaterFilesAndLeavesNoTemporary)
+{
+	TempFolder folder;
+	as::SafeFileBatch batch;
+	ASSERT_TRUE(batch.createNew(folder.file("kept"), "12", nullptr));
+	ASSERT_TRUE(batch.createNew(folder.file("dropped"), "345", nullptr));
+	ASSERT_TRUE(batch.createNew(folder.file("sub/dropped too"), "6789", nullptr));
+	EXPECT_EQ(batch.pendingBytes(), 9);
+
+	batch.discardAfter(1);
+	EXPECT_EQ(batch.pending(), 1);
+	EXPECT_EQ(batch.pendingBytes(), 2);
+	EXPECT_TRUE(batch.commit().isEmpty());
+	EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+	EXPECT_EQ(QDir(folder.file("sub")).entryList(QDir::Files | QDir::Hidden), QStringList());
+	EXPECT_EQ(folder.read("kept"), "12");
+
+	ASSERT_TRUE(batch.createNew(folder.file("later"), "x", nullptr));
+	batch.discard();
+	EXPECT_TRUE(batch.commit().isEmpty());
+	EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+	EXPECT_EQ(batch.pendingBytes(), 0);
+}
+
 as::SafeFileBatch::FileIdentity identity(const QString &path)
 {
 	struct stat st;

@@ -2,7 +2,7 @@
 
 #include <zedaraveri/as/FileWriter.h>
 
-#include <QSet>
+#include <QHash>
 #include <QVector>
 
 struct stat;
@@ -11,10 +11,10 @@ namespace as
 {
 
 // Writes many files with one flush to disk: each file is written beside its target at once, and
-// commit() syncs the file system once, then gives every file its name, in the order written.
-// That keeps SafeFile's promise (a name only for content that is on disk, never a replaced user
-// file) at the cost of one flush per batch instead of one per file. Uncommitted files are removed
-// when the batch goes away.
+// commit() syncs each file system they lie on once, then gives every file its name, in the order
+// written. That keeps SafeFile's promise (a name only for content that is on disk, never a replaced
+// user file) at the cost of one flush per batch instead of one per file. Uncommitted files are
+// removed when the batch goes away.
 class SafeFileBatch : public FileWriter
 {
 public:
@@ -52,8 +52,14 @@ public:
 	bool replaceExisting(const QString &path, const QByteArray &bytes, const FileIdentity &read, QString *error);
 
 	int pending() const { return entries_.size(); }
-	// The files that could not take their name (a new file whose name was taken meanwhile, ...).
+	// The bytes of the pending files together.
+	qint64 pendingBytes() const { return pendingBytes_; }
+	// The files that could not take their name (a new file whose name was taken meanwhile, content
+	// that did not reach the disk, ...); every other pending file has its name.
 	QVector<Failure> commit();
+	// Drops the files written after the first `keep` pending ones: their temporaries are removed.
+	void discardAfter(int keep);
+	void discard() { discardAfter(0); }
 
 private:
 	enum class Mode
@@ -68,15 +74,21 @@ private:
 		QString target;
 		Mode mode;
 		FileIdentity read;
+		quint64 device;
+		qint64 size;
 	};
 	bool write(const QString &path, const QByteArray &bytes, Mode mode, const FileIdentity &read, QString *error);
 	// 0, CHANGED_MEANWHILE or the errno of the failed step.
 	static int give(const Entry &entry);
+	// The errno of the flush of each pending file (0 when it is on disk).
+	QVector<int> flush() const;
 
 	static const int CHANGED_MEANWHILE = -1;
 
 	QVector<Entry> entries_;
-	QSet<QString> folders_;
+	qint64 pendingBytes_ = 0;
+	// The folders made or found so far, with the file system each lies on.
+	QHash<QString, quint64> folders_;
 };
 
 } // namespace as
