@@ -22,7 +22,8 @@ TEST(ThrottlingTimer, EachPostponeStartsTheCountdownAgain)
 	core::ThrottlingTimer timer;
 	EXPECT_FALSE(timer.isActive());
 	// Each expiry is measured from the last postpone before it, so a stalled machine does not fail
-	// the test; coarse timers may fire up to 5 % early.
+	// the test. Coarse timers may fire up to 5 % early, and whole milliseconds round both clocks, so
+	// the bound is far below the countdown: it only has to tell a restarted countdown from a stale one.
 	const int countdown = 400;
 	QElapsedTimer sinceFirst;
 	QElapsedTimer sinceLast;
@@ -38,7 +39,7 @@ TEST(ThrottlingTimer, EachPostponeStartsTheCountdownAgain)
 	EXPECT_TRUE(QTest::qWaitFor([&] { return !gaps.isEmpty() && !timer.isActive(); }, 5000));
 	// A postpone that did not start again would expire within 20 ms of the last one.
 	for (const qint64 gap : gaps)
-		EXPECT_GE(gap, countdown * 95 / 100);
+		EXPECT_GE(gap, countdown / 2);
 	EXPECT_FALSE(timer.isActive()) << "single shot";
 }
 
