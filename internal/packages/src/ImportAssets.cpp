@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <limits>
 #include <memory>
 
 namespace pkg
@@ -68,6 +69,9 @@ bool read_whole_file(const QString &path, Orvanta::Vector<unsigned char> &bytes)
 	if (!file.open(QIODevice::ReadOnly))
 		return false;
 	const qint64 size = file.size();
+	// The buffer's length is an int: a larger file cannot be held, and is not silently cut.
+	if (size < 0 || size > std::numeric_limits<int>::max())
+		return false;
 	bytes.resize(int(size));
 	return size == 0 || file.read(reinterpret_cast<char *>(bytes.get()), size) == size;
 }
@@ -154,6 +158,21 @@ bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asse
 	return true;
 }
 
+namespace
+{
+
+// The asset's file and meta file as the package holds them.
+bool write_from_package(PackageImporter &importer, ImportWriter &writer, int asset, const QString &target, bool record)
+{
+	Package &package = *importer.package;
+	return write_asset_files(importer, writer, asset,
+		[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
+		[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
+		target, record);
+}
+
+} // namespace
+
 bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, const QString &source_dir)
 {
 	Package &package = *importer.package;
@@ -183,10 +202,7 @@ bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, co
 	bool written;
 	if (source_dir.isEmpty())
 	{
-		written = write_asset_files(importer, writer, asset,
-			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
-			[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
-			conflict.target_path, true);
+		written = write_from_package(importer, writer, asset, conflict.target_path, true);
 	}
 	else
 	{
@@ -239,9 +255,7 @@ bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets
 			// An unsafe path stays in the package; the import pass refuses it with its warning.
 			if (package.asset_path_is_safe(asset))
 			{
-				write_asset_files(importer, migration_writer, asset,
-					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
-					[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
+				write_from_package(importer, migration_writer, asset,
 					core::appendPath(working_dir, package.asset(asset).path), false);
 				migration_writer.commit_if_full();
 			}
