@@ -65,9 +65,10 @@ bool import_into_project(PackageImporter &importer, Package &package, const Orva
 	forget_run(importer);
 	importer.package = &package;
 
-	const bool assets_ok = import_assets(importer, assets, listener);
-	const bool files_ok = import_files(importer, files, listener);
-	if (assets_ok && files_ok)
+	// A cancelled or failed asset pass is rolled back whole: writing the plain files too would be
+	// work only to undo it.
+	const bool ok = import_assets(importer, assets, listener) && import_files(importer, files, listener);
+	if (ok)
 	{
 		for (const QString &file : importer.created_files)
 			result.files.append(fs::virtualPathAsAbsolute(file));
@@ -83,7 +84,7 @@ bool import_into_project(PackageImporter &importer, Package &package, const Orva
 
 	forget_run(importer);
 	importer.buffer = Orvanta::Vector<unsigned char>();
-	return assets_ok && files_ok;
+	return ok;
 }
 
 PackageImporterWorker::PackageImporterWorker(PackageImporter importer, std::shared_ptr<Package> package,

@@ -62,6 +62,21 @@ TEST(PackageImportRollback, ACancelledRunLeavesTheProjectAsItWas)
 	}
 }
 
+TEST(PackageImportRollback, ACancelAmongTheAssetsWritesNoPlainFile)
+{
+	ImportFixture f;
+	auto package = nested_package(f);
+	pkg::PackageImporter importer = f.importer();
+	pkg::ImportResult result;
+	RecordingListener listener(0);
+
+	EXPECT_FALSE(pkg::import_into_project(importer, *package, all(2), all(2), &listener, result));
+
+	// The run stops where it was cancelled: the plain files' pass never begins.
+	EXPECT_EQ(listener.values.size(), 1u);
+	EXPECT_EQ(listener.descriptions, QStringList());
+}
+
 TEST(PackageImportRollback, ARunThatFailsLeavesTheProjectAsItWas)
 {
 	struct Case
