@@ -105,7 +105,13 @@ void import_selected_assets(as::AssetManager *assetManager, QWidget *parent, std
 			watcherOff = true;
 		});
 	if (!run.shown)
+	{
+		// The import window is gone by now: say why nothing happened rather than nothing at all.
+		Dialogs::warning(parent, tr("Package Import"),
+			tr("The package was not imported because another long operation is running. Open the package again "
+			   "when it has finished."));
 		return;
+	}
 	if (watcherOff && assetManager)
 		assetManager->activateFileSystemWatcher();
 

@@ -7,6 +7,7 @@
 #include <packages/ui/ImportPackageWindow.h>
 
 #include <zedaraveri/Dialogs.h>
+#include <zedaraveri/core/ProgressDialog.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -181,6 +182,29 @@ TEST(PackageImportOpen, APackageOpensItsModalWindowThatGoesWhenClosed)
 	window->close();
 	QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	EXPECT_TRUE(window.isNull());
+}
+
+TEST(PackageImportRun, WhileAnotherLongOperationRunsNothingIsWrittenAndTheUserIsTold)
+{
+	TempFolder folder;
+	const QString path = folder.file("notes.opackage");
+	{
+		pkg::Package package;
+		ASSERT_TRUE(package.create(path));
+		ASSERT_TRUE(package.add_file(QStringLiteral("notes/readme.txt"), pkg::Package::Bytes()));
+		ASSERT_TRUE(package.close());
+	}
+	auto package = std::make_shared<pkg::Package>();
+	ASSERT_TRUE(package->load(path));
+	std::unique_ptr<core::ProgressDialog> other(core::ProgressDialog::showSingleDialog("Other", "x", nullptr));
+	ASSERT_NE(other, nullptr);
+	Boxes boxes;
+	pkg::import_selected_assets(nullptr, nullptr, package, {}, {0}, {});
+	ASSERT_EQ(boxes.shown.size(), 1);
+	EXPECT_EQ(boxes.shown.first().icon, QMessageBox::Warning);
+	EXPECT_EQ(boxes.shown.first().title, QStringLiteral("Package Import"));
+	EXPECT_TRUE(boxes.shown.first().text.contains(QStringLiteral("another long operation is running")));
+	EXPECT_EQ(core::ProgressDialog::current(), other.get());
 }
 
 } // namespace
