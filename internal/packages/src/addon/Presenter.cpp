@@ -45,7 +45,6 @@ Presenter::Presenter(as::AssetManager *assetManager, Thumbnails *thumbnails, QMa
 	, manager_(std::make_unique<::addon::Manager>(fs::getProjectPath().toUtf8().constData(), assetManager))
 {
 	icons_.thumbnails().init(thumbnails);
-	connect(&icons_.thumbnails(), &ThumbnailProvider::updateThumbnail, &icons_, &IconProvier::on_thumbnail_updated);
 	Orvanta::Trace::record("created pkg::addon::Presenter");
 }
 
