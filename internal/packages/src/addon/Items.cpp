@@ -99,7 +99,7 @@ QVariant TreeItem::data(int role) const
 	case IsDirectoryRole:
 		return false;
 	case IsEditorPluginRole:
-		return (entry_.flags & Plugin) != 0 && entry_.path.endsWith(editor_plugin_suffix().get());
+		return (entry_.flags & Plugin) != 0 && ::addon::is_editor_plugin_file(entry_.path);
 	default:
 		return {};
 	}
