@@ -79,7 +79,9 @@ void Presenter::show_window()
 	for (const Meta &meta : manager_->scan())
 	{
 		list_model_->root()->pushBack(new ListItem(meta));
-		addons_[meta.store_id] = meta;
+		// The first of a store_id is the one a delete or unlink acts on, so it is the one shown.
+		if (!addons_.contains(meta.store_id))
+			addons_.append(meta.store_id, meta);
 	}
 
 	window_->show();
