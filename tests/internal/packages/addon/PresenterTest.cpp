@@ -331,14 +331,20 @@ TEST(AddonPresenter, WithoutAWindowTheNotificationGoesOverTheMainWindow)
 	EXPECT_EQ(notification->type(), 2);
 }
 
-TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
+// "dup" twice: "First" lists data/first.txt, "Second" data/second.txt.
+void openWithTwoMetaFilesOfOneStoreId(History &history)
 {
-	History history;
 	history.project.write("data/first.txt");
 	history.project.write("data/second.txt");
 	history.project.writeMeta("dup1", addonRecord("dup", "First", {sizedFile("data/first.txt", 4)}));
 	history.project.writeMeta("dup2", addonRecord("dup", "Second", {sizedFile("data/second.txt", 4)}));
 	history.open();
+}
+
+TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
+{
+	History history;
+	openWithTwoMetaFilesOfOneStoreId(history);
 	ASSERT_EQ(history.rows(), (QStringList{"dup", "dup"}));
 	const QString firstName = history.presenter->list_model()->index(0, 0).data().toString();
 
@@ -355,11 +361,7 @@ TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
 TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdShowTheFilesADeleteRemoves)
 {
 	History history;
-	history.project.write("data/first.txt");
-	history.project.write("data/second.txt");
-	history.project.writeMeta("dup1", addonRecord("dup", "First", {sizedFile("data/first.txt", 4)}));
-	history.project.writeMeta("dup2", addonRecord("dup", "Second", {sizedFile("data/second.txt", 7)}));
-	history.open();
+	openWithTwoMetaFilesOfOneStoreId(history);
 	history.presenter->on_selection_changed(history.row("dup"));
 	const QStringList shown = history.tree();
 	ASSERT_EQ(shown.size(), 2);
