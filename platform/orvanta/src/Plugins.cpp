@@ -49,6 +49,20 @@ String dlReason()
 	return String(reason ? reason : "unknown reason");
 }
 
+bool listedLocked(const String &file)
+{
+	for (const Loaded &loaded : registry())
+		if (loaded.path == file)
+			return true;
+	return false;
+}
+
+bool isListed(const String &file)
+{
+	std::lock_guard<std::mutex> lock(registryMutex());
+	return listedLocked(file);
+}
+
 } // namespace
 
 bool Plugins::load(const char *path)
@@ -59,11 +73,10 @@ bool Plugins::load(const char *path)
 		return false;
 	}
 	const String file = canonical(path);
-	std::lock_guard<std::mutex> lock(registryMutex());
-	for (const Loaded &loaded : registry())
-		if (loaded.path == file)
-			return true;
+	if (isListed(file))
+		return true;
 
+	// Outside the lock, as in release: the plug-in's own set-up may ask the registry about others.
 	void *library = dlopen(file.get(), RTLD_NOW | RTLD_LOCAL);
 	if (!library)
 	{
@@ -79,7 +92,21 @@ bool Plugins::load(const char *path)
 		dlclose(library);
 		return false;
 	}
-	registry().push_back(Loaded{file, library, plugin, release});
+	{
+		std::lock_guard<std::mutex> lock(registryMutex());
+		if (!listedLocked(file))
+		{
+			registry().push_back(Loaded{file, library, plugin, release});
+			library = nullptr;
+		}
+	}
+	// Another thread listed the same file meanwhile: this second object and handle are surplus.
+	if (library)
+	{
+		release(plugin);
+		dlclose(library);
+		return true;
+	}
 	Log::message("Plugins: loaded \"%s\"\n", file.get());
 	return true;
 }

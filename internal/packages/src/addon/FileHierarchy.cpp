@@ -14,10 +14,11 @@ namespace
 {
 
 // The folder key of a path, keeping its trailing "/": "data/meshes/box.mesh" and "data/meshes/" both
-// give "data/meshes/" and "data/", a top-level name gives "".
+// give "data/meshes/" and "data/", a top-level name gives "". dirname also cuts at a backslash, so both
+// separators are trimmed: a key must always shrink, or the folder walk would never reach the root.
 Orvanta::String folder_key(const Orvanta::String &path)
 {
-	return Orvanta::String::dirname(Orvanta::String::trimLast(path, "/"));
+	return Orvanta::String::dirname(Orvanta::String::trimLast(path, "/\\"));
 }
 
 class FolderTable

@@ -29,7 +29,6 @@ IconProvier::IconProvier()
 	: folder_coral_(QStringLiteral(":/images/assets/folder_coral.png"))
 	, folder_(QStringLiteral(":/images/assets/folder.png"))
 {
-	// A second connection made by an owner finds the rows already refreshed and does nothing.
 	connect(&thumbnails_, &ThumbnailProvider::updateThumbnail, this, &IconProvier::on_thumbnail_updated);
 }
 

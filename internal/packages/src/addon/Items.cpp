@@ -3,6 +3,7 @@
 #include <packages/addon/Manager.h>
 
 #include "SizeText.h"
+#include "StringText.h"
 
 #include <zedaraveri/as/AssetMetaTypes.h>
 
@@ -13,11 +14,6 @@ namespace pkg::addon
 
 namespace
 {
-
-QString text_of(const Orvanta::String &text)
-{
-	return QString::fromUtf8(text.get());
-}
 
 // Selectable and enabled: rows are never edited, dragged or ticked.
 Qt::ItemFlags row_flags()
@@ -35,9 +31,9 @@ ListItem::ListItem(const Meta &meta)
 QVariant ListItem::data(int role) const
 {
 	if (role == Qt::DisplayRole)
-		return text_of(meta_.addon_name);
+		return ::addon::to_qstring(meta_.addon_name);
 	if (role == IdRole)
-		return text_of(meta_.store_id);
+		return ::addon::to_qstring(meta_.store_id);
 	return {};
 }
 
@@ -57,11 +53,11 @@ QVariant TreeDir::data(int role) const
 	switch (role)
 	{
 	case Qt::DisplayRole:
-		return text_of(Orvanta::String::basename(Orvanta::String::trimLast(key_, "/")));
+		return ::addon::to_qstring(Orvanta::String::basename(Orvanta::String::trimLast(key_, "/")));
 	case Qt::DecorationRole:
 		return icons_ ? icons_->icon(index()) : QIcon();
 	case PathRole:
-		return text_of(key_);
+		return ::addon::to_qstring(key_);
 	case IsDirectoryRole:
 		return true;
 	default:
@@ -86,7 +82,7 @@ QVariant TreeItem::data(int role) const
 	{
 	case Qt::DisplayRole:
 		return QStringLiteral("%1 [%2]")
-			.arg(text_of(Orvanta::String::basename(entry_.path)),
+			.arg(::addon::to_qstring(Orvanta::String::basename(entry_.path)),
 				size_text(entry_.size));
 	case Qt::DecorationRole:
 		return icons_ ? icons_->icon(index()) : QIcon();
@@ -95,11 +91,11 @@ QVariant TreeItem::data(int role) const
 	case IdRole:
 		return QVariant::fromValue(entry_.guid);
 	case PathRole:
-		return text_of(entry_.path);
+		return ::addon::to_qstring(entry_.path);
 	case IsDirectoryRole:
 		return false;
 	case IsEditorPluginRole:
-		return (entry_.flags & Plugin) != 0 && entry_.path.endsWith(editor_plugin_suffix().get());
+		return (entry_.flags & Plugin) != 0 && ::addon::is_editor_plugin_file(entry_.path);
 	default:
 		return {};
 	}

@@ -45,7 +45,6 @@ Presenter::Presenter(as::AssetManager *assetManager, Thumbnails *thumbnails, QMa
 	, manager_(std::make_unique<::addon::Manager>(fs::getProjectPath().toUtf8().constData(), assetManager))
 {
 	icons_.thumbnails().init(thumbnails);
-	connect(&icons_.thumbnails(), &ThumbnailProvider::updateThumbnail, &icons_, &IconProvier::on_thumbnail_updated);
 	Orvanta::Trace::record("created pkg::addon::Presenter");
 }
 
@@ -80,7 +79,9 @@ void Presenter::show_window()
 	for (const Meta &meta : manager_->scan())
 	{
 		list_model_->root()->pushBack(new ListItem(meta));
-		addons_[meta.store_id] = meta;
+		// The first of a store_id is the one a delete or unlink acts on, so it is the one shown.
+		if (!addons_.contains(meta.store_id))
+			addons_.append(meta.store_id, meta);
 	}
 
 	window_->show();

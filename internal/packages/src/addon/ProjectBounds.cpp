@@ -21,16 +21,6 @@ QString canonical_dir(const QString &path)
 
 } // namespace
 
-QString to_qstring(const Orvanta::String &text)
-{
-	return QString::fromUtf8(text.get(), text.size());
-}
-
-Orvanta::String to_string(const QString &text)
-{
-	return Orvanta::String(text.toUtf8().toStdString());
-}
-
 ProjectBounds::ProjectBounds(const Orvanta::String &project_root, const as::AssetManager *asset_manager)
 	: root_(to_qstring(project_root))
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StringText.h"
+
 #include <Orvanta/String.h>
 
 #include <QString>
@@ -35,8 +37,5 @@ private:
 	QString root_;
 	QStringList kept_;
 };
-
-QString to_qstring(const Orvanta::String &text);
-Orvanta::String to_string(const QString &text);
 
 } // namespace addon

@@ -1,6 +1,7 @@
 #include <packages/addon/Window.h>
 
 #include "SizeText.h"
+#include "StringText.h"
 
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/TreeItemView.h>
@@ -20,11 +21,6 @@ namespace pkg::addon
 
 namespace
 {
-
-QString text_of(const Orvanta::String &text)
-{
-	return QString::fromUtf8(text.get());
-}
 
 // The texts come from meta files of imported packages: only web and mail links leave the editor, so
 // a crafted link cannot have the desktop open or run a local file.
@@ -54,9 +50,9 @@ void Window::build_info_tabs(const Meta::Tab &tab)
 	auto *layout = new QVBoxLayout(content);
 	for (const Meta::Field &field : tab.fields)
 	{
-		auto *group = new QGroupBox(text_of(field.title), content);
+		auto *group = new QGroupBox(::addon::to_qstring(field.title), content);
 		auto *group_layout = new QVBoxLayout(group);
-		auto *label = new QLabel(text_of(field.text), group);
+		auto *label = new QLabel(::addon::to_qstring(field.text), group);
 		label->setWordWrap(true);
 		label->setTextInteractionFlags(
 			Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -70,7 +66,7 @@ void Window::build_info_tabs(const Meta::Tab &tab)
 	scroll->setWidgetResizable(true);
 	scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	scroll->setWidget(content);
-	tab_widget_->addTab(scroll, text_of(tab.title));
+	tab_widget_->addTab(scroll, ::addon::to_qstring(tab.title));
 }
 
 void Window::clear_addon_info()

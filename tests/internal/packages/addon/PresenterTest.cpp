@@ -331,14 +331,20 @@ TEST(AddonPresenter, WithoutAWindowTheNotificationGoesOverTheMainWindow)
 	EXPECT_EQ(notification->type(), 2);
 }
 
-TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
+// "dup" twice: "First" lists data/first.txt, "Second" data/second.txt.
+void openWithTwoMetaFilesOfOneStoreId(History &history)
 {
-	History history;
 	history.project.write("data/first.txt");
 	history.project.write("data/second.txt");
 	history.project.writeMeta("dup1", addonRecord("dup", "First", {sizedFile("data/first.txt", 4)}));
 	history.project.writeMeta("dup2", addonRecord("dup", "Second", {sizedFile("data/second.txt", 4)}));
 	history.open();
+}
+
+TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
+{
+	History history;
+	openWithTwoMetaFilesOfOneStoreId(history);
 	ASSERT_EQ(history.rows(), (QStringList{"dup", "dup"}));
 	const QString firstName = history.presenter->list_model()->index(0, 0).data().toString();
 
@@ -349,6 +355,22 @@ TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdGiveTwoRowsAndADeleteDropsOne)
 	history.presenter->on_selection_changed(history.row("dup"));
 	EXPECT_TRUE(history.tree().isEmpty());
 	EXPECT_EQ(history.window()->size_label()->text(), sizeText(0));
+}
+
+// The rows of one store_id show the files a delete would remove, not those of another meta file.
+TEST(AddonPresenter, TwoMetaFilesWithOneStoreIdShowTheFilesADeleteRemoves)
+{
+	History history;
+	openWithTwoMetaFilesOfOneStoreId(history);
+	history.presenter->on_selection_changed(history.row("dup"));
+	const QStringList shown = history.tree();
+	ASSERT_EQ(shown.size(), 2);
+	const QString shownFile = shown.at(1).trimmed();
+
+	history.presenter->remove_package(history.row("dup"));
+	EXPECT_FALSE(history.project.exists(shownFile));
+	const QString otherFile = shownFile == "data/first.txt" ? "data/second.txt" : "data/first.txt";
+	EXPECT_TRUE(history.project.exists(otherFile));
 }
 
 TEST(AddonPresenter, DroppingTheShownAddonClearsItsFilesTabsAndSize)

@@ -50,6 +50,17 @@ TEST(EnginePlugins, LoadListsThePluginOnceAndReleaseUnloadsIt)
 	EXPECT_FALSE(Plugins::release(nullptr));
 }
 
+TEST(EnginePlugins, APluginMayAskTheRegistryWhileItIsCreated)
+{
+	ASSERT_EQ(Plugins::getNum(), 0);
+	ASSERT_TRUE(Plugins::load(REENTRANT_PLUGIN_FILE));
+	ASSERT_EQ(Plugins::getNum(), 1);
+	Orvanta::Plugin *plugin = Plugins::getInterface(0);
+	ASSERT_NE(plugin, nullptr);
+	EXPECT_STREQ(plugin->getName(), "listed at creation: 0");
+	EXPECT_TRUE(Plugins::release(plugin));
+}
+
 TEST(EnginePlugins, OutOfRangeIndexGivesNothing)
 {
 	ASSERT_TRUE(Plugins::load(ENGINE_PLUGIN_FILE));
