@@ -4,7 +4,7 @@
 #include "DependenciesPresenterSettings.h"
 #include "PhaseLog.h"
 #include "about/AboutWindow.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 #include "content_profiler/Window.h"
 #include "settings/EngineLoopImpl.h"
 #include "settings/WorldSettingsImpl.h"

@@ -5,7 +5,7 @@
 
 #include "build_tool/DefaultFactories.h"
 #include "build_tool/Presenter.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 
 #include <Orvanta/BakeLighting.h>
 #include <Orvanta/Engine.h>
@@ -185,7 +185,7 @@ void Presenter::init_gui_cleaner()
 {
 	cleaner_window_ = new cleaner::CleanerWindow(asset_manager_, depr::g.thumbnails, dir_icon_storage_.get(),
 		dependencies_presenter_.get(), main_window_, depr::g.worldControls,
-		QString::fromUtf8(Orvanta::Engine::getDataPath().get()), main_window_);
+		Orvanta::Engine::getDataPath().get(), main_window_);
 	OrvantaEditor::WindowManager::add(cleaner_window_, OrvantaEditor::WindowManager::ToolArea);
 
 	cleaner::CleanerWindow *cleaner = cleaner_window_;

@@ -4,7 +4,7 @@
 // destroy those members (the constructor and destructor among them).
 #include "about/AboutWindow.h"
 #include "build_tool/Presenter.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 #include "content_profiler/Window.h"
 #include "help/HelpWindow.h"
 #include "platform/WindowsDefenderDisabler.h"

@@ -3,7 +3,7 @@
 
 #include "about/AboutWindow.h"
 #include "build_tool/Presenter.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 #include "content_profiler/Window.h"
 #include "help/HelpWindow.h"
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"

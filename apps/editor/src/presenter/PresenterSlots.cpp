@@ -2,7 +2,7 @@
 #include "PresenterMembers.h"
 
 #include "about/AboutWindow.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 #include "content_profiler/Window.h"
 #include "help/HelpWindow.h"
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"

@@ -27,4 +27,12 @@ void setButtonMinWidth(QAbstractButton *button, int margin)
 		button->setMinimumWidth(calculateTextWidth(button, button->text()) + margin);
 }
 
+void ensureTextVisible(QAbstractButton *button)
+{
+	// The room a push button's frame and padding take around its text in the editor's styles.
+	const int framePadding = 24;
+	if (button)
+		button->setMinimumWidth(qMax(button->minimumWidth(), calculateTextWidth(button, button->text()) + framePadding));
+}
+
 } // namespace core

@@ -55,6 +55,30 @@ QString toExpression(const QString &pattern)
 
 } // namespace
 
+WildcardMatcher::WildcardMatcher(const QStringList &patterns)
+{
+	setPatterns(patterns);
+}
+
+void WildcardMatcher::setPatterns(const QStringList &patterns)
+{
+	matchers_.clear();
+	for (const QString &pattern : patterns)
+	{
+		const QRegExp matcher = createMatcher(pattern);
+		if (matcher.isValid())
+			matchers_.append(matcher);
+	}
+}
+
+bool WildcardMatcher::exactMatch(const QString &text) const
+{
+	for (const QRegExp &matcher : matchers_)
+		if (matcher.exactMatch(text))
+			return true;
+	return false;
+}
+
 QRegExp WildcardMatcher::createMatcher(const QString &pattern)
 {
 	const QString expression = pattern.isEmpty() ? QString() : toExpression(pattern);

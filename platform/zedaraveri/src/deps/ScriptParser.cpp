@@ -27,12 +27,11 @@ Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
 	return findFilesInQuotedStrings(names, text, text ? std::strlen(text) : 0);
 }
 
-Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
-	const Orvanta::HashMap<Orvanta::String, Orvanta::OGUID> &names, const char *text, size_t length)
+void ScriptParser::details::forEachQuotedString(const char *text, size_t length,
+	const std::function<void(const char *content, size_t size)> &visit)
 {
-	Orvanta::Vector<Orvanta::OGUID> found;
-	if (!text || names.empty())
-		return found;
+	if (!text)
+		return;
 	std::string literal;
 	size_t i = 0;
 	while (i < length)
@@ -74,14 +73,32 @@ Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
 			i = j;
 			continue;
 		}
-		if (!literal.empty())
-		{
-			const auto it = names.find(Orvanta::String(literal));
-			if (it != names.end())
-				found.append(it->second);
-		}
+		visit(literal.data(), literal.size());
 		i = j + 1;
 	}
+}
+
+void ScriptParser::details::parseQuotedStrings(const char *text, int length, Orvanta::Vector<Orvanta::String> &out)
+{
+	if (length <= 0)
+		return;
+	forEachQuotedString(text, static_cast<size_t>(length),
+		[&out](const char *content, size_t size) { out.append(Orvanta::String(content, size)); });
+}
+
+Orvanta::Vector<Orvanta::OGUID> ScriptParser::findFilesInQuotedStrings(
+	const Orvanta::HashMap<Orvanta::String, Orvanta::OGUID> &names, const char *text, size_t length)
+{
+	Orvanta::Vector<Orvanta::OGUID> found;
+	if (!text || names.empty())
+		return found;
+	details::forEachQuotedString(text, length, [&](const char *content, size_t size) {
+		if (size == 0)
+			return;
+		const auto it = names.find(Orvanta::String(content, size));
+		if (it != names.end())
+			found.append(it->second);
+	});
 	return found;
 }
 

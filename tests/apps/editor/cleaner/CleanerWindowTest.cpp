@@ -1,4 +1,4 @@
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 
 #include <Orvanta/Trace.h>
 
@@ -14,7 +14,7 @@ namespace
 cleaner::CleanerWindow *makeWindow(QMainWindow *mainWindow)
 {
 	return new cleaner::CleanerWindow(nullptr, nullptr, nullptr, nullptr, mainWindow, nullptr,
-		QStringLiteral("/data/"), mainWindow);
+		"/data/", mainWindow);
 }
 
 TEST(CleanerWindow, RecordsItsLife)
@@ -24,7 +24,7 @@ TEST(CleanerWindow, RecordsItsLife)
 	takeTrace();
 	cleaner::CleanerWindow *window = makeWindow(&mainWindow);
 	EXPECT_FALSE(window->isVisible());
-	EXPECT_EQ(window->windowTitle(), QStringLiteral("Asset Cleaner"));
+	EXPECT_EQ(window->windowTitle(), QStringLiteral("Cleaner"));
 	delete window;
 	EXPECT_EQ(takeTrace(),
 		(std::vector<std::string>{"created cleaner::CleanerWindow", "destroyed cleaner::CleanerWindow"}));

@@ -2,6 +2,8 @@
 
 #include <QRegExp>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace core
 {
@@ -12,11 +14,22 @@ namespace core
 class WildcardMatcher
 {
 public:
+	WildcardMatcher() = default;
+	explicit WildcardMatcher(const QStringList &patterns);
+
+	// Replaces the patterns; empty and invalid patterns match nothing.
+	void setPatterns(const QStringList &patterns);
+	// Whether any pattern matches the whole text.
+	bool exactMatch(const QString &text) const;
+
 	// The expression of one pattern; invalid (QRegExp::isValid false) for an unclosed set or an
 	// empty pattern.
 	static QRegExp createMatcher(const QString &pattern);
 	// Whole-string match of one pattern, for callers that test a single path.
 	static bool matches(const QString &pattern, const QString &text);
+
+private:
+	QVector<QRegExp> matchers_;
 };
 
 } // namespace core

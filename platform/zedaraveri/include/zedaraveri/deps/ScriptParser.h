@@ -5,6 +5,9 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <cstddef>
+#include <functional>
+
 namespace deps
 {
 
@@ -19,6 +22,17 @@ Orvanta::Vector<Orvanta::String> getScriptExtensions();
 class ScriptParser
 {
 public:
+	struct details
+	{
+		// Calls visit with the content of every double-quoted string literal of the text, in order
+		// (escapes resolved; empty literals included). A literal never spans a line, and a quote
+		// inside a character literal ('"') opens none.
+		static void forEachQuotedString(const char *text, size_t length,
+			const std::function<void(const char *content, size_t size)> &visit);
+		// Appends the content of every double-quoted string literal of the text to out.
+		static void parseQuotedStrings(const char *text, int length, Orvanta::Vector<Orvanta::String> &out);
+	};
+
 	// The GUIDs whose key occurs as a whole double-quoted literal of text, in the order the literals
 	// appear (a key named twice is given twice). Backslash escapes inside a literal are taken as the
 	// character they escape; a literal left open at the end of the text is not one. Comments are not

@@ -33,6 +33,10 @@ Q_SIGNALS:
 	void iconChanged(const Orvanta::OGUID &guid);
 	void updateThumbnail(const Orvanta::OGUID &guid, const QIcon &icon);
 	void updateFailed(const Orvanta::OGUID &guid);
+	// Asked before a picture is made for a request: a view answers whether it shows the asset now
+	// (visible) and sets handled when it knows the asset. A picture is made only for an asset that
+	// some view shows, or that no view knows; the others get it when they are asked again.
+	void filter(bool &visible, bool &handled, const Orvanta::OGUID &guid) const;
 
 private:
 	// The icon to show now; *coming tells whether a picture was requested and will be announced.

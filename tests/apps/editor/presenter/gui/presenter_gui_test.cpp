@@ -3,7 +3,7 @@
 #include "about/AboutWindow.h"
 #include "build_tool/Presenter.h"
 #include "build_tool/ui/Window.h"
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 #include "help/HelpWindow.h"
 #include "presenter/DefenderFolders.h"
 #include "presenter/PostInitSteps.h"

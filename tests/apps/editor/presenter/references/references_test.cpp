@@ -1,6 +1,6 @@
 #include "PresenterFixture.h"
 
-#include "cleaner/CleanerWindow.h"
+#include "cleaner/ui/CleanerWindow.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_deps/DependencyTreeModel.h>

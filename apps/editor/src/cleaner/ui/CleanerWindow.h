@@ -1,0 +1,146 @@
+#pragma once
+
+#include "cleaner/model/LostRuntimes.h"
+
+#include <zedaraveri/mat/ThumbnailProvider.h>
+
+#include <Orvanta/HashMap.h>
+#include <Orvanta/OGUID.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Vector.h>
+
+#include <QModelIndexList>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class Thumbnails;
+class WorldControls;
+
+namespace as
+{
+class AssetManager;
+class DirIconStorage;
+} // namespace as
+namespace as_deps
+{
+class DependenciesPresenter;
+}
+namespace core
+{
+class ProgressDialog;
+}
+namespace deps
+{
+struct FileDependencies;
+}
+namespace tbb
+{
+class JobInterface;
+}
+
+namespace cleaner
+{
+
+class LostAssetsTableModel;
+class LostRuntimesTableModel;
+class SelectionSync;
+class SimilarTab;
+class UnusedAssetsTableModel;
+
+// The asset cleaner's dockable window: unused assets and empty folders, references to assets that
+// are gone, runtime files no asset owns, and similar assets. Each of the first three tabs runs its
+// own analysis on "Refresh". Other tools register the assets they use outside the project's files,
+// so the cleaner never offers them for removal.
+class CleanerWindow : public QWidget
+{
+	Q_OBJECT
+
+public:
+	enum Tab
+	{
+		UNUSED_ASSETS = 0,
+		LOST_ASSETS = 1,
+		LOST_RUNTIMES = 2,
+	};
+
+	CleanerWindow(as::AssetManager *assets, Thumbnails *thumbnails, as::DirIconStorage *dirIcons,
+		as_deps::DependenciesPresenter *dependencies, QWidget *dialogParent, WorldControls *worldControls,
+		const char *basePath, QWidget *parent);
+	~CleanerWindow() override;
+
+	// Registers guid as used by owner; a GUID registered twice is kept twice.
+	void add_used_asset(const char *owner, const Orvanta::OGUID &guid);
+	// Forgets every asset registered under owner; an unknown owner changes nothing.
+	void remove_used_assets(const char *owner);
+	// Whether any owner registered guid.
+	bool isUsedExternally(const Orvanta::OGUID &guid) const;
+
+	// Starts the tab's analysis behind the progress dialog; nothing while one runs.
+	void run_analysis(Tab tab);
+	bool is_analysis_running() const;
+	void set_target_directory(Tab tab, const QString &path);
+	void reset_target_directory(Tab tab);
+	QString target_directory(Tab tab) const;
+
+	void delete_selected_unused();
+	void delete_listed_unused();
+	void delete_selected_runtimes();
+	void delete_listed_runtimes();
+	void show_ignore_list();
+
+	// For tests and the editor's own wiring.
+	QTabWidget *tabs() const { return tabs_; }
+	QTableView *view(Tab tab) const;
+	UnusedAssetsTableModel *unused_model() const { return unused_model_; }
+	LostAssetsTableModel *lost_assets_model() const { return lost_assets_model_; }
+	LostRuntimesTableModel *lost_runtimes_model() const { return lost_runtimes_model_; }
+	QLineEdit *directory_field(Tab tab) const;
+	QPushButton *refresh_button(Tab tab) const;
+	ThumbnailProvider *thumbnail_provider() { return &thumbnails_; }
+	SelectionSync *selection_sync() const { return selection_sync_; }
+
+Q_SIGNALS:
+	void showWhoUsesAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void showWhatNodesUseAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void showWhatAssetsUsed(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	void replaceAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	// An analysis ended: its tab was filled (success) or left as it was (cancelled or failed).
+	void analysisFinished(int tab, bool success);
+
+private:
+	void on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInterface> &job);
+	void fill_unused_assets(Orvanta::Vector<Orvanta::OGUID> &unused, Orvanta::Vector<Orvanta::String> &empty_dirs);
+	void fill_lost_assets(Tab tab, Orvanta::Vector<deps::FileDependencies> &files);
+	void fill_lost_runtimes(const Orvanta::Vector<NamedReferrers> &rows);
+	void delete_listed(const QModelIndexList &indexes);
+	void browse_directory(Tab tab);
+	void filter_thumbnail(bool &visible, bool &handled, const Orvanta::OGUID &guid) const;
+
+	as::AssetManager *assets_;
+	WorldControls *world_controls_;
+	as_deps::DependenciesPresenter *dependencies_;
+	QWidget *dialog_parent_;
+	ThumbnailProvider thumbnails_;
+	std::unique_ptr<SimilarTab> similar_tab_;
+	UnusedAssetsTableModel *unused_model_ = nullptr;
+	LostAssetsTableModel *lost_assets_model_ = nullptr;
+	LostRuntimesTableModel *lost_runtimes_model_ = nullptr;
+	std::array<QTableView *, 3> views_{};
+	std::array<QLineEdit *, 3> directory_fields_{};
+	std::array<QPushButton *, 3> refresh_buttons_{};
+	std::array<Orvanta::String, 3> target_directories_;
+	QTabWidget *tabs_ = nullptr;
+	SelectionSync *selection_sync_ = nullptr;
+	// Set exactly while an analysis runs; the dialog is a child of the dialog parent.
+	QPointer<core::ProgressDialog> progress_dialog_;
+	Orvanta::HashMap<Orvanta::String, Orvanta::Vector<Orvanta::OGUID>> used_assets_;
+};
+
+} // namespace cleaner
