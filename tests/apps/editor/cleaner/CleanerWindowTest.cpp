@@ -4,7 +4,12 @@
 
 #include "TraceRecording.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +34,42 @@ TEST(CleanerWindow, RecordsItsLife)
 	EXPECT_EQ(takeTrace(),
 		(std::vector<std::string>{"created cleaner::CleanerWindow", "destroyed cleaner::CleanerWindow"}));
 	Orvanta::Trace::setEnabled(false);
+}
+
+TEST(CleanerWindow, ShowsOnePagePerAnalysisAndNoEmptyPage)
+{
+	QMainWindow mainWindow;
+	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&mainWindow));
+	EXPECT_EQ(window->objectName(), "CleanerWindow");
+	QTabWidget *tabs = window->tabs();
+	// The similar-assets page comes with its search; until then no tab leads nowhere.
+	ASSERT_EQ(tabs->count(), 3);
+	const QStringList titles = {"Unused Assets", "Lost Assets", "Lost Runtimes"};
+	for (int tab = 0; tab < 3; ++tab)
+	{
+		const auto which = cleaner::CleanerWindow::Tab(tab);
+		EXPECT_EQ(tabs->tabText(tab), titles[tab]);
+		QPushButton *refresh = window->refresh_button(which);
+		ASSERT_NE(refresh, nullptr);
+		EXPECT_TRUE(tabs->widget(tab)->isAncestorOf(refresh));
+		EXPECT_EQ(refresh->text(), "Refresh");
+		EXPECT_GE(refresh->minimumWidth(), 160);
+		QLineEdit *field = window->directory_field(which);
+		EXPECT_EQ(field->placeholderText(), "data/");
+		EXPECT_TRUE(field->isReadOnly());
+		QTableView *view = window->view(which);
+		EXPECT_TRUE(tabs->widget(tab)->isAncestorOf(view));
+		EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+		EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+		EXPECT_FALSE(view->verticalHeader()->isVisible());
+	}
+	for (QPushButton *button : {window->unused_delete_selected_button(), window->unused_delete_listed_button(),
+			 window->runtimes_delete_selected_button(), window->runtimes_delete_listed_button()})
+		EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+	EXPECT_FALSE(window->is_analysis_running());
+	// Without a dependency walk nothing starts.
+	window->run_analysis(cleaner::CleanerWindow::UNUSED_ASSETS);
+	EXPECT_FALSE(window->is_analysis_running());
 }
 
 TEST(CleanerWindow, ExternallyUsedAssetsFollowTheirOwners)

@@ -14,12 +14,16 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class QLayout;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QAbstractItemModel;
 class Thumbnails;
 class WorldControls;
 
@@ -38,12 +42,14 @@ class ProgressDialog;
 }
 namespace deps
 {
+class DependenciesWalkerWorker;
 struct FileDependencies;
-}
+} // namespace deps
 namespace tbb
 {
 class JobInterface;
-}
+class ProgressiveJob;
+} // namespace tbb
 
 namespace cleaner
 {
@@ -82,6 +88,11 @@ public:
 	// Whether any owner registered guid.
 	bool isUsedExternally(const Orvanta::OGUID &guid) const;
 
+	// Makes the dependency walk of an analysis; the dependencies presenter's walk over every asset
+	// unless replaced (tests hand in walks of their own).
+	using WalkerFactory = std::function<std::unique_ptr<deps::DependenciesWalkerWorker>()>;
+	void set_walker_factory(WalkerFactory factory);
+
 	// Starts the tab's analysis behind the progress dialog; nothing while one runs.
 	void run_analysis(Tab tab);
 	bool is_analysis_running() const;
@@ -103,6 +114,10 @@ public:
 	LostRuntimesTableModel *lost_runtimes_model() const { return lost_runtimes_model_; }
 	QLineEdit *directory_field(Tab tab) const;
 	QPushButton *refresh_button(Tab tab) const;
+	QPushButton *unused_delete_selected_button() const { return unused_delete_selected_; }
+	QPushButton *unused_delete_listed_button() const { return unused_delete_listed_; }
+	QPushButton *runtimes_delete_selected_button() const { return runtimes_delete_selected_; }
+	QPushButton *runtimes_delete_listed_button() const { return runtimes_delete_listed_; }
 	ThumbnailProvider *thumbnail_provider() { return &thumbnails_; }
 	SelectionSync *selection_sync() const { return selection_sync_; }
 
@@ -115,6 +130,21 @@ Q_SIGNALS:
 	void analysisFinished(int tab, bool success);
 
 private:
+	QTableView *create_table_view(QAbstractItemModel *model);
+	QLayout *create_toolbar(Tab tab);
+	QLayout *create_directory_row(Tab tab);
+	QWidget *create_unused_assets_tab();
+	QWidget *create_lost_runtimes_tab();
+	QWidget *create_page(Tab tab, QWidget *content);
+	void connect_asset_manager();
+	void show_unused_context_menu(const QPoint &position);
+	void update_unused_buttons();
+	void update_runtimes_buttons();
+	// Of the listed assets, those that may still go now: the scope and the registry are asked
+	// again, and the ignore list is read again (each may have changed since the analysis).
+	Orvanta::Vector<Orvanta::OGUID> still_deletable(const Orvanta::Vector<Orvanta::OGUID> &guids) const;
+	void remove_runtimes(const Orvanta::Vector<QString> &paths);
+
 	void on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInterface> &job);
 	void fill_unused_assets(Orvanta::Vector<Orvanta::OGUID> &unused, Orvanta::Vector<Orvanta::String> &empty_dirs);
 	void fill_lost_assets(Tab tab, Orvanta::Vector<deps::FileDependencies> &files);
@@ -135,11 +165,18 @@ private:
 	std::array<QTableView *, 3> views_{};
 	std::array<QLineEdit *, 3> directory_fields_{};
 	std::array<QPushButton *, 3> refresh_buttons_{};
+	QPushButton *unused_delete_selected_ = nullptr;
+	QPushButton *unused_delete_listed_ = nullptr;
+	QPushButton *runtimes_delete_selected_ = nullptr;
+	QPushButton *runtimes_delete_listed_ = nullptr;
 	std::array<Orvanta::String, 3> target_directories_;
 	QTabWidget *tabs_ = nullptr;
 	SelectionSync *selection_sync_ = nullptr;
 	// Set exactly while an analysis runs; the dialog is a child of the dialog parent.
 	QPointer<core::ProgressDialog> progress_dialog_;
+	// The running analysis, cancelled when the window goes first.
+	std::weak_ptr<tbb::ProgressiveJob> running_job_;
+	WalkerFactory walker_factory_;
 	Orvanta::HashMap<Orvanta::String, Orvanta::Vector<Orvanta::OGUID>> used_assets_;
 };
 
