@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
 
 namespace cleaner
 {
@@ -19,6 +18,9 @@ namespace
 {
 
 const QChar LINE_END = QLatin1Char('\n');
+// The text document's frame marks, which it turns into line breaks as well.
+constexpr ushort FRAME_START = 0xFDD0;
+constexpr ushort FRAME_END = 0xFDD1;
 
 // Bit n set: the default list keeps the assets of type n (properties, tracks, spline graphs, settings,
 // worlds, texts, C# components and play presets).
@@ -104,7 +106,24 @@ bool remove_ignore_file(QString *error)
 
 QStringList split_ignore_text(const QString &text)
 {
-	return text.split(LINE_END, Qt::KeepEmptyParts, Qt::CaseSensitive);
+	QString plain = text;
+	plain.replace(QChar::Nbsp, QLatin1Char(' '));
+	QStringList lines;
+	int start = 0;
+	for (int i = 0; i < plain.size(); ++i)
+	{
+		const ushort c = plain.at(i).unicode();
+		const bool crlf = c == '\r' && i + 1 < plain.size() && plain.at(i + 1) == LINE_END;
+		if (c == '\n' || c == '\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == FRAME_START
+			|| c == FRAME_END)
+		{
+			lines << plain.mid(start, i - start);
+			i += crlf ? 1 : 0;
+			start = i + 1;
+		}
+	}
+	lines << plain.mid(start);
+	return lines;
 }
 
 QStringList load_ignore_list(QString *error)
@@ -120,11 +139,7 @@ QStringList load_ignore_list(QString *error)
 		}
 		return default_ignore_list();
 	}
-	// The same text the dialog's editor shows, so that the list used is the list seen; the document
-	// also turns "\r\n" (and a lone "\r") into line breaks, so CRLF files give clean patterns.
-	QTextDocument document;
-	document.setPlainText(text);
-	return split_ignore_text(document.toPlainText());
+	return split_ignore_text(text);
 }
 
 bool save_ignore_list(const QStringList &patterns, QString *error)

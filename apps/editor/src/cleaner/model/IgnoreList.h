@@ -16,8 +16,9 @@ class AssetManager;
 namespace cleaner
 {
 
-// The largest ignore file read; a larger one is left alone (neither used nor replaced).
-constexpr qint64 MAX_IGNORE_FILE_SIZE = qint64(64) << 20;
+// The largest ignore file read, a thousand times a long hand-written list; a larger one is left
+// alone (neither used nor replaced).
+constexpr qint64 MAX_IGNORE_FILE_SIZE = qint64(16) << 20;
 
 // The file's absolute path; "" without a data folder.
 QString ignore_file_path();
@@ -30,7 +31,10 @@ bool write_ignore_file(const QString &text, QString *error = nullptr);
 // False (logged) when the file exists and could not be removed.
 bool remove_ignore_file(QString *error = nullptr);
 
-// The patterns of the editor's plain text: one a line, empty ones kept, nothing trimmed.
+// The patterns of a text as the dialog's editor shows it, one a line: lines end at "\n", "\r\n", "\r"
+// and the Unicode line and paragraph separators, a no-break space reads as a blank, empty lines are
+// kept and nothing is trimmed. Linear, unlike a round trip through a text document, which takes
+// seconds and hundreds of megabytes for a million lines.
 QStringList split_ignore_text(const QString &text);
 // The patterns of the file; the default list without one, or (logged, *error says why) when the file
 // cannot be read.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,26 @@ TEST_F(IgnoreListTest, LoadsTheFileLineByLine)
 	EXPECT_EQ(cleaner::load_ignore_list(), cleaner::default_ignore_list()) << "no file: the default list";
 }
 
+TEST_F(IgnoreListTest, PatternsAreTheLinesTheDialogsEditorShows)
+{
+	const QString texts[] = {
+		"a\r\nb",
+		"a\rb",
+		"a\r\r\nb\n\r",
+		QStringLiteral("a") + QChar(QChar::LineSeparator) + "b" + QChar(QChar::ParagraphSeparator) + "c",
+		QStringLiteral("a") + QChar(0xFDD0) + "b" + QChar(0xFDD1) + "c",
+		QStringLiteral("no") + QChar(QChar::Nbsp) + "break\ttab",
+		"",
+		"\n",
+	};
+	for (const QString &text : texts)
+	{
+		QTextDocument document;
+		document.setPlainText(text);
+		EXPECT_EQ(cleaner::split_ignore_text(text), document.toPlainText().split('\n')) << text.toStdString();
+	}
+}
+
 TEST_F(IgnoreListTest, AFileLargerThanAMebibyteIsReadWhole)
 {
 	QStringList patterns;
@@ -121,7 +142,7 @@ TEST_F(IgnoreListTest, AFileThatCannotBeReadGivesTheDefaultsSaysWhyAndStaysAsItI
 				ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 				ASSERT_TRUE(file.resize(cleaner::MAX_IGNORE_FILE_SIZE + 1)); // sparse: no disk used
 			},
-			"larger than the 64.0 MB allowed"},
+			"larger than the 16.0 MB allowed"},
 		{"a pipe, which would never end",
 			[](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
 			"is not a regular file"},
