@@ -1,0 +1,209 @@
+#include "CleanerFixture.h"
+
+#include "FolderListing.h"
+#include "TempFolder.h"
+
+#include "cleaner/model/LostAssetsTableModel.h"
+#include "cleaner/model/LostRuntimesTableModel.h"
+#include "cleaner/model/UnusedAssetsTableModel.h"
+
+#include <zedaraveri/core/ProgressDialog.h>
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/FileSystemMount.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+using Tab = cleaner::CleanerWindow::Tab;
+
+TEST_F(CleanerFixture, EachTabListsWhatItsWalkFound)
+{
+	QDir().mkpath(project.root() + "levels/empty");
+	project.manager().rescan();
+	project.manager().waitForScan();
+
+	ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
+	// The world is kept by the default ignore list, and everything it reaches with it.
+	EXPECT_EQ(unusedRows(), (QStringList{"stone_child.mat", "unused.png", "levels/empty"}));
+	EXPECT_TRUE(lostAssetRows().isEmpty());
+
+	ASSERT_TRUE(refresh(Tab::LOST_ASSETS));
+	EXPECT_EQ(lostAssetRows(), (QStringList{"missing in meadow.world ghost#7"}));
+	// Each run replaces its own tab only.
+	EXPECT_EQ(unusedRows().size(), 3);
+
+	ASSERT_TRUE(refresh(Tab::LOST_RUNTIMES));
+	EXPECT_TRUE(lostRuntimeRows().isEmpty());
+	EXPECT_EQ(lostAssetRows().size(), 1);
+}
+
+TEST_F(CleanerFixture, LostRuntimesAreListedByReferrerAndTheUnreferencedRemoved)
+{
+	// The lost runtimes lie in a writable mount of their own; the data folder holds none.
+	TempFolder data;
+	TempFolder extra;
+	Orvanta::FileSystem::setDataPath(data.path().toUtf8().constData());
+	engine::EngineFileSystem::setInstance(&engineFiles);
+	const QString missing = QString::fromUtf8(project.guid("missing").makeString().get());
+	const QString referenced = extra.write(".runtimes/" + missing.left(2) + "/" + missing + ".mesh", "mesh");
+	extra.write(".runtimes/" + missing.left(2) + "/" + missing + ".mesh.meta", "{}");
+	const QString unreferenced = extra.write(".runtimes/cd/cdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcd.mesh", "mesh");
+	extra.write(".runtimes/cd/cdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcd.mesh.meta", "{}");
+	const QString orphanMeta = extra.write(".runtimes/ef/efefefefefefefefefefefefefefefefefefefef.mesh.meta", "{}");
+	const Orvanta::Ptr<Orvanta::FileSystemMount> mount = Orvanta::FileSystem::mountFolder(
+		extra.path().toUtf8().constData(), "extra", Orvanta::FileSystemMount::ACCESS_READWRITE);
+	ASSERT_NE(mount, nullptr);
+
+	ASSERT_TRUE(refresh(Tab::LOST_RUNTIMES));
+
+	EXPECT_EQ(lostRuntimeRows(), (QStringList{referenced + " by meadow ghost#7"}));
+	EXPECT_TRUE(QFile::exists(referenced));
+	for (const QString &gone : {unreferenced, unreferenced + ".meta", orphanMeta, extra.path() + "/.runtimes/cd",
+			 extra.path() + "/.runtimes/ef"})
+		EXPECT_FALSE(QFile::exists(gone)) << gone.toStdString();
+	EXPECT_TRUE(window->runtimes_delete_listed_button()->isEnabled());
+}
+
+TEST_F(CleanerFixture, TargetDirectoryNarrowsUnusedAndLostAssets)
+{
+	window->set_target_directory(Tab::UNUSED_ASSETS, project.root() + "textures/");
+	ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
+	EXPECT_EQ(unusedRows(), (QStringList{"unused.png"}));
+
+	window->set_target_directory(Tab::LOST_ASSETS, project.root() + "materials/");
+	ASSERT_TRUE(refresh(Tab::LOST_ASSETS));
+	EXPECT_TRUE(lostAssetRows().isEmpty());
+	window->reset_target_directory(Tab::LOST_ASSETS);
+	ASSERT_TRUE(refresh(Tab::LOST_ASSETS));
+	EXPECT_EQ(lostAssetRows().size(), 1);
+}
+
+TEST_F(CleanerFixture, AssetsOtherToolsUseAreNeverListed)
+{
+	const Orvanta::OGUID unused = project.guid("unused.png");
+	window->add_used_asset("Build Tool", unused);
+	window->add_used_asset("Build Tool", unused);
+	window->remove_used_assets("Terrain");
+	ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
+	EXPECT_EQ(unusedRows(), (QStringList{"stone_child.mat"}));
+
+	window->remove_used_assets("Build Tool");
+	ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
+	EXPECT_EQ(unusedRows(), (QStringList{"stone_child.mat", "unused.png"}));
+}
+
+TEST_F(CleanerFixture, ThumbnailsAreMadeForUnusedRowsOnScreen)
+{
+	listRows({"unused.png"}, {});
+	window->setParent(nullptr);
+	window->resize(500, 400);
+	window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+	const struct
+	{
+		const char *name;
+		QString asset;
+		bool visibleBefore;
+		bool visible;
+	} rows[] = {
+		{"a listed row on screen", "unused.png", false, true},
+		{"an asset the table does not list", "grass.png", false, false},
+		{"another view already shows it", "grass.png", true, true},
+	};
+	for (const auto &row : rows)
+	{
+		bool visible = row.visibleBefore;
+		bool handled = false;
+		Q_EMIT window->thumbnail_provider()->filter(visible, handled, project.guid(row.asset));
+		EXPECT_TRUE(handled) << row.name;
+		EXPECT_EQ(visible, row.visible) << row.name;
+	}
+	window->tabs()->setCurrentIndex(1);
+	bool visible = false;
+	bool handled = false;
+	Q_EMIT window->thumbnail_provider()->filter(visible, handled, project.guid("unused.png"));
+	EXPECT_FALSE(visible) << "a row of a hidden page";
+}
+
+TEST_F(CleanerFixture, ASecondRefreshWhileOneRunsStartsNothing)
+{
+	auto control = std::make_shared<SlowWalker::Control>();
+	int walks = 0;
+	window->set_walker_factory([control, &walks] {
+		++walks;
+		return std::make_unique<SlowWalker>(control);
+	});
+	QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
+	window->run_analysis(Tab::UNUSED_ASSETS);
+	ASSERT_TRUE(window->is_analysis_running());
+	core::ProgressDialog *dialog = core::ProgressDialog::current();
+	ASSERT_NE(dialog, nullptr);
+	EXPECT_EQ(dialog->windowTitle(), "Cleaner");
+	EXPECT_EQ(dialog->text(), "Analyzing assets in your project. Please wait.\nThis process may take some time "
+							  "depending on the project's size.");
+
+	for (Tab tab : {Tab::UNUSED_ASSETS, Tab::LOST_ASSETS, Tab::LOST_RUNTIMES})
+	{
+		window->run_analysis(tab);
+		EXPECT_EQ(core::ProgressDialog::current(), dialog);
+	}
+	EXPECT_EQ(walks, 1);
+
+	control->released = true;
+	ASSERT_TRUE(finished.wait(20000));
+	EXPECT_EQ(finished.first().at(0).toInt(), int(Tab::UNUSED_ASSETS));
+	EXPECT_TRUE(finished.first().at(1).toBool());
+	EXPECT_FALSE(window->is_analysis_running());
+	EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+	window->run_analysis(Tab::LOST_ASSETS);
+	EXPECT_EQ(walks, 2);
+	ASSERT_TRUE(finished.wait(20000));
+}
+
+TEST_F(CleanerFixture, ACancelledWalkLeavesEveryTableAndFileAsTheyWere)
+{
+	// Rows of earlier runs, and a lost runtime that a finished walk with no records would delete.
+	const QString runtimeDir = project.root() + ".runtimes/ab/";
+	QDir().mkpath(runtimeDir);
+	const QString runtime = runtimeDir + "abababababababababababababababababababab.texture";
+	QFile(runtime).open(QIODevice::WriteOnly);
+	QFile(runtime + ".meta").open(QIODevice::WriteOnly);
+	Orvanta::Vector<Orvanta::String> folders;
+	window->unused_model()->set_rows({project.guid("unused.png")}, folders);
+	window->lost_assets_model()->set_rows({{project.guid("missing"), project.guid("meadow.world"), "ghost", 7}});
+	cleaner::LostRuntimeRow lost;
+	lost.runtime_path = runtime;
+	lost.asset = "meadow";
+	window->lost_runtimes_model()->append(lost);
+	const QStringList before = listing(project.root());
+	const QStringList rowsBefore = unusedRows() + lostAssetRows() + lostRuntimeRows();
+
+	auto control = std::make_shared<SlowWalker::Control>();
+	window->set_walker_factory([control] { return std::make_unique<SlowWalker>(control); });
+	QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
+	for (Tab tab : {Tab::UNUSED_ASSETS, Tab::LOST_ASSETS, Tab::LOST_RUNTIMES})
+	{
+		control->started = false;
+		window->run_analysis(tab);
+		ASSERT_TRUE(window->is_analysis_running());
+		ASSERT_TRUE(QTest::qWaitFor([&control] { return bool(control->started); }, 20000));
+		core::ProgressDialog::current()->cancel();
+		ASSERT_TRUE(finished.wait(20000));
+		const QList<QVariant> report = finished.takeFirst();
+		EXPECT_EQ(report.at(0).toInt(), int(tab));
+		EXPECT_FALSE(report.at(1).toBool());
+		EXPECT_FALSE(window->is_analysis_running());
+		EXPECT_EQ(unusedRows() + lostAssetRows() + lostRuntimeRows(), rowsBefore) << tab;
+		EXPECT_EQ(listing(project.root()), before) << tab;
+	}
+}
+
+} // namespace
