@@ -16,6 +16,7 @@ protected:
 	{
 		project.write("core/textures/white.png", plainPng(Qt::white));
 		project.write("scripts/spin.osc", "// turns");
+		project.write("configs/notes.txt", "boot notes");
 		ASSERT_TRUE(project.open());
 	}
 
@@ -41,6 +42,9 @@ TEST_F(UnusedAssetScopeTest, OnlyWritableProjectAssetsInsideTheTargetMayBeListed
 		{"core/textures/white.png", "", false},
 		{"core/textures/white.png", "core/", false},
 		{"scripts/spin.osc", "", false},
+		// The boot configuration lives there.
+		{"configs/notes.txt", "", false},
+		{"configs/notes.txt", "configs/", false},
 	};
 	for (const auto &row : rows)
 	{
