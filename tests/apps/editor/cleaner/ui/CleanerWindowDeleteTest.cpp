@@ -8,6 +8,7 @@
 #include "cleaner/model/UnusedAssetsTableModel.h"
 
 #include <zedaraveri/Dialogs.h>
+#include <zedaraveri/as/Filter.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/fs/Paths.h>
 
@@ -19,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 
 namespace
@@ -224,6 +227,50 @@ TEST_F(CleanerDeleteTest, LostRuntimesGoOnceEachAndStayListedWhenTheyStay)
 	EXPECT_EQ(errors.countStartingWith("Can't remove runtime " + shared), 0);
 	ASSERT_EQ(window->lost_runtimes_model()->rowCount(), 1);
 	EXPECT_EQ(window->lost_runtimes_model()->rows()[0].runtime_path, stray);
+}
+
+TEST_F(CleanerDeleteTest, BrowseOffersRealProjectFoldersOutsideCore)
+{
+	std::shared_ptr<as::Filter> offered;
+	Dialogs::Functions functions;
+	functions.browseDirectory = [this, &offered](const Dialogs::PathCallback &callback,
+									std::shared_ptr<as::Filter> filter, const QString &title,
+									const Orvanta::OGUID &selected, Dialogs::DialogMode) {
+		EXPECT_EQ(title, "Select Directory");
+		EXPECT_TRUE(selected.isEmpty());
+		offered = std::move(filter);
+		callback(project.root() + "materials/");
+	};
+	const Dialogs::Override dialogs(functions);
+	QToolButton *browse = nullptr;
+	for (QToolButton *button : window->tabs()->widget(1)->findChildren<QToolButton *>())
+		if (button->toolTip() == "Select a target directory to be checked")
+			browse = button;
+	ASSERT_NE(browse, nullptr);
+	browse->click();
+	EXPECT_EQ(window->directory_field(Tab::LOST_ASSETS)->text(), "data/materials/");
+	EXPECT_TRUE(window->target_directory(Tab::UNUSED_ASSETS).isEmpty());
+
+	ASSERT_NE(offered, nullptr);
+	project.write("core/shaders/readme.txt", "sdk");
+	const struct
+	{
+		QString path;
+		bool offeredToo;
+	} rows[] = {
+		{project.root() + "materials/", true},
+		{project.root() + "levels/empty", true},
+		{project.root() + "core/", false},
+		{project.root() + "core/shaders", false},
+		{project.root() + "textures/grass.png", false},
+		{project.root() + "missing/", false},
+		{QDir::tempPath() + "/", false},
+	};
+	for (const auto &row : rows)
+	{
+		EXPECT_EQ(offered->isFiltered(row.path), row.offeredToo) << row.path.toStdString();
+		EXPECT_EQ(offered->isAcceptable(row.path), row.offeredToo) << row.path.toStdString();
+	}
 }
 
 TEST_F(CleanerDeleteTest, TargetDirectoryShowsItsPlaceInData)
