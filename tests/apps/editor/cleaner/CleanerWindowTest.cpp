@@ -1,4 +1,5 @@
 #include "cleaner/ui/CleanerWindow.h"
+#include "cleaner/ui/SimilarTab.h"
 
 #include <Orvanta/Trace.h>
 
@@ -70,6 +71,37 @@ TEST(CleanerWindow, ShowsOnePagePerAnalysisAndNoEmptyPage)
 	// Without a dependency walk nothing starts.
 	window->run_analysis(cleaner::CleanerWindow::UNUSED_ASSETS);
 	EXPECT_FALSE(window->is_analysis_running());
+}
+
+TEST(CleanerWindow, ForwardsTheSimilarTabsAssetLists)
+{
+	QMainWindow mainWindow;
+	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&mainWindow));
+	cleaner::SimilarTab *similar = window->similar_tab();
+	using Signal = void (cleaner::CleanerWindow::*)(const Orvanta::Vector<Orvanta::OGUID> &);
+	using TabSignal = void (cleaner::SimilarTab::*)(const Orvanta::Vector<Orvanta::OGUID> &);
+	const struct
+	{
+		TabSignal from;
+		Signal to;
+	} rows[] = {
+		{&cleaner::SimilarTab::showWhoUsesAssets, &cleaner::CleanerWindow::showWhoUsesAssets},
+		{&cleaner::SimilarTab::showWhatNodesUseAssets, &cleaner::CleanerWindow::showWhatNodesUseAssets},
+		{&cleaner::SimilarTab::showWhatAssetsUsed, &cleaner::CleanerWindow::showWhatAssetsUsed},
+		{&cleaner::SimilarTab::replaceAssets, &cleaner::CleanerWindow::replaceAssets},
+	};
+	const Orvanta::Vector<Orvanta::OGUID> guids = {Orvanta::OGUID(1, 2, 3, 4, 5)};
+	for (const auto &row : rows)
+	{
+		std::vector<int> heard(4, 0);
+		for (int i = 0; i < 4; ++i)
+			QObject::connect(window.get(), rows[i].to, window.get(),
+				[&heard, i, &guids](const Orvanta::Vector<Orvanta::OGUID> &got) { heard[i] += got == guids ? 1 : 100; });
+		(similar->*row.from)(guids);
+		for (int i = 0; i < 4; ++i)
+			EXPECT_EQ(heard[i], &row == &rows[i] ? 1 : 0) << i;
+		window->disconnect(window.get());
+	}
 }
 
 TEST(CleanerWindow, ExternallyUsedAssetsFollowTheirOwners)

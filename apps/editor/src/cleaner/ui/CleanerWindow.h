@@ -120,6 +120,7 @@ public:
 	QPushButton *runtimes_delete_listed_button() const { return runtimes_delete_listed_; }
 	ThumbnailProvider *thumbnail_provider() { return &thumbnails_; }
 	SelectionSync *selection_sync() const { return selection_sync_; }
+	SimilarTab *similar_tab() const { return similar_tab_.get(); }
 
 Q_SIGNALS:
 	void showWhoUsesAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
