@@ -104,6 +104,13 @@ CleanerWindow::~CleanerWindow()
 	if (const std::shared_ptr<tbb::ProgressiveJob> job = running_job_.lock())
 		job->cancel();
 	delete progress_dialog_.data();
+	// The views and models go while the members they point at (the thumbnail provider) and the
+	// slots their signals reach still exist.
+	delete selection_sync_;
+	delete tabs_;
+	delete unused_model_;
+	delete lost_assets_model_;
+	delete lost_runtimes_model_;
 	Orvanta::Trace::record("destroyed cleaner::CleanerWindow");
 }
 
