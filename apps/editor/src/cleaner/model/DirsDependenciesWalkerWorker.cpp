@@ -24,8 +24,7 @@ public:
 	bool setValue(int maximum, int value) override
 	{
 		maximum_ = maximum < INT_MAX ? maximum + 1 : maximum;
-		value_ = value;
-		return outer_->setValue(maximum_, value_);
+		return outer_->setValue(maximum_, value);
 	}
 	bool isInterrupted() const override { return outer_->isInterrupted(); }
 	void setDescription(const QString &text) override { outer_->setDescription(text); }
@@ -35,7 +34,6 @@ public:
 private:
 	core::ProgressListener *outer_;
 	int maximum_ = 0;
-	int value_ = 0;
 };
 
 bool isProjectFolder(const as::FileInfo &dir)
