@@ -62,6 +62,7 @@ WildcardMatcher::WildcardMatcher(const QStringList &patterns)
 
 void WildcardMatcher::setPatterns(const QStringList &patterns)
 {
+	extensions_.clear();
 	stars_.clear();
 	matchers_.clear();
 	for (const QString &pattern : patterns)
@@ -70,6 +71,12 @@ void WildcardMatcher::setPatterns(const QStringList &patterns)
 			continue;
 		if (!pattern.contains(QLatin1Char('?')) && !pattern.contains(QLatin1Char('[')))
 		{
+			if (pattern.startsWith(QLatin1String("*.")) && pattern.count(QLatin1Char('*')) == 1
+				&& pattern.count(QLatin1Char('.')) == 1)
+			{
+				extensions_.insert(pattern.mid(2));
+				continue;
+			}
 			StarPattern star;
 			star.segments = pattern.split(QLatin1Char('*'));
 			for (const QString &segment : star.segments)
@@ -113,6 +120,12 @@ bool WildcardMatcher::matchesStars(const StarPattern &pattern, const QString &te
 
 bool WildcardMatcher::exactMatch(const QString &text) const
 {
+	if (!extensions_.isEmpty())
+	{
+		const int dot = text.lastIndexOf(QLatin1Char('.'));
+		if (dot >= 0 && extensions_.contains(text.mid(dot + 1)))
+			return true;
+	}
 	for (const StarPattern &pattern : stars_)
 		if (matchesStars(pattern, text))
 			return true;

@@ -55,6 +55,13 @@ TEST(WildcardMatcher, ObjectFormAgreesWithTheExpressionOfEachPattern)
 		{"*.png", "/d00/e01/f1.png.meta", false},
 		{"*.png", ".png", true},
 		{"*.png", "png", false},
+		{"*.png", "/a.b/c.d.png", true},
+		{"*.png", "/a.png/c", false},
+		{"*.png", "/a.PNG", false},
+		{"*.", "/a.", true},
+		{"*.", "/a.b", false},
+		{"*.tar.gz", "/a.tar.gz", true},
+		{"*.tar.gz", "/a.gz", false},
 		{"/screenshots/*", "/screenshots/a/b.png", true}, // head and star
 		{"/screenshots/*", "/screenshots/", true},
 		{"/screenshots/*", "/screenshots", false},
@@ -88,9 +95,9 @@ TEST(WildcardMatcher, ObjectFormAgreesWithTheExpressionOfEachPattern)
 			<< "object: " << c.pattern << " " << c.text;
 	}
 
-	core::WildcardMatcher list(QStringList{"", "[abc", "*.mat", "/d?/*"});
-	const std::pair<const char *, bool> texts[] = {
-		{"/x/a.mat", true}, {"/d1/a.png", true}, {"/d12/a.png", false}, {"", false}, {"[abc", false}};
+	core::WildcardMatcher list(QStringList{"", "[abc", "*.mat", "*.mesh", "/d?/*"});
+	const std::pair<const char *, bool> texts[] = {{"/x/a.mat", true}, {"/x/a.mesh", true}, {"/x/a.me", false},
+		{"/d1/a.png", true}, {"/d12/a.png", false}, {"", false}, {"[abc", false}};
 	for (const auto &t : texts)
 		EXPECT_EQ(list.exactMatch(t.first), t.second) << t.first;
 	list.setPatterns({});

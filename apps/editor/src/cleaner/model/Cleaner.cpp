@@ -15,12 +15,14 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <utility>
 
 Cleaner::Cleaner(as::AssetManager &assets, const Orvanta::Vector<deps::FileDependencies> &records)
 	: assets_(assets), records_(records)
 {
-	graph_.resize(records_.size());
 	used_.resize(records_.size());
 	build_graph();
 	ignore_list();
@@ -67,14 +69,18 @@ void Cleaner::build_graph()
 		}
 	}
 
+	int64_t references = 0;
+	for (const deps::FileDependencies &record : records_)
+		references += record.direct_uses.size() + record.references.size() + record.more_references.size() + 2;
+	edges_.reserve(int(std::min<int64_t>(references, INT32_MAX)));
+	edge_begin_.resize(count + 1);
 	for (int i = 0; i < count; ++i)
 	{
 		const deps::FileDependencies &record = records_[i];
-		Orvanta::Vector<int> &edges = graph_[i];
-		edges.reserve(record.direct_uses.size() + record.references.size() + record.more_references.size() + 2);
-		const auto edge = [&](int j) {
+		edge_begin_[i] = edges_.size();
+		const auto edge = [this, i](int j) {
 			if (j != i)
-				edges.append(j);
+				edges_.append(j);
 		};
 		for (const Orvanta::OGUID &g : record.direct_uses)
 			for_each_record(g, [&](int j) {
@@ -91,6 +97,7 @@ void Cleaner::build_graph()
 		for_each_record(record.asset_guid, edge);
 		for_each_record(record.linked_guid, edge);
 	}
+	edge_begin_[count] = edges_.size();
 }
 
 void Cleaner::ignore_list()
@@ -129,14 +136,21 @@ void Cleaner::source_files()
 	const QString root = source_folder();
 	if (root.isEmpty())
 		return;
-	cleaner::SuffixTrie trie;
+	Orvanta::Vector<std::pair<int, Orvanta::String>> paths;
+	paths.reserve(records_.size());
+	int characters = 0;
 	for (int i = 0; i < records_.size(); ++i)
 	{
 		const deps::FileDependencies &record = records_[i];
 		if (record.skip_scan || record.asset_guid.isEmpty())
 			continue;
-		trie.add(Orvanta::FileSystem::getVirtualPath(record.file_guid), [this, i] { used_[i] = 1; });
+		paths.append({i, Orvanta::FileSystem::getVirtualPath(record.file_guid)});
+		characters += paths.last().second.size();
 	}
+	cleaner::SuffixTrie trie;
+	trie.reserve(paths.size(), characters);
+	for (const auto &path : paths)
+		trie.add(path.second, [this, i = path.first] { used_[i] = 1; });
 	scan_source_tree(root, [&trie](const char *text, size_t size) { trie.match(text, size); });
 }
 
@@ -200,8 +214,9 @@ void Cleaner::mark_used()
 			queue[tail++] = i;
 		}
 	for (int head = 0; head < tail; ++head)
-		for (const int j : graph_[queue[head]])
+		for (int e = edge_begin_[queue[head]], end = edge_begin_[queue[head] + 1]; e < end; ++e)
 		{
+			const int j = edges_[e];
 			used_[j] = 1;
 			if (!visited[j])
 			{

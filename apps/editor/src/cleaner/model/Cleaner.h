@@ -59,7 +59,10 @@ private:
 	// guid -> first record with it; the rest chained through next_same_guid_.
 	Orvanta::HashMap<Orvanta::OGUID, int> first_by_guid_;
 	Orvanta::Vector<int> next_same_guid_;
-	Orvanta::Vector<Orvanta::Vector<int>> graph_;
+	// The records each record references, as one array: those of record i lie from
+	// edge_begin_[i] to edge_begin_[i + 1] (duplicates allowed, never i itself).
+	Orvanta::Vector<int> edge_begin_;
+	Orvanta::Vector<int> edges_;
 	// One byte per record (a bit vector would cost a shift and mask on every step of the pass).
 	Orvanta::Vector<uint8_t> used_;
 };

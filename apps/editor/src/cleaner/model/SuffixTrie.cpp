@@ -1,47 +1,69 @@
 #include "cleaner/model/SuffixTrie.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace cleaner
 {
 
 namespace
 {
 
-uint32_t edgeHash(int32_t parent, uint8_t character)
+// FNV-1a over the characters from the last to the first: the hash of every tail of a path comes out
+// on the way through it.
+constexpr uint64_t HASH_START = 0xcbf29ce484222325ull;
+inline uint64_t hashStep(uint64_t hash, char c)
 {
-	// The 32-bit MurmurHash3 finaliser: parents are dense small integers, so they need mixing.
-	uint32_t h = (uint32_t(parent) << 8) ^ character ^ 0xdeadbeefu;
-	h ^= h >> 16;
-	h *= 0x85ebca6bu;
-	h ^= h >> 13;
-	h *= 0xc2b2ae35u;
-	h ^= h >> 16;
-	return h;
+	return (hash ^ uint8_t(c)) * 0x100000001b3ull;
+}
+
+// The table's slot for a hash: the 64-bit finaliser of MurmurHash3 spreads FNV's weak low bits.
+inline uint32_t slotOf(uint64_t hash)
+{
+	hash ^= hash >> 33;
+	hash *= 0xff51afd7ed558ccdull;
+	hash ^= hash >> 33;
+	return uint32_t(hash);
 }
 
 } // namespace
 
 SuffixTrie::SuffixTrie()
 {
-	nodes_.append(Node());
-	edges_.resize(64);
-	edge_mask_ = 63;
+	resizeTable(64);
+}
+
+void SuffixTrie::reserve(int paths, int characters)
+{
+	text_.reserve(size_t(characters));
+	callbacks_.reserve(paths);
+	// A path has its whole text and a tail after each '/': about four in a project's folders.
+	tails_.reserve(paths * 4);
+	uint32_t capacity = table_mask_ + 1;
+	while (capacity < uint32_t(paths) * 8 && capacity < (1u << 30))
+		capacity *= 2;
+	if (capacity > table_mask_ + 1)
+		resizeTable(capacity);
 }
 
 void SuffixTrie::add(const Orvanta::String &path, std::function<void()> callback)
 {
 	const int32_t index = callbacks_.size();
 	callbacks_.append(std::move(callback));
-	int32_t node = 0;
-	for (int i = path.size() - 1; i >= 0; --i)
+	const uint32_t start = uint32_t(text_.size());
+	const uint32_t size = uint32_t(path.size());
+	text_.append(path.get(), size);
+	uint64_t hash = HASH_START;
+	for (uint32_t i = size; i > 0; --i)
 	{
-		const uint8_t c = static_cast<uint8_t>(path[i]);
-		// The tail after a '/' is a name the code may use; the root (empty tail) names nothing.
-		if (c == '/' && node != 0)
-			record(node, index);
-		node = childOrNew(node, c);
+		// The tail after a '/' is a name the code may use; an empty one (a path ending in '/') is not.
+		if (path[int(i - 1)] == '/' && i < size)
+			insert(hash, start + i, size - i, index);
+		hash = hashStep(hash, path[int(i - 1)]);
 	}
-	if (node != 0)
-		record(node, index);
+	if (size > 0)
+		insert(hash, start, size, index);
 }
 
 void SuffixTrie::match(const Orvanta::String &text) const
@@ -53,66 +75,62 @@ void SuffixTrie::match(const char *text, size_t size) const
 {
 	if (!text || size == 0)
 		return;
-	int32_t node = 0;
+	uint64_t hash = HASH_START;
 	for (size_t i = size; i > 0; --i)
-	{
-		node = child(node, static_cast<uint8_t>(text[i - 1]));
-		if (node < 0)
-			return;
-	}
-	for (int32_t e = nodes_[node].first_entry; e >= 0; e = entries_[e].next)
-		callbacks_[entries_[e].path_index]();
+		hash = hashStep(hash, text[i - 1]);
+	for (int32_t t = find(hash, text, size); t >= 0; t = tails_[t].next)
+		callbacks_[tails_[t].path_index]();
 }
 
-int32_t SuffixTrie::child(int32_t parent, uint8_t character) const
+int32_t SuffixTrie::find(uint64_t hash, const char *text, size_t size) const
 {
-	for (uint32_t s = edgeHash(parent, character) & edge_mask_;; s = (s + 1) & edge_mask_)
+	for (uint32_t s = slotOf(hash) & table_mask_;; s = (s + 1) & table_mask_)
 	{
-		const Slot &slot = edges_[int(s)];
-		if (slot.parent < 0)
+		const int32_t first = table_[int(s)];
+		if (first < 0)
 			return -1;
-		if (slot.parent == parent && slot.character == character)
-			return slot.child;
+		const Tail &tail = tails_[first];
+		if (tail.hash == hash && tail.size == size && std::memcmp(text_.data() + tail.start, text, size) == 0)
+			return first;
 	}
 }
 
-int32_t SuffixTrie::childOrNew(int32_t parent, uint8_t character)
+void SuffixTrie::insert(uint64_t hash, uint32_t start, uint32_t size, int32_t path_index)
 {
-	const int32_t found = child(parent, character);
-	if (found >= 0)
-		return found;
-	if (uint32_t(edge_count_ + 1) * 2 > edge_mask_ + 1)
-		growEdges();
-	const int32_t node = nodes_.size();
-	nodes_.append(Node());
-	uint32_t s = edgeHash(parent, character) & edge_mask_;
-	while (edges_[int(s)].parent >= 0)
-		s = (s + 1) & edge_mask_;
-	edges_[int(s)] = Slot{parent, node, character};
-	++edge_count_;
-	return node;
-}
-
-void SuffixTrie::record(int32_t node, int32_t path_index)
-{
-	entries_.append(Entry{path_index, nodes_[node].first_entry});
-	nodes_[node].first_entry = entries_.size() - 1;
-}
-
-void SuffixTrie::growEdges()
-{
-	Orvanta::Vector<Slot> old;
-	old.resize(int(edge_mask_ + 1) * 2);
-	std::swap(old, edges_);
-	edge_mask_ = edge_mask_ * 2 + 1;
-	for (const Slot &slot : old)
+	const int32_t same = find(hash, text_.data() + start, size);
+	const int32_t index = tails_.size();
+	if (same >= 0)
 	{
-		if (slot.parent < 0)
+		// Behind the chain's first, which the table keeps pointing at.
+		tails_.append(Tail{hash, start, size, path_index, tails_[same].next});
+		tails_[same].next = index;
+		return;
+	}
+	tails_.append(Tail{hash, start, size, path_index, -1});
+	if (uint32_t(distinct_ + 1) * 2 > table_mask_ + 1)
+		resizeTable((table_mask_ + 1) * 2);
+	uint32_t s = slotOf(hash) & table_mask_;
+	while (table_[int(s)] >= 0)
+		s = (s + 1) & table_mask_;
+	table_[int(s)] = index;
+	++distinct_;
+}
+
+void SuffixTrie::resizeTable(uint32_t capacity)
+{
+	Orvanta::Vector<int32_t> old;
+	old.resize(int(capacity));
+	std::fill(old.begin(), old.end(), -1);
+	std::swap(old, table_);
+	table_mask_ = capacity - 1;
+	for (const int32_t first : old)
+	{
+		if (first < 0)
 			continue;
-		uint32_t s = edgeHash(slot.parent, slot.character) & edge_mask_;
-		while (edges_[int(s)].parent >= 0)
-			s = (s + 1) & edge_mask_;
-		edges_[int(s)] = slot;
+		uint32_t s = slotOf(tails_[first].hash) & table_mask_;
+		while (table_[int(s)] >= 0)
+			s = (s + 1) & table_mask_;
+		table_[int(s)] = first;
 	}
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace cleaner
 {
@@ -13,11 +14,18 @@ namespace cleaner
 // it that starts right after a '/' ("materials/stone.mat" is named by "materials/stone.mat" and
 // "stone.mat", not by "/stone.mat" or "ls/stone.mat"). A match costs the length of the string,
 // whatever the number of paths.
+//
+// The tails are the trie's nodes that can hold a path; only those are kept, in one hash table keyed
+// by their text (hashed from the last character to the first, so that adding a path hashes all its
+// tails in one pass). A path costs a few entries, not one node per character.
 class SuffixTrie
 {
 public:
 	SuffixTrie();
 
+	// Room for that many paths of that many characters together, so that adding them never regrows
+	// the tables.
+	void reserve(int paths, int characters);
 	// Records path; callback runs on every match of it. An empty path names nothing.
 	void add(const Orvanta::String &path, std::function<void()> callback);
 	// Runs the callback of every path that text names. Paths sharing a tail ("a/stone.mat" and
@@ -26,36 +34,27 @@ public:
 	void match(const char *text, size_t size) const;
 
 private:
-	// The nodes are the reversed tails of the paths; node 0 is the empty tail.
-	struct Node
+	// One tail of one path. Equal tails of several paths form a chain; the table holds its first.
+	struct Tail
 	{
-		// Head of this node's list in entries_; -1 when no path is recorded here.
-		int32_t first_entry = -1;
-	};
-	// One path recorded at one node, chained to the node's other paths.
-	struct Entry
-	{
+		uint64_t hash;
+		uint32_t start; // in text_
+		uint32_t size;
 		int32_t path_index;
-		int32_t next;
-	};
-	// One edge of the trie in an open-addressing table keyed by (parent node, character).
-	struct Slot
-	{
-		int32_t parent = -1; // -1: empty slot
-		int32_t child = 0;
-		uint8_t character = 0;
+		int32_t next; // the next tail with the same text; -1 at the end
 	};
 
-	int32_t child(int32_t parent, uint8_t character) const;
-	int32_t childOrNew(int32_t parent, uint8_t character);
-	void record(int32_t node, int32_t path_index);
-	void growEdges();
+	int32_t find(uint64_t hash, const char *text, size_t size) const;
+	void insert(uint64_t hash, uint32_t start, uint32_t size, int32_t path_index);
+	void resizeTable(uint32_t capacity);
 
-	Orvanta::Vector<Node> nodes_;
-	Orvanta::Vector<Entry> entries_;
-	Orvanta::Vector<Slot> edges_;
-	uint32_t edge_mask_ = 0;
-	int32_t edge_count_ = 0;
+	// Every path's characters, one after the other.
+	std::string text_;
+	Orvanta::Vector<Tail> tails_;
+	// Open addressing: the first tail of each distinct text; -1 marks an empty slot. At most half full.
+	Orvanta::Vector<int32_t> table_;
+	uint32_t table_mask_ = 0;
+	int32_t distinct_ = 0;
 	Orvanta::Vector<std::function<void()>> callbacks_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRegExp>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -38,6 +39,9 @@ private:
 	};
 	static bool matchesStars(const StarPattern &pattern, const QString &text);
 
+	// The X of the patterns "*.X" (X without '.' or wildcards): a text matches one when the part
+	// after its last '.' is in the set, one look-up for all of them.
+	QSet<QString> extensions_;
 	QVector<StarPattern> stars_;
 	QVector<QRegExp> matchers_;
 };
