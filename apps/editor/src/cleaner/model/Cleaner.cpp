@@ -156,7 +156,7 @@ void Cleaner::source_files()
 
 QString Cleaner::source_folder()
 {
-	const QString data = fs::getDataPath();
+	const QString data = fs::absDataPath(QString());
 	if (data.isEmpty())
 		return {};
 	return QDir::cleanPath(QDir(data).absoluteFilePath(QStringLiteral("../source")));
