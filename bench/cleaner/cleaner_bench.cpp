@@ -9,7 +9,9 @@
 //                                                     of the runs: the whole Refresh (the walk over
 //                                                     a fresh dependencies presenter, Cleaner,
 //                                                     unused_assets), Cleaner alone over the same
-//                                                     records, the scan of source/ alone, and
+//                                                     records (right after rg over the data folder,
+//                                                     and once more at once), the scan of source/
+//                                                     alone, and
 //                                                     `rg -j1 -c '[0-9a-f]{40}'` over the data
 //                                                     folder and `rg -j1 -o '"[^"]*"'` over source/
 //                                                     as whole processes, in turn with the others;
@@ -99,15 +101,17 @@ bool fillSource(const QString &project, QString *error)
 	return true;
 }
 
-// The times of the Cleaner's steps, from its timing scopes' lines: label -> one value per scope.
-std::map<std::string, std::vector<double>> stepTimes;
+// The times of the Cleaner's steps, from its timing scopes' lines: label -> one value per scope; they
+// go to the map of the measurement that runs (none: dropped).
+using StepTimes = std::map<std::string, std::vector<double>>;
+StepTimes *stepTimes = nullptr;
 
 void collectStepTimes(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
-	if (qstrcmp(context.category, "orvanta.timing") != 0)
+	if (!stepTimes || qstrcmp(context.category, "orvanta.timing") != 0)
 		return;
 	const int colon = message.lastIndexOf(QLatin1String(": "));
-	stepTimes[message.left(colon).toStdString()].push_back(message.mid(colon + 2).section(QLatin1Char(' '), 0, 0).toDouble());
+	(*stepTimes)[message.left(colon).toStdString()].push_back(message.mid(colon + 2).section(QLatin1Char(' '), 0, 0).toDouble());
 }
 
 double runProcess(const QString &program, const QStringList &arguments)
@@ -174,7 +178,9 @@ int main(int argc, char **argv)
 		Cleaner::scan_source_tree(source, [&](const char *, size_t) { ++quotedStrings; });
 	};
 
-	std::vector<double> refreshMs, cleanerMs, scanMs, rgDataMs, rgSourceMs;
+	std::vector<double> refreshMs, coldMs, warmMs, scanMs, rgDataMs, rgSourceMs;
+	StepTimes coldSteps, warmSteps;
+	const auto analyse = [&] { unused = Cleaner(manager, files).unused_assets({}).size(); };
 	refresh(); // warms the page cache, as the runs of rg after it
 	QLoggingCategory::setFilterRules(QStringLiteral("orvanta.timing.debug=true"));
 	qInstallMessageHandler(collectStepTimes);
@@ -182,7 +188,12 @@ int main(int argc, char **argv)
 	{
 		refreshMs.push_back(milliseconds(refresh));
 		rgDataMs.push_back(runProcess(QStringLiteral("rg"), {"-j1", "-c", "[0-9a-f]{40}", data}));
-		cleanerMs.push_back(milliseconds([&] { unused = Cleaner(manager, files).unused_assets({}).size(); }));
+		// Right after rg has read the data folder, as after a walk, then once more at once.
+		stepTimes = &coldSteps;
+		coldMs.push_back(milliseconds(analyse));
+		stepTimes = &warmSteps;
+		warmMs.push_back(milliseconds(analyse));
+		stepTimes = nullptr;
 		scanMs.push_back(milliseconds(scan));
 		rgSourceMs.push_back(runProcess(QStringLiteral("rg"), {"-j1", "-o", "\"[^\"]*\"", source}));
 	}
@@ -190,10 +201,15 @@ int main(int argc, char **argv)
 		unused, quotedStrings);
 	std::printf("refresh %.1f ms, rg data %.1f ms, ratio %.2f (target 3)\n", median(refreshMs), median(rgDataMs),
 		median(refreshMs) / median(rgDataMs));
-	std::printf("cleaner %.1f ms (%.2f us a record), of which:", median(cleanerMs), 1000.0 * median(cleanerMs) / qMax(1, files.size()));
-	for (const auto &step : stepTimes)
-		std::printf(" %s %.1f ms", step.first.c_str(), median(step.second));
-	std::printf("\n");
+	const auto printCleaner = [&](const char *what, const std::vector<double> &times, const StepTimes &steps) {
+		std::printf("cleaner %s %.1f ms (%.2f us a record), of which:", what, median(times),
+			1000.0 * median(times) / qMax(1, files.size()));
+		for (const auto &step : steps)
+			std::printf(" %s %.1f ms", step.first.c_str(), median(step.second));
+		std::printf("\n");
+	};
+	printCleaner("cold", coldMs, coldSteps);
+	printCleaner("warm", warmMs, warmSteps);
 	std::printf("source scan %.1f ms, rg source %.1f ms, ratio %.2f (target 2)\n", median(scanMs), median(rgSourceMs),
 		median(scanMs) / median(rgSourceMs));
 	return 0;

@@ -123,7 +123,8 @@ bool WildcardMatcher::exactMatch(const QString &text) const
 	if (!extensions_.isEmpty())
 	{
 		const int dot = text.lastIndexOf(QLatin1Char('.'));
-		if (dot >= 0 && extensions_.contains(text.mid(dot + 1)))
+		// A view of the text's own characters: no copy for the look-up.
+		if (dot >= 0 && extensions_.contains(QString::fromRawData(text.constData() + dot + 1, text.size() - dot - 1)))
 			return true;
 	}
 	for (const StarPattern &pattern : stars_)

@@ -10,7 +10,6 @@
 
 #include <Orvanta/File.h>
 #include <Orvanta/FileSystem.h>
-#include <Orvanta/HashMap.h>
 #include <Orvanta/Log.h>
 
 #include <QDir>
@@ -31,12 +30,11 @@ Cleaner::Cleaner(as::AssetManager &assets, const Orvanta::Vector<deps::FileDepen
 }
 
 template <class Visit>
-void Cleaner::for_each_record(const Orvanta::OGUID &g, Visit &&visit) const
+void Cleaner::for_each_record(const cleaner::GuidIndex &first_by_guid, const Orvanta::OGUID &g, Visit &&visit) const
 {
-	const auto found = first_by_guid_.find(g);
-	if (found == first_by_guid_.end())
+	if (g.isEmpty())
 		return;
-	for (int j = found->second; j >= 0; j = next_same_guid_[j])
+	for (int j = first_by_guid.find(g); j >= 0; j = next_same_guid_[j])
 		visit(j);
 }
 
@@ -46,27 +44,29 @@ void Cleaner::build_graph()
 	const int count = records_.size();
 	// Every record of a GUID keeps its incoming edges: walked last to first, each chain ends up in
 	// record order.
-	first_by_guid_.reserve(count);
+	cleaner::GuidIndex first_by_guid(count);
 	next_same_guid_.resize(count);
 	for (int i = count - 1; i >= 0; --i)
 	{
+		next_same_guid_[i] = -1;
 		const Orvanta::OGUID &guid = records_[i].guid;
 		if (guid.isEmpty())
-		{
-			next_same_guid_[i] = -1;
 			continue;
-		}
-		auto inserted = first_by_guid_.find(guid);
-		if (inserted == first_by_guid_.end())
+		const int first = first_by_guid.insert(guid, i);
+		if (first != i)
 		{
-			next_same_guid_[i] = -1;
-			first_by_guid_[guid] = i;
+			next_same_guid_[i] = first;
+			first_by_guid.replace(guid, i);
 		}
-		else
-		{
-			next_same_guid_[i] = inserted->second;
-			inserted->second = i;
-		}
+	}
+	cleaner::GuidIndex asset_numbers(count);
+	asset_of_record_.resize(count);
+	for (int i = 0; i < count; ++i)
+	{
+		const Orvanta::OGUID &asset = records_[i].asset_guid;
+		asset_of_record_[i] = asset.isEmpty() ? -1 : asset_numbers.insert(asset, asset_guids_.size());
+		if (asset_of_record_[i] == asset_guids_.size())
+			asset_guids_.append(asset);
 	}
 
 	int64_t references = 0;
@@ -83,7 +83,7 @@ void Cleaner::build_graph()
 				edges_.append(j);
 		};
 		for (const Orvanta::OGUID &g : record.direct_uses)
-			for_each_record(g, [&](int j) {
+			for_each_record(first_by_guid, g, [&](int j) {
 				// Files of one asset use each other freely; files of no asset are no one asset.
 				if (!record.asset_guid.isEmpty() && records_[j].asset_guid == record.asset_guid)
 					return;
@@ -91,11 +91,11 @@ void Cleaner::build_graph()
 				used_[j] = 1;
 			});
 		for (const Orvanta::OGUID &g : record.references)
-			for_each_record(g, edge);
+			for_each_record(first_by_guid, g, edge);
 		for (const Orvanta::OGUID &g : record.more_references)
-			for_each_record(g, edge);
-		for_each_record(record.asset_guid, edge);
-		for_each_record(record.linked_guid, edge);
+			for_each_record(first_by_guid, g, edge);
+		for_each_record(first_by_guid, record.asset_guid, edge);
+		for_each_record(first_by_guid, record.linked_guid, edge);
 	}
 	edge_begin_[count] = edges_.size();
 }
@@ -107,25 +107,22 @@ void Cleaner::ignore_list()
 	if (patterns.isEmpty())
 		return;
 	const core::WildcardMatcher matcher(patterns);
-	// Every record of an asset has the asset's path: match it once.
-	Orvanta::HashMap<Orvanta::OGUID, bool> ignored;
+	// Every record of an asset has the asset's path: match it once (-1: not yet).
+	Orvanta::Vector<int8_t> ignored;
+	ignored.resize(asset_guids_.size());
+	std::fill(ignored.begin(), ignored.end(), int8_t(-1));
 	for (int i = 0; i < records_.size(); ++i)
 	{
-		const deps::FileDependencies &record = records_[i];
-		if (record.skip_scan || record.asset_guid.isEmpty())
+		const int asset = asset_of_record_[i];
+		if (records_[i].skip_scan || asset < 0)
 			continue;
-		bool match = false;
-		const auto found = ignored.find(record.asset_guid);
-		if (found == ignored.end())
+		if (ignored[asset] < 0)
 		{
-			const QString path = cleaner::ignore_path(assets_, record.asset_guid);
+			const QString path = cleaner::ignore_path(assets_, asset_guids_[asset]);
 			// An asset the manager does not know has no path: "/" alone must not meet a "*" pattern.
-			match = path.size() > 1 && matcher.exactMatch(path);
-			ignored[record.asset_guid] = match;
+			ignored[asset] = path.size() > 1 && matcher.exactMatch(path) ? 1 : 0;
 		}
-		else
-			match = found->second;
-		if (match)
+		if (ignored[asset])
 			used_[i] = 1;
 	}
 }
@@ -136,21 +133,15 @@ void Cleaner::source_files()
 	const QString root = source_folder();
 	if (root.isEmpty())
 		return;
-	Orvanta::Vector<std::pair<int, Orvanta::String>> paths;
-	paths.reserve(records_.size());
-	int characters = 0;
+	cleaner::SuffixTrie trie;
+	// Virtual paths run some tens of characters.
+	trie.reserve(records_.size(), records_.size() * 32);
 	for (int i = 0; i < records_.size(); ++i)
 	{
 		const deps::FileDependencies &record = records_[i];
-		if (record.skip_scan || record.asset_guid.isEmpty())
-			continue;
-		paths.append({i, Orvanta::FileSystem::getVirtualPath(record.file_guid)});
-		characters += paths.last().second.size();
+		if (!record.skip_scan && !record.asset_guid.isEmpty())
+			trie.add(Orvanta::FileSystem::getVirtualPath(record.file_guid), [this, i] { used_[i] = 1; });
 	}
-	cleaner::SuffixTrie trie;
-	trie.reserve(paths.size(), characters);
-	for (const auto &path : paths)
-		trie.add(path.second, [this, i = path.first] { used_[i] = 1; });
 	scan_source_tree(root, [&trie](const char *text, size_t size) { trie.match(text, size); });
 }
 
@@ -228,37 +219,15 @@ void Cleaner::mark_used()
 
 Orvanta::Vector<Orvanta::OGUID> Cleaner::unused_assets(const std::function<bool(const Orvanta::OGUID &)> &filter) const
 {
-	// Per asset: its place in the result's order, whether any of its records is used, whether the
-	// filter admits it.
-	struct State
-	{
-		int order;
-		bool used;
-		bool admitted;
-	};
-	Orvanta::HashMap<Orvanta::OGUID, State> assets;
-	Orvanta::Vector<Orvanta::OGUID> order;
+	Orvanta::Vector<uint8_t> asset_used;
+	asset_used.resize(asset_guids_.size());
 	for (int i = 0; i < records_.size(); ++i)
-	{
-		const Orvanta::OGUID &asset = records_[i].asset_guid;
-		if (asset.isEmpty())
-			continue;
-		auto found = assets.find(asset);
-		if (found == assets.end())
-		{
-			assets[asset] = State{order.size(), used_[i] != 0, !filter || filter(asset)};
-			order.append(asset);
-		}
-		else
-			found->second.used = found->second.used || used_[i];
-	}
+		if (asset_of_record_[i] >= 0 && used_[i])
+			asset_used[asset_of_record_[i]] = 1;
 	Orvanta::Vector<Orvanta::OGUID> unused;
-	for (const Orvanta::OGUID &asset : order)
-	{
-		const State &state = assets.find(asset)->second;
-		if (!state.used && state.admitted)
-			unused.append(asset);
-	}
+	for (int asset = 0; asset < asset_guids_.size(); ++asset)
+		if (!asset_used[asset] && (!filter || filter(asset_guids_[asset])))
+			unused.append(asset_guids_[asset]);
 	return unused;
 }
 

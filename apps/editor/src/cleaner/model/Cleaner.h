@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cleaner/model/GuidIndex.h"
+
 #include <zedaraveri/deps/FileDependencies.h>
 
 #include <Orvanta/OGUID.h>
@@ -26,7 +28,7 @@ public:
 	Cleaner(as::AssetManager &assets, const Orvanta::Vector<deps::FileDependencies> &records);
 
 	// The assets none of whose records is used, in the order of their first record; filter (when
-	// set) admits the assets that may be listed and is asked once per asset.
+	// set) admits the assets that may be listed and is asked once per unused asset.
 	Orvanta::Vector<Orvanta::OGUID> unused_assets(const std::function<bool(const Orvanta::OGUID &)> &filter) const;
 
 	// Whether record i ended up used (for tests and the benchmark).
@@ -52,13 +54,15 @@ private:
 
 	// Calls visit(j) for every record j whose guid is g (several records may share one).
 	template <class Visit>
-	void for_each_record(const Orvanta::OGUID &g, Visit &&visit) const;
+	void for_each_record(const cleaner::GuidIndex &first_by_guid, const Orvanta::OGUID &g, Visit &&visit) const;
 
 	as::AssetManager &assets_;
 	const Orvanta::Vector<deps::FileDependencies> &records_;
-	// guid -> first record with it; the rest chained through next_same_guid_.
-	Orvanta::HashMap<Orvanta::OGUID, int> first_by_guid_;
+	// Records with the same guid, chained in record order (-1 at the end).
 	Orvanta::Vector<int> next_same_guid_;
+	// The assets in the order of their first record, and the asset of each record (-1: none).
+	Orvanta::Vector<Orvanta::OGUID> asset_guids_;
+	Orvanta::Vector<int> asset_of_record_;
 	// The records each record references, as one array: those of record i lie from
 	// edge_begin_[i] to edge_begin_[i + 1] (duplicates allowed, never i itself).
 	Orvanta::Vector<int> edge_begin_;
