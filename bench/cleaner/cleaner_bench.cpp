@@ -165,12 +165,18 @@ int main(int argc, char **argv)
 	QuietListener listener;
 	Orvanta::Vector<deps::FileDependencies> files;
 	int unused = 0;
+	std::vector<double> walkMs, afterWalkMs;
 	const auto refresh = [&] {
+		QElapsedTimer timer;
+		timer.start();
 		as_deps::DependenciesPresenter presenter(&manager, settings, nullptr);
 		std::unique_ptr<deps::DependenciesWalkerWorker> worker = presenter.createWorkerToSearchDependenciesForAllAssets();
 		worker->runWork(&listener);
 		files = worker->takeFiles();
+		walkMs.push_back(ms(timer));
+		timer.restart();
 		unused = Cleaner(manager, files).unused_assets(scope).size();
+		afterWalkMs.push_back(ms(timer));
 	};
 	int quotedStrings = 0;
 	const auto scan = [&] {
@@ -179,14 +185,18 @@ int main(int argc, char **argv)
 	};
 
 	std::vector<double> refreshMs, coldMs, warmMs, scanMs, rgDataMs, rgSourceMs;
-	StepTimes coldSteps, warmSteps;
+	StepTimes refreshSteps, coldSteps, warmSteps;
 	const auto analyse = [&] { unused = Cleaner(manager, files).unused_assets({}).size(); };
 	refresh(); // warms the page cache, as the runs of rg after it
+	walkMs.clear();
+	afterWalkMs.clear();
 	QLoggingCategory::setFilterRules(QStringLiteral("orvanta.timing.debug=true"));
 	qInstallMessageHandler(collectStepTimes);
 	for (int run = 0; run < runs; ++run)
 	{
+		stepTimes = &refreshSteps;
 		refreshMs.push_back(milliseconds(refresh));
+		stepTimes = nullptr;
 		rgDataMs.push_back(runProcess(QStringLiteral("rg"), {"-j1", "-c", "[0-9a-f]{40}", data}));
 		// Right after rg has read the data folder, as after a walk, then once more at once.
 		stepTimes = &coldSteps;
@@ -202,14 +212,16 @@ int main(int argc, char **argv)
 	std::printf("refresh %.1f ms, rg data %.1f ms, ratio %.2f (target 3)\n", median(refreshMs), median(rgDataMs),
 		median(refreshMs) / median(rgDataMs));
 	const auto printCleaner = [&](const char *what, const std::vector<double> &times, const StepTimes &steps) {
-		std::printf("cleaner %s %.1f ms (%.2f us a record), of which:", what, median(times),
+		std::printf(" cleaner %s %.1f ms (%.2f us a record), of which:", what, median(times),
 			1000.0 * median(times) / qMax(1, files.size()));
 		for (const auto &step : steps)
 			std::printf(" %s %.1f ms", step.first.c_str(), median(step.second));
 		std::printf("\n");
 	};
-	printCleaner("cold", coldMs, coldSteps);
-	printCleaner("warm", warmMs, warmSteps);
+	std::printf("refresh: the walk %.1f ms, then", median(walkMs));
+	printCleaner("with the window's scope", afterWalkMs, refreshSteps);
+	printCleaner("right after rg", coldMs, coldSteps);
+	printCleaner("again at once", warmMs, warmSteps);
 	std::printf("source scan %.1f ms, rg source %.1f ms, ratio %.2f (target 2)\n", median(scanMs), median(rgSourceMs),
 		median(scanMs) / median(rgSourceMs));
 	return 0;
