@@ -4,6 +4,7 @@
 #include <zedaraveri/as/FileInfo.h>
 
 #include <Orvanta/OGUID.h>
+#include <Orvanta/String.h>
 
 #include <QMetaType>
 
@@ -11,6 +12,8 @@
 Q_DECLARE_METATYPE(Orvanta::OGUID)
 Q_DECLARE_METATYPE(as::Asset)
 Q_DECLARE_METATYPE(as::FileInfo)
+// Folder paths in the item roles of the tools' tables.
+Q_DECLARE_METATYPE(Orvanta::String)
 
 namespace as
 {
