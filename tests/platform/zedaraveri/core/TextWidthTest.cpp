@@ -24,6 +24,18 @@ TEST(TextWidth, TheLongestLineSetsTheWidthAndAButtonKeepsItsWholeText)
 	core::setButtonMinWidth(nullptr, 10);
 }
 
+TEST(TextWidth, AButtonKeepsItsWholeTextAndAWiderMinimum)
+{
+	QPushButton button(QStringLiteral("Delete Selected"));
+	const int text = core::calculateTextWidth(&button, button.text());
+	core::ensureTextVisible(&button);
+	EXPECT_GT(button.minimumWidth(), text);
+	button.setMinimumWidth(1000);
+	core::ensureTextVisible(&button);
+	EXPECT_EQ(button.minimumWidth(), 1000);
+	core::ensureTextVisible(nullptr);
+}
+
 TEST(MaterialName, AnUnpreparedOrMissingMaterialHasNoName)
 {
 	EXPECT_TRUE(core::utils::getMaterialName(nullptr).isEmpty());

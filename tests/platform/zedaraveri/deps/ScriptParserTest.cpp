@@ -61,3 +61,40 @@ TEST(ScriptParser, ScriptExtensionsAreTheSourceKinds)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ScriptParser, ParsesTheContentOfEveryQuotedStringOfALength)
+{
+	struct Case
+	{
+		const char *what;
+		std::string text;
+		std::vector<std::string> strings;
+	};
+	const Case cases[] = {
+		{"in order, the empty literal included", "a(\"x/y.mat\", \"\"); b = \"z\";", {"x/y.mat", "", "z"}},
+		{"escapes resolved", "\"say \\\"hi\\\"\"", {"say \"hi\""}},
+		{"a literal never spans a line: the next quote opens one", "\"open\nline\" \"next\"", {" "}},
+		{"a quote in a character literal opens none", "c = '\"'; s = \"ok\";", {"ok"}},
+		{"an unclosed literal at the end is none", "\"done\" \"open", {"done"}},
+		{"zero bytes inside the length are text", std::string("\"a\0b\"", 5), {std::string("a\0b", 3)}},
+	};
+	for (const Case &c : cases)
+	{
+		Orvanta::Vector<Orvanta::String> out;
+		out.append(Orvanta::String("kept"));
+		deps::ScriptParser::details::parseQuotedStrings(c.text.data(), static_cast<int>(c.text.size()), out);
+		ASSERT_EQ(out.size(), static_cast<int>(c.strings.size()) + 1) << c.what;
+		EXPECT_EQ(out[0].str(), "kept") << c.what;
+		for (size_t i = 0; i < c.strings.size(); ++i)
+			EXPECT_EQ(out[static_cast<int>(i) + 1].str(), c.strings[i]) << c.what;
+	}
+	Orvanta::Vector<Orvanta::String> none;
+	deps::ScriptParser::details::parseQuotedStrings(nullptr, 4, none);
+	deps::ScriptParser::details::parseQuotedStrings("\"a\"", 0, none);
+	EXPECT_TRUE(none.empty());
+}
+
+} // namespace
