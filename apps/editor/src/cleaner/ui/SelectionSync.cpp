@@ -162,14 +162,15 @@ void SelectionSync::on_lost_assets_selection_changed()
 	GuardScope guard(lost_assets_guard_);
 	const QModelIndexList selected = selected_indexes(lost_assets_view_);
 	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
-	QSet<int> handled;
+	// Each row once, whatever its node ID: rows of other worlds and rows found by name share IDs.
+	QSet<int> handledRows;
 	for (const QModelIndex &index : selected)
 	{
-		const int id = index.data(LostAssetsTableModel::NODE_ID_ROLE).toInt();
-		if (handled.contains(id))
+		if (handledRows.contains(index.row()))
 			continue;
-		handled.insert(id);
-		if (const Orvanta::Ptr<Orvanta::Node> node = lost_asset_node(index))
+		handledRows.insert(index.row());
+		const Orvanta::Ptr<Orvanta::Node> node = lost_asset_node(index);
+		if (node && !nodes.contains(node))
 			nodes.append(node);
 	}
 	if (!nodes.empty())

@@ -89,6 +89,7 @@ TEST(UnusedAssetsTableModel, ListsAssetsThenEmptyFoldersWithTheirKeysTypesAndIco
 		EXPECT_FALSE(folder.data(UnusedAssetsTableModel::GUID_ROLE).isValid());
 		const QVariant path = folder.data(UnusedAssetsTableModel::FOLDER_ROLE);
 		EXPECT_EQ(path.userType(), qMetaTypeId<Orvanta::String>());
+		EXPECT_EQ(QMetaType::type("Orvanta::String"), path.userType()) << "known by name, for queued signals";
 		EXPECT_EQ(path.value<Orvanta::String>(), f.folder("a/b")) << "no trailing '/'";
 	}
 	EXPECT_EQ(f.model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(),

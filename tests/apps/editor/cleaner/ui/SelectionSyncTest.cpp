@@ -270,6 +270,8 @@ TEST_F(SelectionSyncTest, SelectedRowsBecomeTheEditorsSelection)
 		{"an unused folder alone", UNUSED, {2}, "none"},
 		{"lost assets of loaded-world nodes", LOST_ASSETS, {30, 31}, "nodes 2,3"},
 		{"a loaded-world node by its name", LOST_ASSETS, {33}, "nodes 3"},
+		{"a node of the loaded world after one of another world with its ID", LOST_ASSETS, {32, 30}, "nodes 2"},
+		{"a node by its name after an asset's reference", LOST_ASSETS, {0, 33, 31}, "nodes 3"},
 		{"a node of another world", LOST_ASSETS, {32}, "runtimes other"},
 		{"assets' lost references", LOST_ASSETS, {0, 1, 32}, "runtimes stone,other"},
 		{"a lost reference of a file that is no asset", LOST_ASSETS, {34}, "none"},
