@@ -75,6 +75,12 @@ QString relProjectPath(const QString &path)
 	return relativeTo(getProjectPath(), path);
 }
 
+QString absDataPath(const QString &relative)
+{
+	const QString data = getDataPath();
+	return data.isEmpty() ? QString() : core::appendPath(data, relative);
+}
+
 QString realPath(const QString &path)
 {
 	if (path.isEmpty())

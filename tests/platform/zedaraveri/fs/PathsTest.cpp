@@ -138,4 +138,14 @@ TEST_F(PathsTest, OpenByGraphicalShellHandsTheRealFileToTheViewer)
 	EXPECT_EQ(viewed, (QStringList{grass.path(), grass.path()}));
 }
 
+TEST_F(PathsTest, AbsolutePathsOfDataRelativePaths)
+{
+	const QString root = project.root();
+	EXPECT_EQ(fs::absDataPath(""), root);
+	EXPECT_EQ(fs::absDataPath(".editor2/.cleanerignore"), root + ".editor2/.cleanerignore");
+	EXPECT_EQ(fs::absDataPath("/textures/grass.png"), root + "textures/grass.png");
+	Orvanta::FileSystem::setDataPath("");
+	EXPECT_EQ(fs::absDataPath("textures/grass.png"), QString()) << "no data folder, no path";
+}
+
 } // namespace

@@ -1,19 +1,84 @@
 #include "cleaner/model/GuidTreeModel.h"
 
-// STUB: replaced by the real tree model.
 namespace depr
 {
 
 TreeModel<Orvanta::OGUID>::TreeModel(QObject *parent) : QAbstractItemModel(parent) {}
-TreeModel<Orvanta::OGUID>::~TreeModel() { qDeleteAll(nodes_); }
 
-QModelIndex TreeModel<Orvanta::OGUID>::index(int, int, const QModelIndex &) const { return QModelIndex(); }
-QModelIndex TreeModel<Orvanta::OGUID>::parent(const QModelIndex &) const { return QModelIndex(); }
-int TreeModel<Orvanta::OGUID>::rowCount(const QModelIndex &) const { return 0; }
-int TreeModel<Orvanta::OGUID>::columnCount(const QModelIndex &) const { return 1; }
-QVariant TreeModel<Orvanta::OGUID>::data(const QModelIndex &, int) const { return QVariant(); }
-Qt::ItemFlags TreeModel<Orvanta::OGUID>::flags(const QModelIndex &index) const { return QAbstractItemModel::flags(index); }
-QModelIndex TreeModel<Orvanta::OGUID>::index_of(const Node *) const { return QModelIndex(); }
-TreeModel<Orvanta::OGUID>::Node *TreeModel<Orvanta::OGUID>::node_of(const QModelIndex &) const { return nullptr; }
+TreeModel<Orvanta::OGUID>::~TreeModel()
+{
+	qDeleteAll(nodes_);
+}
+
+QModelIndex TreeModel<Orvanta::OGUID>::index(int row, int column, const QModelIndex &parent) const
+{
+	if (!hasIndex(row, column, parent))
+		return {};
+	const Node *node = node_of(parent);
+	if (!node || row >= node->children.size() || !node->children.at(row))
+		return {};
+	return createIndex(row, column, node->children.at(row));
+}
+
+QModelIndex TreeModel<Orvanta::OGUID>::parent(const QModelIndex &index) const
+{
+	if (!index.isValid())
+		return {};
+	const Node *node = node_of(index);
+	if (!node || !node->parent || node->parent == &root_)
+		return {};
+	return index_of(node->parent);
+}
+
+int TreeModel<Orvanta::OGUID>::rowCount(const QModelIndex &parent) const
+{
+	if (parent.column() > 0)
+		return 0;
+	const Node *node = node_of(parent);
+	return node ? node->children.size() : 0;
+}
+
+int TreeModel<Orvanta::OGUID>::columnCount(const QModelIndex &) const
+{
+	return 1;
+}
+
+QVariant TreeModel<Orvanta::OGUID>::data(const QModelIndex &index, int role) const
+{
+	if (!index.isValid())
+		return {};
+	const Node *node = node_of(index);
+	switch (role)
+	{
+	case Qt::DisplayRole:
+	case Qt::EditRole: return node->name;
+	case Qt::DecorationRole: return decoration(node->guid);
+	case Qt::UserRole + 1: return QVariant::fromValue(node->guid);
+	default: return {};
+	}
+}
+
+Qt::ItemFlags TreeModel<Orvanta::OGUID>::flags(const QModelIndex &index) const
+{
+	const Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+	const Node *node = node_of(index);
+	return node && node->flag ? flags | Qt::ItemIsEditable : flags;
+}
+
+QModelIndex TreeModel<Orvanta::OGUID>::index_of(const Node *node) const
+{
+	// A node that hangs nowhere, or that its parent does not hold, has no row to point at.
+	if (!node || node == &root_ || !node->parent)
+		return {};
+	const int row = node->parent->children.indexOf(const_cast<Node *>(node));
+	return row < 0 ? QModelIndex() : createIndex(row, 0, const_cast<Node *>(node));
+}
+
+TreeModel<Orvanta::OGUID>::Node *TreeModel<Orvanta::OGUID>::node_of(const QModelIndex &index) const
+{
+	if (!index.isValid())
+		return const_cast<Node *>(&root_);
+	return static_cast<Node *>(index.internalPointer());
+}
 
 } // namespace depr

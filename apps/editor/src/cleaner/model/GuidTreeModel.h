@@ -46,6 +46,7 @@ protected:
 
 	// The index of a node; invalid for the root and for a node its parent does not hold.
 	QModelIndex index_of(const Node *node) const;
+	// The node of an index; the root for an invalid index.
 	Node *node_of(const QModelIndex &index) const;
 
 	Node root_;

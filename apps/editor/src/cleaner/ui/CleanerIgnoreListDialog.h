@@ -32,10 +32,13 @@ public:
 
 	void check();
 	void restore_defaults();
-	// False (shown in a box, the dialog stays open) when the list could not be stored.
+	// Stores the list when it changed since it was loaded or last stored. False (shown in a box, the
+	// dialog stays open) when it could not be stored, or when the file could not be read: a list
+	// shown in place of a file that could not be read never replaces it.
 	bool apply();
 
 private:
+	void accept_if_applied();
 	const QStringList &current_patterns();
 
 	as::AssetManager &assets_;
@@ -45,6 +48,8 @@ private:
 	core::WildcardMatcher matcher_;
 	bool dirty_ = false;
 	QStringList patterns_;
+	// Why the file could not be read; "" when it was read or does not exist.
+	QString load_error_;
 };
 
 } // namespace cleaner

@@ -17,6 +17,9 @@ QString relDataPath(const QString &path);
 // A path relative to the project folder ("data/textures/a.png"); an absolute path outside it stays
 // as it is.
 QString relProjectPath(const QString &path);
+// The absolute path of a path relative to the data folder ("" gives the data folder itself); "" before
+// start-up.
+QString absDataPath(const QString &relative);
 // The absolute path on disk of a data-relative path, an absolute path or a GUID's file (a runtime
 // the engine does not know is asked of the asset manager: GUI thread).
 QString realPath(const QString &path);
