@@ -37,14 +37,17 @@ struct LostRuntimesScan
 	Orvanta::Vector<Orvanta::String> unreferenced_lost;
 };
 
-// Scans the ".runtimes" of every writable mount; deletes ".meta" files whose runtime is gone.
+// Scans the ".runtimes" of every writable mount; deletes ".meta" files whose runtime is gone. Files
+// not named by a GUID and symbolic links are logged and left alone. Finds nothing while no
+// engine::EngineFileSystem instance can tell runtimes apart.
 LostRuntimesScan collect_lost_runtimes(const Orvanta::Vector<deps::FileDependencies> &records);
 // One entry per referenced lost runtime, in scan order.
 Orvanta::Vector<NamedReferrers> lost_runtime_rows(const LostRuntimesScan &scan);
-// Deletes every unreferenced lost runtime with its ".meta"; the number of runtime files removed.
+// Deletes every unreferenced lost runtime with its ".meta" and logs how many runtime files went;
+// returns that number. The caller prunes afterwards (prune_runtime_dirs).
 int remove_lost_runtimes(const LostRuntimesScan &scan);
 // Deletes one runtime file with its ".meta"; false when the runtime file stays (logged). Refuses a
-// path outside the ".runtimes" of a writable mount.
+// path that is not a lost runtime directly inside "<mount>/.runtimes/<xx>/" of a writable mount.
 bool remove_runtime(const Orvanta::String &path);
 // Removes the empty runtime subfolders of every writable mount.
 void prune_runtime_dirs();
