@@ -62,17 +62,74 @@ WildcardMatcher::WildcardMatcher(const QStringList &patterns)
 
 void WildcardMatcher::setPatterns(const QStringList &patterns)
 {
+	extensions_.clear();
+	stars_.clear();
 	matchers_.clear();
 	for (const QString &pattern : patterns)
 	{
+		if (pattern.isEmpty())
+			continue;
+		if (!pattern.contains(QLatin1Char('?')) && !pattern.contains(QLatin1Char('[')))
+		{
+			if (pattern.startsWith(QLatin1String("*.")) && pattern.count(QLatin1Char('*')) == 1
+				&& pattern.count(QLatin1Char('.')) == 1)
+			{
+				extensions_.insert(pattern.mid(2));
+				continue;
+			}
+			StarPattern star;
+			star.segments = pattern.split(QLatin1Char('*'));
+			for (const QString &segment : star.segments)
+				star.minLength += segment.size();
+			stars_.append(star);
+			continue;
+		}
 		const QRegExp matcher = createMatcher(pattern);
 		if (matcher.isValid())
 			matchers_.append(matcher);
 	}
 }
 
+bool WildcardMatcher::matchesStars(const StarPattern &pattern, const QString &text)
+{
+	const QStringList &segments = pattern.segments;
+	if (text.size() < pattern.minLength)
+		return false;
+	if (segments.size() == 1)
+		return text == segments.first();
+	const QString &head = segments.first();
+	const QString &tail = segments.last();
+	if (!text.startsWith(head, Qt::CaseSensitive) || !text.endsWith(tail, Qt::CaseSensitive))
+		return false;
+	// Between the head and the tail, each middle segment at its leftmost place after the one before:
+	// a star can always take up what a later place would have left.
+	int from = head.size();
+	const int end = text.size() - tail.size();
+	for (int i = 1; i + 1 < segments.size(); ++i)
+	{
+		const QString &segment = segments.at(i);
+		if (segment.isEmpty())
+			continue;
+		const int at = text.indexOf(segment, from, Qt::CaseSensitive);
+		if (at < 0 || at + segment.size() > end)
+			return false;
+		from = at + segment.size();
+	}
+	return true;
+}
+
 bool WildcardMatcher::exactMatch(const QString &text) const
 {
+	if (!extensions_.isEmpty())
+	{
+		const int dot = text.lastIndexOf(QLatin1Char('.'));
+		// A view of the text's own characters: no copy for the look-up.
+		if (dot >= 0 && extensions_.contains(QString::fromRawData(text.constData() + dot + 1, text.size() - dot - 1)))
+			return true;
+	}
+	for (const StarPattern &pattern : stars_)
+		if (matchesStars(pattern, text))
+			return true;
 	for (const QRegExp &matcher : matchers_)
 		if (matcher.exactMatch(text))
 			return true;

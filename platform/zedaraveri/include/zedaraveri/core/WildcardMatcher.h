@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRegExp>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -29,6 +30,19 @@ public:
 	static bool matches(const QString &pattern, const QString &text);
 
 private:
+	// A pattern of plain text and stars only: the text between its stars, tested with string
+	// searches (no expression), which is what nearly every pattern in use is ("*.png", "/core/*").
+	struct StarPattern
+	{
+		QStringList segments; // one more than the stars; the first and the last may be empty
+		int minLength = 0; // the length of all segments together
+	};
+	static bool matchesStars(const StarPattern &pattern, const QString &text);
+
+	// The X of the patterns "*.X" (X without '.' or wildcards): a text matches one when the part
+	// after its last '.' is in the set, one look-up for all of them.
+	QSet<QString> extensions_;
+	QVector<StarPattern> stars_;
 	QVector<QRegExp> matchers_;
 };
 
