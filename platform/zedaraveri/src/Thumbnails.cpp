@@ -151,6 +151,15 @@ void Thumbnails::shutdown()
 
 QImage Thumbnails::thumbnail(const Orvanta::OGUID &guid)
 {
+	const QImage ready = readyThumbnail(guid);
+	// Null for a known asset means an image whose thumbnail is still to be made.
+	if (ready.isNull() && assets_ && !assets_->asset(guid).isNull())
+		request(guid);
+	return ready;
+}
+
+QImage Thumbnails::readyThumbnail(const Orvanta::OGUID &guid) const
+{
 	if (!assets_)
 		return {};
 	const as::Asset asset = assets_->asset(guid);
@@ -164,7 +173,6 @@ QImage Thumbnails::thumbnail(const Orvanta::OGUID &guid)
 		return *image;
 	if (failed_.contains(name))
 		return typedIconImage(extension, size_);
-	request(guid);
 	return {};
 }
 

@@ -72,6 +72,8 @@ public:
 	// thumbnailReady(guid) follows. A non-image asset (or an image that cannot be read) gets its
 	// type icon at once; an unknown GUID a null image, and nothing is requested.
 	QImage thumbnail(const Orvanta::OGUID &guid);
+	// The same without requesting anything: a null image while an image asset's thumbnail is not ready.
+	QImage readyThumbnail(const Orvanta::OGUID &guid) const;
 	QPixmap pixmap(const Orvanta::OGUID &guid);
 	// Starts making an image asset's thumbnail unless it is ready or on its way.
 	void request(const Orvanta::OGUID &guid);

@@ -8,6 +8,7 @@ void registerMetaTypes()
 	qRegisterMetaType<Orvanta::OGUID>("Orvanta::OGUID");
 	qRegisterMetaType<as::Asset>("as::Asset");
 	qRegisterMetaType<as::FileInfo>("as::FileInfo");
+	qRegisterMetaType<Orvanta::String>("Orvanta::String");
 }
 
 } // namespace as

@@ -56,6 +56,16 @@ QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
 	const QIcon typed = thumbnails_->getTypedIcon(QFileInfo(asset.path()).suffix());
 	if (!thumbnails_->isImageAsset(asset))
 		return typed;
+	const QImage ready = thumbnails_->readyThumbnail(guid);
+	if (!ready.isNull())
+		return QIcon(QPixmap::fromImage(ready));
+	// A view that knows the asset and does not show it now asks again when it does; until then
+	// nothing is made for it and nothing is pending.
+	bool visible = false;
+	bool handled = false;
+	emit filter(visible, handled, guid);
+	if (handled && !visible)
+		return typed;
 	const QImage picture = thumbnails_->thumbnail(guid);
 	if (!picture.isNull())
 		return QIcon(QPixmap::fromImage(picture));

@@ -8,6 +8,7 @@
 #include <zedaraveri/tbb/Queue.h>
 
 #include <QCoreApplication>
+#include <QVector>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,96 @@ TEST(ThumbnailProvider, APictureStillToBeMadeIsAnnouncedOnceWhenItIsReadyOrCanno
 		// The materials window still hears of every change.
 		EXPECT_GE(changed.count(), 1);
 	}
+}
+
+TEST(ThumbnailProvider, APictureIsMadeOnlyForAnAssetThatAViewShowsOrThatNoViewKnows)
+{
+	enum Answer
+	{
+		NO_VIEW,
+		SHOWN,
+		KNOWN_NOT_SHOWN,
+		NOT_KNOWN,
+	};
+	struct Case
+	{
+		const char *name;
+		Answer answer;
+		bool requested;
+	};
+	const Case cases[] = {
+		{"no view answers", NO_VIEW, true},
+		{"a view shows it", SHOWN, true},
+		{"a view knows it and does not show it", KNOWN_NOT_SHOWN, false},
+		{"a view does not know it", NOT_KNOWN, true},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		Fixture f([](const TestProject &project) { project.writePng("textures/red.png", 32, 32, Qt::red); });
+		ASSERT_TRUE(f.initialized);
+		const Orvanta::OGUID guid = f.guid("textures/red.png");
+		Answer answer = c.answer;
+		QVector<Orvanta::OGUID> asked;
+		if (c.answer != NO_VIEW)
+		{
+			QObject::connect(&f.provider, &ThumbnailProvider::filter,
+				[&](bool &visible, bool &handled, const Orvanta::OGUID &about) {
+					asked.append(about);
+					if (answer == NOT_KNOWN)
+						return;
+					handled = true;
+					visible = visible || answer == SHOWN;
+				});
+		}
+		QSignalSpy updated(&f.provider, &ThumbnailProvider::updateThumbnail);
+		// A second provider that no view filters asks for the same picture.
+		ThumbnailProvider other;
+		other.init(&f.thumbnails);
+		QSignalSpy otherUpdated(&other, &ThumbnailProvider::updateThumbnail);
+
+		EXPECT_EQ(f.provider.requestIcon(guid).cacheKey(), f.thumbnails.getTypedIcon("png").cacheKey());
+		EXPECT_EQ(f.thumbnails.requestsCount(), c.requested ? 1 : 0);
+		if (c.answer != NO_VIEW)
+			EXPECT_EQ(asked, QVector<Orvanta::OGUID>{guid});
+
+		other.requestIcon(guid);
+		f.gate.open();
+		ASSERT_TRUE(otherUpdated.wait(20000));
+		QCoreApplication::processEvents();
+		// A declined request left nothing pending: the picture made for the other provider is not announced.
+		EXPECT_EQ(updated.count(), c.requested ? 1 : 0);
+
+		// Once ready, the picture comes at once, without asking the views.
+		asked.clear();
+		answer = KNOWN_NOT_SHOWN;
+		EXPECT_EQ(centreOf(f.provider.requestIcon(guid)), QColor(Qt::red));
+		EXPECT_TRUE(asked.isEmpty());
+	}
+}
+
+TEST(ThumbnailProvider, AnAssetDeclinedWhileHiddenGetsItsPictureWhenAskedAgainOnceShown)
+{
+	Fixture f([](const TestProject &project) { project.writePng("textures/red.png", 32, 32, Qt::red); });
+	ASSERT_TRUE(f.initialized);
+	const Orvanta::OGUID guid = f.guid("textures/red.png");
+	bool shown = false;
+	QObject::connect(&f.provider, &ThumbnailProvider::filter, [&](bool &visible, bool &handled, const Orvanta::OGUID &) {
+		handled = true;
+		visible = visible || shown;
+	});
+	QSignalSpy updated(&f.provider, &ThumbnailProvider::updateThumbnail);
+
+	f.provider.requestIcon(guid);
+	EXPECT_EQ(f.thumbnails.requestsCount(), 0);
+
+	shown = true;
+	f.provider.requestIcon(guid);
+	EXPECT_EQ(f.thumbnails.requestsCount(), 1);
+	f.gate.open();
+	ASSERT_TRUE(updated.wait(20000));
+	EXPECT_EQ(updated.first().at(0).value<Orvanta::OGUID>(), guid);
+	EXPECT_EQ(centreOf(updated.first().at(1).value<QIcon>()), QColor(Qt::red));
 }
 
 } // namespace

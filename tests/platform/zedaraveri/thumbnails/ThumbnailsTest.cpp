@@ -304,6 +304,34 @@ TEST(Thumbnails, OtherAssetsGetTheirTypeIconAtOnce)
 	EXPECT_EQ(ready.count(), 0);
 }
 
+// A view that does not show an asset yet looks without asking for a picture.
+TEST(Thumbnails, AReadyThumbnailIsAnsweredWithoutRequestingOne)
+{
+	TestProject project;
+	project.writePng("textures/red.png", 32, 32, Qt::red);
+	project.write("materials/grass.mat", "{\"format\": 1, \"textures\": {}}");
+	const auto manager = project.open();
+	ASSERT_TRUE(manager);
+	const Orvanta::OGUID image = guidOf(*manager, project, "textures/red.png");
+	const Orvanta::OGUID material = guidOf(*manager, project, "materials/grass.mat");
+	tbb::Queue queue;
+	Thumbnails thumbnails;
+	ASSERT_TRUE(thumbnails.init(nullptr, &queue, manager.get(), 16, "../.thumbnails/"));
+	QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
+
+	EXPECT_TRUE(thumbnails.readyThumbnail(image).isNull());
+	EXPECT_TRUE(thumbnails.readyThumbnail(Orvanta::OGUID::generate()).isNull());
+	EXPECT_EQ(thumbnails.readyThumbnail(material), thumbnails.thumbnail(material)) << "the type icon";
+	EXPECT_EQ(thumbnails.requestsCount(), 0);
+
+	EXPECT_TRUE(thumbnails.thumbnail(image).isNull());
+	ASSERT_TRUE(ready.wait(20000));
+	const QImage picture = thumbnails.readyThumbnail(image);
+	ASSERT_FALSE(picture.isNull());
+	EXPECT_EQ(QColor(picture.pixel(8, 8)), QColor(Qt::red));
+	EXPECT_EQ(thumbnails.requestsCount(), 0);
+}
+
 TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
 {
 	struct Row

@@ -59,6 +59,9 @@ public Q_SLOTS:
 	void assetRemoved(const Orvanta::OGUID &guid);
 
 private:
+	// The row behind index when it is in range and names a lost GUID or an asset; null otherwise.
+	const LostAssetRow *valid_row(const QModelIndex &index) const;
+
 	Orvanta::Vector<LostAssetRow> rows_;
 	as::AssetManager *assets_;
 };

@@ -56,15 +56,24 @@ public Q_SLOTS:
 	void assetRemoved(const Orvanta::OGUID &guid);
 
 private:
+	enum RowKind
+	{
+		ASSET_ROW = 0,
+		FOLDER_ROW = 1,
+	};
 	struct Row
 	{
-		int kind = 0; // 0 asset, 1 folder
+		int kind = ASSET_ROW;
 		Orvanta::OGUID guid;
 		Orvanta::String path;
 	};
 
+	// The row behind index when it is in range and holds an asset or a folder; null otherwise.
+	const Row *valid_row(const QModelIndex &index) const;
+	// Relative to the base path: "configs/..." as it is, anything else under "data/".
+	QString folder_text(const Orvanta::String &path) const;
 	void thumbnailUpdated(const Orvanta::OGUID &guid);
-	void removeRow(int row);
+	void remove_row(int row);
 
 	Orvanta::Vector<Row> rows_;
 	as::AssetManager *assets_;

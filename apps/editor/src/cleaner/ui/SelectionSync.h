@@ -5,6 +5,7 @@
 #include <Orvanta/Ptr.h>
 #include <Orvanta/Vector.h>
 
+#include <QModelIndexList>
 #include <QObject>
 
 #include <cstdint>
@@ -61,6 +62,14 @@ public:
 	NodeKey node_key(const Orvanta::Ptr<Orvanta::Node> &node) const;
 
 private:
+	// Selects exactly these cells with ClearAndSelect and scrolls to the last; nothing while guard is set.
+	void select_rows(QTableView *view, bool &guard, const QModelIndexList &indexes);
+	Orvanta::OGUID loaded_world() const;
+	// The node of the loaded world that a lost-asset row names, if the editor shows it.
+	Orvanta::Ptr<Orvanta::Node> lost_asset_node(const QModelIndex &index) const;
+	// The node of a lost-runtime row: referred to by the loaded world, with the row's number and name.
+	Orvanta::Ptr<Orvanta::Node> lost_runtime_node(int row) const;
+
 	as::AssetManager *assets_;
 	WorldControls *world_;
 	QTableView *unused_view_;
