@@ -13,6 +13,7 @@
 #include <Orvanta/Log.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -163,8 +164,11 @@ void Cleaner::scan_source_tree(const QString &root, const std::function<void(con
 	{
 		const QDir folder(folders.front());
 		folders.pop_front();
-		for (const QString &name : folder.entryList(QDir::Files, QDir::Unsorted))
-			scan_source_file(folder.absoluteFilePath(name), buffer, onQuoted);
+		// A link listed as a file may lead to a pipe or a device, whose opening would wait for a
+		// writer forever: only what resolves to a regular file is read.
+		for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted))
+			if (file.isFile())
+				scan_source_file(file.absoluteFilePath(), buffer, onQuoted);
 		for (const QString &name :
 			folder.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted))
 			folders.push_back(folder.absoluteFilePath(name));

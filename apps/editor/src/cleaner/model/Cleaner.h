@@ -36,8 +36,9 @@ public:
 
 	// The folder "source" beside the data folder; "" when there is no data folder.
 	static QString source_folder();
-	// Calls onQuoted with every quoted string of every file under root (links to folders are not
-	// followed); files larger than MAX_SOURCE_FILE_SIZE are left out with a warning.
+	// Calls onQuoted with every quoted string of every regular file under root (links to folders are
+	// not followed, pipes and devices not read); files larger than MAX_SOURCE_FILE_SIZE are left out
+	// with a warning.
 	static void scan_source_tree(const QString &root, const std::function<void(const char *, size_t)> &onQuoted);
 
 	// A game's source file is far smaller; a larger one is data, and reading it whole would cost

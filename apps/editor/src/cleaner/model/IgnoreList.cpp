@@ -1,6 +1,7 @@
 #include "cleaner/model/IgnoreList.h"
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/fs/Paths.h>
@@ -37,8 +38,7 @@ void setError(QString *error, const QString &text)
 
 QString ignore_file_path()
 {
-	const QString data = fs::absDataPath(QString());
-	return data.isEmpty() ? QString() : data + QStringLiteral(".editor2/.cleanerignore");
+	return fs::absDataPath(as::EDITOR_FOLDER + QStringLiteral("/.cleanerignore"));
 }
 
 bool read_ignore_file(QString &text, QString *error)

@@ -1,5 +1,6 @@
 #include "cleaner/model/LostRuntimes.h"
 
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/deps/NodeDependenciesHierarchy.h>
 #include <zedaraveri/engine/EngineFileSystem.h>
 
@@ -23,9 +24,18 @@ namespace cleaner
 namespace
 {
 
-const char RUNTIMES_DIR[] = ".runtimes/";
-const char META_SUFFIX[] = ".meta";
-const size_t META_SUFFIX_SIZE = sizeof(META_SUFFIX) - 1;
+// The asset model's names, as bytes: the scan compares file names without converting each one.
+// Made on first use, as the names they come from are globals of another library.
+const std::string &runtimesDir()
+{
+	static const std::string dir = as::RUNTIMES_FOLDER.toStdString() + '/';
+	return dir;
+}
+const std::string &metaSuffix()
+{
+	static const std::string suffix = as::META_EXTENSION.toStdString();
+	return suffix;
+}
 
 enum class EntryKind
 {
@@ -96,9 +106,9 @@ bool listEntries(const std::string &folder, std::vector<Entry> &entries)
 	return true;
 }
 
-bool endsWith(const std::string &text, const char *suffix, size_t suffixSize)
+bool endsWith(const std::string &text, const std::string &suffix)
 {
-	return text.size() >= suffixSize && text.compare(text.size() - suffixSize, suffixSize, suffix) == 0;
+	return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool isValidSubfolderName(const char *name)
@@ -114,11 +124,13 @@ bool isValidSubfolderName(const char *name)
 	return true;
 }
 
-// A runtime file is named by its GUID's 40 digits, with or without an extension; anything else
+// A runtime file is named by its GUID's 40 digits, with or without one extension; anything else
 // is not the asset model's and is never deleted.
 bool guidOfName(const std::string &name, Orvanta::OGUID &guid)
 {
-	return guid.setString(Orvanta::String::removeExtension(Orvanta::String(name.c_str())).get());
+	const QString text = QString::fromUtf8(name.data(), int(name.size()));
+	guid = as::runtimeGuidFromFileName(text);
+	return !guid.isEmpty() && text.indexOf(QLatin1Char('.'), text.indexOf(QLatin1Char('.')) + 1) < 0;
 }
 
 void logSymlink(const std::string &path)
@@ -162,7 +174,7 @@ std::vector<std::string> writableMountPaths()
 template <class Visit>
 void forEachRuntimeSubfolder(const std::string &mountPath, bool report, const Visit &visit)
 {
-	const std::string runtimes = mountPath + RUNTIMES_DIR;
+	const std::string runtimes = mountPath + runtimesDir();
 	const EntryKind kind = kindOf(runtimes.substr(0, runtimes.size() - 1));
 	if (kind != EntryKind::Folder)
 	{
@@ -215,9 +227,9 @@ void scanSubfolder(const std::string &folder, const engine::EngineFileSystem &en
 		if (entry.kind != EntryKind::File)
 			continue;
 		Orvanta::OGUID guid;
-		if (endsWith(entry.name, META_SUFFIX, META_SUFFIX_SIZE))
+		if (endsWith(entry.name, metaSuffix()))
 		{
-			const std::string runtimeName = entry.name.substr(0, entry.name.size() - META_SUFFIX_SIZE);
+			const std::string runtimeName = entry.name.substr(0, entry.name.size() - metaSuffix().size());
 			if (names.count(runtimeName) != 0)
 				continue;
 			if (!guidOfName(runtimeName, guid))
@@ -234,7 +246,7 @@ void scanSubfolder(const std::string &folder, const engine::EngineFileSystem &en
 			logNotRuntimeName(path);
 			continue;
 		}
-		if (names.count(entry.name + META_SUFFIX) == 0)
+		if (names.count(entry.name + metaSuffix()) == 0)
 			Orvanta::Log::error("Runtime file without meta %s\n", path.c_str());
 		if (engineFiles.isRuntime(guid))
 			continue;
@@ -297,7 +309,7 @@ bool isRemovableRuntimePath(const std::string &path, const std::vector<std::stri
 {
 	for (const std::string &mount : mounts)
 	{
-		const std::string runtimes = mount + RUNTIMES_DIR;
+		const std::string runtimes = mount + runtimesDir();
 		if (path.compare(0, runtimes.size(), runtimes) != 0)
 			continue;
 		const std::string rest = path.substr(runtimes.size());
@@ -307,7 +319,7 @@ bool isRemovableRuntimePath(const std::string &path, const std::vector<std::stri
 		const std::string subfolder = rest.substr(0, 2);
 		const std::string name = rest.substr(3);
 		Orvanta::OGUID guid;
-		if (!isValidSubfolderName(subfolder.c_str()) || endsWith(name, META_SUFFIX, META_SUFFIX_SIZE) ||
+		if (!isValidSubfolderName(subfolder.c_str()) || endsWith(name, metaSuffix()) ||
 			!guidOfName(name, guid) || engineFiles.isRuntime(guid))
 			return false;
 		return kindOf(runtimes.substr(0, runtimes.size() - 1)) == EntryKind::Folder &&
@@ -335,7 +347,7 @@ bool removeRuntime(const std::string &path, const std::vector<std::string> &moun
 		Orvanta::Log::error("Can't remove runtime %s\n", path.c_str());
 		return false;
 	}
-	const std::string meta = path + META_SUFFIX;
+	const std::string meta = path + metaSuffix();
 	switch (kindOf(meta))
 	{
 	case EntryKind::Missing: break;

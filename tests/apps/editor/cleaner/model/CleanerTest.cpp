@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <set>
 #include <vector>
 
@@ -270,6 +274,32 @@ TEST_F(CleanerTest, BinaryAndHugeSourceFilesAreHarmless)
 	EXPECT_EQ(unusedOfProject(), allBut({stoneB}));
 	EXPECT_EQ(warnings.countStartingWith(QStringLiteral("Cleaner: source file ") + sourcePath("huge.cpp")), 1)
 		<< warnings.lines().join("|").toStdString();
+}
+
+TEST_F(CleanerTest, LinksToPipesAndDevicesInTheSourceFolderAreNotRead)
+{
+	writeSource("names.cpp", "\"b/stone.mat\"\n");
+	TempFolder elsewhere;
+	const QString pipe = elsewhere.path() + "/pipe";
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+	ASSERT_TRUE(QFile::link(pipe, sourcePath("pipe.cpp")));
+	ASSERT_TRUE(QFile::link("/dev/zero", sourcePath("zero.cpp")));
+
+	std::future<QStringList> scan = std::async(std::launch::async, [&] {
+		QStringList quoted;
+		Cleaner::scan_source_tree(sourcePath(""),
+			[&quoted](const char *text, size_t size) { quoted << QString::fromUtf8(text, int(size)); });
+		return quoted;
+	});
+	if (scan.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+	{
+		// A reader is stuck in the pipe's opening: a writer lets it go, so that the test can end.
+		QFile writer(pipe);
+		writer.open(QIODevice::WriteOnly);
+		scan.wait();
+		FAIL() << "the source scan waited on a pipe";
+	}
+	EXPECT_EQ(scan.get(), QStringList({"b/stone.mat"}));
 }
 
 TEST_F(CleanerTest, WithoutASourceFolderOnlyTheGraphAndTheIgnoreListDecide)

@@ -156,6 +156,8 @@ TEST_F(RuntimesFixture, ScanListsReferencedRemovesUnreferencedAndPrunes)
 	const QString worldOwnSetPath = putRuntime(root_, worldOwnSet);
 	const QString viaBrokenNodesPath = putRuntime(root_, viaBrokenNodes, "");
 	const QString notAGuid = put(root_, "0b", "readme.txt");
+	// Not a name the asset model writes: never taken for the runtime of its GUID.
+	const QString twoExtensions = put(root_, "0b", name(guidIn(0x0b, 8)) + ".texture.bak");
 	knowRuntime(known, knownPath);
 
 	// A world whose node list names the runtime; its own sets are ignored while it has one.
@@ -190,6 +192,7 @@ TEST_F(RuntimesFixture, ScanListsReferencedRemovesUnreferencedAndPrunes)
 	EXPECT_TRUE(errors.lines().contains("Meta file without runtime " + orphanMetaPath + "\n"));
 	EXPECT_TRUE(errors.lines().contains("Runtime file without meta " + withoutMetaPath + "\n"));
 	EXPECT_EQ(errors.countStartingWith("Runtime file without meta "), 1);
+	EXPECT_TRUE(errors.lines().contains("Cleaner: " + twoExtensions + " is not named by a runtime GUID, left in place.\n"));
 
 	const Orvanta::Vector<cleaner::NamedReferrers> rows = cleaner::lost_runtime_rows(scan);
 	ASSERT_EQ(rows.size(), 2);
@@ -217,7 +220,8 @@ TEST_F(RuntimesFixture, ScanListsReferencedRemovesUnreferencedAndPrunes)
 	}
 	// A runtime without meta is no error on removal.
 	EXPECT_EQ(errors.countStartingWith("Can't remove"), 0);
-	for (const QString &kept : {referencedPath, referencedPath + ".meta", knownPath, knownPath + ".meta", notAGuid})
+	for (const QString &kept : {referencedPath, referencedPath + ".meta", knownPath, knownPath + ".meta", notAGuid,
+			 twoExtensions})
 		EXPECT_TRUE(QFile::exists(kept)) << qPrintable(kept);
 
 	cleaner::prune_runtime_dirs();
@@ -330,6 +334,8 @@ TEST_F(RuntimesFixture, RemoveRuntimeTakesOnlyLostRuntimesInsideWritableRuntimeF
 		{"an unexpected folder name", put(root_, "A0", name(g)), {}},
 		{"climbing out of .runtimes", victim, root_ + ".runtimes/0a/../../victim.texture"},
 		{"a name that is no GUID", put(root_, "0a", "notes.txt"), {}},
+		{"a GUID with two extensions", put(root_, "0a", name(g) + ".texture.bak"), {}},
+		{"a GUID with more after it", put(root_, "0a", name(g) + "x.texture"), {}},
 		{"a meta file", put(root_, "0a", name(g) + ".meta"), {}},
 		{"a runtime the engine knows", knownPath, {}},
 		{"in a read-only mount", putRuntime(readOnlyRoot, g), {}},

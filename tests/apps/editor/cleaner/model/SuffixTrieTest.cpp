@@ -56,7 +56,7 @@ TEST(SuffixTrie, ThePathRecordedTwiceRunsBothCallbacks)
 	EXPECT_EQ(second, 1);
 }
 
-// Many paths force the edge table to grow several times; every path must still be found.
+// Many paths force the table of tails to grow several times; every path must still be found.
 TEST(SuffixTrie, EveryPathIsFoundAfterTheTableGrows)
 {
 	const int count = 5000;
