@@ -42,6 +42,8 @@ const Reader READERS[] = {
 	{"mesh_animation", read_mesh_animation},
 	{"csproj", read_csproj},
 	{"guid_database", read_guid_database},
+	{"cleaner_ignore", read_cleaner_ignore},
+	{"source_file", read_source_file},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and

@@ -19,3 +19,6 @@ int read_project_file(const uint8_t *data, size_t size);
 int read_mesh_animation(const uint8_t *data, size_t size);
 int read_csproj(const uint8_t *data, size_t size);
 int read_guid_database(const uint8_t *data, size_t size);
+// The cleaner's ignore list and the source files whose quoted names keep assets.
+int read_cleaner_ignore(const uint8_t *data, size_t size);
+int read_source_file(const uint8_t *data, size_t size);
