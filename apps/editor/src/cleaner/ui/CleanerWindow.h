@@ -173,7 +173,7 @@ private:
 	std::array<Orvanta::String, 3> target_directories_;
 	QTabWidget *tabs_ = nullptr;
 	SelectionSync *selection_sync_ = nullptr;
-	// Set exactly while an analysis runs; the dialog is a child of the dialog parent.
+	// The running analysis' dialog, a child of the dialog parent (which may delete it first).
 	QPointer<core::ProgressDialog> progress_dialog_;
 	// The running analysis, cancelled when the window goes first.
 	std::weak_ptr<tbb::ProgressiveJob> running_job_;

@@ -33,7 +33,7 @@ void CleanerWindow::set_walker_factory(WalkerFactory factory)
 
 void CleanerWindow::run_analysis(Tab tab)
 {
-	if (progress_dialog_ || !assets_)
+	if (is_analysis_running() || !assets_)
 		return;
 	std::unique_ptr<deps::DependenciesWalkerWorker> walker;
 	if (walker_factory_)
@@ -66,7 +66,8 @@ void CleanerWindow::run_analysis(Tab tab)
 
 bool CleanerWindow::is_analysis_running() const
 {
-	return !progress_dialog_.isNull();
+	// The dialog may go with its parent while the job still runs; the job alone says it has ended.
+	return !progress_dialog_.isNull() || !running_job_.expired();
 }
 
 void CleanerWindow::on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInterface> &done)

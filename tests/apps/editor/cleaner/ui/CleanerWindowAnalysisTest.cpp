@@ -168,6 +168,35 @@ TEST_F(CleanerFixture, ASecondRefreshWhileOneRunsStartsNothing)
 	ASSERT_TRUE(finished.wait(20000));
 }
 
+TEST_F(CleanerFixture, AnAnalysisRunsUntilItsJobEndsEvenWithoutItsDialog)
+{
+	auto control = std::make_shared<SlowWalker::Control>();
+	int walks = 0;
+	window->set_walker_factory([control, &walks] {
+		++walks;
+		return std::make_unique<SlowWalker>(control);
+	});
+	QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
+	window->run_analysis(Tab::UNUSED_ASSETS);
+	ASSERT_TRUE(QTest::qWaitFor([&control] { return bool(control->started); }, 20000));
+	// As when the dialog's parent goes first.
+	delete core::ProgressDialog::current();
+
+	EXPECT_TRUE(window->is_analysis_running());
+	window->run_analysis(Tab::LOST_ASSETS);
+	EXPECT_EQ(walks, 1);
+	EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+
+	control->released = true;
+	ASSERT_TRUE(finished.wait(20000));
+	ASSERT_EQ(finished.size(), 1);
+	EXPECT_EQ(finished.first().at(0).toInt(), int(Tab::UNUSED_ASSETS));
+	EXPECT_FALSE(window->is_analysis_running());
+	window->run_analysis(Tab::LOST_ASSETS);
+	EXPECT_EQ(walks, 2);
+	ASSERT_TRUE(finished.wait(20000));
+}
+
 TEST_F(CleanerFixture, ACancelledWalkLeavesEveryTableAndFileAsTheyWere)
 {
 	// Rows of earlier runs, and a lost runtime that a finished walk with no records would delete.
