@@ -146,9 +146,9 @@ private:
 	Orvanta::Vector<Orvanta::OGUID> still_deletable(const Orvanta::Vector<Orvanta::OGUID> &guids) const;
 	void remove_runtimes(const Orvanta::Vector<QString> &paths);
 
-	void on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInterface> &job);
+	void on_analysis_done(Tab tab, const QString &target, const std::shared_ptr<tbb::JobInterface> &job);
 	void fill_unused_assets(Orvanta::Vector<Orvanta::OGUID> &unused, Orvanta::Vector<Orvanta::String> &empty_dirs);
-	void fill_lost_assets(Tab tab, Orvanta::Vector<deps::FileDependencies> &files);
+	void fill_lost_assets(const QString &target, const Orvanta::Vector<deps::FileDependencies> &files);
 	void fill_lost_runtimes(const Orvanta::Vector<NamedReferrers> &rows);
 	void delete_listed(const QModelIndexList &indexes);
 	void browse_directory(Tab tab);

@@ -58,8 +58,11 @@ void CleanerWindow::run_analysis(Tab tab)
 		worker = std::move(walker);
 	auto job = std::make_shared<tbb::ProgressiveJob>(std::move(worker));
 	core::bindJobToProgressDialog(dialog, job);
-	connect(job.get(), &tbb::QJob::done, this,
-		[this, tab](const std::shared_ptr<tbb::JobInterface> &done) { on_analysis_done(tab, done); });
+	// The tab is filled for the folder the walk was given, even if the field changes meanwhile.
+	const QString target = target_directory(tab);
+	connect(job.get(), &tbb::QJob::done, this, [this, tab, target](const std::shared_ptr<tbb::JobInterface> &done) {
+		on_analysis_done(tab, target, done);
+	});
 	running_job_ = job;
 	tbb::Queue::instance()->enqueue(job);
 }
@@ -70,7 +73,7 @@ bool CleanerWindow::is_analysis_running() const
 	return !progress_dialog_.isNull() || !running_job_.expired();
 }
 
-void CleanerWindow::on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInterface> &done)
+void CleanerWindow::on_analysis_done(Tab tab, const QString &target, const std::shared_ptr<tbb::JobInterface> &done)
 {
 	auto *job = dynamic_cast<tbb::ProgressiveJob *>(done.get());
 	// Records of a walk cut short would make the assets whose users were never read look unused,
@@ -81,7 +84,6 @@ void CleanerWindow::on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInte
 		if (std::unique_ptr<DirsDependenciesWalkerWorker> worker = job->takeWorkerAs<DirsDependenciesWalkerWorker>())
 		{
 			DirsDependenciesWalkerWorker::Result result = worker->take_result();
-			const QString target = target_directory(UNUSED_ASSETS);
 			const Cleaner cleaner(*assets_, result.files);
 			Orvanta::Vector<Orvanta::OGUID> unused = cleaner.unused_assets(
 				[this, &target](const Orvanta::OGUID &guid) { return may_list_unused(*assets_, target, guid); });
@@ -95,7 +97,7 @@ void CleanerWindow::on_analysis_done(Tab tab, const std::shared_ptr<tbb::JobInte
 			Orvanta::Vector<deps::FileDependencies> files = worker->takeFiles();
 			if (tab == LOST_ASSETS)
 			{
-				fill_lost_assets(tab, files);
+				fill_lost_assets(target, files);
 			}
 			else
 			{
@@ -136,9 +138,9 @@ void CleanerWindow::fill_unused_assets(Orvanta::Vector<Orvanta::OGUID> &unused, 
 	unused_model_->set_rows(unused, empty_dirs);
 }
 
-void CleanerWindow::fill_lost_assets(Tab tab, Orvanta::Vector<deps::FileDependencies> &files)
+void CleanerWindow::fill_lost_assets(const QString &target, const Orvanta::Vector<deps::FileDependencies> &files)
 {
-	lost_assets_model_->set_rows(lost_asset_rows(*assets_, target_directory(tab), files));
+	lost_assets_model_->set_rows(lost_asset_rows(*assets_, target, files));
 }
 
 void CleanerWindow::fill_lost_runtimes(const Orvanta::Vector<NamedReferrers> &rows)

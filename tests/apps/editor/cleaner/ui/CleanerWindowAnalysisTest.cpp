@@ -86,6 +86,31 @@ TEST_F(CleanerFixture, TargetDirectoryNarrowsUnusedAndLostAssets)
 	EXPECT_EQ(lostAssetRows().size(), 1);
 }
 
+TEST_F(CleanerFixture, ARunKeepsTheTargetItStartedWith)
+{
+	// The field changes while the walk runs: the rows still answer the folder that was walked.
+	const struct
+	{
+		Tab tab;
+		QString target;
+		QStringList rows;
+	} runs[] = {
+		{Tab::UNUSED_ASSETS, "textures/", {"unused.png"}},
+		{Tab::LOST_ASSETS, "materials/", {}},
+	};
+	for (const auto &run : runs)
+	{
+		window->set_target_directory(run.tab, project.root() + run.target);
+		QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
+		window->run_analysis(run.tab);
+		ASSERT_TRUE(window->is_analysis_running());
+		window->reset_target_directory(run.tab);
+		ASSERT_TRUE(finished.wait(60000));
+		EXPECT_TRUE(finished.first().at(1).toBool());
+		EXPECT_EQ(run.tab == Tab::UNUSED_ASSETS ? unusedRows() : lostAssetRows(), run.rows) << run.tab;
+	}
+}
+
 TEST_F(CleanerFixture, AssetsOtherToolsUseAreNeverListed)
 {
 	const Orvanta::OGUID unused = project.guid("unused.png");
