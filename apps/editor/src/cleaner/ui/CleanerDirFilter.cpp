@@ -18,7 +18,7 @@ CleanerDirFilter::CleanerDirFilter()
 
 bool CleanerDirFilter::isFiltered(const QString &path) const
 {
-	if (!core_path_.isEmpty() && core::normalizeDirPath(path).startsWith(core_path_))
+	if (core::isNestedPath(core_path_, path))
 		return false;
 	const QByteArray utf8 = path.toUtf8();
 	if (!Orvanta::FileSystem::getPackageAbsolutePath(utf8.constData()).empty())
