@@ -24,6 +24,17 @@ namespace
 
 using Tab = cleaner::CleanerWindow::Tab;
 
+// Makes every walk of window a slow one under control; walks counts the walks made.
+std::shared_ptr<SlowWalker::Control> slowWalks(cleaner::CleanerWindow &window, int &walks)
+{
+	auto control = std::make_shared<SlowWalker::Control>();
+	window.set_walker_factory([control, &walks] {
+		++walks;
+		return std::make_unique<SlowWalker>(control);
+	});
+	return control;
+}
+
 TEST_F(CleanerFixture, EachTabListsWhatItsWalkFound)
 {
 	QDir().mkpath(project.root() + "levels/empty");
@@ -160,12 +171,8 @@ TEST_F(CleanerFixture, ThumbnailsAreMadeForUnusedRowsOnScreen)
 
 TEST_F(CleanerFixture, ASecondRefreshWhileOneRunsStartsNothing)
 {
-	auto control = std::make_shared<SlowWalker::Control>();
 	int walks = 0;
-	window->set_walker_factory([control, &walks] {
-		++walks;
-		return std::make_unique<SlowWalker>(control);
-	});
+	const std::shared_ptr<SlowWalker::Control> control = slowWalks(*window, walks);
 	QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
 	window->run_analysis(Tab::UNUSED_ASSETS);
 	ASSERT_TRUE(window->is_analysis_running());
@@ -195,12 +202,8 @@ TEST_F(CleanerFixture, ASecondRefreshWhileOneRunsStartsNothing)
 
 TEST_F(CleanerFixture, AnAnalysisRunsUntilItsJobEndsEvenWithoutItsDialog)
 {
-	auto control = std::make_shared<SlowWalker::Control>();
 	int walks = 0;
-	window->set_walker_factory([control, &walks] {
-		++walks;
-		return std::make_unique<SlowWalker>(control);
-	});
+	const std::shared_ptr<SlowWalker::Control> control = slowWalks(*window, walks);
 	QSignalSpy finished(window.get(), &cleaner::CleanerWindow::analysisFinished);
 	window->run_analysis(Tab::UNUSED_ASSETS);
 	ASSERT_TRUE(QTest::qWaitFor([&control] { return bool(control->started); }, 20000));
