@@ -9,6 +9,7 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as/FileInfo.h>
 #include <zedaraveri/as/AssetOperationChecker.h>
 #include <zedaraveri/core/WildcardMatcher.h>
 #include <zedaraveri/fs/Paths.h>
@@ -35,6 +36,15 @@ bool is_still_empty(const QString &folder)
 	const QDir dir(path);
 	return QFileInfo(path).isDir()
 		&& dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+}
+
+// A listed folder may come from an older analysis or another mount: only a project folder the
+// editor can write, outside the system folders, is ever removed.
+bool is_removable_folder(const as::AssetManager &assets, const QString &folder)
+{
+	const as::FileInfo info = assets.dirInfo(folder);
+	return info.type == as::FileInfo::TYPE_FOLDER && info.kind == as::FileInfo::KIND_PROJECT && !info.isReadOnly()
+		&& info.flag2 == 0;
 }
 
 } // namespace
@@ -91,9 +101,14 @@ void CleanerWindow::delete_listed(const QModelIndexList &indexes)
 		const Orvanta::OGUID guid = index.data(UnusedAssetsTableModel::GUID_ROLE).value<Orvanta::OGUID>();
 		if (!guid.isEmpty() && seen.append(guid))
 			listed.append(guid);
-		const Orvanta::String folder = index.data(UnusedAssetsTableModel::FOLDER_ROLE).value<Orvanta::String>();
-		if (!folder.empty() && seenFolders.append(QString::fromUtf8(folder.get())))
-			folders.append(QString::fromUtf8(folder.get()));
+		const QString folder =
+			QString::fromUtf8(index.data(UnusedAssetsTableModel::FOLDER_ROLE).value<Orvanta::String>().get());
+		if (folder.isEmpty() || !seenFolders.append(folder))
+			continue;
+		if (is_removable_folder(*assets_, folder))
+			folders.append(folder);
+		else
+			Orvanta::Log::message("Cleaner: kept the folder %s: the editor may not delete it.\n", folder.toUtf8().constData());
 	}
 	if (listed.empty() && folders.empty())
 		return;

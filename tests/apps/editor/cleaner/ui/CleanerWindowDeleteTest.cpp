@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,28 @@ TEST_F(CleanerDeleteTest, KeepsAFolderFilledSinceTheAnalysis)
 	EXPECT_TRUE(QFile::exists(project.root() + "levels/empty/notes.txt"));
 	EXPECT_TRUE(removals.isEmpty());
 	EXPECT_EQ(messages.countStartingWith("Cleaner: kept the folder " + project.root() + "levels/empty"), 1);
+}
+
+TEST_F(CleanerDeleteTest, RemovesOnlyProjectFoldersTheEditorMayWrite)
+{
+	// Rows no analysis of this project would list, as from an older one or a hand-filled table.
+	QDir().mkpath(project.root() + "configs/empty");
+	QDir().mkpath(project.root() + "core/empty");
+	project.manager().rescan();
+	project.manager().waitForScan();
+	const QStringList kept = {"configs/empty", "core/empty", "missing"};
+	listRows({}, QStringList{"levels/empty"} + kept);
+	LogLines messages(Orvanta::Log::LEVEL_MESSAGE);
+	const Dialogs::Override dialogs(answer(true));
+	window->delete_listed_unused();
+	EXPECT_EQ(removals, (QStringList{"folder levels/empty"}));
+	for (const QString &folder : kept)
+	{
+		EXPECT_EQ(messages.countStartingWith("Cleaner: kept the folder " + project.root() + folder), 1)
+			<< folder.toStdString();
+		if (folder != "missing")
+			EXPECT_TRUE(QFileInfo(project.root() + folder).isDir()) << folder.toStdString();
+	}
 }
 
 TEST_F(CleanerDeleteTest, NeverDeletesWhatIsUsedOrIgnoredSinceTheAnalysis)
