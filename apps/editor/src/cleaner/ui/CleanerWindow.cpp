@@ -24,6 +24,7 @@
 #include <zedaraveri/tbb/ProgressiveJob.h>
 #include <zedaraveri/widgets/Factory.h>
 
+#include <Orvanta/HashSet.h>
 #include <Orvanta/Trace.h>
 
 #include <QAbstractProxyModel>
@@ -303,6 +304,15 @@ void CleanerWindow::remove_used_assets(const char *owner)
 {
 	if (owner)
 		used_assets_.remove(Orvanta::String(owner));
+}
+
+Orvanta::HashSet<Orvanta::OGUID> CleanerWindow::registered_assets() const
+{
+	Orvanta::HashSet<Orvanta::OGUID> registered;
+	for (const auto &entry : used_assets_)
+		for (const Orvanta::OGUID &guid : entry.second)
+			registered.append(guid);
+	return registered;
 }
 
 bool CleanerWindow::isUsedExternally(const Orvanta::OGUID &guid) const

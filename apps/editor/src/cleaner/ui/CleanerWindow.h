@@ -5,6 +5,7 @@
 #include <zedaraveri/mat/ThumbnailProvider.h>
 
 #include <Orvanta/HashMap.h>
+#include <Orvanta/HashSet.h>
 #include <Orvanta/OGUID.h>
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
@@ -144,6 +145,8 @@ private:
 	// Of the listed assets, those that may still go now: the scope and the registry are asked
 	// again, and the ignore list is read again (each may have changed since the analysis).
 	Orvanta::Vector<Orvanta::OGUID> still_deletable(const Orvanta::Vector<Orvanta::OGUID> &guids) const;
+	// Every GUID some owner registered, for one lookup per listed asset.
+	Orvanta::HashSet<Orvanta::OGUID> registered_assets() const;
 	void remove_runtimes(const Orvanta::Vector<QString> &paths);
 
 	void on_analysis_done(Tab tab, const QString &target, const std::shared_ptr<tbb::JobInterface> &job);

@@ -121,10 +121,7 @@ void CleanerWindow::fill_unused_assets(Orvanta::Vector<Orvanta::OGUID> &unused, 
 {
 	if (!unused.empty() && !used_assets_.empty())
 	{
-		Orvanta::HashSet<Orvanta::OGUID> registered;
-		for (const auto &entry : used_assets_)
-			for (const Orvanta::OGUID &guid : entry.second)
-				registered.append(guid);
+		const Orvanta::HashSet<Orvanta::OGUID> registered = registered_assets();
 		// Kept in the analysis' order; a set of the registered GUIDs makes it one pass.
 		Orvanta::Vector<Orvanta::OGUID> kept;
 		kept.reserve(unused.size());

@@ -70,6 +70,7 @@ void CleanerWindow::delete_listed_unused()
 Orvanta::Vector<Orvanta::OGUID> CleanerWindow::still_deletable(const Orvanta::Vector<Orvanta::OGUID> &guids) const
 {
 	const core::WildcardMatcher ignored(load_ignore_list());
+	const Orvanta::HashSet<Orvanta::OGUID> registered = registered_assets();
 	Orvanta::Vector<Orvanta::OGUID> deletable;
 	for (const Orvanta::OGUID &guid : guids)
 	{
@@ -78,7 +79,7 @@ Orvanta::Vector<Orvanta::OGUID> CleanerWindow::still_deletable(const Orvanta::Ve
 		const QString path = assets_->filePath(guid);
 		if (!may_list_unused(*assets_, QString(), guid))
 			Orvanta::Log::message("Cleaner: kept %s: the editor may not delete it.\n", path.toUtf8().constData());
-		else if (isUsedExternally(guid))
+		else if (registered.contains(guid))
 			Orvanta::Log::message("Cleaner: kept %s: another tool uses it.\n", path.toUtf8().constData());
 		else if (ignored.exactMatch(ignore_path(*assets_, guid)))
 			Orvanta::Log::message("Cleaner: kept %s: the ignore list names it.\n", path.toUtf8().constData());
