@@ -29,6 +29,8 @@ bool SlowWalker::runWork(core::ProgressListener *listener)
 		listener->setValue(100, step);
 		std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}
+	control_->interrupted = listener->isInterrupted();
+	control_->ended = true;
 	return true;
 }
 

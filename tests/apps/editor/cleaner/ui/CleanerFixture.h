@@ -27,6 +27,8 @@ public:
 	{
 		std::atomic<bool> started{false};
 		std::atomic<bool> released{false};
+		std::atomic<bool> interrupted{false};
+		std::atomic<bool> ended{false};
 	};
 
 	explicit SlowWalker(std::shared_ptr<Control> control);

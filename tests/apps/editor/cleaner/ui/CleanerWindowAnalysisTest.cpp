@@ -225,6 +225,22 @@ TEST_F(CleanerFixture, AnAnalysisRunsUntilItsJobEndsEvenWithoutItsDialog)
 	ASSERT_TRUE(finished.wait(20000));
 }
 
+TEST_F(CleanerFixture, ClosingTheWindowDuringAWalkCancelsIt)
+{
+	int walks = 0;
+	const std::shared_ptr<SlowWalker::Control> control = slowWalks(*window, walks);
+	const QStringList before = listing(project.root());
+	window->run_analysis(Tab::LOST_RUNTIMES);
+	ASSERT_TRUE(QTest::qWaitFor([&control] { return bool(control->started); }, 20000));
+	window.reset();
+	EXPECT_EQ(core::ProgressDialog::current(), nullptr);
+	ASSERT_TRUE(QTest::qWaitFor([&control] { return bool(control->ended); }, 20000));
+	EXPECT_TRUE(control->interrupted);
+	// The walk's end reaches no window and deletes nothing.
+	QCoreApplication::processEvents();
+	EXPECT_EQ(listing(project.root()), before);
+}
+
 TEST_F(CleanerFixture, ACancelledWalkLeavesEveryTableAndFileAsTheyWere)
 {
 	// Rows of earlier runs, and a lost runtime that a finished walk with no records would delete.
