@@ -236,7 +236,15 @@ void SelectionSync::select_lost_runtimes(const Orvanta::Vector<Orvanta::OGUID> &
 void SelectionSync::select_lost_runtime_nodes(const Orvanta::Vector<NodeKey> &keys)
 {
 	select_rows(lost_runtimes_view_, lost_runtimes_guard_, cells_of(keys, [this](const NodeKey &key) {
-		return lost_runtimes_ ? lost_runtimes_->indexes_of(key.owner, uint32_t(key.id)) : QModelIndexList();
+		if (!lost_runtimes_)
+			return QModelIndexList();
+		QModelIndexList cells = lost_runtimes_->indexes_of(key.owner, uint32_t(key.id));
+		// A row no node made carries number 0, which a real node may have too.
+		const auto madeByNoNode = [this](const QModelIndex &cell) {
+			return lost_runtimes_->rows()[cell.row()].node_name.isEmpty();
+		};
+		cells.erase(std::remove_if(cells.begin(), cells.end(), madeByNoNode), cells.end());
+		return cells;
 	}));
 }
 
