@@ -17,6 +17,7 @@
 
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTableView>
 
@@ -33,19 +34,6 @@ using OrvantaEditor::SelectionAction;
 using OrvantaEditor::Selector;
 using OrvantaEditor::SelectorGUIDs;
 using OrvantaEditor::SelectorNodes;
-
-// Holds a table's guard for the length of one synchronisation, on every way out.
-class GuardScope
-{
-public:
-	explicit GuardScope(bool &guard) : guard_(guard) { guard_ = true; }
-	~GuardScope() { guard_ = false; }
-	GuardScope(const GuardScope &) = delete;
-	GuardScope &operator=(const GuardScope &) = delete;
-
-private:
-	bool &guard_;
-};
 
 // The distinct non-empty GUIDs under role in the indexes, in first-seen order.
 Orvanta::Vector<Orvanta::OGUID> distinct_guids(const QModelIndexList &indexes, int role)
@@ -151,7 +139,7 @@ void SelectionSync::on_unused_selection_changed()
 {
 	if (unused_guard_)
 		return;
-	GuardScope guard(unused_guard_);
+	const QScopedValueRollback<bool> guard(unused_guard_, true);
 	apply_runtimes(distinct_guids(selected_indexes(unused_view_), UnusedAssetsTableModel::GUID_ROLE));
 }
 
@@ -159,7 +147,7 @@ void SelectionSync::on_lost_assets_selection_changed()
 {
 	if (lost_assets_guard_)
 		return;
-	GuardScope guard(lost_assets_guard_);
+	const QScopedValueRollback<bool> guard(lost_assets_guard_, true);
 	const QModelIndexList selected = selected_indexes(lost_assets_view_);
 	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
 	// Each row once, whatever its node ID: rows of other worlds and rows found by name share IDs.
@@ -185,7 +173,7 @@ void SelectionSync::on_lost_runtimes_selection_changed()
 {
 	if (lost_runtimes_guard_)
 		return;
-	GuardScope guard(lost_runtimes_guard_);
+	const QScopedValueRollback<bool> guard(lost_runtimes_guard_, true);
 	const QModelIndexList selected = selected_indexes(lost_runtimes_view_);
 	Orvanta::Vector<Orvanta::OGUID> guids;
 	for (const QModelIndex &index : selected)
@@ -260,7 +248,7 @@ void SelectionSync::select_rows(QTableView *view, bool &guard, const QModelIndex
 {
 	if (guard || !view || !view->selectionModel())
 		return;
-	GuardScope scope(guard);
+	const QScopedValueRollback<bool> scope(guard, true);
 	QItemSelection selection;
 	for (const QModelIndex &index : indexes)
 		selection.append(QItemSelectionRange(index));
