@@ -20,9 +20,10 @@ enum Column
 	COLUMN_COUNT = 2,
 };
 
+// Folder paths are kept and compared without the trailing "/" that the asset manager may give.
 Orvanta::String without_trailing_slash(const Orvanta::String &path)
 {
-	return path.endsWith("/") ? Orvanta::String(path.get(), size_t(path.size() - 1)) : path;
+	return Orvanta::String::trimLast(path, "/");
 }
 
 } // namespace
