@@ -34,11 +34,9 @@ int LostAssetsTableModel::columnCount(const QModelIndex &parent) const { return 
 
 const LostAssetRow *LostAssetsTableModel::valid_row(const QModelIndex &index) const
 {
-	if (!index.isValid() || index.parent().isValid() || index.row() >= rows_.size() || index.column() >= COLUMN_COUNT)
-		return nullptr;
+	const LostAssetRow *row = row_at(*this, rows_, index);
 	// A reference found in a file that is no asset has no asset GUID; its lost GUID still shows.
-	const LostAssetRow &row = rows_[index.row()];
-	return row.lost_guid.isEmpty() && row.asset_guid.isEmpty() ? nullptr : &row;
+	return row && (!row->lost_guid.isEmpty() || !row->asset_guid.isEmpty()) ? row : nullptr;
 }
 
 QVariant LostAssetsTableModel::data(const QModelIndex &index, int role) const

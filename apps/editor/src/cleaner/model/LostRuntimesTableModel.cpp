@@ -32,9 +32,10 @@ int LostRuntimesTableModel::columnCount(const QModelIndex &parent) const { retur
 
 QVariant LostRuntimesTableModel::data(const QModelIndex &index, int role) const
 {
-	if (!index.isValid() || index.parent().isValid() || index.row() >= rows_.size() || index.column() >= COLUMN_COUNT)
+	const LostRuntimeRow *cell = row_at(*this, rows_, index);
+	if (!cell)
 		return QVariant();
-	const LostRuntimeRow &row = rows_[index.row()];
+	const LostRuntimeRow &row = *cell;
 	switch (role)
 	{
 	case Qt::DisplayRole:

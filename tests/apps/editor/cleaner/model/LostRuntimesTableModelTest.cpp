@@ -94,4 +94,17 @@ TEST(LostRuntimesTableModel, RemovedPathsLeaveTheOtherRowsInTheirOrder)
 	EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(LostRuntimesTableModel, AnswersNothingForAnotherModelsIndex)
+{
+	LostRuntimesTableModel model(nullptr);
+	LostRuntimesTableModel other(nullptr);
+	fill(model);
+	fill(other);
+
+	const QModelIndex foreign = other.index(1, 2);
+	ASSERT_EQ(foreign.data().toString(), "tree");
+	EXPECT_FALSE(model.data(foreign).isValid());
+	EXPECT_FALSE(model.data(foreign, LostRuntimesTableModel::GUID_ROLE).isValid());
+}
+
 } // namespace
