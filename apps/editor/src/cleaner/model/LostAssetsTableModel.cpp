@@ -98,13 +98,18 @@ void LostAssetsTableModel::set_rows(const Orvanta::Vector<LostAssetRow> &rows)
 	endResetModel();
 }
 
+// No GUID names no holder: an unsaved world's nodes are not the nodes of files that are no asset.
 QModelIndexList LostAssetsTableModel::indexes_of(const Orvanta::OGUID &asset_guid) const
 {
+	if (asset_guid.isEmpty())
+		return {};
 	return cells_of_rows(*this, rows_, [&](const auto &row) { return row.asset_guid == asset_guid; });
 }
 
 QModelIndexList LostAssetsTableModel::indexes_of(const Orvanta::OGUID &asset_guid, int node_id) const
 {
+	if (asset_guid.isEmpty())
+		return {};
 	return cells_of_rows(
 		*this, rows_, [&](const auto &row) { return row.asset_guid == asset_guid && row.node_id == node_id; });
 }

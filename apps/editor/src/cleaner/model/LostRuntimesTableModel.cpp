@@ -101,13 +101,18 @@ void LostRuntimesTableModel::remove_paths(const Orvanta::HashSet<QString> &paths
 	endResetModel();
 }
 
+// No GUID names no referrer: an unsaved world's nodes are not the nodes of files that are no asset.
 QModelIndexList LostRuntimesTableModel::indexes_of(const Orvanta::OGUID &guid) const
 {
+	if (guid.isEmpty())
+		return {};
 	return cells_of_rows(*this, rows_, [&](const auto &row) { return row.guid == guid; });
 }
 
 QModelIndexList LostRuntimesTableModel::indexes_of(const Orvanta::OGUID &guid, uint32_t node_number) const
 {
+	if (guid.isEmpty())
+		return {};
 	return cells_of_rows(
 		*this, rows_, [&](const auto &row) { return row.guid == guid && row.node_number == node_number; });
 }

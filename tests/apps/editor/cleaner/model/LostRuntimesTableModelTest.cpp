@@ -74,6 +74,15 @@ TEST(LostRuntimesTableModel, FindsEveryCellOfTheRowsOfAReferrerOrOfOneOfItsNodes
 	EXPECT_EQ(model.indexes_of(material, 3), QModelIndexList());
 }
 
+TEST(LostRuntimesTableModel, AnEmptyGuidFindsNoRowEvenWhereNoAssetRefersToTheRuntime)
+{
+	LostRuntimesTableModel model(nullptr);
+	model.append({"/p/.runtimes/aa/a.mesh", QString(), "rock", Orvanta::OGUID(), 3});
+
+	EXPECT_EQ(model.indexes_of(Orvanta::OGUID()), QModelIndexList());
+	EXPECT_EQ(model.indexes_of(Orvanta::OGUID(), 3), QModelIndexList());
+}
+
 TEST(LostRuntimesTableModel, RemovedPathsLeaveTheOtherRowsInTheirOrder)
 {
 	LostRuntimesTableModel model(nullptr);
