@@ -22,6 +22,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <iterator>
 
 namespace cleaner
 {
@@ -175,10 +176,9 @@ void SelectionSync::on_lost_runtimes_selection_changed()
 		return;
 	const QScopedValueRollback<bool> guard(lost_runtimes_guard_, true);
 	const QModelIndexList selected = selected_indexes(lost_runtimes_view_);
-	Orvanta::Vector<Orvanta::OGUID> guids;
-	for (const QModelIndex &index : selected)
-		if (index.column() == 0)
-			guids.append(index.data(LostRuntimesTableModel::GUID_ROLE).value<Orvanta::OGUID>());
+	QModelIndexList firstCells;
+	std::copy_if(selected.begin(), selected.end(), std::back_inserter(firstCells),
+		[](const QModelIndex &index) { return index.column() == 0; });
 	const bool oneWholeRow = lost_runtimes_ && !selected.isEmpty() && selected.size() == lost_runtimes_->columnCount()
 		&& std::all_of(selected.begin(), selected.end(),
 			[&](const QModelIndex &index) { return index.row() == selected.first().row(); });
@@ -190,7 +190,7 @@ void SelectionSync::on_lost_runtimes_selection_changed()
 			return;
 		}
 	}
-	apply_runtimes(guids);
+	apply_runtimes(distinct_guids(firstCells, LostRuntimesTableModel::GUID_ROLE));
 }
 
 void SelectionSync::select_unused_assets(const Orvanta::Vector<Orvanta::OGUID> &guids)
