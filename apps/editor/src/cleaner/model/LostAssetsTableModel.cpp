@@ -34,11 +34,9 @@ int LostAssetsTableModel::columnCount(const QModelIndex &parent) const { return 
 
 const LostAssetRow *LostAssetsTableModel::valid_row(const QModelIndex &index) const
 {
-	if (!index.isValid() || index.parent().isValid() || index.row() >= rows_.size() || index.column() >= COLUMN_COUNT)
-		return nullptr;
+	const LostAssetRow *row = row_at(*this, rows_, index);
 	// A reference found in a file that is no asset has no asset GUID; its lost GUID still shows.
-	const LostAssetRow &row = rows_[index.row()];
-	return row.lost_guid.isEmpty() && row.asset_guid.isEmpty() ? nullptr : &row;
+	return row && (!row->lost_guid.isEmpty() || !row->asset_guid.isEmpty()) ? row : nullptr;
 }
 
 QVariant LostAssetsTableModel::data(const QModelIndex &index, int role) const
@@ -100,13 +98,18 @@ void LostAssetsTableModel::set_rows(const Orvanta::Vector<LostAssetRow> &rows)
 	endResetModel();
 }
 
+// No GUID names no holder: an unsaved world's nodes are not the nodes of files that are no asset.
 QModelIndexList LostAssetsTableModel::indexes_of(const Orvanta::OGUID &asset_guid) const
 {
+	if (asset_guid.isEmpty())
+		return {};
 	return cells_of_rows(*this, rows_, [&](const auto &row) { return row.asset_guid == asset_guid; });
 }
 
 QModelIndexList LostAssetsTableModel::indexes_of(const Orvanta::OGUID &asset_guid, int node_id) const
 {
+	if (asset_guid.isEmpty())
+		return {};
 	return cells_of_rows(
 		*this, rows_, [&](const auto &row) { return row.asset_guid == asset_guid && row.node_id == node_id; });
 }

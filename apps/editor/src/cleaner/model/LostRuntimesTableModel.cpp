@@ -32,9 +32,10 @@ int LostRuntimesTableModel::columnCount(const QModelIndex &parent) const { retur
 
 QVariant LostRuntimesTableModel::data(const QModelIndex &index, int role) const
 {
-	if (!index.isValid() || index.parent().isValid() || index.row() >= rows_.size() || index.column() >= COLUMN_COUNT)
+	const LostRuntimeRow *cell = row_at(*this, rows_, index);
+	if (!cell)
 		return QVariant();
-	const LostRuntimeRow &row = rows_[index.row()];
+	const LostRuntimeRow &row = *cell;
 	switch (role)
 	{
 	case Qt::DisplayRole:
@@ -100,13 +101,18 @@ void LostRuntimesTableModel::remove_paths(const Orvanta::HashSet<QString> &paths
 	endResetModel();
 }
 
+// No GUID names no referrer: an unsaved world's nodes are not the nodes of files that are no asset.
 QModelIndexList LostRuntimesTableModel::indexes_of(const Orvanta::OGUID &guid) const
 {
+	if (guid.isEmpty())
+		return {};
 	return cells_of_rows(*this, rows_, [&](const auto &row) { return row.guid == guid; });
 }
 
 QModelIndexList LostRuntimesTableModel::indexes_of(const Orvanta::OGUID &guid, uint32_t node_number) const
 {
+	if (guid.isEmpty())
+		return {};
 	return cells_of_rows(
 		*this, rows_, [&](const auto &row) { return row.guid == guid && row.node_number == node_number; });
 }

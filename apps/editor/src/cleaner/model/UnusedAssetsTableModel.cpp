@@ -1,5 +1,7 @@
 #include "cleaner/model/UnusedAssetsTableModel.h"
 
+#include "cleaner/model/RowCells.h"
+
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as/AssetType.h>
@@ -20,9 +22,10 @@ enum Column
 	COLUMN_COUNT = 2,
 };
 
+// Folder paths are kept and compared without the trailing "/" that the asset manager may give.
 Orvanta::String without_trailing_slash(const Orvanta::String &path)
 {
-	return path.endsWith("/") ? Orvanta::String(path.get(), size_t(path.size() - 1)) : path;
+	return Orvanta::String::trimLast(path, "/");
 }
 
 } // namespace
@@ -44,11 +47,10 @@ int UnusedAssetsTableModel::columnCount(const QModelIndex &parent) const { retur
 
 const UnusedAssetsTableModel::Row *UnusedAssetsTableModel::valid_row(const QModelIndex &index) const
 {
-	if (!index.isValid() || index.parent().isValid() || index.row() >= rows_.size() || index.column() >= COLUMN_COUNT)
+	const Row *row = row_at(*this, rows_, index);
+	if (!row)
 		return nullptr;
-	const Row &row = rows_[index.row()];
-	const bool valid = row.kind == ASSET_ROW ? !row.guid.isEmpty() : !row.path.empty();
-	return valid ? &row : nullptr;
+	return (row->kind == ASSET_ROW ? !row->guid.isEmpty() : !row->path.empty()) ? row : nullptr;
 }
 
 QVariant UnusedAssetsTableModel::data(const QModelIndex &index, int role) const

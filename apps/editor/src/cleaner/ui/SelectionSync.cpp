@@ -17,10 +17,12 @@
 
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTableView>
 
 #include <algorithm>
+#include <iterator>
 
 namespace cleaner
 {
@@ -33,19 +35,6 @@ using OrvantaEditor::SelectionAction;
 using OrvantaEditor::Selector;
 using OrvantaEditor::SelectorGUIDs;
 using OrvantaEditor::SelectorNodes;
-
-// Holds a table's guard for the length of one synchronisation, on every way out.
-class GuardScope
-{
-public:
-	explicit GuardScope(bool &guard) : guard_(guard) { guard_ = true; }
-	~GuardScope() { guard_ = false; }
-	GuardScope(const GuardScope &) = delete;
-	GuardScope &operator=(const GuardScope &) = delete;
-
-private:
-	bool &guard_;
-};
 
 // The distinct non-empty GUIDs under role in the indexes, in first-seen order.
 Orvanta::Vector<Orvanta::OGUID> distinct_guids(const QModelIndexList &indexes, int role)
@@ -151,7 +140,7 @@ void SelectionSync::on_unused_selection_changed()
 {
 	if (unused_guard_)
 		return;
-	GuardScope guard(unused_guard_);
+	const QScopedValueRollback<bool> guard(unused_guard_, true);
 	apply_runtimes(distinct_guids(selected_indexes(unused_view_), UnusedAssetsTableModel::GUID_ROLE));
 }
 
@@ -159,7 +148,7 @@ void SelectionSync::on_lost_assets_selection_changed()
 {
 	if (lost_assets_guard_)
 		return;
-	GuardScope guard(lost_assets_guard_);
+	const QScopedValueRollback<bool> guard(lost_assets_guard_, true);
 	const QModelIndexList selected = selected_indexes(lost_assets_view_);
 	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
 	// Each row once, whatever its node ID: rows of other worlds and rows found by name share IDs.
@@ -185,12 +174,11 @@ void SelectionSync::on_lost_runtimes_selection_changed()
 {
 	if (lost_runtimes_guard_)
 		return;
-	GuardScope guard(lost_runtimes_guard_);
+	const QScopedValueRollback<bool> guard(lost_runtimes_guard_, true);
 	const QModelIndexList selected = selected_indexes(lost_runtimes_view_);
-	Orvanta::Vector<Orvanta::OGUID> guids;
-	for (const QModelIndex &index : selected)
-		if (index.column() == 0)
-			guids.append(index.data(LostRuntimesTableModel::GUID_ROLE).value<Orvanta::OGUID>());
+	QModelIndexList firstCells;
+	std::copy_if(selected.begin(), selected.end(), std::back_inserter(firstCells),
+		[](const QModelIndex &index) { return index.column() == 0; });
 	const bool oneWholeRow = lost_runtimes_ && !selected.isEmpty() && selected.size() == lost_runtimes_->columnCount()
 		&& std::all_of(selected.begin(), selected.end(),
 			[&](const QModelIndex &index) { return index.row() == selected.first().row(); });
@@ -202,7 +190,7 @@ void SelectionSync::on_lost_runtimes_selection_changed()
 			return;
 		}
 	}
-	apply_runtimes(guids);
+	apply_runtimes(distinct_guids(firstCells, LostRuntimesTableModel::GUID_ROLE));
 }
 
 void SelectionSync::select_unused_assets(const Orvanta::Vector<Orvanta::OGUID> &guids)
@@ -236,7 +224,15 @@ void SelectionSync::select_lost_runtimes(const Orvanta::Vector<Orvanta::OGUID> &
 void SelectionSync::select_lost_runtime_nodes(const Orvanta::Vector<NodeKey> &keys)
 {
 	select_rows(lost_runtimes_view_, lost_runtimes_guard_, cells_of(keys, [this](const NodeKey &key) {
-		return lost_runtimes_ ? lost_runtimes_->indexes_of(key.owner, uint32_t(key.id)) : QModelIndexList();
+		if (!lost_runtimes_)
+			return QModelIndexList();
+		QModelIndexList cells = lost_runtimes_->indexes_of(key.owner, uint32_t(key.id));
+		// A row no node made carries number 0, which a real node may have too.
+		const auto madeByNoNode = [this](const QModelIndex &cell) {
+			return lost_runtimes_->rows()[cell.row()].node_name.isEmpty();
+		};
+		cells.erase(std::remove_if(cells.begin(), cells.end(), madeByNoNode), cells.end());
+		return cells;
 	}));
 }
 
@@ -252,7 +248,7 @@ void SelectionSync::select_rows(QTableView *view, bool &guard, const QModelIndex
 {
 	if (guard || !view || !view->selectionModel())
 		return;
-	GuardScope scope(guard);
+	const QScopedValueRollback<bool> scope(guard, true);
 	QItemSelection selection;
 	for (const QModelIndex &index : indexes)
 		selection.append(QItemSelectionRange(index));

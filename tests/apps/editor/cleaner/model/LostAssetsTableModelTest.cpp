@@ -101,6 +101,17 @@ TEST(LostAssetsTableModel, FindsEveryCellOfTheRowsOfAnAssetOrOfOneOfItsNodes)
 	EXPECT_EQ(f.model->indexes_of(lost(1)), QModelIndexList());
 }
 
+TEST(LostAssetsTableModel, AnEmptyGuidFindsNoRowEvenWhereNoAssetHoldsTheReference)
+{
+	Fixture f;
+	ASSERT_TRUE(f.model);
+	f.model->set_rows({{lost(1), Orvanta::OGUID(), "a", 5}, {lost(2), Orvanta::OGUID(), QString(), -1}});
+
+	EXPECT_EQ(f.model->indexes_of(Orvanta::OGUID()), QModelIndexList());
+	EXPECT_EQ(f.model->indexes_of(Orvanta::OGUID(), 5), QModelIndexList());
+	EXPECT_EQ(f.model->indexes_of(Orvanta::OGUID(), -1), QModelIndexList());
+}
+
 TEST(LostAssetsTableModel, FollowsTheAssetManager)
 {
 	struct Case

@@ -74,6 +74,15 @@ TEST(LostRuntimesTableModel, FindsEveryCellOfTheRowsOfAReferrerOrOfOneOfItsNodes
 	EXPECT_EQ(model.indexes_of(material, 3), QModelIndexList());
 }
 
+TEST(LostRuntimesTableModel, AnEmptyGuidFindsNoRowEvenWhereNoAssetRefersToTheRuntime)
+{
+	LostRuntimesTableModel model(nullptr);
+	model.append({"/p/.runtimes/aa/a.mesh", QString(), "rock", Orvanta::OGUID(), 3});
+
+	EXPECT_EQ(model.indexes_of(Orvanta::OGUID()), QModelIndexList());
+	EXPECT_EQ(model.indexes_of(Orvanta::OGUID(), 3), QModelIndexList());
+}
+
 TEST(LostRuntimesTableModel, RemovedPathsLeaveTheOtherRowsInTheirOrder)
 {
 	LostRuntimesTableModel model(nullptr);
@@ -92,6 +101,19 @@ TEST(LostRuntimesTableModel, RemovedPathsLeaveTheOtherRowsInTheirOrder)
 
 	model.clear();
 	EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(LostRuntimesTableModel, AnswersNothingForAnotherModelsIndex)
+{
+	LostRuntimesTableModel model(nullptr);
+	LostRuntimesTableModel other(nullptr);
+	fill(model);
+	fill(other);
+
+	const QModelIndex foreign = other.index(1, 2);
+	ASSERT_EQ(foreign.data().toString(), "tree");
+	EXPECT_FALSE(model.data(foreign).isValid());
+	EXPECT_FALSE(model.data(foreign, LostRuntimesTableModel::GUID_ROLE).isValid());
 }
 
 } // namespace

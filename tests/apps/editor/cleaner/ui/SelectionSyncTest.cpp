@@ -212,6 +212,18 @@ TEST_F(SelectionSyncTest, SelectedWorldNodesSelectTheirLostRowsClearTheUnusedOne
 	EXPECT_TRUE(lostAssetsView->viewport()->rect().contains(lostAssetsView->visualRect(lostAssets->index(30, 0))));
 }
 
+TEST_F(SelectionSyncTest, TheNodeNumberedZeroSelectsNoRowThatNoNodeMade)
+{
+	selectRows(lostRuntimesView.get(), {4});
+	ASSERT_EQ(selectedRows(lostRuntimesView.get()), QList<int>{4});
+
+	SelectionAction::applySelection(SelectorNodes::createObjectsSelector({Orvanta::World::getNodeByID(0)}));
+
+	ASSERT_EQ(editorSelection(), "nodes 0");
+	EXPECT_EQ(selectedRows(lostRuntimesView.get()), QList<int>()) << "row 4 carries 0 for no node";
+	EXPECT_EQ(selectedRows(lostAssetsView.get()), QList<int>());
+}
+
 TEST_F(SelectionSyncTest, SelectedAssetsAndRuntimesSelectTheRowsOfTheAssetsThatOwnThem)
 {
 	struct Case
