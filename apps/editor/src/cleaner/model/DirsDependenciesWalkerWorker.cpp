@@ -36,10 +36,11 @@ private:
 	int maximum_ = 0;
 };
 
+// A folder the editor may not write is not offered: it could never be removed.
 bool isProjectFolder(const as::FileInfo &dir)
 {
-	return dir.kind == as::FileInfo::KIND_PROJECT && dir.flag2 == 0 && dir.type != as::FileInfo::TYPE_ROOT &&
-		!dir.isNull();
+	return dir.kind == as::FileInfo::KIND_PROJECT && dir.flag2 == 0 && !dir.isReadOnly() &&
+		dir.type != as::FileInfo::TYPE_ROOT && !dir.isNull();
 }
 
 bool isEmptyFolder(const QString &path)

@@ -163,13 +163,16 @@ TEST(DirsDependenciesWalkerWorker, OnlyEmptyProjectFoldersWithinTheTargetAreRepo
 {
 	TempFolder root;
 	const QString base = root.path();
-	for (const char *dir : {"a", "a/inner", "b", "core", "sdk", "top", "full", "c"})
+	for (const char *dir : {"a", "a/inner", "b", "core", "sdk", "top", "full", "c", "locked"})
 		QDir().mkpath(base + "/" + dir);
 	root.write("full/file.txt", "x");
 	root.write("plain.txt", "x");
 
+	as::FileInfo locked = folder(base + "/locked");
+	locked.flag1 = 1; // the editor may not write it, so it could never be removed
 	const Orvanta::Vector<as::FileInfo> dirs = {
 		folder(base + "/a/inner"),
+		locked,
 		folder(base + "/b"),
 		folder(base + "/core", as::FileInfo::KIND_PROJECT, 1),
 		folder(base + "/sdk", as::FileInfo::KIND_CORE),
