@@ -42,6 +42,9 @@ public:
 	// The file's "name"; "" while unprepared or unnamed.
 	String getName() const;
 
+	// Whether the material can be drawn on nodes of that type (Node::TYPE): the mesh objects.
+	static bool isNodeTypeSupported(int node_type);
+
 	bool isPrepared() const { return shading_ != nullptr; }
 	uint32_t getColor() const { return shading_ ? shading_->color : DEFAULT_COLOR; }
 	// Null until prepared.

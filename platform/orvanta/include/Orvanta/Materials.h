@@ -2,6 +2,7 @@
 
 #include <Orvanta/Event.h>
 #include <Orvanta/Material.h>
+#include <Orvanta/OGUID.h>
 #include <Orvanta/Ptr.h>
 #include <Orvanta/String.h>
 
@@ -33,6 +34,9 @@ public:
 	// The material of that path, made but not queued; null for "".
 	static Ptr<Material> createMaterial(const char *path);
 	static Ptr<Material> findMaterial(const char *path);
+	// The material of a runtime file by its GUID, loaded (and queued) the first time; null when no
+	// material file has that GUID.
+	static Ptr<Material> findMaterialByFileGUID(const OGUID &guid);
 	// Its file changed: it is prepared again (the old state stays drawn meanwhile).
 	static void reloadMaterial(const char *path);
 

@@ -22,8 +22,22 @@ public:
 		OBJECT_MESH_STATIC = 1,
 	};
 
+	// Who ends a node's life: the world it belongs to, or its owner alone (a node the editor makes for
+	// itself, never saved nor drawn in the world).
+	enum LIFETIME
+	{
+		LIFETIME_WORLD = 0,
+		LIFETIME_MANUAL = 2,
+	};
+
+	Node() = default;
+	virtual ~Node() = default;
+
 	// A node of that type outside every world; World::addNode gives it its ID and place.
 	static Ptr<Node> create(int type);
+
+	int getLifetime() const { return lifetime_; }
+	void setLifetime(int lifetime) { lifetime_ = lifetime; }
 
 	int getID() const { return id_; }
 	const String &getName() const { return name_; }
@@ -54,6 +68,9 @@ public:
 	bool isShowInEditorEnabled() const { return true; }
 	bool isPlayer() const { return false; }
 
+protected:
+	explicit Node(int type) : type_(type) {}
+
 private:
 	friend class WorldFile;
 	friend class WorldNodes;
@@ -67,6 +84,7 @@ private:
 	std::weak_ptr<Node> parent_;
 	Vector<Ptr<Node>> children_;
 	bool in_world_ = false;
+	int lifetime_ = LIFETIME_WORLD;
 };
 
 } // namespace Orvanta

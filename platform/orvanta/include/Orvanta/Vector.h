@@ -32,12 +32,16 @@ public:
 	void remove(int index) { data_.erase(data_.begin() + index); }
 	void removeLast() { data_.pop_back(); }
 
-	T &operator[](int index) { return data_[static_cast<size_t>(index)]; }
-	const T &operator[](int index) const { return data_[static_cast<size_t>(index)]; }
-	T &first() { return data_.front(); }
-	const T &first() const { return data_.front(); }
-	T &last() { return data_.back(); }
-	const T &last() const { return data_.back(); }
+	// std::vector's own reference types: plain references, except for bool, whose elements are bits.
+	using reference = typename std::vector<T>::reference;
+	using const_reference = typename std::vector<T>::const_reference;
+
+	reference operator[](int index) { return data_[static_cast<size_t>(index)]; }
+	const_reference operator[](int index) const { return data_[static_cast<size_t>(index)]; }
+	reference first() { return data_.front(); }
+	const_reference first() const { return data_.front(); }
+	reference last() { return data_.back(); }
+	const_reference last() const { return data_.back(); }
 
 	int findIndex(const T &value) const
 	{

@@ -4,6 +4,7 @@
 #include <Orvanta/Materials.h>
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/RenderScene.h>
+#include <Orvanta/Node.h>
 #include <Orvanta/TextureFile.h>
 
 #include "../FileReader.h"
@@ -207,6 +208,11 @@ Material::Material(const String &path)
 	: path_(path)
 	, guid_(guidOfPath(path))
 {
+}
+
+bool Material::isNodeTypeSupported(int node_type)
+{
+	return node_type == Node::OBJECT_MESH_STATIC;
 }
 
 String Material::getName() const

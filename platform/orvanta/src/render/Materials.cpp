@@ -263,6 +263,13 @@ Ptr<Material> Materials::findMaterial(const char *path)
 	return entry ? entry->material : nullptr;
 }
 
+Ptr<Material> Materials::findMaterialByFileGUID(const OGUID &guid)
+{
+	// TODO(render): look the runtime up and load it when it is a material file.
+	(void)guid;
+	return nullptr;
+}
+
 void Materials::reloadMaterial(const char *path)
 {
 	State &s = state();

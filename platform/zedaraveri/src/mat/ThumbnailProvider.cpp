@@ -92,3 +92,10 @@ void ThumbnailProvider::failPending(const Orvanta::OGUID &guid)
 	if (pending_.remove(guid))
 		emit updateFailed(guid);
 }
+
+QIcon ThumbnailProvider::requestMaterialCustomIcon(const Orvanta::OGUID &guid, const char *mesh_path)
+{
+	// TODO(thumbnails): material pictures.
+	(void)mesh_path;
+	return requestIcon(guid);
+}

@@ -26,6 +26,9 @@ public:
 	// for an unknown GUID or before init). When the picture is still to be made, updateThumbnail
 	// follows with it once it is, or updateFailed when it cannot be made.
 	QIcon requestIcon(const Orvanta::OGUID &guid);
+	// The same for a material asset, whose picture is the material drawn on the mesh of that path
+	// (NodeRenderer); any other asset is answered as by requestIcon.
+	QIcon requestMaterialCustomIcon(const Orvanta::OGUID &guid, const char *mesh_path);
 	// The icon of a kind of file by its extension (lower case, no dot); a null icon before init.
 	QIcon getTypedIcon(const QString &extension) const;
 
