@@ -1,11 +1,14 @@
 #include <zedaraveri/Thumbnails.h>
 
+#include "thumbnails/MaterialDrawing.h"
+#include "thumbnails/MaterialThumbnailJob.h"
 #include "thumbnails/ThumbnailJob.h"
 #include "thumbnails/TypedIconPainter.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as/Runtime.h>
 #include <zedaraveri/tbb/CallableJob.h>
 #include <zedaraveri/tbb/Queue.h>
 
@@ -44,6 +47,13 @@ uint64_t fnv1a(uint64_t hash, int64_t value)
 	return hash;
 }
 
+uint64_t fnv1a(uint64_t hash, const QString &text)
+{
+	for (const QChar c : text)
+		hash = fnv1a(hash, c.unicode());
+	return fnv1a(hash, text.size());
+}
+
 QString guidText(const Orvanta::OGUID &guid)
 {
 	return QString::fromLatin1(guid.makeString().get());
@@ -64,6 +74,7 @@ const QSet<QString> &readableImageFormats()
 
 Thumbnails::Thumbnails(QObject *parent)
 	: QObject(parent)
+	, drawing_(std::make_unique<MaterialDrawing>())
 	, images_(memoryCacheKiB)
 {
 	as::registerMetaTypes();
@@ -149,16 +160,16 @@ void Thumbnails::shutdown()
 	logic_ = nullptr;
 }
 
-QImage Thumbnails::thumbnail(const Orvanta::OGUID &guid)
+QImage Thumbnails::thumbnail(const Orvanta::OGUID &guid, const QString &meshPath)
 {
-	const QImage ready = readyThumbnail(guid);
-	// Null for a known asset means an image whose thumbnail is still to be made.
+	const QImage ready = readyThumbnail(guid, meshPath);
+	// Null for a known asset means a picture still to be made.
 	if (ready.isNull() && assets_ && !assets_->asset(guid).isNull())
-		request(guid);
+		request(guid, meshPath);
 	return ready;
 }
 
-QImage Thumbnails::readyThumbnail(const Orvanta::OGUID &guid) const
+QImage Thumbnails::readyThumbnail(const Orvanta::OGUID &guid, const QString &meshPath) const
 {
 	if (!assets_)
 		return {};
@@ -166,9 +177,9 @@ QImage Thumbnails::readyThumbnail(const Orvanta::OGUID &guid) const
 	if (asset.isNull())
 		return {};
 	const QString extension = QFileInfo(asset.path()).suffix().toLower();
-	if (!isImageAsset(asset))
+	if (!hasPicture(asset, meshPath))
 		return typedIconImage(extension, size_);
-	const QString name = cacheFileName(asset);
+	const QString name = cacheFileName(asset, meshPath);
 	if (QImage *image = images_.object(name))
 		return *image;
 	if (failed_.contains(name))
@@ -182,28 +193,50 @@ QPixmap Thumbnails::pixmap(const Orvanta::OGUID &guid)
 	return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-void Thumbnails::request(const Orvanta::OGUID &guid)
+void Thumbnails::request(const Orvanta::OGUID &guid, const QString &meshPath)
 {
-	if (!assets_ || running_.contains(guid) || waiting_.contains(guid))
+	if (!assets_)
 		return;
-	waiting_.append(guid);
+	const Request wanted = requestOf(assets_->asset(guid), meshPath);
+	if (wanted.first.isEmpty() || running_.contains(wanted) || waiting_.contains(wanted))
+		return;
+	waiting_.append(wanted);
 	pump();
 }
 
-QString Thumbnails::cacheFilePath(const Orvanta::OGUID &guid) const
+QString Thumbnails::cacheFilePath(const Orvanta::OGUID &guid, const QString &meshPath) const
 {
 	if (!assets_)
 		return {};
 	const as::Asset asset = assets_->asset(guid);
-	if (asset.isNull() || !isImageAsset(asset))
+	if (asset.isNull() || !hasPicture(asset, meshPath))
 		return {};
-	return folder_ + cacheFileName(asset);
+	return folder_ + cacheFileName(asset, meshPath);
 }
 
 bool Thumbnails::isImageAsset(const as::Asset &asset) const
 {
 	return asset.type() == as::ASSET_TYPE_TEXTURE
 		&& readableImageFormats().contains(QFileInfo(asset.path()).suffix().toLower());
+}
+
+bool Thumbnails::isMaterialAsset(const as::Asset &asset) const
+{
+	return MaterialDrawing::isDrawable(asset);
+}
+
+bool Thumbnails::hasPicture(const as::Asset &asset, const QString &meshPath) const
+{
+	return isImageAsset(asset) || (!meshPath.isEmpty() && isMaterialAsset(asset));
+}
+
+Thumbnails::Request Thumbnails::requestOf(const as::Asset &asset, const QString &meshPath) const
+{
+	if (asset.isNull())
+		return {};
+	// Only a material's picture depends on the mesh: the other requests of an asset are one.
+	const bool drawn = !meshPath.isEmpty() && !MaterialDrawing::materialRuntime(asset).isNull();
+	return {asset.guid(), drawn ? meshPath : QString()};
 }
 
 QIcon Thumbnails::getTypedIcon(const QString &extension) const
@@ -215,7 +248,7 @@ QIcon Thumbnails::getTypedIcon(const QString &extension) const
 	return it.value();
 }
 
-QString Thumbnails::cacheFileName(const as::Asset &asset) const
+QString Thumbnails::cacheFileName(const as::Asset &asset, const QString &meshPath) const
 {
 	qint64 modified = 0;
 	qint64 bytes = 0;
@@ -235,6 +268,18 @@ QString Thumbnails::cacheFileName(const as::Asset &asset) const
 	stamp = fnv1a(stamp, modified);
 	stamp = fnv1a(stamp, bytes);
 	stamp = fnv1a(stamp, size_);
+	if (!isImageAsset(asset))
+	{
+		// A material graph's material is a generated file, remade whenever the graph changes.
+		const as::Runtime &material = MaterialDrawing::materialRuntime(asset);
+		if (material.isGenerated())
+		{
+			const QFileInfo file(material.path());
+			stamp = fnv1a(stamp, file.lastModified().toMSecsSinceEpoch());
+			stamp = fnv1a(stamp, file.size());
+		}
+		stamp = fnv1a(stamp, meshPath);
+	}
 	return guidText(asset.guid()) + QLatin1Char('-') + QStringLiteral("%1").arg(stamp, 16, 16, QLatin1Char('0'))
 		+ QStringLiteral(".png");
 }
@@ -255,26 +300,38 @@ void Thumbnails::pump()
 {
 	while (assets_ && running_.size() < maxJobsInFlight && !waiting_.isEmpty())
 	{
-		const Orvanta::OGUID guid = waiting_.takeFirst();
+		const Request next = waiting_.takeFirst();
 		// The asset may have changed or gone while it waited: look it up now.
-		const as::Asset asset = assets_->asset(guid);
-		if (asset.isNull() || !isImageAsset(asset))
+		const as::Asset asset = assets_->asset(next.first);
+		if (asset.isNull() || !hasPicture(asset, next.second))
 			continue;
-		const QString name = cacheFileName(asset);
+		const QString name = cacheFileName(asset, next.second);
 		if (images_.contains(name) || failed_.contains(name))
 			continue;
-		auto job = std::make_shared<ThumbnailJob>(guid, asset.path(), folder_ + name, size_);
+		const std::shared_ptr<ThumbnailJob> job = makeJob(asset, next.second, folder_ + name);
 		connect(job.get(), &ThumbnailJob::renderStarted, this, &Thumbnails::generationStarted);
 		connect(job.get(), &tbb::QJob::done, this, &Thumbnails::onJobDone);
-		running_.insert(guid, job);
+		running_.insert(next, job);
 		if (!queue_->enqueue(job))
 		{
 			// The queue has shut down: done() still comes, and finds the job gone.
-			running_.remove(guid);
+			running_.remove(next);
 			waiting_.clear();
 			return;
 		}
 	}
+}
+
+std::shared_ptr<ThumbnailJob> Thumbnails::makeJob(const as::Asset &asset, const QString &meshPath,
+	const QString &cacheFile)
+{
+	if (isImageAsset(asset))
+		return std::make_shared<ThumbnailJob>(asset.guid(), asset.path(), cacheFile, size_);
+	// Recorded here, where the nodes and materials live, even when the cache answers: the worker
+	// only rasterises. Without a drawing the job still reads a cached picture.
+	QString error;
+	Orvanta::Ptr<Orvanta::Texture> drawing = drawing_->record(asset, meshPath, size_, &error);
+	return std::make_shared<MaterialThumbnailJob>(asset.guid(), std::move(drawing), error, cacheFile, size_);
 }
 
 void Thumbnails::onJobDone(const std::shared_ptr<tbb::JobInterface> &self)
@@ -283,8 +340,8 @@ void Thumbnails::onJobDone(const std::shared_ptr<tbb::JobInterface> &self)
 	if (!job)
 		return;
 	// A job that was cancelled, or replaced after its asset changed, reports to no one.
-	const auto it = running_.find(job->guid());
-	if (it == running_.end() || it.value() != job)
+	const auto it = std::find(running_.begin(), running_.end(), job);
+	if (it == running_.end())
 		return;
 	running_.erase(it);
 	const QString name = QFileInfo(job->cacheFile()).fileName();
@@ -324,10 +381,19 @@ void Thumbnails::invalidate(const Orvanta::OGUID &guid)
 
 void Thumbnails::forget(const Orvanta::OGUID &guid)
 {
-	const auto job = running_.take(guid);
-	if (job)
-		queue_->cancel(job);
-	waiting_.removeAll(guid);
+	for (auto it = running_.begin(); it != running_.end();)
+	{
+		if (it.key().first != guid)
+		{
+			++it;
+			continue;
+		}
+		queue_->cancel(it.value());
+		it = running_.erase(it);
+	}
+	waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+					   [&guid](const Request &waiting) { return waiting.first == guid; }),
+		waiting_.end());
 	const QString prefix = guidText(guid) + QLatin1Char('-');
 	for (const QString &name : images_.keys())
 	{

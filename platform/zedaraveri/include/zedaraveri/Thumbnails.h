@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <memory>
 
 class EditorLogic;
+class MaterialDrawing;
 class ThumbnailJob;
 
 namespace as
@@ -33,10 +35,11 @@ class Queue;
 } // namespace tbb
 
 // Small previews of the project's assets for the asset views. An image asset gets a picture of
-// the image, made on the job queue and kept as a PNG file in the thumbnail cache folder, named
-// "<asset GUID>-<stamp>.png" where the stamp follows the file's size and modification time and the
-// thumbnail size; so a later session finds it again and a changed file never shows its old
-// picture. Every other asset gets the icon of its type. GUI thread only.
+// the image, and a material asset asked for with a mesh path a picture of its material drawn on
+// that mesh; both are made on the job queue and kept as PNG files in the thumbnail cache folder,
+// named "<asset GUID>-<stamp>.png" where the stamp follows the file's size and modification time,
+// the thumbnail size and the mesh; so a later session finds it again and a changed file never
+// shows its old picture. Every other asset gets the icon of its type. GUI thread only.
 class Thumbnails : public QObject
 {
 	Q_OBJECT
@@ -68,21 +71,27 @@ public:
 	// Absolute, ending with '/'; "" before init.
 	QString cacheFolder() const { return folder_; }
 
+	// meshPath: the engine path of the mesh a material asset is drawn on; other assets ignore it,
+	// and without it a material gets its type icon.
 	// The thumbnail when it is ready. Otherwise a null image, and the thumbnail is requested:
-	// thumbnailReady(guid) follows. A non-image asset (or an image that cannot be read) gets its
-	// type icon at once; an unknown GUID a null image, and nothing is requested.
-	QImage thumbnail(const Orvanta::OGUID &guid);
-	// The same without requesting anything: a null image while an image asset's thumbnail is not ready.
-	QImage readyThumbnail(const Orvanta::OGUID &guid) const;
+	// thumbnailReady(guid) follows. An asset without a picture (or whose picture cannot be made) gets
+	// its type icon at once; an unknown GUID a null image, and nothing is requested.
+	QImage thumbnail(const Orvanta::OGUID &guid, const QString &meshPath = QString());
+	// The same without requesting anything: a null image while the picture is not ready.
+	QImage readyThumbnail(const Orvanta::OGUID &guid, const QString &meshPath = QString()) const;
 	QPixmap pixmap(const Orvanta::OGUID &guid);
-	// Starts making an image asset's thumbnail unless it is ready or on its way.
-	void request(const Orvanta::OGUID &guid);
+	// Starts making the asset's picture unless it is ready or on its way.
+	void request(const Orvanta::OGUID &guid, const QString &meshPath = QString());
 	// Thumbnails requested and not ready yet.
 	int requestsCount() const { return waiting_.size() + running_.size(); }
-	// The PNG file that holds, or will hold, an image asset's thumbnail; "" for other assets.
-	QString cacheFilePath(const Orvanta::OGUID &guid) const;
+	// The PNG file that holds, or will hold, the asset's picture; "" for an asset without one.
+	QString cacheFilePath(const Orvanta::OGUID &guid, const QString &meshPath = QString()) const;
 	// Whether thumbnails of the asset are pictures of it (a readable image format).
 	bool isImageAsset(const as::Asset &asset) const;
+	// Whether the asset is a material whose file the engine knows, so it can be drawn on a mesh.
+	bool isMaterialAsset(const as::Asset &asset) const;
+	// Whether the asset gets a picture when asked for with that mesh path.
+	bool hasPicture(const as::Asset &asset, const QString &meshPath) const;
 
 	// The icon of a kind of file by its extension, lower case without the dot ("png", "mat").
 	QIcon getTypedIcon(const QString &extension) const;
@@ -96,14 +105,19 @@ Q_SIGNALS:
 	void generationStarted(const Orvanta::OGUID &guid);
 	// The thumbnail is there, or (after thumbnailFailed) the type icon stands in for good.
 	void thumbnailReady(const Orvanta::OGUID &guid);
-	// The image could not be read: no picture will come until the file changes.
+	// The picture could not be made: none will come until the file changes.
 	void thumbnailFailed(const Orvanta::OGUID &guid);
 	// The asset changed or went away: its thumbnail was dropped; views ask again.
 	void thumbnailInvalidated(const Orvanta::OGUID &guid);
 
 private:
-	QString cacheFileName(const as::Asset &asset) const;
+	// One picture: the asset, and the mesh for a material ("" otherwise).
+	using Request = QPair<Orvanta::OGUID, QString>;
+
+	Request requestOf(const as::Asset &asset, const QString &meshPath) const;
+	QString cacheFileName(const as::Asset &asset, const QString &meshPath) const;
 	QImage typedIconImage(const QString &extension, int size) const;
+	std::shared_ptr<ThumbnailJob> makeJob(const as::Asset &asset, const QString &meshPath, const QString &cacheFile);
 	void pump();
 	void onJobDone(const std::shared_ptr<tbb::JobInterface> &self);
 	void invalidate(const Orvanta::OGUID &guid);
@@ -116,8 +130,9 @@ private:
 	QString folder_;
 	QVector<QMetaObject::Connection> connections_;
 
-	QVector<Orvanta::OGUID> waiting_;
-	QHash<Orvanta::OGUID, std::shared_ptr<ThumbnailJob>> running_;
+	QVector<Request> waiting_;
+	QHash<Request, std::shared_ptr<ThumbnailJob>> running_;
+	std::unique_ptr<MaterialDrawing> drawing_;
 	// By cache file name; images evicted here are read from the cache folder again.
 	QCache<QString, QImage> images_;
 	// Cache file names whose source could not be read: not tried again until the file changes.

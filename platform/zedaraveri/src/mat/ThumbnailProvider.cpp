@@ -32,10 +32,20 @@ QIcon ThumbnailProvider::icon(const Orvanta::OGUID &guid) const
 
 QIcon ThumbnailProvider::requestIcon(const Orvanta::OGUID &guid)
 {
+	return requestPicture(guid, QString());
+}
+
+QIcon ThumbnailProvider::requestMaterialCustomIcon(const Orvanta::OGUID &guid, const char *mesh_path)
+{
+	return requestPicture(guid, QString::fromUtf8(mesh_path ? mesh_path : ""));
+}
+
+QIcon ThumbnailProvider::requestPicture(const Orvanta::OGUID &guid, const QString &meshPath)
+{
 	bool coming = false;
-	const QIcon result = lookUp(guid, &coming);
+	const QIcon result = lookUp(guid, meshPath, &coming);
 	if (coming)
-		pending_.insert(guid);
+		pending_.insert(guid, meshPath);
 	return result;
 }
 
@@ -44,7 +54,7 @@ QIcon ThumbnailProvider::getTypedIcon(const QString &extension) const
 	return thumbnails_ ? thumbnails_->getTypedIcon(extension) : QIcon();
 }
 
-QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
+QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, const QString &meshPath, bool *coming) const
 {
 	*coming = false;
 	if (!thumbnails_ || !thumbnails_->isInitialized())
@@ -54,9 +64,9 @@ QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
 		return QIcon();
 	// The shared type icon, not a picture per row: a tree of thousands of assets asks for them all.
 	const QIcon typed = thumbnails_->getTypedIcon(QFileInfo(asset.path()).suffix());
-	if (!thumbnails_->isImageAsset(asset))
+	if (!thumbnails_->hasPicture(asset, meshPath))
 		return typed;
-	const QImage ready = thumbnails_->readyThumbnail(guid);
+	const QImage ready = thumbnails_->readyThumbnail(guid, meshPath);
 	if (!ready.isNull())
 		return QIcon(QPixmap::fromImage(ready));
 	// A view that knows the asset and does not show it now asks again when it does; until then
@@ -66,7 +76,7 @@ QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
 	emit filter(visible, handled, guid);
 	if (handled && !visible)
 		return typed;
-	const QImage picture = thumbnails_->thumbnail(guid);
+	const QImage picture = thumbnails_->thumbnail(guid, meshPath);
 	if (!picture.isNull())
 		return QIcon(QPixmap::fromImage(picture));
 	*coming = true;
@@ -75,12 +85,15 @@ QIcon ThumbnailProvider::lookUp(const Orvanta::OGUID &guid, bool *coming) const
 
 void ThumbnailProvider::answerPending(const Orvanta::OGUID &guid)
 {
-	if (!pending_.remove(guid))
+	const auto it = pending_.find(guid);
+	if (it == pending_.end())
 		return;
+	const QString meshPath = it.value();
+	pending_.erase(it);
 	bool coming = false;
-	const QIcon now = lookUp(guid, &coming);
+	const QIcon now = lookUp(guid, meshPath, &coming);
 	if (coming)
-		pending_.insert(guid);
+		pending_.insert(guid, meshPath);
 	else if (now.isNull())
 		emit updateFailed(guid);
 	else
@@ -91,11 +104,4 @@ void ThumbnailProvider::failPending(const Orvanta::OGUID &guid)
 {
 	if (pending_.remove(guid))
 		emit updateFailed(guid);
-}
-
-QIcon ThumbnailProvider::requestMaterialCustomIcon(const Orvanta::OGUID &guid, const char *mesh_path)
-{
-	// TODO(thumbnails): material pictures.
-	(void)mesh_path;
-	return requestIcon(guid);
 }

@@ -10,6 +10,7 @@
 // Makes one image thumbnail on the job queue: reads the cached PNG when there is a good one,
 // otherwise scales the source image (longer side to the thumbnail size, aspect kept) and stores
 // the result in the cache (written beside, then renamed), dropping the older files of the asset.
+// Other kinds of picture override render().
 class ThumbnailJob : public tbb::QJob
 {
 	Q_OBJECT
@@ -35,11 +36,8 @@ Q_SIGNALS:
 
 protected:
 	bool work() override;
-
-private:
-	bool readCache();
-	bool render();
-	void store();
+	// Makes the picture into image_, or says why not in error_.
+	virtual bool render();
 
 	const Orvanta::OGUID guid_;
 	const QString sourcePath_;
@@ -47,4 +45,8 @@ private:
 	const int size_;
 	QImage image_;
 	QString error_;
+
+private:
+	bool readCache();
+	void store();
 };

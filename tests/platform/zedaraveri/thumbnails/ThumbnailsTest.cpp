@@ -1,5 +1,6 @@
 #include "CraftedPng.h"
 #include "LogLines.h"
+#include "MaterialPictures.h"
 #include "TestProject.h"
 
 #include <zedaraveri/Thumbnails.h>
@@ -332,25 +333,30 @@ TEST(Thumbnails, AReadyThumbnailIsAnsweredWithoutRequestingOne)
 	EXPECT_EQ(thumbnails.requestsCount(), 0);
 }
 
-TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
+TEST(Thumbnails, APictureThatCannotBeMadeGivesTheTypeIconAndIsTriedOnce)
 {
 	struct Row
 	{
 		const char *file;
 		QByteArray bytes;
-		const char *reason; // start of the warning's reason; "" for the decoder's own
+		QString mesh;
+		QString reason; // start of the warning's reason; "" for the decoder's own
 	};
 	const Row rows[] = {
-		{"textures/broken.png", "these bytes are no PNG", ""},
+		{"textures/broken.png", "these bytes are no PNG", {}, ""},
 		// Refused from its chunk headers, before a decoder waits for 1.59 GB.
-		{"textures/claims.png", pngWithTextChunk(1590000000u), "the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
+		{"textures/claims.png", pngWithTextChunk(1590000000u), {},
+			"the PNG chunk \"tEXt\" at byte 33 claims 1590000000 bytes"},
+		{"materials/red.mat", material_pictures::material(Qt::red), "meshes/none.mesh",
+			"the mesh \"meshes/none.mesh\" cannot be drawn: "},
 	};
 	for (const Row &row : rows)
 	{
 		SCOPED_TRACE(row.file);
 		TestProject project;
 		project.write(row.file, row.bytes);
-		const auto manager = project.open();
+		const material_pictures::EngineProject engine(project);
+		const auto manager = project.open(nullptr, engine.fileSystem());
 		ASSERT_TRUE(manager);
 		const Orvanta::OGUID guid = guidOf(*manager, project, row.file);
 		ASSERT_FALSE(guid.isEmpty());
@@ -361,7 +367,7 @@ TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
 		QSignalSpy ready(&thumbnails, &Thumbnails::thumbnailReady);
 		QSignalSpy failed(&thumbnails, &Thumbnails::thumbnailFailed);
 
-		EXPECT_TRUE(thumbnails.thumbnail(guid).isNull());
+		EXPECT_TRUE(thumbnails.thumbnail(guid, row.mesh).isNull());
 		ASSERT_TRUE(ready.wait(20000));
 		ASSERT_EQ(failed.count(), 1);
 		EXPECT_EQ(failed.first().at(0).value<Orvanta::OGUID>(), guid);
@@ -369,10 +375,12 @@ TEST(Thumbnails, AnUnreadableImageGetsItsTypeIconAndIsTriedOnce)
 											 .arg(QDir::toNativeSeparators(project.path(row.file)), row.reason)),
 			1)
 			<< warnings.lines().join("").toStdString();
-		const QImage icon = thumbnails.thumbnail(guid);
+		const QImage icon = thumbnails.thumbnail(guid, row.mesh);
 		EXPECT_EQ(icon.size(), QSize(32, 32));
 		EXPECT_EQ(thumbnails.requestsCount(), 0);
-		EXPECT_FALSE(QFileInfo::exists(thumbnails.cacheFilePath(guid)));
+		const QString cacheFile = thumbnails.cacheFilePath(guid, row.mesh);
+		ASSERT_FALSE(cacheFile.isEmpty());
+		EXPECT_FALSE(QFileInfo::exists(cacheFile));
 	}
 }
 

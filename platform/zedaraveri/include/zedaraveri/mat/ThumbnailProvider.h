@@ -6,7 +6,8 @@
 
 #include <QIcon>
 #include <QObject>
-#include <QSet>
+#include <QHash>
+#include <QString>
 
 class Thumbnails;
 
@@ -26,8 +27,8 @@ public:
 	// for an unknown GUID or before init). When the picture is still to be made, updateThumbnail
 	// follows with it once it is, or updateFailed when it cannot be made.
 	QIcon requestIcon(const Orvanta::OGUID &guid);
-	// The same for a material asset, whose picture is the material drawn on the mesh of that path
-	// (NodeRenderer); any other asset is answered as by requestIcon.
+	// The same for a material asset, whose picture is the material drawn on the mesh of that engine
+	// path; any other asset, and a material the engine cannot find, is answered as by requestIcon.
 	QIcon requestMaterialCustomIcon(const Orvanta::OGUID &guid, const char *mesh_path);
 	// The icon of a kind of file by its extension (lower case, no dot); a null icon before init.
 	QIcon getTypedIcon(const QString &extension) const;
@@ -42,13 +43,15 @@ Q_SIGNALS:
 	void filter(bool &visible, bool &handled, const Orvanta::OGUID &guid) const;
 
 private:
+	QIcon requestPicture(const Orvanta::OGUID &guid, const QString &meshPath);
 	// The icon to show now; *coming tells whether a picture was requested and will be announced.
-	QIcon lookUp(const Orvanta::OGUID &guid, bool *coming) const;
+	QIcon lookUp(const Orvanta::OGUID &guid, const QString &meshPath, bool *coming) const;
 	// Answers a pending request again after the service reported on it.
 	void answerPending(const Orvanta::OGUID &guid);
 	void failPending(const Orvanta::OGUID &guid);
 
 	Thumbnails *thumbnails_ = nullptr;
-	// Requests answered with the type icon whose picture is still to be announced.
-	QSet<Orvanta::OGUID> pending_;
+	// Requests answered with the type icon whose picture is still to be announced, with the mesh a
+	// material is drawn on ("" for other assets).
+	QHash<Orvanta::OGUID, QString> pending_;
 };
