@@ -134,7 +134,7 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 	{
 		Image image;
 		String error;
-		if (!RenderScene::decodeTexture(link.texture, image, &error))
+		if (!image.load(link.texture.get(), &error))
 		{
 			// A damaged picture must not pass for a white one.
 			if (own)
