@@ -16,11 +16,9 @@ public:
 	void collect(const Orvanta::Vector<as::Asset> &assets) override;
 	void start() override;
 
-	// Parallel to items: the runtime holding each texture's picture.
-	const Orvanta::Vector<Orvanta::OGUID> &runtimes() const { return runtimes_; }
-
 private:
 	Orvanta::Vector<Orvanta::OGUID> runtimes_;
+	// Parallel to items: each asset's file, for the log.
 	Orvanta::Vector<QByteArray> names_;
 };
 

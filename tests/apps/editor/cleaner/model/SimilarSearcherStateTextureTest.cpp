@@ -10,6 +10,7 @@
 
 #include <Orvanta/FileSystem.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -19,7 +20,8 @@ namespace
 {
 
 // A project of textures that the engine's file system knows, as start-up leaves it: four pictures
-// (two of them one red), a black one and a file that is no picture at all.
+// (two of them one red, one black) and three red ones whose pictures cannot be read: a file that is
+// no picture at all, a runtime cut short and a runtime gone.
 class SimilarTextures : public ::testing::Test
 {
 protected:
@@ -30,10 +32,18 @@ protected:
 		project.writePng("textures/blue.png", 12, 6, Qt::blue);
 		project.writePng("textures/black.png", 8, 8, Qt::black);
 		project.write("textures/broken.png", "not a picture at all");
+		project.writePng("textures/cut.png", 8, 8, Qt::red);
+		project.writePng("textures/gone.png", 8, 8, Qt::red);
 		Orvanta::FileSystem::setDataPath(project.root().toUtf8().constData());
 		assets = project.open(nullptr, &engineFiles);
 		ASSERT_TRUE(assets);
 		ASSERT_EQ(assets->asset(project.path("textures/broken.png")).type(), as::ASSET_TYPE_TEXTURE);
+		const QString cut = assets->asset(project.path("textures/cut.png")).findWRuntime().path();
+		QFile runtime(cut);
+		ASSERT_TRUE(runtime.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(runtime.resize(runtime.size() / 2));
+		runtime.close();
+		ASSERT_TRUE(QFile::remove(assets->asset(project.path("textures/gone.png")).findWRuntime().path()));
 	}
 	void TearDown() override
 	{
@@ -52,7 +62,7 @@ protected:
 	tbb::Queue queue;
 };
 
-TEST_F(SimilarTextures, IdenticalPicturesGroupAndABrokenOneJoinsNothing)
+TEST_F(SimilarTextures, IdenticalPicturesGroupAndUnreadableOnesJoinNothing)
 {
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 	cleaner::SimilarSearcher searcher(assets.get(), &queue);
@@ -72,10 +82,13 @@ TEST_F(SimilarTextures, IdenticalPicturesGroupAndABrokenOneJoinsNothing)
 		ASSERT_EQ(finished, 1) << search;
 		EXPECT_EQ(names(searcher.results()), (std::vector<std::string>{"black", "blue", "red_a red_b"}))
 			<< search;
-		int aboutBroken = 0;
-		for (const QString &line : warnings.lines())
-			aboutBroken += line.contains("broken.png") ? 1 : 0;
-		EXPECT_EQ(aboutBroken, search) << "one line per search";
+		for (const char *unreadable : {"broken.png", "cut.png", "gone.png"})
+		{
+			int lines = 0;
+			for (const QString &line : warnings.lines())
+				lines += line.contains(unreadable) ? 1 : 0;
+			EXPECT_EQ(lines, search) << unreadable << ": one line per search";
+		}
 	}
 	EXPECT_EQ(searcher.similarityOf(of("textures/red_a.png"), of("textures/red_b.png")), 100.0);
 	EXPECT_EQ(searcher.similarityOf(of("textures/broken.png"), of("textures/black.png")), 0.0);
