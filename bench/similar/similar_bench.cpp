@@ -169,8 +169,9 @@ std::set<Pair> pairsOf(const std::vector<Group> &groups)
 	return pairs;
 }
 
+// similarity: the search's similarity of each planted pair, shown beside the pairs a tool missed.
 void describe(const char *tool, const std::vector<Group> &groups, const std::set<Pair> &pairs,
-	const std::vector<Pair> &planted)
+	const std::vector<Pair> &planted, const std::map<Pair, double> &similarity)
 {
 	size_t members = 0, largest = 0;
 	for (const Group &group : groups)
@@ -185,7 +186,8 @@ void describe(const char *tool, const std::vector<Group> &groups, const std::set
 	std::printf("%s: %zu groups of %zu textures (largest %zu), %zu pairs; planted pairs found %zu of %zu\n", tool,
 		groups.size(), members, largest, pairs.size(), planted.size() - missed.size(), planted.size());
 	for (const Pair *pair : missed)
-		std::printf("  missed %s ~ %s\n", pair->first.c_str(), pair->second.c_str());
+		std::printf("  missed %s ~ %s (the search's similarity %.2f%%)\n", pair->first.c_str(), pair->second.c_str(),
+			similarity.count(*pair) ? similarity.at(*pair) : 0.0);
 }
 
 } // namespace
@@ -251,27 +253,36 @@ int main(int argc, char **argv)
 	const std::vector<Pair> planted = readPlanted(work + QStringLiteral("planted.txt"));
 	const Search &mine = runs32.back();
 	const std::set<Pair> minePairs = pairsOf(mine.groups);
-	describe("search, 95%, 32x32", mine.groups, minePairs, planted);
-	if (last)
+	std::map<Pair, double> similarity;
+	for (const Pair &pair : planted)
+		similarity[pair] = last->similarityOf(manager.asset(data + QString::fromStdString(pair.first)).guid(),
+			manager.asset(data + QString::fromStdString(pair.second)).guid());
+	delete last;
+	describe("search, 95%, 32x32", mine.groups, minePairs, planted, similarity);
+	if (!similarity.empty())
 	{
-		std::vector<double> similarities;
-		for (const Pair &pair : planted)
-			similarities.push_back(last->similarityOf(manager.asset(data + QString::fromStdString(pair.first)).guid(),
-				manager.asset(data + QString::fromStdString(pair.second)).guid()));
-		if (!similarities.empty())
-		{
-			std::sort(similarities.begin(), similarities.end());
-			std::printf("  similarity of the planted pairs: least %.2f%%, median %.2f%%\n", similarities.front(),
-				median(similarities));
-		}
-		delete last;
+		std::vector<double> values;
+		for (const auto &entry : similarity)
+			values.push_back(entry.second);
+		std::printf("  similarity of the planted pairs: least %.2f%%, median %.2f%%\n",
+			*std::min_element(values.begin(), values.end()), median(values));
 	}
+	// The groups as findimagedupes writes its own, to look at.
+	QFile groupsFile(work + QStringLiteral("search-32.txt"));
+	if (groupsFile.open(QIODevice::WriteOnly))
+		for (const Group &group : mine.groups)
+		{
+			std::string line;
+			for (const std::string &name : group)
+				line += (line.empty() ? "" : " ") + name;
+			groupsFile.write((line + "\n").c_str());
+		}
 	for (const char *threshold : {"90", "95"})
 	{
 		const std::vector<Group> theirs = readFindimagedupes(work + QStringLiteral("fid-%1.txt").arg(threshold), data);
 		const std::set<Pair> theirPairs = pairsOf(theirs);
 		const std::string tool = std::string("findimagedupes, ") + threshold + "%";
-		describe(tool.c_str(), theirs, theirPairs, planted);
+		describe(tool.c_str(), theirs, theirPairs, planted, similarity);
 		size_t both = 0;
 		for (const Pair &pair : theirPairs)
 			both += minePairs.count(pair);
