@@ -3,7 +3,6 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/ReadLimits.h>
-#include <Orvanta/RenderScene.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/TextureFile.h>
 
