@@ -90,6 +90,8 @@ public:
 
 	// The item's mesh bounds taken to world space (the box around the eight moved corners).
 	static bool getWorldBounds(const RenderItem &item, Math::dvec3 &min, Math::dvec3 &max);
+	// The box around every item's world bounds; false when no item has any.
+	static bool getWorldBounds(const Vector<RenderItem> &items, Math::dvec3 &min, Math::dvec3 &max);
 	// Puts the camera where it sees every item (Camera::frameBox); without items it frames a small
 	// patch of ground at the origin. The editor's view of a freshly loaded world, and the player's.
 	static void frameItems(Camera &camera, const Vector<RenderItem> &items);

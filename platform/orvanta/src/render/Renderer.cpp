@@ -491,10 +491,8 @@ bool Renderer::getWorldBounds(const RenderItem &item, dvec3 &min, dvec3 &max)
 	return true;
 }
 
-void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
+bool Renderer::getWorldBounds(const Vector<RenderItem> &items, dvec3 &min, dvec3 &max)
 {
-	dvec3 min;
-	dvec3 max;
 	bool any = false;
 	for (const RenderItem &item : items)
 	{
@@ -514,7 +512,14 @@ void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
 			max[axis] = std::max(max[axis], hi[axis]);
 		}
 	}
-	if (!any)
+	return any;
+}
+
+void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
+{
+	dvec3 min;
+	dvec3 max;
+	if (!getWorldBounds(items, min, max))
 	{
 		min = dvec3(-5.0, -5.0, 0.0);
 		max = dvec3(5.0, 5.0, 1.0);
