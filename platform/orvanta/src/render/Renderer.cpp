@@ -232,8 +232,9 @@ void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int r
 				uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
 				if (t.texture)
 				{
-					const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) / inv_z;
-					const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) / inv_z;
+					const float z = 1.0f / inv_z;
+					const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) * z;
+					const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) * z;
 					writeTexel(t, u, v, out);
 				}
 				else
