@@ -151,6 +151,10 @@ TEST_F(NodeRendererTest, MaterialsOfOneLookGiveOnePictureAndOthersAnother)
 	preview->setSurfaceCustomTextureEnabled(false, 0);
 	const Image red_plain = picture(Materials::findMaterialByFileGUID(Orvanta::FileSystem::getGUID("red.mat")));
 	EXPECT_GT(countDifferent(red, red_plain), SIDE * 4) << "the checker's cells";
+	// One that cannot be read leaves the material's colour alone.
+	preview->setSurfaceCustomTextureEnabled(true, 0);
+	preview->setSurfaceCustomTexturePath("editor2/textures/missing.texture", 0);
+	EXPECT_EQ(countDifferent(picture(Materials::findMaterialByFileGUID(Orvanta::FileSystem::getGUID("red.mat"))), red_plain), 0);
 }
 
 TEST_F(NodeRendererTest, TheDrawingIsASnapshotAndPreparesWhatIsNotPreparedYet)
