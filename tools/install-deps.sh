@@ -8,6 +8,7 @@ packages=(
 	libgtest-dev zlib1g-dev liblz4-dev
 	libzstd-dev
 	libjpeg62-turbo-dev
+	libpng-dev
 	fonts-roboto-unhinted
 )
 

@@ -4,6 +4,7 @@
 
 #include <Orvanta/BootConfig.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Image.h>
 #include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvkReader.h>
 
@@ -86,4 +87,15 @@ int read_guid_database(const uint8_t *data, size_t size)
 	std::error_code error;
 	std::filesystem::remove_all(folder, error);
 	return loaded ? 1 : 0;
+}
+
+int read_image(const uint8_t *data, size_t size)
+{
+	// The reader goes by the file's header, not its name.
+	const ScratchFile file(data, size, ".image");
+	Orvanta::Image image;
+	if (!image.load(file.path().c_str()))
+		return 0;
+	// What the similar-asset search asks of it next.
+	return image.convertToFormat(Orvanta::Image::FORMAT_RGB8) ? 1 : 0;
 }

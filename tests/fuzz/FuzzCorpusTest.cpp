@@ -8,9 +8,12 @@
 
 #include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvk.h>
+#include <Orvanta/TextureFile.h>
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,7 @@ const Reader READERS[] = {
 	{"guid_database", read_guid_database},
 	{"cleaner_ignore", read_cleaner_ignore},
 	{"source_file", read_source_file},
+	{"image", read_image},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and
@@ -212,12 +216,51 @@ std::map<QString, QByteArray> meshAnimationSeeds()
 	return seeds;
 }
 
+QByteArray encodedImage(const QImage &image, const char *format)
+{
+	QByteArray bytes;
+	QBuffer buffer(&bytes);
+	buffer.open(QIODevice::WriteOnly);
+	EXPECT_TRUE(image.save(&buffer, format)) << format;
+	return bytes;
+}
+
+std::map<QString, QByteArray> imageSeeds()
+{
+	QImage picture(8, 4, QImage::Format_RGBA8888);
+	for (int y = 0; y < picture.height(); ++y)
+		for (int x = 0; x < picture.width(); ++x)
+			picture.setPixel(x, y, qRgba(x * 30, y * 60, 90, 255 - x));
+	const QByteArray png = encodedImage(picture, "PNG");
+	const QByteArray jpeg = encodedImage(picture.convertToFormat(QImage::Format_RGB32), "JPG");
+	Orvanta::TextureFile::Header header;
+	header.width = quint32(picture.width());
+	header.height = quint32(picture.height());
+	header.format = 25;
+	std::string texture;
+	EXPECT_TRUE(Orvanta::TextureFile::write(header, picture.constBits(), size_t(picture.bytesPerLine()), texture));
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_rgba.png"] = png;
+	seeds["ok_grey.png"] = encodedImage(picture.convertToFormat(QImage::Format_Grayscale8), "PNG");
+	seeds["ok_photo.jpg"] = jpeg;
+	seeds["ok_pixels.texture"] = QByteArray::fromStdString(texture);
+	seeds["bad_empty"] = QByteArray();
+	seeds["bad_magic"] = "GIF89a" + png.mid(6);
+	seeds["bad_truncated.png"] = png.left(png.size() / 2);
+	seeds["bad_truncated.jpg"] = jpeg.left(jpeg.size() / 2);
+	seeds["bad_truncated.texture"] = QByteArray::fromStdString(texture.substr(0, texture.size() - 4));
+	// The header chunk claims 65536 x 65536 pixels.
+	seeds["bad_claims_huge.png"] = png.left(16) + QByteArray("\0\1\0\0\0\1\0\0", 8) + png.mid(24);
+	return seeds;
+}
+
 TEST(FuzzCorpus, DISABLED_WriteBinarySeeds)
 {
 	const std::pair<const char *, std::map<QString, QByteArray>> corpora[] = {
 		{"scan_index", scanIndexSeeds()},
 		{"ovk_archive", ovkSeeds()},
 		{"mesh_animation", meshAnimationSeeds()},
+		{"image", imageSeeds()},
 	};
 	for (const auto &corpus : corpora)
 	{

@@ -22,3 +22,5 @@ int read_guid_database(const uint8_t *data, size_t size);
 // The cleaner's ignore list and the source files whose quoted names keep assets.
 int read_cleaner_ignore(const uint8_t *data, size_t size);
 int read_source_file(const uint8_t *data, size_t size);
+// Pictures by any engine path: texture runtimes, PNG and JPEG files.
+int read_image(const uint8_t *data, size_t size);

@@ -41,8 +41,10 @@ public:
 	Image(int width, int height, int format);
 
 	// An empty picture, and the picture of a file: a ".texture" runtime or an ordinary image file
-	// (PNG, JPEG), by any engine path (virtual, absolute, GUID). A file that cannot be read, is damaged
-	// or would take more than MAX_PIXELS gives an empty picture (load tells why).
+	// (PNG, JPEG), told apart by their first bytes, by any engine path (virtual, absolute, GUID), as
+	// RGBA8. A file that cannot be read, is damaged, or whose header claims more pixel bytes than a
+	// texture may take (ReadLimits::TEXTURE, checked before decoding) gives an empty RGBA8 picture;
+	// load then says why: "Can't read image \"<path>\": <reason>". Safe on any thread.
 	static Ptr<Image> create();
 	static Ptr<Image> create(const char *path);
 	bool load(const char *path, String *error = nullptr);

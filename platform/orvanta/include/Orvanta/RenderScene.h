@@ -40,8 +40,8 @@ public:
 	// Marks the items of these node ids; every other item loses its mark.
 	void setHighlighted(const Vector<int> &ids);
 
-	// The picture of a ".texture" runtime; false, with the reason, when the file cannot be read, is
-	// too large or is damaged.
+	// The picture of a ".texture" runtime (Image::load, which reads image files as well); false, with
+	// the reason, when the file cannot be read, is too large or is damaged.
 	static bool decodeTexture(const String &path, Image &image, String *error = nullptr);
 	// The average colour of a ".texture" runtime; false when the file cannot be read or is damaged.
 	static bool averageTextureColor(const String &path, uint32_t &rgba, String *error = nullptr);

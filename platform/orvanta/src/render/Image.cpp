@@ -1,6 +1,14 @@
 #include <Orvanta/Image.h>
 
+#include <Orvanta/ReadLimits.h>
+#include <Orvanta/TextureFile.h>
+
+#include "ImagePng.h"
+#include "TextureJpeg.h"
+
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace Orvanta
 {
@@ -43,14 +51,111 @@ Ptr<Image> Image::create(const char *path)
 	return image;
 }
 
+namespace
+{
+
+enum class FileKind
+{
+	UNKNOWN,
+	TEXTURE,
+	PNG,
+	JPEG,
+};
+
+FileKind kindOf(const std::string &bytes)
+{
+	const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
+	if (bytes.size() >= 4 && std::memcmp(data, "OTEX", 4) == 0)
+		return FileKind::TEXTURE;
+	if (ImagePng::isPng(data, bytes.size()))
+		return FileKind::PNG;
+	if (bytes.size() >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff)
+		return FileKind::JPEG;
+	return FileKind::UNKNOWN;
+}
+
+// The bytes of RGBA8 pixels the file's header claims, read without decoding; false with the reason
+// when even the header cannot be read.
+bool claimedPixelBytes(FileKind kind, const std::string &bytes, uint64_t &pixel_bytes, String &reason)
+{
+	const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
+	uint32_t width = 0;
+	uint32_t height = 0;
+	switch (kind)
+	{
+	case FileKind::TEXTURE: pixel_bytes = TextureFile::claimedPixelBytes(data, bytes.size()); return true;
+	case FileKind::PNG:
+		if (!ImagePng::readSize(data, bytes.size(), width, height, reason))
+			return false;
+		break;
+	case FileKind::JPEG:
+		if (!TextureJpeg::readSize(data, bytes.size(), width, height, reason))
+			return false;
+		break;
+	case FileKind::UNKNOWN: reason = "not a texture file, PNG or JPEG image"; return false;
+	}
+	pixel_bytes = uint64_t(width) * height * 4;
+	return true;
+}
+
+bool decode(FileKind kind, const std::string &bytes, Image &image, String &reason)
+{
+	const uint8_t *data = reinterpret_cast<const uint8_t *>(bytes.data());
+	switch (kind)
+	{
+	case FileKind::TEXTURE:
+	{
+		TextureFile::Header header;
+		return TextureFile::read(data, bytes.size(), header, image, &reason);
+	}
+	case FileKind::PNG: return ImagePng::decode(data, bytes.size(), image, reason);
+	case FileKind::JPEG:
+	{
+		uint32_t width = 0;
+		uint32_t height = 0;
+		return TextureJpeg::readSize(data, bytes.size(), width, height, reason)
+			&& TextureJpeg::decode(data, bytes.size(), width, height, false, image, reason);
+	}
+	case FileKind::UNKNOWN: break;
+	}
+	return false;
+}
+
+} // namespace
+
 bool Image::load(const char *path, String *error)
 {
-	// TODO(image): .texture and image files.
-	(void)path;
-	if (error)
-		*error = "not implemented";
 	*this = Image();
-	return false;
+	const char *name = path ? path : "";
+	String reason;
+	auto fail = [&]() {
+		*this = Image();
+		if (error)
+			*error = String::format("Can't read image \"%s\": %s", name, reason.get());
+		return false;
+	};
+	std::string bytes;
+	if (!ReadLimits::readFile(name, ReadLimits::TEXTURE, bytes, &reason))
+		return fail();
+	if (bytes.empty())
+	{
+		reason = "the file is empty";
+		return fail();
+	}
+	const FileKind kind = kindOf(bytes);
+	// A few hundred bytes can claim a 32768 x 32768 picture: the pixels are held to the file's budget.
+	uint64_t pixel_bytes = 0;
+	if (!claimedPixelBytes(kind, bytes, pixel_bytes, reason))
+		return fail();
+	if (pixel_bytes > ReadLimits::TEXTURE || pixel_bytes / 4 > MAX_PIXELS)
+	{
+		reason = String::format("its picture would take %s, more than the %s allowed", String::memory(pixel_bytes).get(),
+			String::memory(ReadLimits::TEXTURE).get());
+		return fail();
+	}
+	if (!decode(kind, bytes, *this, reason))
+		return fail();
+	return true;
 }
 
 int Image::getNumChannels(int format)

@@ -3,7 +3,6 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/ReadLimits.h>
-#include <Orvanta/RenderScene.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/TextureFile.h>
 
@@ -134,7 +133,7 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 	{
 		Image image;
 		String error;
-		if (!RenderScene::decodeTexture(link.texture, image, &error))
+		if (!image.load(link.texture.get(), &error))
 		{
 			// A damaged picture must not pass for a white one.
 			if (own)

@@ -5,8 +5,6 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/Node.h>
-#include <Orvanta/ReadLimits.h>
-#include <Orvanta/TextureFile.h>
 #include <Orvanta/World.h>
 
 #include "MeshCache.h"
@@ -131,32 +129,7 @@ Ptr<Material> RenderScene::getMaterial(const String &path)
 
 bool RenderScene::decodeTexture(const String &path, Image &image, String *error)
 {
-	std::string bytes;
-	String unread;
-	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &unread))
-	{
-		if (error)
-			*error = String::format("Can't read texture \"%s\": %s", path.get(), unread.get());
-		return false;
-	}
-	// A few hundred bytes can claim a 32768 x 32768 picture: the pixels are held to the same budget.
-	const uint64_t pixel_bytes = TextureFile::claimedPixelBytes(bytes.data(), bytes.size());
-	if (pixel_bytes > ReadLimits::TEXTURE)
-	{
-		if (error)
-			*error = String::format("Can't read texture \"%s\": its picture would take %s, more than the %s allowed",
-				path.get(), String::memory(pixel_bytes).get(), String::memory(ReadLimits::TEXTURE).get());
-		return false;
-	}
-	TextureFile::Header header;
-	String reason;
-	if (!TextureFile::read(bytes.data(), bytes.size(), header, image, &reason))
-	{
-		if (error)
-			*error = String::format("Damaged texture \"%s\": %s", path.get(), reason.get());
-		return false;
-	}
-	return true;
+	return image.load(path.get(), error);
 }
 
 bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)

@@ -84,17 +84,47 @@ Outcome run(jpeg_decompress_struct &info, Failure &failure, const uint8_t *strea
 	return DECODED;
 }
 
+// As run(), for the header only.
+bool runHeader(jpeg_decompress_struct &info, Failure &failure, const uint8_t *stream, size_t size)
+{
+	if (setjmp(failure.back))
+		return false;
+	jpeg_create_decompress(&info);
+	jpeg_mem_src(&info, stream, static_cast<unsigned long>(size));
+	jpeg_read_header(&info, TRUE);
+	return true;
+}
+
+void prepare(jpeg_decompress_struct &info, Failure &failure)
+{
+	failure.message[0] = '\0';
+	info.err = jpeg_std_error(&failure.manager);
+	failure.manager.error_exit = leave;
+	failure.manager.emit_message = onMessage;
+}
+
 } // namespace
+
+bool readSize(const uint8_t *stream, size_t size, uint32_t &width, uint32_t &height, String &reason)
+{
+	jpeg_decompress_struct info = {};
+	Failure failure;
+	prepare(info, failure);
+	const bool read = runHeader(info, failure, stream, size);
+	width = info.image_width;
+	height = info.image_height;
+	jpeg_destroy_decompress(&info);
+	if (!read)
+		reason = String::format("the JPEG stream is damaged (%s)", failure.message);
+	return read;
+}
 
 bool decode(const uint8_t *stream, size_t size, uint32_t width, uint32_t height, bool bottom_up, Image &image,
 	String &reason)
 {
 	jpeg_decompress_struct info = {};
 	Failure failure;
-	failure.message[0] = '\0';
-	info.err = jpeg_std_error(&failure.manager);
-	failure.manager.error_exit = leave;
-	failure.manager.emit_message = onMessage;
+	prepare(info, failure);
 	const Outcome outcome = run(info, failure, stream, size, width, height, bottom_up, image);
 	const uint32_t stream_width = info.image_width;
 	const uint32_t stream_height = info.image_height;

@@ -20,6 +20,9 @@ namespace TextureJpeg
 // is known to be that size; libjpeg's working memory is capped at twice that and 1 MB.
 bool decode(const uint8_t *stream, size_t size, uint32_t width, uint32_t height, bool bottom_up, Image &image,
 	String &reason);
+// The picture size a stream's header gives, read without decoding any pixels, so a reader can refuse
+// a picture too large before paying for it. False, with the reason, when the header is damaged.
+bool readSize(const uint8_t *stream, size_t size, uint32_t &width, uint32_t &height, String &reason);
 
 } // namespace TextureJpeg
 

@@ -3,7 +3,6 @@
 #include <Orvanta/Camera.h>
 #include <Orvanta/Material.h>
 #include <Orvanta/ObjectMeshStatic.h>
-#include <Orvanta/RenderScene.h>
 #include <Orvanta/Renderer.h>
 
 #include <algorithm>
@@ -88,7 +87,7 @@ struct NodeRenderer::CustomTextures
 			return found->second;
 		Orvanta::Image image;
 		Ptr<const RenderItem::Mips> mips;
-		if (Orvanta::RenderScene::decodeTexture(path, image))
+		if (image.load(path.get()))
 			mips = std::make_shared<const RenderItem::Mips>(Material::buildMips(std::move(image)));
 		pictures.emplace(path, mips);
 		return mips;

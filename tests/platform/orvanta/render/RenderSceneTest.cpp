@@ -136,7 +136,7 @@ TEST_F(RenderSceneTest, TextureLargerThanATextureMayBeIsNotRead)
 	uint32_t color = 7;
 	String error;
 	EXPECT_FALSE(RenderScene::averageTextureColor(String(path("huge.texture").constData()), color, &error));
-	EXPECT_EQ(std::string(error.get()), "Can't read texture \"" + std::string(path("huge.texture").constData())
+	EXPECT_EQ(std::string(error.get()), "Can't read image \"" + std::string(path("huge.texture").constData())
 		+ "\": the file is 1.00 GB, larger than the 256.0 MB allowed");
 	EXPECT_EQ(color, 7u);
 }
