@@ -19,6 +19,9 @@ struct MaterialShading
 	String name;
 	uint32_t color = 0;
 	std::vector<Image> albedo_mips;
+	// What the albedo texture's texels are multiplied by when drawn (the albedo colour, inherited
+	// through "parent" when unset): color is this times the texture's average. White without mips.
+	uint32_t albedo_tint = 0xffffffff;
 	// The albedo texture's pixel count times the product of the "uv_scale" (each inherited through
 	// "parent" when unset; 1 by default); 0 without an albedo texture or when it is no texture file.
 	double texel_scale = 0.0;

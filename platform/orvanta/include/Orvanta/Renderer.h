@@ -8,6 +8,7 @@
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvanta
 {
@@ -16,9 +17,15 @@ namespace Orvanta
 // list use the last colour, or grey when the list is empty) and the node it stands for.
 struct RenderItem
 {
+	// An albedo texture: level 0 the picture (row 0 at v = 0), each next level half the size.
+	using Mips = std::vector<Image>;
+
 	Ptr<const Mesh> mesh;
 	Math::dmat4 transform;
 	Vector<uint32_t> colors;
+	// Per surface, like colors: where the mesh has UVs, the surface's colour times the texel of this
+	// texture (UVs repeat) before the light; null, empty or past the list: the colour alone.
+	Vector<Ptr<const Mips>> textures;
 	int id = -1;
 	bool highlighted = false;
 	// The baked sky light, one value from 0 to 1 per mesh vertex (BakeLighting); null: open sky.
@@ -48,7 +55,8 @@ struct RenderSettings
 };
 
 // The engine's CPU renderer: triangles with a depth buffer and Lambert shading from one directional
-// light, flat per triangle. Needs no GPU; each call is independent, so several may run at once.
+// light, flat per triangle; textures are sampled perspective-correct, nearest texel of the mip level
+// that fits the triangle's size on the screen. Needs no GPU; each call is independent, so several may run at once.
 class Renderer
 {
 public:
@@ -71,7 +79,7 @@ public:
 	// Where a density lies on that mode's ramp (0 to 1).
 	static double texelDensityToRamp(double texels_per_unit, int mode);
 
-	// Draws the items into the image at its current size (nothing when it is empty).
+	// Draws the items into the image at its current size and format (nothing when it is empty).
 	static void render(const Camera &camera, const Vector<RenderItem> &items, Image &image,
 		const RenderSettings &settings = RenderSettings());
 
@@ -82,6 +90,8 @@ public:
 
 	// The item's mesh bounds taken to world space (the box around the eight moved corners).
 	static bool getWorldBounds(const RenderItem &item, Math::dvec3 &min, Math::dvec3 &max);
+	// The box around every item's world bounds; false when no item has any.
+	static bool getWorldBounds(const Vector<RenderItem> &items, Math::dvec3 &min, Math::dvec3 &max);
 	// Puts the camera where it sees every item (Camera::frameBox); without items it frames a small
 	// patch of ground at the origin. The editor's view of a freshly loaded world, and the player's.
 	static void frameItems(Camera &camera, const Vector<RenderItem> &items);

@@ -142,7 +142,12 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 		}
 		average = Material::averageColor(image);
 		if (own)
+		{
 			own->albedo_mips = Material::buildMips(std::move(image));
+			own->albedo_tint = Image::pack(static_cast<int>(std::lround(albedo[0] * 255.0)),
+				static_cast<int>(std::lround(albedo[1] * 255.0)), static_cast<int>(std::lround(albedo[2] * 255.0)),
+				static_cast<int>(std::lround(albedo[3] * 255.0)));
+		}
 	}
 	rgba[0] = albedo[0] * Image::red(average) / 255.0;
 	rgba[1] = albedo[1] * Image::green(average) / 255.0;
@@ -244,11 +249,16 @@ MaterialShading Material::prepare(const String &path)
 	const bool coloured = chainColor(chain, 0, path, rgba, &shading);
 	shading.texel_scale = chainTexelScale(chain, shading);
 	if (coloured)
+	{
 		shading.color = Image::pack(static_cast<int>(std::lround(rgba[0] * 255.0)),
 			static_cast<int>(std::lround(rgba[1] * 255.0)), static_cast<int>(std::lround(rgba[2] * 255.0)),
 			static_cast<int>(std::lround(rgba[3] * 255.0)));
+	}
 	else
+	{
 		shading.albedo_mips.clear();
+		shading.albedo_tint = 0xffffffff;
+	}
 	return shading;
 }
 

@@ -3,7 +3,9 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -265,9 +267,15 @@ Ptr<Material> Materials::findMaterial(const char *path)
 
 Ptr<Material> Materials::findMaterialByFileGUID(const OGUID &guid)
 {
-	// TODO(render): look the runtime up and load it when it is a material file.
-	(void)guid;
-	return nullptr;
+	if (guid.isEmpty() || !FileSystem::isFileExist(guid))
+		return nullptr;
+	// Material files and the materials that graphs generate share the extension.
+	std::string extension = FileSystem::getExtension(guid).get();
+	std::transform(extension.begin(), extension.end(), extension.begin(),
+		[](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+	if (extension != "mat")
+		return nullptr;
+	return loadMaterial(FileSystem::guidToPath(guid).get());
 }
 
 void Materials::reloadMaterial(const char *path)

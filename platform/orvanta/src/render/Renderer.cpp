@@ -29,6 +29,29 @@ struct ScreenTriangle
 	int max_x;
 	int min_y;
 	int max_y;
+	// Textured: the mip level sampled, u/z and v/z at each corner (linear on the screen, like 1/z),
+	// and per channel the texel's factor and the amount added (light, tint and highlight folded in).
+	const Image *texture = nullptr;
+	float u_z[3];
+	float v_z[3];
+	float scale[3];
+	float offset[3];
+};
+
+// What a textured triangle is shaded with, fixed per triangle.
+struct TextureShading
+{
+	const RenderItem::Mips *mips = nullptr;
+	float scale[3];
+	float offset[3];
+};
+
+// A corner on its way to the screen: view-space position and texture coordinates.
+struct Corner
+{
+	dvec3 p;
+	double u = 0.0;
+	double v = 0.0;
 };
 
 uint32_t shade(uint32_t base, double intensity, bool highlighted, uint32_t highlight)
@@ -56,41 +79,44 @@ public:
 	}
 
 	// Clips the view-space triangle against the near plane (a triangle may become two) and projects it.
-	void add(const dvec3 view[3], uint32_t color)
+	void add(const Corner view[3], uint32_t color, const TextureShading *texture)
 	{
-		dvec3 polygon[4];
+		Corner polygon[4];
 		int count = 0;
 		const double znear = camera_.znear;
 		for (int i = 0; i < 3; ++i)
 		{
-			const dvec3 &a = view[i];
-			const dvec3 &b = view[(i + 1) % 3];
-			const bool a_in = a.z >= znear;
-			const bool b_in = b.z >= znear;
+			const Corner &a = view[i];
+			const Corner &b = view[(i + 1) % 3];
+			const bool a_in = a.p.z >= znear;
+			const bool b_in = b.p.z >= znear;
 			if (a_in)
 				polygon[count++] = a;
 			if (a_in != b_in)
 			{
-				const double t = (znear - a.z) / (b.z - a.z);
-				polygon[count++] = a + (b - a) * t;
+				const double t = (znear - a.p.z) / (b.p.z - a.p.z);
+				Corner &cut = polygon[count++];
+				cut.p = a.p + (b.p - a.p) * t;
+				cut.u = a.u + (b.u - a.u) * t;
+				cut.v = a.v + (b.v - a.v) * t;
 			}
 		}
 		for (int i = 1; i + 1 < count; ++i)
-			emit(polygon[0], polygon[i], polygon[i + 1], color);
+			emit(polygon[0], polygon[i], polygon[i + 1], color, texture);
 	}
 
 private:
-	void emit(const dvec3 &a, const dvec3 &b, const dvec3 &c, uint32_t color)
+	void emit(const Corner &a, const Corner &b, const Corner &c, uint32_t color, const TextureShading *texture)
 	{
 		ScreenTriangle t;
-		const dvec3 *corners[3] = {&a, &b, &c};
+		const Corner *corners[3] = {&a, &b, &c};
 		double min_y = std::numeric_limits<double>::max();
 		double max_y = -min_y;
 		double min_x = min_y;
 		double max_x = max_y;
 		for (int i = 0; i < 3; ++i)
 		{
-			const dvec3 &v = *corners[i];
+			const dvec3 &v = corners[i]->p;
 			const double x = 0.5 * width_ + v.x / v.z * focal_;
 			const double y = 0.5 * height_ - v.y / v.z * focal_;
 			t.x[i] = static_cast<float>(x);
@@ -109,7 +135,32 @@ private:
 		t.min_y = static_cast<int>(std::floor(std::max(0.0, min_y)));
 		t.max_y = static_cast<int>(std::ceil(std::min<double>(height_ - 1, max_y)));
 		t.color = color;
+		if (texture)
+		{
+			for (int i = 0; i < 3; ++i)
+			{
+				t.u_z[i] = static_cast<float>(corners[i]->u / corners[i]->p.z);
+				t.v_z[i] = static_cast<float>(corners[i]->v / corners[i]->p.z);
+				t.scale[i] = texture->scale[i];
+				t.offset[i] = texture->offset[i];
+			}
+			t.texture = &(*texture->mips)[mipLevel(a, b, c, t, *texture->mips)];
+		}
 		out_.push_back(t);
+	}
+
+	// The level whose texels are about one pixel of this triangle: the sharper one when in between.
+	static size_t mipLevel(const Corner &a, const Corner &b, const Corner &c, const ScreenTriangle &t,
+		const RenderItem::Mips &mips)
+	{
+		const double uv_area = std::fabs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
+		const double screen_area =
+			std::fabs(double(t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - double(t.x[2] - t.x[0]) * (t.y[1] - t.y[0]));
+		const double texel_area = uv_area * mips.front().getWidth() * mips.front().getHeight();
+		if (!(screen_area > 0.0) || !(texel_area > screen_area))
+			return 0;
+		const double level = std::floor(0.5 * std::log2(texel_area / screen_area));
+		return static_cast<size_t>(std::min<double>(level, static_cast<double>(mips.size() - 1)));
 	}
 
 	const Camera &camera_;
@@ -118,6 +169,31 @@ private:
 	double focal_;
 	std::vector<ScreenTriangle> &out_;
 };
+
+// Where a repeating coordinate falls on a side of that many texels.
+inline int wrapTexel(float coordinate, int size)
+{
+	float f = coordinate - std::floor(coordinate);
+	// Not finite (a degenerate corner): the first texel rather than an undefined cast.
+	if (!(f >= 0.0f && f < 1.0f))
+		f = 0.0f;
+	return std::min(static_cast<int>(f * static_cast<float>(size)), size - 1);
+}
+
+void writeTexel(const ScreenTriangle &t, float u, float v, uint8_t *out)
+{
+	const Image &texture = *t.texture;
+	const int channels = texture.getNumChannels();
+	const uint8_t *texel = texture.getPixels() +
+		(static_cast<size_t>(wrapTexel(v, texture.getHeight())) * static_cast<size_t>(texture.getWidth()) +
+			static_cast<size_t>(wrapTexel(u, texture.getWidth()))) *
+			static_cast<size_t>(channels);
+	// Channels the texture lacks read as Image::Pixel reads them: 0.
+	const float rgb[3] = {float(texel[0]), channels > 1 ? float(texel[1]) : 0.0f, channels > 2 ? float(texel[2]) : 0.0f};
+	for (int i = 0; i < 3; ++i)
+		out[i] = static_cast<uint8_t>(std::min(255.0f, rgb[i] * t.scale[i] + t.offset[i] + 0.5f));
+	out[3] = 255;
+}
 
 void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int row_end, Image &image,
 	std::vector<float> &depth)
@@ -153,7 +229,16 @@ void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int r
 				if (inv_z <= stored)
 					continue;
 				stored = inv_z;
-				std::copy(rgba, rgba + 4, pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4);
+				uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+				if (t.texture)
+				{
+					const float z = 1.0f / inv_z;
+					const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) * z;
+					const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) * z;
+					writeTexel(t, u, v, out);
+				}
+				else
+					std::copy(rgba, rgba + 4, out);
 			}
 		}
 	}
@@ -200,9 +285,54 @@ uint32_t texelDensityColor(const RenderItem &item, int surface, const dvec3 worl
 	return Renderer::rampColor(Renderer::texelDensityToRamp(std::sqrt(uv_area * scale / world_area), mode));
 }
 
+const RenderItem::Mips *surfaceTexture(const RenderItem &item, int surface)
+{
+	if (surface >= item.textures.size() || item.mesh->getUVs().empty())
+		return nullptr;
+	const RenderItem::Mips *mips = item.textures[surface].get();
+	return mips && !mips->empty() && !mips->front().isEmpty() ? mips : nullptr;
+}
+
+// The texel's factor and offset per channel that give what shade() gives for a flat colour.
+TextureShading textureShading(const RenderItem::Mips *mips, uint32_t base, double intensity, bool highlighted,
+	uint32_t highlight)
+{
+	TextureShading shading;
+	shading.mips = mips;
+	const int tint[3] = {Image::red(base), Image::green(base), Image::blue(base)};
+	const int mark[3] = {Image::red(highlight), Image::green(highlight), Image::blue(highlight)};
+	for (int i = 0; i < 3; ++i)
+	{
+		const double factor = tint[i] / 255.0 * intensity;
+		shading.scale[i] = static_cast<float>(highlighted ? 0.5 * factor : factor);
+		shading.offset[i] = static_cast<float>(highlighted ? 0.5 * mark[i] : 0.0);
+	}
+	return shading;
+}
+
+void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings);
+
 } // namespace
 
 void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
+{
+	if (image.getFormat() == Image::FORMAT_RGBA8)
+	{
+		renderRgba(camera, items, image, settings);
+		return;
+	}
+	// The rasteriser writes four bytes a pixel; another format gets the picture converted.
+	const int format = image.getFormat();
+	Image rgba(image.getWidth(), image.getHeight());
+	renderRgba(camera, items, rgba, settings);
+	rgba.convertToFormat(format);
+	image = std::move(rgba);
+}
+
+namespace
+{
+
+void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
 {
 	image.fill(settings.background);
 	if (image.isEmpty())
@@ -233,6 +363,10 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 		{
 			const Mesh::Surface &surface = mesh.getSurface(s);
 			const uint32_t base = surfaceColor(item, s);
+			const bool debug_view = settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER ||
+				Renderer::getTexelDensityReference(settings.debug_mode) > 0.0;
+			const RenderItem::Mips *texture = debug_view ? nullptr : surfaceTexture(item, s);
+			const Vector<float> &uvs = mesh.getUVs();
 			for (int i = surface.first; i + 3 <= surface.first + surface.count; i += 3)
 			{
 				const size_t a = static_cast<size_t>(indices[i]);
@@ -245,18 +379,35 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 				const double diffuse = std::max(0.0, dot(normal, to_light));
 				const double intensity =
 					settings.ambient * skyVisibility(item, a, b, c) + (1.0 - settings.ambient) * diffuse;
-				const dvec3 corners[3] = {view[a], view[b], view[c]};
+				Corner corners[3];
+				const size_t abc[3] = {a, b, c};
+				for (int k = 0; k < 3; ++k)
+				{
+					corners[k].p = view[abc[k]];
+					if (texture)
+					{
+						corners[k].u = uvs[static_cast<int>(abc[k]) * 2];
+						corners[k].v = uvs[static_cast<int>(abc[k]) * 2 + 1];
+					}
+				}
 				uint32_t color = 0;
-				if (settings.debug_mode == DEBUG_MODE_LIGHT_METER)
+				TextureShading textured;
+				const TextureShading *texture_shading = nullptr;
+				if (settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER)
 					color = lightMeterColor(base, intensity, settings);
-				else if (getTexelDensityReference(settings.debug_mode) > 0.0)
+				else if (Renderer::getTexelDensityReference(settings.debug_mode) > 0.0)
 				{
 					const dvec3 in_world[3] = {world[a], world[b], world[c]};
 					color = texelDensityColor(item, s, in_world, a, b, c, settings.debug_mode);
 				}
+				else if (texture)
+				{
+					textured = textureShading(texture, base, intensity, item.highlighted, settings.highlight);
+					texture_shading = &textured;
+				}
 				else
 					color = shade(base, intensity, item.highlighted, settings.highlight);
-				setup.add(corners, color);
+				setup.add(corners, color, texture_shading);
 			}
 		}
 	}
@@ -283,6 +434,8 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 	for (std::thread &worker : workers)
 		worker.join();
 }
+
+} // namespace
 
 uint32_t Renderer::rampColor(double t)
 {
@@ -339,10 +492,8 @@ bool Renderer::getWorldBounds(const RenderItem &item, dvec3 &min, dvec3 &max)
 	return true;
 }
 
-void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
+bool Renderer::getWorldBounds(const Vector<RenderItem> &items, dvec3 &min, dvec3 &max)
 {
-	dvec3 min;
-	dvec3 max;
 	bool any = false;
 	for (const RenderItem &item : items)
 	{
@@ -362,7 +513,14 @@ void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
 			max[axis] = std::max(max[axis], hi[axis]);
 		}
 	}
-	if (!any)
+	return any;
+}
+
+void Renderer::frameItems(Camera &camera, const Vector<RenderItem> &items)
+{
+	dvec3 min;
+	dvec3 max;
+	if (!getWorldBounds(items, min, max))
 	{
 		min = dvec3(-5.0, -5.0, 0.0);
 		max = dvec3(5.0, 5.0, 1.0);

@@ -351,3 +351,55 @@ TEST(MaterialMips, OddSizesFoldTheirLastRowAndColumn)
 	EXPECT_EQ(mips[1].getPixel(0, 0), Image::pack(50, 50, 50, 50));
 	EXPECT_TRUE(Material::buildMips(Image()).empty());
 }
+
+TEST_F(MaterialsTest, AMaterialIsFoundByItsFileGUIDOnlyWhenTheFileIsAMaterial)
+{
+	folder.write("upper.MAT", R"({"parameters": {"albedo_color": [0, 0, 1, 1]}})");
+	const Orvanta::OGUID upper = Orvanta::OGUID::generate();
+	ASSERT_TRUE(Orvanta::FileSystem::addGUID("upper.MAT", upper));
+	const Orvanta::OGUID texture_guid = Orvanta::OGUID::generate();
+	ASSERT_TRUE(Orvanta::FileSystem::addGUID("textures/orange.texture", texture_guid));
+	addMaterial("gone.mat", R"({})");
+	ASSERT_TRUE(QFile::remove(folder.path() + "/gone.mat"));
+
+	struct Row
+	{
+		const char *name;
+		Orvanta::OGUID guid;
+		bool found;
+	};
+	const Row rows[] = {
+		{"empty GUID", Orvanta::OGUID(), false},
+		{"unknown GUID", Orvanta::OGUID::generate(), false},
+		{"a texture", texture_guid, false},
+		{"a material whose file is gone", Orvanta::FileSystem::getGUID("gone.mat"), false},
+		{"a material", Orvanta::FileSystem::getGUID("plain.mat"), true},
+		{"the extension in capitals", upper, true},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		const Orvanta::Ptr<Material> material = Materials::findMaterialByFileGUID(row.guid);
+		ASSERT_EQ(material != nullptr, row.found);
+		if (row.found)
+			EXPECT_EQ(material->getGUID(), row.guid);
+	}
+	EXPECT_EQ(Materials::findMaterialByFileGUID(Orvanta::FileSystem::getGUID("plain.mat")),
+		Materials::loadMaterial(pathOf("plain.mat")))
+		<< "the same material as loading its path";
+	Materials::flushShadersCompiling();
+	EXPECT_EQ(Materials::findMaterialByFileGUID(upper)->getColor(), Image::pack(0, 0, 255)) << "loaded and prepared";
+}
+
+TEST_F(MaterialsTest, ATexturedMaterialKeepsTheTintItsTexelsAreDrawnWith)
+{
+	addMaterial("tinted.mat",
+		R"({"parameters": {"albedo_color": [1, 0.5, 0, 1]}, "textures": {"albedo": "textures/orange.texture"}})");
+	const Orvanta::Ptr<Material> tinted = Materials::loadMaterial(pathOf("tinted.mat"));
+	const Orvanta::Ptr<Material> plain = Materials::loadMaterial(pathOf("plain.mat"));
+	Materials::flushShadersCompiling();
+	ASSERT_TRUE(tinted->isPrepared());
+	EXPECT_EQ(tinted->getShading()->albedo_tint, Image::pack(255, 128, 0));
+	EXPECT_EQ(tinted->getColor(), Image::pack(200, 50, 0)) << "the tint times the texture's average";
+	EXPECT_EQ(plain->getShading()->albedo_tint, 0xffffffffu) << "no texture, no tint";
+}

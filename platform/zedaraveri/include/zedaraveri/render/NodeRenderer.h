@@ -5,6 +5,8 @@
 #include <Orvanta/Texture.h>
 #include <Orvanta/Vector.h>
 
+#include <memory>
+
 // Renders a few nodes, alone, into a texture: the previews of materials and meshes. The camera looks
 // at the nodes' bounding sphere from a fixed direction, lit by one fixed light. Mesh objects draw
 // with their materials' base colour and albedo texture (a surface's custom texture where the
@@ -15,7 +17,8 @@ class NodeRenderer
 public:
 	NodeRenderer();
 
-	// The camera's distance from the centre of the nodes' bounding sphere, in radii of the sphere.
+	// The camera's distance from the centre of the nodes' bounding sphere, in radii of the sphere;
+	// the field of view just takes the sphere in. 1 or less (inside the sphere) counts as just outside.
 	double distance = 1.4;
 
 	// A square target of that side (at least 1); mipmaps is the number of levels, 1 for the picture alone.
@@ -35,6 +38,10 @@ public:
 	bool renderTexture(const Orvanta::Ptr<Orvanta::Texture> &target);
 
 private:
+	struct CustomTextures;
+
 	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes_;
 	Orvanta::Vector<Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>>> saved_;
+	// Shared with the drawings still to be carried out, which read each picture once.
+	std::shared_ptr<CustomTextures> custom_textures_;
 };

@@ -30,13 +30,15 @@ public:
 	// Starts reading the texture back; a transfer started before is abandoned.
 	void asyncTransferRender(const Orvanta::Ptr<Orvanta::Texture> &texture);
 	int getState() const;
-	// Waits up to timeout_ms for the transfer to end, calling on_wait (when set) while it waits; true
-	// when it has ended (done or failed).
+	// Waits up to timeout_ms for the transfer to end, calling on_wait (when set) between short waits;
+	// true when it has ended (done or failed). An idle transfer gives false at once.
 	bool wait(const std::function<void()> &on_wait, int timeout_ms);
-	// Moves the picture into image once done; false (image untouched) otherwise.
+	// Moves the picture into image once done; false (image untouched) otherwise, and after the
+	// picture was taken.
 	bool takeImage(Orvanta::Image &image);
 
-	// The worker threads transfers run on; tests lower it to see transfers wait.
+	// The worker threads transfers run on (0 or less: one per core, the default); tests lower it
+	// to see transfers wait.
 	static void setMaxThreads(int threads);
 
 private:
