@@ -3,7 +3,9 @@
 #include "SimilarSearcherStateMaterial.h"
 #include "SimilarSearcherStateTexture.h"
 
-// TODO(searcher): stub.
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/core/Paths.h>
+#include <zedaraveri/fs/Paths.h>
 
 namespace cleaner
 {
@@ -15,7 +17,17 @@ SimilarSearcher::SimilarSearcher(as::AssetManager *assets, tbb::Queue *queue, QO
 	states_.append(std::make_shared<SimilarSearcherStateTexture>(queue));
 }
 
-SimilarSearcher::~SimilarSearcher() = default;
+SimilarSearcher::SimilarSearcher(as::AssetManager *assets, Orvanta::Vector<std::shared_ptr<SimilarSearcherState>> states,
+	QObject *parent)
+	: QObject(parent), assets_(assets), states_(std::move(states))
+{
+}
+
+SimilarSearcher::~SimilarSearcher()
+{
+	// Queued jobs keep their states alive; they need not run for nothing.
+	cancel();
+}
 
 void SimilarSearcher::setDirectory(Orvanta::String directory)
 {
@@ -29,6 +41,16 @@ void SimilarSearcher::setEnabled(Orvanta::Vector<bool> enabled)
 
 void SimilarSearcher::start()
 {
+	const Orvanta::Vector<as::Asset> assets = collect_assets();
+	const Orvanta::Vector<as::Asset> none;
+	for (int k = 0; k < states_.size(); ++k)
+	{
+		SimilarSearcherState &state = *states_[k];
+		state.setParameters(threshold_, preview_resolution_, compared_resolution_);
+		// A missing flag searches nothing rather than reading past the list.
+		const bool enabled = k < enabled_.size() && enabled_[k];
+		state.collect(enabled ? assets : none);
+	}
 	current_ = 0;
 }
 
@@ -36,13 +58,22 @@ void SimilarSearcher::next_state()
 {
 	if (current_ == states_.size())
 		return;
-	current_ = states_.size();
-	emit finished();
+	if (states_[current_]->phase() == 4)
+		++current_;
+	if (current_ < states_.size())
+		states_[current_]->update();
+	else
+		emit finished();
 }
 
 double SimilarSearcher::progress() const
 {
-	return 0.0;
+	if (states_.empty())
+		return 100.0;
+	double sum = 0.0;
+	for (const auto &state : states_)
+		sum += state->progress();
+	return sum / states_.size();
 }
 
 void SimilarSearcher::cancel()
@@ -53,19 +84,42 @@ void SimilarSearcher::cancel()
 
 GuidGroups SimilarSearcher::results() const
 {
-	return {};
+	GuidGroups all;
+	for (const auto &state : states_)
+		all.append(state->groups());
+	return all;
 }
 
 double SimilarSearcher::similarityOf(const Orvanta::OGUID &a, const Orvanta::OGUID &b) const
 {
-	(void)a;
-	(void)b;
+	for (const auto &state : states_)
+	{
+		double value = 0.0;
+		if (state->similarityOf(a, b, &value))
+			return value;
+	}
 	return 0.0;
 }
 
 Orvanta::Vector<as::Asset> SimilarSearcher::collect_assets() const
 {
-	return {};
+	Orvanta::Vector<as::Asset> result;
+	if (!assets_)
+		return result;
+	// A folder ends with '/', so that "mat" does not take "materials/".
+	const QString directory = core::normalizeDirPath(QString::fromUtf8(directory_.get()));
+	for (const as::Asset &asset : assets_->assets())
+	{
+		if (asset.isNull())
+			continue;
+		const QString path = fs::relDataPath(assets_->filePath(asset));
+		if (path.startsWith(QLatin1String("core/")))
+			continue;
+		if (!directory.isEmpty() && !path.startsWith(directory))
+			continue;
+		result.append(asset);
+	}
+	return result;
 }
 
 } // namespace cleaner

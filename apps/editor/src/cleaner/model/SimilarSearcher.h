@@ -23,6 +23,9 @@ class SimilarSearcher : public QObject
 public:
 	// queue: where the jobs go; null for the editor's shared queue.
 	explicit SimilarSearcher(as::AssetManager *assets, tbb::Queue *queue = nullptr, QObject *parent = nullptr);
+	// With other states, run in the order given (for tests).
+	SimilarSearcher(as::AssetManager *assets, Orvanta::Vector<std::shared_ptr<SimilarSearcherState>> states,
+		QObject *parent = nullptr);
 	~SimilarSearcher() override;
 
 	void setThreshold(int threshold) { threshold_ = threshold; }

@@ -84,6 +84,12 @@ protected:
 	void prepare();
 	// Runs body on the queue; the job keeps this state alive.
 	void enqueue(std::function<void()> body);
+	// Phase 0 to 1 for pictures made in jobs: one job per item fingerprints picture(index), called on
+	// the worker; an empty picture leaves the item without a fingerprint.
+	void issue_fingerprints(std::function<Orvanta::Ptr<Orvanta::Image>(int index)> picture);
+	// The fingerprint of one item from its picture (none when the picture is empty), then one unit of
+	// the run's work done. Worker thread; the picture is released here.
+	static void fingerprint_item(Run &run, int index, Orvanta::Ptr<Orvanta::Image> picture);
 	void issue_comparisons();
 	void issue_grouping();
 
@@ -95,7 +101,12 @@ protected:
 	int phase_ = 4;
 	int jobs_ = 0;
 	int run_counter_ = 0;
+	// Every fingerprint of the run is written (it reached phase 2): they may be read from now on.
+	bool fingerprinted_ = false;
 	std::shared_ptr<Run> run_;
+
+private:
+	tbb::Queue *queue() const;
 };
 
 // Job bodies: item i against every later item; the grouping of one joined set.

@@ -2,6 +2,8 @@
 
 #include "SimilarSearcherState.h"
 
+#include <QByteArray>
+
 namespace cleaner
 {
 
@@ -14,8 +16,12 @@ public:
 	void collect(const Orvanta::Vector<as::Asset> &assets) override;
 	void start() override;
 
+	// Parallel to items: the runtime holding each texture's picture.
+	const Orvanta::Vector<Orvanta::OGUID> &runtimes() const { return runtimes_; }
+
 private:
 	Orvanta::Vector<Orvanta::OGUID> runtimes_;
+	Orvanta::Vector<QByteArray> names_;
 };
 
 } // namespace cleaner
