@@ -4,7 +4,6 @@
 #include "SimilarSearcherState.h"
 
 #include <Orvanta/Material.h>
-#include <Orvanta/ObjectMeshStatic.h>
 
 #include <chrono>
 #include <deque>
