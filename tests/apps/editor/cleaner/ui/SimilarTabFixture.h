@@ -35,16 +35,17 @@ using Guids = Orvanta::Vector<Orvanta::OGUID>;
 
 // A project of three textures, two of them one picture under two names, and a material, under the
 // engine's file system; the user settings in memory; the editor's selection; a job queue and an
-// editor update signal of the test's own.
+// editor update signal of the test's own. The pictures fill every block of the finest compared grid:
+// a smaller one leaves blocks empty alike in every fingerprint, and any two would look similar.
 class SimilarTabTest : public ::testing::Test
 {
 protected:
 	void SetUp() override
 	{
 		as::registerMetaTypes();
-		project.writePng("textures/rock.png", 16, 16, Qt::gray);
-		project.writePng("textures/stone.png", 16, 16, Qt::gray);
-		project.writePng("textures/grass.png", 16, 16, Qt::green);
+		project.writePng("textures/rock.png", 128, 128, Qt::gray);
+		project.writePng("textures/stone.png", 128, 128, Qt::gray);
+		project.writePng("textures/grass.png", 128, 128, Qt::green);
 		project.write("materials/moss.mat", "{\"format\": 1, \"textures\": {}}");
 		Orvanta::FileSystem::setDataPath(project.root().toUtf8().constData());
 		assets = project.open(nullptr, &engineFiles);
