@@ -15,7 +15,7 @@ namespace
 TEST_F(SimilarTabTest, RefreshShowsTheLookAlikesAndTheSimilarityOfTwoRows)
 {
 	makeTab();
-	tab->start_search();
+	tab->refresh_button()->click();
 	EXPECT_TRUE(searching());
 	ASSERT_TRUE(runToIdle());
 	const QString twins = shape();
