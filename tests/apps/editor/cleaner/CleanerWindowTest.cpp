@@ -37,14 +37,16 @@ TEST(CleanerWindow, RecordsItsLife)
 	Orvanta::Trace::setEnabled(false);
 }
 
-TEST(CleanerWindow, ShowsOnePagePerAnalysisAndNoEmptyPage)
+TEST(CleanerWindow, ShowsOnePagePerAnalysisThenTheSimilarAssets)
 {
 	QMainWindow mainWindow;
 	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&mainWindow));
 	EXPECT_EQ(window->objectName(), "CleanerWindow");
 	QTabWidget *tabs = window->tabs();
-	// The similar-assets page comes with its search; until then no tab leads nowhere.
-	ASSERT_EQ(tabs->count(), 3);
+	ASSERT_EQ(tabs->count(), 4);
+	EXPECT_EQ(tabs->tabText(3), "Similar Assets");
+	ASSERT_NE(window->similar_tab()->widget(), nullptr);
+	EXPECT_EQ(tabs->widget(3), window->similar_tab()->widget());
 	const QStringList titles = {"Unused Assets", "Lost Assets", "Lost Runtimes"};
 	for (int tab = 0; tab < 3; ++tab)
 	{

@@ -30,6 +30,45 @@ QModelIndex TreeModel<Orvanta::OGUID>::parent(const QModelIndex &index) const
 	return index_of(node->parent);
 }
 
+void TreeModel<Orvanta::OGUID>::rebuild(const QVector<Row> &rows)
+{
+	beginResetModel();
+	qDeleteAll(nodes_);
+	nodes_.clear();
+	pending_children_.clear();
+	root_.children.clear();
+	QVector<Node *> made;
+	made.reserve(rows.size());
+	for (const Row &row : rows)
+	{
+		if (nodes_.contains(row.guid))
+		{
+			made.append(nullptr);
+			continue;
+		}
+		auto *node = new Node;
+		node->guid = row.guid;
+		node->name = row.name;
+		node->flag = row.flag;
+		nodes_.insert(row.guid, node);
+		made.append(node);
+	}
+	for (int i = 0; i < rows.size(); ++i)
+	{
+		Node *node = made.at(i);
+		if (!node)
+			continue;
+		Node *parent = rows.at(i).parent.isEmpty() ? nullptr : nodes_.value(rows.at(i).parent);
+		// A parent that hangs (however far up) under the node would close a loop no view could reach.
+		for (const Node *up = parent; up && parent; up = up->parent)
+			if (up == node)
+				parent = nullptr;
+		node->parent = parent ? parent : &root_;
+		node->parent->children.append(node);
+	}
+	endResetModel();
+}
+
 int TreeModel<Orvanta::OGUID>::rowCount(const QModelIndex &parent) const
 {
 	if (parent.column() > 0)

@@ -31,8 +31,22 @@ public:
 		bool flag = false;
 	};
 
+	// A row handed to rebuild(): the empty parent GUID puts the row at the top level.
+	struct Row
+	{
+		Orvanta::OGUID guid;
+		Orvanta::OGUID parent;
+		QString name;
+		bool flag = false;
+	};
+
 	explicit TreeModel(QObject *parent = nullptr);
 	~TreeModel() override;
+
+	// Replaces every node by one per row (in a model reset), each hung, in row order, under the node
+	// of its parent GUID. A row whose parent has no row, or would close a loop, goes to the top level
+	// (nothing handed in is dropped); a GUID's second row is skipped, since a GUID names one node.
+	void rebuild(const QVector<Row> &rows);
 
 	QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
 	QModelIndex parent(const QModelIndex &index) const override;
