@@ -311,11 +311,7 @@ TEST(ThumbnailProvider, AMaterialCustomIconIsTheMaterialDrawnOnTheMeshAndAnyOthe
 		}
 		QSignalSpy updated(&f.provider, &ThumbnailProvider::updateThumbnail);
 		QSignalSpy failed(&f.provider, &ThumbnailProvider::updateFailed);
-		// TEMPORARY: a renderer that draws nothing yet gives a material no picture.
-		const Outcome outcome = c.outcome == PICTURE && QByteArray(c.typeIcon) == "mat"
-				&& !material_pictures::nodeRendererDraws(c.mesh)
-			? FAILED
-			: c.outcome;
+		const Outcome outcome = c.outcome;
 
 		const QIcon now = f.provider.requestMaterialCustomIcon(guid, c.mesh);
 		if (outcome == NO_ICON)

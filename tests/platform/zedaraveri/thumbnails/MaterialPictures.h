@@ -57,15 +57,6 @@ inline QColor centreOf(const QImage &image)
 	return image.isNull() ? QColor() : QColor::fromRgba(image.pixel(image.width() / 2, image.height() / 2));
 }
 
-// Whether the node renderer records drawings yet; until it does, a material gets no picture.
-// TEMPORARY: goes once the renderer lands, so that its pictures are checked unconditionally.
-inline bool nodeRendererDraws(const char *mesh)
-{
-	NodeRenderer renderer;
-	renderer.addNode(Orvanta::ObjectMeshStatic::create(mesh));
-	return renderer.renderTexture(NodeRenderer::createTexture2D(8, 1));
-}
-
 // The engine's file system over a project's data folder, with the asset manager registering every
 // GUID with it; stopped, and the engine's materials forgotten, at the end.
 class EngineProject

@@ -42,8 +42,6 @@ TEST(MaterialThumbnails, AMaterialIsDrawnOnTheMeshInItsColourAndKeptInTheCache)
 	for (const Case &c : cases)
 		project.write(c.file, c.content);
 	const EngineProject engine(project);
-	if (!nodeRendererDraws(meshPath))
-		GTEST_SKIP() << "NodeRenderer draws nothing yet";
 	const auto manager = project.open(nullptr, engine.fileSystem());
 	ASSERT_TRUE(manager);
 	tbb::Queue queue;
