@@ -3,7 +3,6 @@
 #include "TestProject.h"
 
 #include <zedaraveri/engine/EngineFileSystem.h>
-#include <zedaraveri/render/NodeRenderer.h>
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
