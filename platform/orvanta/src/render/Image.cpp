@@ -7,6 +7,7 @@
 #include "TextureJpeg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -18,7 +19,8 @@ bool Image::resize(int width, int height)
 	const uint64_t w = static_cast<uint64_t>(std::max(width, 0));
 	const uint64_t h = static_cast<uint64_t>(std::max(height, 0));
 	// Both sides are below 2^31, so the product cannot overflow 64 bits.
-	if (w * h > MAX_PIXELS)
+	// A row's bytes must fit the int the stride is.
+	if (w * h > MAX_PIXELS || w * 4 > static_cast<uint64_t>(INT32_MAX))
 	{
 		width_ = 0;
 		height_ = 0;

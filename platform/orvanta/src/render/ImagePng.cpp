@@ -85,6 +85,7 @@ Outcome run(png_structp png, png_infop info, Image &image)
 	png_read_update_info(png, info);
 	if (png_get_rowbytes(png, info) != size_t(width) * 4)
 		return OTHER_LAYOUT;
+	image = Image(); // the rows are RGBA whatever the picture held before
 	if (!image.resize(static_cast<int>(width), static_cast<int>(height)))
 		return TOO_LARGE;
 	// Row by row into the picture itself: an interlaced file needs no second buffer.

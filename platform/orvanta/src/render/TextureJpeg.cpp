@@ -17,9 +17,14 @@ namespace
 // libjpeg's own tables and row buffers, which grow with the width only.
 const size_t WORKING_ALLOWANCE = 1 << 20;
 
+// A progressive stream may repeat scans without end, each one a pass over every block of the
+// picture: far more than any encoder writes, and few enough to bound the time a hostile file costs.
+const int MAX_SCANS = 1000;
+
 struct Failure
 {
 	jpeg_error_mgr manager;
+	jpeg_progress_mgr progress;
 	jmp_buf back;
 	char message[JMSG_LENGTH_MAX];
 };
@@ -39,6 +44,15 @@ void onMessage(j_common_ptr info, int level)
 		leave(info);
 }
 
+void onProgress(j_common_ptr info)
+{
+	if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= MAX_SCANS)
+		return;
+	Failure *failure = reinterpret_cast<Failure *>(info->err);
+	std::snprintf(failure->message, sizeof(failure->message), "the stream holds more than %d scans", MAX_SCANS);
+	std::longjmp(failure->back, 1);
+}
+
 enum Outcome
 {
 	DECODED,
@@ -55,6 +69,7 @@ Outcome run(jpeg_decompress_struct &info, Failure &failure, const uint8_t *strea
 	if (setjmp(failure.back))
 		return DAMAGED;
 	jpeg_create_decompress(&info);
+	info.progress = &failure.progress;
 	// Bounds the coefficients a progressive stream keeps (up to 6 bytes a pixel without subsampling),
 	// so a stream costs what its checked header promises, whatever its data say.
 	info.mem->max_memory_to_use = static_cast<long>(static_cast<size_t>(width) * height * 8 + WORKING_ALLOWANCE);
@@ -70,7 +85,9 @@ Outcome run(jpeg_decompress_struct &info, Failure &failure, const uint8_t *strea
 	jpeg_start_decompress(&info);
 	if (info.output_width != width || info.output_height != height || info.output_components != 4)
 		return OTHER_KIND;
-	// A picture refused for its size has no rows to decode into.
+	// A picture refused for its size has no rows to decode into; the rows are RGBA whatever the
+	// picture held before.
+	image = Image();
 	if (!image.resize(static_cast<int>(width), static_cast<int>(height)))
 		return TOO_LARGE;
 	const size_t row = static_cast<size_t>(width) * 4;
@@ -101,6 +118,7 @@ void prepare(jpeg_decompress_struct &info, Failure &failure)
 	info.err = jpeg_std_error(&failure.manager);
 	failure.manager.error_exit = leave;
 	failure.manager.emit_message = onMessage;
+	failure.progress.progress_monitor = onProgress;
 }
 
 } // namespace

@@ -27,6 +27,7 @@ TEST(Image, ResizeRefusesSizesNoMemoryHolds)
 		{"a product that overflows 32 bits", 65536, 65536, false, 0, 0},
 		{"the largest sides", INT_MAX, INT_MAX, false, 0, 0},
 		{"a single long row", INT_MAX, 1, false, 0, 0},
+		{"a row whose bytes overflow the stride", 1 << 29, 1, false, 0, 0},
 	};
 	for (const Case &c : cases)
 	{

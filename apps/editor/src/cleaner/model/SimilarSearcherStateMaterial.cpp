@@ -1,5 +1,7 @@
 #include "SimilarSearcherStateMaterial.h"
 
+#include <algorithm>
+
 #include <zedaraveri/render/TextureTransfer.h>
 
 #include <Orvanta/Log.h>
@@ -126,6 +128,10 @@ void SimilarSearcherStateMaterial::drain()
 			break;
 		}
 		transfers_.pop_front();
+		// Renders wait in the pool's queue behind older ones: the time-out runs from when a
+		// render became the oldest, so one that never started is not dropped with the one ahead.
+		if (!transfers_.empty())
+			transfers_.front().issued_at = std::max(transfers_.front().issued_at, now);
 	}
 }
 

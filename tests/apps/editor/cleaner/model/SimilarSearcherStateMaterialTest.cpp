@@ -258,10 +258,19 @@ TEST_P(SimilarMaterialStateLostPicture, LeavesTheMaterialOutOfEveryGroup)
 
 	if (GetParam().times_out)
 	{
+		state_->update();
 		now_ += SimilarSearcherStateMaterial::TRANSFER_TIMEOUT - milliseconds(1);
 		state_->update();
 		EXPECT_EQ(log_.taken, std::vector<int>{0});
 		EXPECT_EQ(state_->inFlight(), 3);
+		now_ += milliseconds(1);
+		state_->update();
+		EXPECT_EQ(log_.taken, (std::vector<int>{0, 2}));
+		// The last one waited behind the others: its time runs from when it became the oldest.
+		ASSERT_EQ(state_->inFlight(), 1);
+		now_ += SimilarSearcherStateMaterial::TRANSFER_TIMEOUT - milliseconds(1);
+		state_->update();
+		EXPECT_EQ(state_->inFlight(), 1);
 		now_ += milliseconds(1);
 	}
 
