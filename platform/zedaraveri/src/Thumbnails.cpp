@@ -235,7 +235,7 @@ Thumbnails::Request Thumbnails::requestOf(const as::Asset &asset, const QString 
 	if (asset.isNull())
 		return {};
 	// Only a material's picture depends on the mesh: the other requests of an asset are one.
-	const bool drawn = !meshPath.isEmpty() && !MaterialDrawing::materialRuntime(asset).isNull();
+	const bool drawn = !meshPath.isEmpty() && !asset.findMaterialRuntime().isNull();
 	return {asset.guid(), drawn ? meshPath : QString()};
 }
 
@@ -271,7 +271,7 @@ QString Thumbnails::cacheFileName(const as::Asset &asset, const QString &meshPat
 	if (!isImageAsset(asset))
 	{
 		// A material graph's material is a generated file, remade whenever the graph changes.
-		const as::Runtime &material = MaterialDrawing::materialRuntime(asset);
+		const as::Runtime &material = asset.findMaterialRuntime();
 		if (material.isGenerated())
 		{
 			const QFileInfo file(material.path());

@@ -70,6 +70,19 @@ const Runtime &Asset::findWRuntime() const
 	return primary.isNull() ? findSRuntime() : primary;
 }
 
+const Runtime &Asset::findMaterialRuntime() const
+{
+	switch (type())
+	{
+	case ASSET_TYPE_MATERIAL:
+		return findSRuntime();
+	case ASSET_TYPE_MATERIAL_GRAPH:
+		return findPRuntime();
+	default:
+		return Runtime::null;
+	}
+}
+
 const Runtime &Asset::findRuntime(const Orvanta::OGUID &runtimeGuid) const
 {
 	if (runtimeGuid.isEmpty())

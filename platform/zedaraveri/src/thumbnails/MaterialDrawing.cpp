@@ -7,22 +7,9 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/ObjectMeshStatic.h>
 
-const as::Runtime &MaterialDrawing::materialRuntime(const as::Asset &asset)
-{
-	switch (asset.type())
-	{
-	case as::ASSET_TYPE_MATERIAL:
-		return asset.findSRuntime();
-	case as::ASSET_TYPE_MATERIAL_GRAPH:
-		return asset.findPRuntime();
-	default:
-		return as::Runtime::null;
-	}
-}
-
 bool MaterialDrawing::isDrawable(const as::Asset &asset)
 {
-	const as::Runtime &runtime = materialRuntime(asset);
+	const as::Runtime &runtime = asset.findMaterialRuntime();
 	return !runtime.isNull() && Orvanta::FileSystem::isFileExist(runtime.guid());
 }
 
@@ -34,21 +21,29 @@ Orvanta::Ptr<Orvanta::Texture> MaterialDrawing::record(const as::Asset &asset, c
 		*error = QStringLiteral("its material file cannot be found");
 		return nullptr;
 	}
-	const QByteArray mesh = meshPath.toUtf8();
-	const Orvanta::Ptr<Orvanta::ObjectMeshStatic> object = Orvanta::ObjectMeshStatic::create(mesh.constData());
-	if (object->getNumSurfaces() == 0)
+	// One object per mesh, read once: every drawing takes a snapshot, so the next may reuse it. A mesh
+	// that cannot be drawn is not kept, so it is read again once it has been mended.
+	Orvanta::Ptr<Orvanta::ObjectMeshStatic> &object = objects_[meshPath];
+	if (!object)
 	{
-		const QString reason = QString::fromUtf8(object->getMeshError().get());
-		*error = QStringLiteral("the mesh \"%1\" cannot be drawn: %2")
-					 .arg(meshPath, reason.isEmpty() ? QStringLiteral("it has no surfaces") : reason);
-		return nullptr;
+		const QByteArray mesh = meshPath.toUtf8();
+		Orvanta::Ptr<Orvanta::ObjectMeshStatic> created = Orvanta::ObjectMeshStatic::create(mesh.constData());
+		if (created->getNumSurfaces() == 0)
+		{
+			objects_.remove(meshPath);
+			const QString reason = QString::fromUtf8(created->getMeshError().get());
+			*error = QStringLiteral("the mesh \"%1\" cannot be drawn: %2")
+						 .arg(meshPath, reason.isEmpty() ? QStringLiteral("it has no surfaces") : reason);
+			return nullptr;
+		}
+		created->setLifetime(Orvanta::Node::LIFETIME_MANUAL);
+		created->setEnabled(false);
+		object = created;
 	}
-	object->setLifetime(Orvanta::Node::LIFETIME_MANUAL);
-	object->setEnabled(false);
 	// A material of its own, not the engine's: the drawing prepares it from the file as it is now,
 	// where the engine's may still hold the state from before a change (which would then be cached
 	// under the new stamp), and a thumbnail does not make the engine load and prepare every material.
-	const Orvanta::String material = Orvanta::FileSystem::guidToPath(materialRuntime(asset).guid());
+	const Orvanta::String material = Orvanta::FileSystem::guidToPath(asset.findMaterialRuntime().guid());
 	object->setMaterial(std::make_shared<Orvanta::Material>(material), 0);
 
 	const Orvanta::Ptr<Orvanta::Texture> target = NodeRenderer::createTexture2D(size, 1);

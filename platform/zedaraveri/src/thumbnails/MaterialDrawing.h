@@ -6,6 +6,9 @@
 #include <Orvanta/Ptr.h>
 #include <Orvanta/Texture.h>
 
+#include <Orvanta/ObjectMeshStatic.h>
+
+#include <QHash>
 #include <QString>
 
 namespace as
@@ -20,9 +23,6 @@ class Runtime;
 class MaterialDrawing
 {
 public:
-	// The runtime that holds the material of a material asset: its own file, or a material graph's
-	// generated material. The null runtime for any other asset.
-	static const as::Runtime &materialRuntime(const as::Asset &asset);
 	// Whether the engine knows the material file of the asset, so a drawing of it can be asked for.
 	static bool isDrawable(const as::Asset &asset);
 
@@ -32,4 +32,5 @@ public:
 
 private:
 	NodeRenderer renderer_;
+	QHash<QString, Orvanta::Ptr<Orvanta::ObjectMeshStatic>> objects_;
 };

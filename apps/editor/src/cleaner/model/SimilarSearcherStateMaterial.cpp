@@ -48,11 +48,7 @@ void SimilarSearcherStateMaterial::collect(const Orvanta::Vector<as::Asset> &ass
 	const bool ready = renderer_->isReady(&why);
 	for (const as::Asset &asset : assets)
 	{
-		Orvanta::OGUID runtime;
-		if (asset.type() == as::ASSET_TYPE_MATERIAL)
-			runtime = asset.findSRuntime().guid();
-		else if (asset.type() == as::ASSET_TYPE_MATERIAL_GRAPH)
-			runtime = asset.findPRuntime().guid();
+		const Orvanta::OGUID runtime = asset.findMaterialRuntime().guid();
 		if (runtime.isEmpty())
 			continue;
 		if (!ready)

@@ -33,6 +33,9 @@ public:
 	const Runtime &findPRuntime() const;
 	// The runtime the engine works with: the primary one when there is one, else the source one.
 	const Runtime &findWRuntime() const;
+	// The runtime that holds the material of a material asset: its own file, or a material graph's
+	// generated material. The null runtime for any other asset.
+	const Runtime &findMaterialRuntime() const;
 	const Runtime &findRuntime(const Orvanta::OGUID &runtimeGuid) const;
 	bool hasPRuntime() const { return !findPRuntime().isNull(); }
 
