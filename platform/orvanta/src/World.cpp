@@ -196,6 +196,14 @@ void World::getNodes(Vector<Ptr<Node>> &nodes)
 			nodes.append(node);
 }
 
+void World::getRootNodes(Vector<Ptr<Node>> &nodes)
+{
+	nodes.clear();
+	for (const Ptr<Node> &node : state().nodes)
+		if (node->isInWorld() && !node->getParent())
+			nodes.append(node);
+}
+
 int World::getNumNodes()
 {
 	return state().by_id.size();

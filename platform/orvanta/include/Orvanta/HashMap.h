@@ -6,11 +6,11 @@
 namespace Orvanta
 {
 
-// The engine's hash map. Iteration order is unspecified.
-template <class Key, class Value>
+// The engine's hash map. Iteration order is unspecified (but the same for the same insertions).
+template <class Key, class Value, class Hash = std::hash<Key>>
 class HashMap
 {
-	using Map = std::unordered_map<Key, Value>;
+	using Map = std::unordered_map<Key, Value, Hash>;
 
 public:
 	using iterator = typename Map::iterator;

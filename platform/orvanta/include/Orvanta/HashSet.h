@@ -5,10 +5,10 @@
 namespace Orvanta
 {
 
-template <class Key>
+template <class Key, class Hash = std::hash<Key>>
 class HashSet
 {
-	using Set = std::unordered_set<Key>;
+	using Set = std::unordered_set<Key, Hash>;
 
 public:
 	using const_iterator = typename Set::const_iterator;

@@ -35,6 +35,9 @@ public:
 	int getNumSurfaces() const { return surfaces_.size(); }
 	const Surface &getSurface(int index) const { return surfaces_[index]; }
 
+	// The bytes of the mesh's arrays (positions, normals, UVs, indices, surfaces).
+	unsigned long long getMemoryUsage() const;
+
 	// Local bounds of the vertices; both zero for an empty mesh.
 	const Math::dvec3 &getBoundMin() const { return bound_min_; }
 	const Math::dvec3 &getBoundMax() const { return bound_max_; }

@@ -16,10 +16,18 @@ namespace Orvanta
 class Node
 {
 public:
+	// The engine's type numbers. World files store the type as text (getTypeName).
 	enum TYPE
 	{
 		NODE_DUMMY = 0,
-		OBJECT_MESH_STATIC = 1,
+		NODE_REFERENCE = 3,
+		DECAL_MESH = 32,
+		OBJECT_MESH_STATIC = 36,
+		OBJECT_MESH_CLUSTER = 37,
+		OBJECT_MESH_CLUTTER = 38,
+		OBJECT_MESH_SKINNED = 39,
+		OBJECT_MESH_DYNAMIC = 40,
+		OBJECT_MESH_SPLINE_CLUSTER = 41,
 	};
 
 	// Who ends a node's life: the world it belongs to, or its owner alone (a node the editor makes for
@@ -33,8 +41,19 @@ public:
 	Node() = default;
 	virtual ~Node() = default;
 
-	// A node of that type outside every world; World::addNode gives it its ID and place.
+	// A node of that type (its class: ObjectMeshStatic for OBJECT_MESH_STATIC, ...) outside every
+	// world; World::addNode gives it its ID and place. An unknown type gives a dummy.
 	static Ptr<Node> create(int type);
+	// The type's text in world files: "dummy", "reference", "decal", "mesh" (the static mesh),
+	// "cluster", "clutter", "skinned", "dynamic", "spline_cluster"; null for an unknown type.
+	static const char *getTypeName(int type);
+	// The type of such a text; -1 for an unknown one.
+	static int getTypeByName(const char *name);
+
+	// A detached copy of what the node holds itself (name, mesh, materials, transform and its class's
+	// own settings), without ID, place, children or per-frame statistics; added to a world with
+	// World::addNode like a created node.
+	virtual Ptr<Node> clone() const;
 
 	int getLifetime() const { return lifetime_; }
 	void setLifetime(int lifetime) { lifetime_ = lifetime; }
@@ -42,7 +61,7 @@ public:
 	int getID() const { return id_; }
 	const String &getName() const { return name_; }
 	int getType() const { return type_; }
-	// "dummy" or "mesh", as in the world file.
+	// The type's text, as in the world file.
 	const char *getTypeName() const;
 	bool isInWorld() const { return in_world_; }
 
@@ -57,10 +76,15 @@ public:
 	// Local transform, relative to the parent.
 	const Math::dmat4 &getTransform() const { return transform_; }
 	void setTransform(const Math::dmat4 &transform) { transform_ = transform; }
-	// The transform in world space (parents' transforms applied).
+	// The transform in world space (the transforms of the parents, and of the possessor of a
+	// reference's content, applied).
 	Math::dmat4 getWorldTransform() const;
 
 	Ptr<Node> getParent() const { return parent_.lock(); }
+	// The node reference whose content this node is the root of (its content nodes have no parent
+	// in the world); null for every other node.
+	Ptr<Node> getPossessor() const { return possessor_.lock(); }
+	void setPossessor(const Ptr<Node> &possessor) { possessor_ = possessor; }
 	int getNumChildren() const { return children_.size(); }
 	Ptr<Node> getChild(int index) const;
 
@@ -70,6 +94,8 @@ public:
 
 protected:
 	explicit Node(int type) : type_(type) {}
+	// Copies what clone() keeps into a node of the same class.
+	void copyBaseTo(Node &copy) const;
 
 private:
 	friend class WorldFile;
@@ -82,6 +108,7 @@ private:
 	Vector<String> materials_;
 	Math::dmat4 transform_;
 	std::weak_ptr<Node> parent_;
+	std::weak_ptr<Node> possessor_;
 	Vector<Ptr<Node>> children_;
 	bool in_world_ = false;
 	int lifetime_ = LIFETIME_WORLD;

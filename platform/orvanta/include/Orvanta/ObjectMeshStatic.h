@@ -1,36 +1,13 @@
 #pragma once
 
-#include <Orvanta/Material.h>
-#include <Orvanta/Mesh.h>
-#include <Orvanta/Node.h>
-#include <Orvanta/Ptr.h>
-#include <Orvanta/String.h>
-#include <Orvanta/Vector.h>
+#include <Orvanta/Object.h>
 
 namespace Orvanta
 {
 
-// A node that draws: an enabled flag and one material per surface.
-class Object : public Node
-{
-public:
-	bool isEnabled() const { return enabled_; }
-	void setEnabled(bool enabled) { enabled_ = enabled; }
-
-	// The material drawn on a surface; null: the default grey. Surfaces past the mesh's are ignored.
-	void setMaterial(const Ptr<Material> &material, int surface);
-	Ptr<Material> getMaterial(int surface) const;
-	virtual int getNumSurfaces() const = 0;
-
-protected:
-	explicit Object(int type);
-
-	bool enabled_ = true;
-	Vector<Ptr<Material>> surface_materials_;
-};
-
-// A static mesh object, made from a ".mesh" file outside every world. Each surface may draw a
-// custom texture (a ".texture" runtime by engine path) where its material has no albedo texture.
+// A static mesh object. Made from a ".mesh" file outside every world (create), or read from a world
+// file ("mesh"). Each surface may draw a custom texture (a ".texture" runtime by engine path) where
+// its material has no albedo texture.
 class ObjectMeshStatic : public Object
 {
 public:
@@ -38,21 +15,23 @@ public:
 	// cannot be read (getMeshError tells why).
 	static Ptr<ObjectMeshStatic> create(const char *mesh_path);
 
-	const Ptr<const Mesh> &getMesh() const { return mesh_; }
-	const String &getMeshError() const { return mesh_error_; }
-	int getNumSurfaces() const override;
+	ObjectMeshStatic();
+	explicit ObjectMeshStatic(const char *mesh_path);
 
+	Ptr<Node> clone() const override;
+
+	const String &getMeshPath() const { return Node::getMeshPath(); }
+	// The in-memory mesh and the renderer's copy (null before the first draw).
+	const Ptr<const Mesh> &getMeshCurrentRAM() const { return getMesh(); }
+	const Ptr<const MeshRender> &getMeshCurrentVRAM() const { return getMeshRender(); }
+
+	bool isLightmapEnabled(int surface) const { return getSurfaceSettings(surface).lightmap; }
 	void setSurfaceCustomTextureEnabled(bool enabled, int surface);
-	bool isSurfaceCustomTextureEnabled(int surface) const;
+	bool isSurfaceCustomTextureEnabled(int surface) const { return getSurfaceSettings(surface).custom_texture; }
 	void setSurfaceCustomTexturePath(const char *path, int surface);
 	String getSurfaceCustomTexturePath(int surface) const;
 
-	explicit ObjectMeshStatic(const char *mesh_path);
-
 private:
-	Ptr<const Mesh> mesh_;
-	String mesh_error_;
-	Vector<bool> custom_enabled_;
 	Vector<String> custom_paths_;
 };
 

@@ -43,6 +43,8 @@ public:
 	static Ptr<Node> getNodeByName(const char *name);
 	// Every node, in file order.
 	static void getNodes(Vector<Ptr<Node>> &nodes);
+	// The nodes without a parent, in file order.
+	static void getRootNodes(Vector<Ptr<Node>> &nodes);
 	static int getNumNodes();
 
 	using NodePlace = Orvanta::NodePlace;

@@ -189,3 +189,20 @@ Math::dvec3 Mesh::getVertex(int index) const
 }
 
 } // namespace Orvanta
+
+namespace Orvanta
+{
+
+unsigned long long Mesh::getMemoryUsage() const
+{
+	unsigned long long bytes = sizeof(Mesh);
+	bytes += static_cast<unsigned long long>(positions_.size()) * sizeof(float);
+	bytes += static_cast<unsigned long long>(uvs_.size()) * sizeof(float);
+	bytes += static_cast<unsigned long long>(indices_.size()) * sizeof(int);
+	bytes += static_cast<unsigned long long>(surfaces_.size()) * sizeof(Surface);
+	for (const Surface &surface : surfaces_)
+		bytes += surface.name.size();
+	return bytes + name_.size();
+}
+
+} // namespace Orvanta

@@ -21,6 +21,11 @@ QVariant TreeItem::data(int) const
 	return {};
 }
 
+QVariant TreeItem::data(int column, int role) const
+{
+	return column == 0 ? data(role) : QVariant();
+}
+
 bool TreeItem::setData(const QVariant &, int)
 {
 	return false;
@@ -130,6 +135,44 @@ void TreeItem::clearChildren()
 	removed.swap(children_);
 	if (owner)
 		owner->endRemoveRows();
+	for (TreeItem *child : removed)
+		delete child;
+}
+
+void TreeItem::setChildren(std::vector<TreeItem *> children)
+{
+	// The same checks as pushBack, before anything changes.
+	std::vector<TreeItem *> accepted;
+	accepted.reserve(children.size());
+	for (TreeItem *child : children)
+	{
+		if (!child)
+			continue;
+		ZV_SOFT_ASSERT(!child->parent_ && !child->model_ && child != top(), continue);
+		accepted.push_back(child);
+	}
+	TreeModel *owner = model();
+	const bool reset = owner && !parent_;
+	if (reset)
+		owner->beginResetModel();
+	else if (owner && !children_.empty())
+		owner->beginRemoveRows(index(), 0, childCount() - 1);
+	std::vector<TreeItem *> removed;
+	removed.swap(children_);
+	if (!reset && owner && !removed.empty())
+		owner->endRemoveRows();
+	if (!reset && owner && !accepted.empty())
+		owner->beginInsertRows(index(), 0, static_cast<int>(accepted.size()) - 1);
+	children_ = std::move(accepted);
+	for (size_t i = 0; i < children_.size(); ++i)
+	{
+		children_[i]->parent_ = this;
+		children_[i]->row_ = static_cast<int>(i);
+	}
+	if (reset)
+		owner->endResetModel();
+	else if (owner && !children_.empty())
+		owner->endInsertRows();
 	for (TreeItem *child : removed)
 		delete child;
 }

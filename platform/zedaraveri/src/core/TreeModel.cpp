@@ -1,5 +1,7 @@
 #include <zedaraveri/core/TreeModel.h>
 
+#include <algorithm>
+
 namespace core
 {
 
@@ -23,11 +25,34 @@ TreeItem *TreeModel::itemFromIndex(const QModelIndex &index) const
 	return static_cast<TreeItem *>(index.internalPointer());
 }
 
-QModelIndex TreeModel::indexOf(const TreeItem *item) const
+QModelIndex TreeModel::indexOf(const TreeItem *item, int column) const
 {
-	if (!item || item == root_.get() || item->model() != this)
+	if (!item || item == root_.get() || item->model() != this || column < 0 || column >= columnCount())
 		return {};
-	return createIndex(item->row(), 0, const_cast<TreeItem *>(item));
+	return createIndex(item->row(), column, const_cast<TreeItem *>(item));
+}
+
+void TreeModel::setHeader(const QStringList &titles)
+{
+	const int before = columnCount();
+	const int after = std::max(1, static_cast<int>(titles.size()));
+	if (after > before)
+		beginInsertColumns(QModelIndex(), before, after - 1);
+	else if (after < before)
+		beginRemoveColumns(QModelIndex(), after, before - 1);
+	header_ = titles;
+	if (after > before)
+		endInsertColumns();
+	else if (after < before)
+		endRemoveColumns();
+	emit headerDataChanged(Qt::Horizontal, 0, after - 1);
+}
+
+QVariant TreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+	if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < header_.size())
+		return header_[section];
+	return QAbstractItemModel::headerData(section, orientation, role);
 }
 
 void TreeModel::clear()
@@ -42,10 +67,10 @@ void TreeModel::clear()
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex &parent) const
 {
-	if (column != 0 || (parent.isValid() && parent.column() != 0))
+	if (column < 0 || column >= columnCount() || (parent.isValid() && parent.column() != 0))
 		return {};
 	TreeItem *child = itemFromIndex(parent)->child(row);
-	return child ? createIndex(row, 0, child) : QModelIndex();
+	return child ? createIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex TreeModel::parent(const QModelIndex &child) const
@@ -64,14 +89,14 @@ int TreeModel::rowCount(const QModelIndex &parent) const
 
 int TreeModel::columnCount(const QModelIndex &) const
 {
-	return 1;
+	return std::max(1, static_cast<int>(header_.size()));
 }
 
 QVariant TreeModel::data(const QModelIndex &index, int role) const
 {
 	if (!index.isValid())
 		return {};
-	return itemFromIndex(index)->data(role);
+	return itemFromIndex(index)->data(index.column(), role);
 }
 
 bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -26,6 +26,9 @@ public:
 	// The model asks these for column 0; the defaults answer nothing, refuse every change and make a
 	// selectable, enabled row.
 	virtual QVariant data(int role) const;
+	// What a model of several columns asks (TreeModel::setHeader); column 0 answers as data(role),
+	// other columns nothing.
+	virtual QVariant data(int column, int role) const;
 	virtual bool setData(const QVariant &value, int role);
 	virtual Qt::ItemFlags flags() const;
 	virtual bool hasChildren() const;
@@ -53,6 +56,9 @@ public:
 	bool erase(TreeItem *child);
 	// Removes and deletes every child (on a model's root, as one model reset).
 	void clearChildren();
+	// Replaces every child by these (taking ownership; null entries skipped), on a model's root as one
+	// model reset: a list of many rows is swapped in at once.
+	void setChildren(std::vector<TreeItem *> children);
 
 protected:
 	// Has the model report a change of these roles of this item (nothing outside a model).

@@ -3,6 +3,7 @@
 #include <zedaraveri/core/TreeItem.h>
 
 #include <QAbstractItemModel>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,8 +25,12 @@ public:
 	TreeItem *root() const { return root_.get(); }
 	// The item of an index of this model; the root for an invalid index.
 	TreeItem *itemFromIndex(const QModelIndex &index) const;
-	// The index of an item of this model's tree; invalid for the root.
-	QModelIndex indexOf(const TreeItem *item) const;
+	// The index of an item of this model's tree (in that column); invalid for the root.
+	QModelIndex indexOf(const TreeItem *item, int column = 0) const;
+	// The column titles; the model has as many columns (one while no header is set). The items
+	// answer every column through TreeItem::data(column, role).
+	void setHeader(const QStringList &titles);
+	const QStringList &header() const { return header_; }
 	// Removes every row (the root stays), as one model reset.
 	void clear();
 
@@ -36,6 +41,7 @@ public:
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 	Qt::ItemFlags flags(const QModelIndex &index) const override;
+	QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 	bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
 	bool canFetchMore(const QModelIndex &parent) const override;
 	void fetchMore(const QModelIndex &parent) override;
@@ -44,6 +50,7 @@ private:
 	friend class TreeItem;
 
 	std::unique_ptr<TreeItem> root_;
+	QStringList header_;
 };
 
 } // namespace core
