@@ -61,7 +61,10 @@ void TreemapView::mousePressEvent(QMouseEvent *event)
 void TreemapView::mouseDoubleClickEvent(QMouseEvent *event)
 {
 	// The second press of a quick double click is a click like the first.
-	mousePressEvent(event);
+	if (event->button() == Qt::LeftButton && scene())
+		mousePressEvent(event);
+	else
+		QGraphicsView::mouseDoubleClickEvent(event);
 }
 
 void TreemapView::mouseMoveEvent(QMouseEvent *event)

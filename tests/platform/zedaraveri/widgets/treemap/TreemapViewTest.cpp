@@ -103,6 +103,12 @@ TEST_F(TreemapViewTest, AClickSelectsOneRectangleAndAnnouncesItOnce)
 	click(centreOf(topRight));
 	EXPECT_EQ(selected(), QList<QGraphicsItem *>{topRight});
 	EXPECT_EQ(changes.count(), 2) << "clicking the selection again changes nothing";
+
+	// The second press of a quick double click arrives as a double click.
+	QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(bottomLeft));
+	QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(bottomLeft));
+	EXPECT_EQ(selected(), QList<QGraphicsItem *>{bottomLeft});
+	EXPECT_EQ(changes.count(), 3);
 }
 
 TEST_F(TreemapViewTest, CtrlClickAddsAndRemovesOneRectangle)
