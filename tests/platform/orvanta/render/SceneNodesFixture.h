@@ -8,6 +8,7 @@
 #include <Orvanta/Node.h>
 #include <Orvanta/Object.h>
 #include <Orvanta/RenderScene.h>
+#include <Orvanta/World.h>
 
 #include <gtest/gtest.h>
 
