@@ -257,19 +257,22 @@ TEST_F(WorldReferences, ANodeAddedToTheWorldGetsItsMesh)
 	EXPECT_NE(std::static_pointer_cast<Object>(node)->getMesh(), nullptr);
 }
 
-TEST_F(WorldReferences, ALargeWorldLoadsQuickly)
+TEST_F(WorldReferences, LoadTimeGrowsInProportionToTheNodes)
 {
-	std::string world = R"({"nodes": [)";
-	const int count = 100000;
-	for (int i = 0; i < count; ++i)
-		world += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
-			R"(, "type": "mesh", "mesh": "meshes/tri.mesh", "surfaces": [{"viewport_mask": 3}]})";
-	world += "]}";
-	const auto start = std::chrono::steady_clock::now();
-	load(world);
-	const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-	EXPECT_EQ(World::getNumNodes(), count);
-	// Sanitised debug builds run several times slower than a release; a mesh read per node would
-	// take minutes.
-	EXPECT_LT(seconds, 30.0);
+	const auto secondsToLoad = [this](int count) {
+		std::string world = R"({"nodes": [)";
+		for (int i = 0; i < count; ++i)
+			world += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+				R"(, "type": "mesh", "mesh": "meshes/tri.mesh", "surfaces": [{"viewport_mask": 3}]})";
+		world += "]}";
+		const auto start = std::chrono::steady_clock::now();
+		load(world);
+		EXPECT_EQ(World::getNumNodes(), count);
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	};
+	// Five times the nodes: about five times the time. A step that grows with the square of the
+	// nodes (a mesh read or a search per node) would take twenty-five.
+	const double small = secondsToLoad(20000);
+	const double large = secondsToLoad(100000);
+	EXPECT_LT(large, 12 * small) << small << " s, then " << large << " s";
 }
