@@ -19,7 +19,7 @@
 #include <Orvanta/World.h>
 #include <Orvanta/Xml.h>
 
-#include <WorldFile.h>
+#include <Orvanta/WorldFile.h>
 
 #include <QByteArray>
 #include <QVariant>

@@ -1,7 +1,11 @@
-#include "WorldFile.h"
+#include <Orvanta/WorldFile.h>
+
+#include "WorldContent.h"
+#include "WorldNodes.h"
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/HashMap.h>
+#include <Orvanta/NodeReference.h>
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/World.h>
 
@@ -22,6 +26,8 @@ struct WorldState
 	String path;
 	Vector<Ptr<Node>> nodes; // file order
 	HashMap<int, Ptr<Node>> by_id;
+	// The nodes of node references' contents: found by ID, never listed nor saved with the world.
+	HashMap<int, Ptr<Node>> content;
 	int next_id = 0; // above every ID the world has held since it was loaded
 	Event<int> node_removed;
 	Event<> world_unloaded;
@@ -59,36 +65,6 @@ void collectSubtree(const Node &node, std::vector<int> &ids)
 
 } // namespace
 
-// Friend access to a node's links stays inside the world's own source.
-class WorldNodes
-{
-public:
-	static void detach(Node &node)
-	{
-		if (Ptr<Node> parent = node.getParent())
-		{
-			Vector<Ptr<Node>> &siblings = parent->children_;
-			for (int i = 0; i < siblings.size(); ++i)
-				if (siblings[i].get() == &node)
-				{
-					siblings.remove(i);
-					break;
-				}
-		}
-		node.parent_.reset();
-		node.children_.clear();
-		node.in_world_ = false;
-	}
-	static void attach(Node &node) { node.in_world_ = true; }
-	static void setID(Node &node, int id) { node.id_ = id; }
-	static void link(const Ptr<Node> &parent, const Ptr<Node> &child, int index)
-	{
-		child->parent_ = parent;
-		Vector<Ptr<Node>> &siblings = parent->children_;
-		siblings.insert(index < 0 || index > siblings.size() ? siblings.size() : index, child);
-	}
-};
-
 namespace
 {
 
@@ -106,6 +82,8 @@ void removeSubtree(WorldState &world, const Node &target)
 		const Ptr<Node> node = world.by_id.value(removed);
 		if (!node)
 			continue;
+		if (node->getType() == Node::NODE_REFERENCE)
+			WorldContent::forget(static_cast<NodeReference &>(*node), world.content);
 		WorldNodes::detach(*node);
 		world.by_id.remove(removed);
 	}
@@ -128,9 +106,17 @@ bool World::load(const char *path, String *error)
 	if (shown.empty())
 		shown = FileSystem::getAbsolutePath(path);
 
+	// Content IDs come after every ID of the file, as created nodes' do.
+	int next_id = 0;
+	for (const Ptr<Node> &node : nodes)
+		next_id = std::max(next_id, idAbove(node->getID()));
+	HashMap<int, Ptr<Node>> content;
+	WorldContent(String(path ? path : ""), next_id, content).load(nodes);
+
 	unload();
 	WorldState &world = state();
 	world.nodes = nodes;
+	world.content = std::move(content);
 	world.by_id.reserve(nodes.size());
 	for (const Ptr<Node> &node : nodes)
 	{
@@ -139,8 +125,7 @@ bool World::load(const char *path, String *error)
 	}
 	world.path = shown;
 	world.loaded = true;
-	for (const Ptr<Node> &node : nodes)
-		world.next_id = std::max(world.next_id, idAbove(node->getID()));
+	world.next_id = next_id;
 	return true;
 }
 
@@ -156,6 +141,7 @@ void World::unload()
 			removeSubtree(world, *node);
 	world.nodes.clear();
 	world.by_id.clear();
+	world.content.clear();
 	world.path.clear();
 	world.loaded = false;
 	world.next_id = 0;
@@ -175,7 +161,9 @@ String World::getPath()
 
 Ptr<Node> World::getNodeByID(int id)
 {
-	return state().by_id.value(id);
+	const WorldState &world = state();
+	const Ptr<Node> node = world.by_id.value(id);
+	return node ? node : world.content.value(id);
 }
 
 Ptr<Node> World::getNodeByName(const char *name)
@@ -226,7 +214,7 @@ bool World::addNode(const Ptr<Node> &node, int id, const NodePlace &place, Strin
 		reason = "no world is loaded";
 	else if (!node || node->isInWorld() || node->getParent() || node->getNumChildren() > 0)
 		reason = "the node is already in a world";
-	else if (id < 0 || world.by_id.contains(id))
+	else if (id < 0 || world.by_id.contains(id) || world.content.contains(id))
 		reason = "the ID is taken";
 	else if (place.parent >= 0 && !(parent = world.by_id.value(place.parent)))
 		reason = "the parent does not exist";
@@ -244,6 +232,8 @@ bool World::addNode(const Ptr<Node> &node, int id, const NodePlace &place, Strin
 	world.by_id.append(id, node);
 	WorldNodes::attach(*node);
 	world.next_id = std::max(world.next_id, idAbove(id));
+	// A node put back (undo) or made by the editor draws and holds content as a loaded one does.
+	WorldContent(world.path, world.next_id, world.content).load({node});
 	return true;
 }
 
@@ -313,6 +303,7 @@ void World::reset()
 		WorldNodes::detach(*node);
 	world.nodes.clear();
 	world.by_id.clear();
+	world.content.clear();
 	world.path.clear();
 	world.loaded = false;
 	world.next_id = 0;

@@ -1,6 +1,7 @@
-#include "WorldFile.h"
+#include <Orvanta/WorldFile.h>
 
 #include "JsonValue.h"
+#include "WorldFileClassKeys.h"
 
 #include <Orvanta/HashMap.h>
 
@@ -19,71 +20,94 @@ bool fail(String &error, int index, const String &message)
 	return false;
 }
 
+Ptr<Node> refuse(String &error, int index, const String &message)
+{
+	fail(error, index, message);
+	return nullptr;
+}
+
+// "\"type\" must be one of \"dummy\", \"reference\", ...".
+String typeError()
+{
+	String names;
+	for (int type = 0; type <= Node::OBJECT_MESH_SPLINE_CLUSTER; ++type)
+		if (const char *name = Node::getTypeName(type))
+			names = names + (names.empty() ? "\"" : ", \"") + name + "\"";
+	return String("\"type\" must be one of ") + names;
+}
+
 } // namespace
 
-bool WorldFile::readNode(const JsonValue &json, int index, Node &node, Vector<int> &children, String &error)
+Ptr<Node> WorldFile::readNode(const JsonValue &json, int index, Vector<int> &children, String &error)
 {
 	if (!json.isObject())
-		return fail(error, index, "not an object");
+		return refuse(error, index, "not an object");
 
 	const JsonValue *id = json.member("id");
-	if (!id || !id->toInt(node.id_) || node.id_ < 0)
-		return fail(error, index, "\"id\" must be a whole number, 0 or more");
+	int id_number = -1;
+	if (!id || !id->toInt(id_number) || id_number < 0)
+		return refuse(error, index, "\"id\" must be a whole number, 0 or more");
+
+	const JsonValue *type = json.member("type");
+	const int type_number = type && type->isString() ? Node::getTypeByName(type->string().c_str()) : -1;
+	if (type_number < 0)
+		return refuse(error, index, typeError());
+	const Ptr<Node> created = Node::create(type_number);
+	Node &node = *created;
+	node.id_ = id_number;
 
 	if (const JsonValue *name = json.member("name"))
 	{
 		if (!name->isString())
-			return fail(error, index, "\"name\" must be a text");
+			return refuse(error, index, "\"name\" must be a text");
 		node.name_ = String(name->string());
 	}
-
-	const JsonValue *type = json.member("type");
-	if (!type || !type->isString() || (type->string() != "mesh" && type->string() != "dummy"))
-		return fail(error, index, "\"type\" must be \"mesh\" or \"dummy\"");
-	node.type_ = type->string() == "mesh" ? Node::OBJECT_MESH_STATIC : Node::NODE_DUMMY;
 
 	if (const JsonValue *mesh = json.member("mesh"))
 	{
 		if (!mesh->isString())
-			return fail(error, index, "\"mesh\" must be a text");
+			return refuse(error, index, "\"mesh\" must be a text");
 		node.mesh_ = String(mesh->string());
 	}
 	if (const JsonValue *materials = json.member("materials"))
 	{
 		if (!materials->isArray())
-			return fail(error, index, "\"materials\" must be a list of texts");
+			return refuse(error, index, "\"materials\" must be a list of texts");
 		for (const JsonValue &material : materials->array())
 		{
 			if (!material.isString())
-				return fail(error, index, "\"materials\" must be a list of texts");
+				return refuse(error, index, "\"materials\" must be a list of texts");
 			node.materials_.append(String(material.string()));
 		}
 	}
 	if (const JsonValue *transform = json.member("transform"))
 	{
 		if (!transform->isArray() || transform->array().size() != 16)
-			return fail(error, index, "\"transform\" must be a list of 16 numbers");
+			return refuse(error, index, "\"transform\" must be a list of 16 numbers");
 		for (int i = 0; i < 16; ++i)
 		{
 			const JsonValue &value = transform->array()[static_cast<size_t>(i)];
 			if (!value.isNumber() || !std::isfinite(value.number()))
-				return fail(error, index, "\"transform\" must be a list of 16 numbers");
+				return refuse(error, index, "\"transform\" must be a list of 16 numbers");
 			node.transform_.m[i] = value.number();
 		}
 	}
 	if (const JsonValue *list = json.member("children"))
 	{
 		if (!list->isArray())
-			return fail(error, index, "\"children\" must be a list of ids");
+			return refuse(error, index, "\"children\" must be a list of ids");
 		for (const JsonValue &child : list->array())
 		{
 			int child_id;
 			if (!child.toInt(child_id))
-				return fail(error, index, "\"children\" must be a list of ids");
+				return refuse(error, index, "\"children\" must be a list of ids");
 			children.append(child_id);
 		}
 	}
-	return true;
+	String message;
+	if (!readClassKeys(json, node, message))
+		return refuse(error, index, message);
+	return created;
 }
 
 bool WorldFile::link(Vector<Ptr<Node>> &nodes, const Vector<Vector<int>> &children, String &error)
@@ -153,10 +177,14 @@ bool WorldFile::read(const std::string &text, Vector<Ptr<Node>> &nodes, String &
 	Vector<Vector<int>> children;
 	for (const JsonValue &json : list->array())
 	{
-		auto node = std::make_shared<Node>();
 		Vector<int> child_ids;
-		if (!readNode(json, read_nodes.size(), *node, child_ids, error))
+		const Ptr<Node> node = readNode(json, read_nodes.size(), child_ids, error);
+		if (!node)
+		{
+			for (const Ptr<Node> &read : read_nodes)
+				read->children_.clear();
 			return false;
+		}
 		read_nodes.append(node);
 		children.append(child_ids);
 	}

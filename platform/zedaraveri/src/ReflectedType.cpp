@@ -36,7 +36,14 @@ void ReflectedType::init()
 		return;
 	Orvanta::Trace::record("created ReflectedType");
 	add(r, Orvanta::Node::NODE_DUMMY, "NodeDummy");
+	add(r, Orvanta::Node::NODE_REFERENCE, "NodeReference");
+	add(r, Orvanta::Node::DECAL_MESH, "DecalMesh");
 	add(r, Orvanta::Node::OBJECT_MESH_STATIC, "ObjectMeshStatic");
+	add(r, Orvanta::Node::OBJECT_MESH_CLUSTER, "ObjectMeshCluster");
+	add(r, Orvanta::Node::OBJECT_MESH_CLUTTER, "ObjectMeshClutter");
+	add(r, Orvanta::Node::OBJECT_MESH_SKINNED, "ObjectMeshSkinned");
+	add(r, Orvanta::Node::OBJECT_MESH_DYNAMIC, "ObjectMeshDynamic");
+	add(r, Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER, "ObjectMeshSplineCluster");
 	r.initialized = true;
 }
 

@@ -225,7 +225,9 @@ TEST_F(WorldTest, BadWorldFilesAreRefusedAndTheLoadedWorldStays)
 		{"{\"nodes\": [{\"id\": -1, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
 		{"{\"nodes\": [{\"id\": 1.5, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
 		{"{\"nodes\": [{\"id\": 1e12, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
-		{"{\"nodes\": [{\"id\": 1, \"type\": \"light\"}]}", "node #0: \"type\" must be \"mesh\" or \"dummy\""},
+		{"{\"nodes\": [{\"id\": 1, \"type\": \"light\"}]}",
+			"node #0: \"type\" must be one of \"dummy\", \"reference\", \"decal\", \"mesh\", \"cluster\", "
+			"\"clutter\", \"skinned\", \"dynamic\", \"spline_cluster\""},
 		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"name\": 5}]}", "node #0: \"name\" must be a text"},
 		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"materials\": [1]}]}",
 			"node #0: \"materials\" must be a list of texts"},

@@ -21,10 +21,11 @@ struct NodePlace
 
 // The one loaded world: its nodes by ID. GUI thread only.
 //
-// A ".world" file is JSON: {"nodes": [{"id": int, "name": text, "type": "mesh" | "dummy",
+// A ".world" file is JSON: {"nodes": [{"id": int, "name": text, "type": Node::getTypeName,
 // "mesh": GUID path, "materials": [GUID path, ...], "transform": [16 numbers, column by column],
-// "children": [id, ...]}, ...]}. IDs are unique and not negative; a node is the child of at most one
-// node; "mesh", "materials", "transform" and "children" may be left out.
+// "children": [id, ...], and the keys of the node's class (WorldFile::getClassKeys)}, ...]}. IDs are
+// unique and not negative; a node is the child of at most one node; every key but "id" and "type"
+// may be left out. Loading reads every mesh object's mesh and every node reference's content.
 class World
 {
 public:

@@ -216,7 +216,8 @@ Material::Material(const String &path)
 
 bool Material::isNodeTypeSupported(int node_type)
 {
-	return node_type == Node::OBJECT_MESH_STATIC;
+	return node_type == Node::DECAL_MESH
+		|| (node_type >= Node::OBJECT_MESH_STATIC && node_type <= Node::OBJECT_MESH_SPLINE_CLUSTER);
 }
 
 String Material::getName() const

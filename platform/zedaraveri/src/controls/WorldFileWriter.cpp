@@ -2,6 +2,7 @@
 
 #include <Orvanta/Node.h>
 #include <Orvanta/World.h>
+#include <Orvanta/WorldFile.h>
 
 #include <QHash>
 #include <QJsonArray>
@@ -46,6 +47,15 @@ QJsonObject nodeObject(const Orvanta::Node &node, QJsonObject object)
 	for (int i = 0; i < node.getNumChildren(); ++i)
 		children.append(node.getChild(i)->getID());
 	setOrRemove(object, QStringLiteral("children"), children, !children.isEmpty());
+
+	// The class's own keys as the engine writes them; one back at its default leaves the file.
+	const QJsonObject own =
+		QJsonDocument::fromJson(QByteArray::fromStdString(Orvanta::WorldFile::writeClassKeys(node))).object();
+	for (const std::string &key : Orvanta::WorldFile::getClassKeys(node.getType()))
+	{
+		const QString name = QString::fromStdString(key);
+		setOrRemove(object, name, own.value(name), own.contains(name));
+	}
 	return object;
 }
 

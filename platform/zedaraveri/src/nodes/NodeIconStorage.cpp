@@ -48,8 +48,22 @@ QString NodeIconStorage::getTypeName(int nodeType)
 	{
 	case Orvanta::Node::NODE_DUMMY:
 		return QStringLiteral("Dummy");
+	case Orvanta::Node::NODE_REFERENCE:
+		return QStringLiteral("Node Reference");
+	case Orvanta::Node::DECAL_MESH:
+		return QStringLiteral("Mesh Decal");
 	case Orvanta::Node::OBJECT_MESH_STATIC:
 		return QStringLiteral("Static Mesh");
+	case Orvanta::Node::OBJECT_MESH_CLUSTER:
+		return QStringLiteral("Mesh Cluster");
+	case Orvanta::Node::OBJECT_MESH_CLUTTER:
+		return QStringLiteral("Mesh Clutter");
+	case Orvanta::Node::OBJECT_MESH_SKINNED:
+		return QStringLiteral("Skinned Mesh");
+	case Orvanta::Node::OBJECT_MESH_DYNAMIC:
+		return QStringLiteral("Dynamic Mesh");
+	case Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER:
+		return QStringLiteral("Spline Mesh Cluster");
 	default:
 		return QStringLiteral("Node");
 	}
@@ -61,8 +75,24 @@ NodeIconStorage::Look NodeIconStorage::lookOf(int nodeType)
 	{
 	case Orvanta::Node::NODE_DUMMY:
 		return {true, QStringLiteral("D"), QColor(0x8a, 0x8f, 0x98)};
+	// Mesh objects share the mesh's blue, each with its own letter; the decal and the reference
+	// stand apart by colour.
+	case Orvanta::Node::NODE_REFERENCE:
+		return {true, QStringLiteral("R"), QColor(0xd8, 0x8a, 0x3d)};
+	case Orvanta::Node::DECAL_MESH:
+		return {true, QStringLiteral("d"), QColor(0x9b, 0x5d, 0xc8)};
 	case Orvanta::Node::OBJECT_MESH_STATIC:
 		return {true, QStringLiteral("M"), QColor(0x3d, 0x8e, 0xd8)};
+	case Orvanta::Node::OBJECT_MESH_CLUSTER:
+		return {true, QStringLiteral("C"), QColor(0x3d, 0x8e, 0xd8)};
+	case Orvanta::Node::OBJECT_MESH_CLUTTER:
+		return {true, QStringLiteral("G"), QColor(0x3d, 0x8e, 0xd8)};
+	case Orvanta::Node::OBJECT_MESH_SKINNED:
+		return {true, QStringLiteral("S"), QColor(0x3d, 0x8e, 0xd8)};
+	case Orvanta::Node::OBJECT_MESH_DYNAMIC:
+		return {true, QStringLiteral("Y"), QColor(0x3d, 0x8e, 0xd8)};
+	case Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER:
+		return {true, QStringLiteral("P"), QColor(0x3d, 0x8e, 0xd8)};
 	default:
 		return {false, QStringLiteral("?"), QColor(0x5a, 0x5a, 0x5a)};
 	}

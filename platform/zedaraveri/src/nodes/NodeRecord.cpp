@@ -27,6 +27,7 @@ std::vector<NodeRecord> NodeRecord::captureSubtree(int id)
 		record.mesh = node->getMeshPath();
 		record.materials = node->getMaterialPaths();
 		record.transform = node->getTransform();
+		record.clone = node->clone();
 		Orvanta::World::getNodePlace(record.id, record.place);
 		records.push_back(record);
 		for (int i = node->getNumChildren() - 1; i >= 0; --i)
@@ -55,7 +56,9 @@ bool NodeRecord::restore(const std::vector<NodeRecord> &records)
 				&& other.child_index < record.place.child_index)
 				--place.child_index;
 		}
-		const Orvanta::Ptr<Orvanta::Node> node = Orvanta::Node::create(record.type);
+		// A fresh copy each time: the record may be restored again after a redo removed this one.
+		const Orvanta::Ptr<Orvanta::Node> node =
+			record.clone ? record.clone->clone() : Orvanta::Node::create(record.type);
 		node->setName(record.name.get());
 		node->setMeshPath(record.mesh.get());
 		node->setMaterialPaths(record.materials);

@@ -131,7 +131,7 @@ QStringList used_content()
 {
 	QStringList files{"configs/default.boot", "core/orvanta.osc", "core/orvanta.osc.meta", "guids.db", "materials/grass.mat",
 		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
-		"properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
+		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
 	for (const char *runtime : {"1e967b60ada878b6d178341b756bc69a65aba470", "5d6e0bf00115821ee9c600796909dc75d89aea3a",
 			 "559cb19e732a30166d4e3a40d8c6e1cdd6f61e2b"})
 		files += runtime_files(runtime);
@@ -247,7 +247,7 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 		const QString mount = c.pack ? QString("Player: mounted \"%1\" (%2 entries)").arg(out + "data/data.ovk").arg(packed)
 									 : QString("Player: mounted folder \"%1\"").arg(out + "data/");
 		EXPECT_TRUE(log.contains(mount)) << mount.toStdString() << "\n" << log.toStdString();
-		EXPECT_TRUE(log.contains("Player: loaded world \"worlds/my meadow.world\" (5 nodes)")) << log.toStdString();
+		EXPECT_TRUE(log.contains("Player: loaded world \"worlds/my meadow.world\" (12 nodes)")) << log.toStdString();
 		// Every mesh, material and texture of the world is found through the build's GUID database.
 		EXPECT_FALSE(log.contains("Can't load")) << log.toStdString();
 	}

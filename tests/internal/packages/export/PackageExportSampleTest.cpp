@@ -57,9 +57,10 @@ QStringList describe(const pkg::preset::Data &data)
 }
 
 const char *const world = "e7c51953513616901c9517b58f04e5675b14dc1b";
-// What the world uses, directly or through its materials: meshes, materials, the property and the
-// textures the materials sample.
+// What the world uses, directly or through its materials and its node reference: meshes, materials,
+// the property, the textures the materials sample and the referenced node file.
 const char *const worldDependencies[] = {
+	"3ff5824f8e38ec5295e8e57bae15cd3b1087b6b7", // nodes/rock_pile.node
 	"83d6d17ed682bd4d80aecf60a803796c56d0c87a", // meshes/plane.mesh
 	"f6bc21c98e5a5e6017d7cc40dde4d2aa91f339ba", // meshes/cube.mesh
 	"a0e9df537535bfae507020b36fb1e022f2e681d2", // materials/grass.mat

@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/ReflectedType.h>
 #include <zedaraveri/UnderCursorCache.h>
 #include <zedaraveri/controls/NodeControls.h>
 #include <zedaraveri/controls/NodeReferenceControls.h>
@@ -63,6 +64,43 @@ TEST_F(NodeWorld, IconsShowTheNodeTypeAndFrameEditedReferences)
 	EXPECT_NE(imageOf(provider.getIcon(Orvanta::World::getNodeByID(2))), mesh);
 	EXPECT_NE(imageOf(provider.getIcon(Orvanta::World::getNodeByID(1))), dummy);
 	EXPECT_EQ(imageOf(provider.getIcon(Orvanta::World::getNodeByID(3))), dummy);
+}
+
+TEST(NodeTypes, EveryEngineClassHasItsNameItsReflectedNameAndAnIconOfItsOwn)
+{
+	const struct
+	{
+		int type;
+		const char *shown;
+		const char *reflected;
+	} cases[] = {
+		{Orvanta::Node::NODE_DUMMY, "Dummy", "NodeDummy"},
+		{Orvanta::Node::NODE_REFERENCE, "Node Reference", "NodeReference"},
+		{Orvanta::Node::DECAL_MESH, "Mesh Decal", "DecalMesh"},
+		{Orvanta::Node::OBJECT_MESH_STATIC, "Static Mesh", "ObjectMeshStatic"},
+		{Orvanta::Node::OBJECT_MESH_CLUSTER, "Mesh Cluster", "ObjectMeshCluster"},
+		{Orvanta::Node::OBJECT_MESH_CLUTTER, "Mesh Clutter", "ObjectMeshClutter"},
+		{Orvanta::Node::OBJECT_MESH_SKINNED, "Skinned Mesh", "ObjectMeshSkinned"},
+		{Orvanta::Node::OBJECT_MESH_DYNAMIC, "Dynamic Mesh", "ObjectMeshDynamic"},
+		{Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER, "Spline Mesh Cluster", "ObjectMeshSplineCluster"},
+	};
+	nodes::NodeIconStorage storage;
+	const QImage unknown = imageOf(storage.getIcon(77));
+	QList<QImage> icons;
+	ReflectedType::init();
+	for (const auto &c : cases)
+	{
+		EXPECT_EQ(nodes::NodeIconStorage::getTypeName(c.type), QString::fromLatin1(c.shown));
+		EXPECT_EQ(ReflectedType::getTypeName(c.type), QString::fromLatin1(c.reflected));
+		EXPECT_EQ(ReflectedType::getTypeID(QString::fromLatin1(c.reflected)), c.type);
+		const QImage icon = imageOf(storage.getIcon(c.type));
+		EXPECT_NE(icon, unknown) << c.shown;
+		EXPECT_FALSE(icons.contains(icon)) << c.shown << " looks like another type";
+		icons.append(icon);
+	}
+	ReflectedType::shutdown();
+	// The old number of the static mesh is no type any more.
+	EXPECT_EQ(nodes::NodeIconStorage::getTypeName(1), QStringLiteral("Node"));
 }
 
 TEST_F(NodeWorld, ReferenceEditsEndWithTheirNodeOrTheWorld)

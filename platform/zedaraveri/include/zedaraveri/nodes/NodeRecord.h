@@ -1,6 +1,8 @@
 #pragma once
 
 #include <Orvanta/Math.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/Ptr.h>
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 #include <Orvanta/World.h>
@@ -10,8 +12,9 @@
 namespace nodes
 {
 
-// Everything the world holds of one node, so that it can be put back as it was: the same ID, name,
-// mesh, materials, transform and place among its siblings and in file order.
+// Everything the world holds of one node, so that it can be put back as it was: the same class, ID,
+// name, mesh, materials, transform, its class's own settings and place among its siblings and in
+// file order.
 struct NodeRecord
 {
 	int id = -1;
@@ -21,6 +24,9 @@ struct NodeRecord
 	Orvanta::Vector<Orvanta::String> materials;
 	Orvanta::Math::dmat4 transform;
 	Orvanta::NodePlace place;
+	// A detached copy of the node (Node::clone) holding its class's own settings; null for a node
+	// made from the fields above alone (a created one).
+	Orvanta::Ptr<Orvanta::Node> clone;
 
 	// The node's records, each node after its parent: the node and its whole subtree. Empty when no
 	// node has that ID.
