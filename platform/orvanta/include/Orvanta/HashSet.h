@@ -16,6 +16,7 @@ public:
 	int size() const { return static_cast<int>(set_.size()); }
 	bool empty() const { return set_.empty(); }
 	void clear() { set_.clear(); }
+	void reserve(int count) { set_.reserve(static_cast<typename Set::size_type>(count)); }
 	bool contains(const Key &key) const { return set_.count(key) != 0; }
 	// Returns false when the key was already there.
 	bool append(const Key &key) { return set_.insert(key).second; }

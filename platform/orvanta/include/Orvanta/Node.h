@@ -88,8 +88,10 @@ public:
 	int getNumChildren() const { return children_.size(); }
 	Ptr<Node> getChild(int index) const;
 
-	// Every node of a world file is shown in the editor, and none is a camera.
-	bool isShowInEditorEnabled() const { return true; }
+	// Every node of a world file is shown in the editor; the editor may hide one of its own. None is
+	// a camera.
+	bool isShowInEditorEnabled() const { return show_in_editor_; }
+	void setShowInEditorEnabled(bool enabled) { show_in_editor_ = enabled; }
 	bool isPlayer() const { return false; }
 
 protected:
@@ -112,6 +114,7 @@ private:
 	Vector<Ptr<Node>> children_;
 	bool in_world_ = false;
 	int lifetime_ = LIFETIME_WORLD;
+	bool show_in_editor_ = true;
 };
 
 } // namespace Orvanta

@@ -9,17 +9,29 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <QString>
+
 namespace as { class AssetManager; }
+
+namespace Orvanta
+{
+class DecalMesh;
+class Mesh;
+class MeshRender;
+class Object;
+class ObjectMeshStatic;
+} // namespace Orvanta
 
 namespace prof
 {
 
-// A mesh file as the file system knows it.
+// A mesh file as the file system knows it, with the name the profiler shows for it.
 struct FileInfo
 {
 	Orvanta::OGUID guid;
 	Orvanta::String absolute_path;
 	int64_t size = 0;
+	QString display_name;
 };
 
 // Collects one record per mesh and decal surface of the loaded world that passes the location and
@@ -65,10 +77,26 @@ public:
 	void set_current_frame_for_test(long long frame) { frame_override_ = frame; }
 
 private:
+	// What differs between the mesh object classes: where the mesh path and the memory sizes come from.
+	struct ObjectSource
+	{
+		const Orvanta::Object *object = nullptr;
+		const Orvanta::String *mesh_path = nullptr;
+		// False for the classes that report no memory sizes (both stay 0, without an assertion).
+		bool has_memory = false;
+		const Orvanta::Mesh *ram = nullptr;
+		const Orvanta::MeshRender *vram = nullptr;
+		// Set for static meshes, which alone have the lightmap and custom texture flags.
+		const Orvanta::ObjectMeshStatic *static_mesh = nullptr;
+	};
+
 	long long current_frame() const;
 	const FileInfo &file_info(const Orvanta::String &path);
 	QString mesh_name(const FileInfo &info) const;
 	void collect_node(const Orvanta::Ptr<Orvanta::Node> &node);
+	void collect_object(const ObjectSource &source);
+	bool passes_masks(const Orvanta::Object &object, int surface) const;
+	void collect_decal(const Orvanta::DecalMesh &decal);
 	void compute_sums();
 
 	as::AssetManager *assets_;
@@ -77,7 +105,10 @@ private:
 	Orvanta::Vector<bool> mask_flags_;
 	Orvanta::Vector<unsigned int> mask_values_;
 	int location_ = LOCATION_VIEWPORT;
-	long long frame_override_ = -2;
+	long long frame_override_ = NO_FRAME_OVERRIDE;
+	long long frame_ = 0;
+
+	static constexpr long long NO_FRAME_OVERRIDE = -2;
 };
 
 } // namespace prof
