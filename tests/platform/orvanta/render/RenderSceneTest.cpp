@@ -277,7 +277,9 @@ TEST(RenderSampleWorldTest, TheSampleWorldIsDrawn)
 
 	RenderScene scene;
 	scene.update();
-	EXPECT_EQ(scene.getItems().size(), 4) << "the ground and three rocks";
+	// The ground, three rocks, and one node of every other mesh class: the cluster, clutter and
+	// fence draw one item per instance, the reference its content.
+	EXPECT_EQ(scene.getItems().size(), 160);
 	Orvanta::Materials::flushShadersCompiling();
 	EXPECT_TRUE(scene.refreshColors());
 	EXPECT_EQ(scene.getNumUnprepared(), 0);

@@ -103,7 +103,8 @@ TEST_F(SampleWorldPopups, LoadingTheSampleWorldShowsCompilingShadersUntilItsMate
 	ASSERT_TRUE(meadow.setString(kMeadowGuid));
 	ASSERT_TRUE(depr::g.worldControls->openWorld(meadow));
 	const Orvanta::RenderScene *scene = depr::gui.viewportManager->getRenderScene();
-	ASSERT_EQ(scene->getItems().size(), 4);
+	// One item per mesh instance of the sample world.
+	ASSERT_EQ(scene->getItems().size(), 160);
 	// Its materials, prepared by the precompilation, are read again: the popup comes however fast that is.
 	ASSERT_TRUE(frames_until([this] { return shown<ShadersCompilationPopupWidget>(viewport) == 1; }));
 	ASSERT_TRUE(frames_until([this] { return shown<ShadersCompilationPopupWidget>(viewport) == 0; }));
