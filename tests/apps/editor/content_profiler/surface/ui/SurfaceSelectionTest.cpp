@@ -85,8 +85,18 @@ TEST_F(SurfaceSelectionTest, RowsOfOneCollapsedSurfaceSelectItsOneRectangle)
 	selectRows({{rocks[0], 0}, {rocks[1], 0}, {rocks[2], 0}});
 	const Keys rects = selectedRectKeys();
 	ASSERT_EQ(rects.size(), 1u);
-	EXPECT_EQ(page->treemap()->to_representatives({*rects.begin()}), page->treemap()->to_representatives({{rocks[0], 0}}));
+	const SurfaceKey drawn = *rects.begin();
+	EXPECT_EQ(page->treemap()->to_representatives({{rocks[0], 0}}), (Orvanta::Vector<SurfaceKey>{drawn}));
 	EXPECT_EQ(sorted(editorSelection()), sorted(rockSurfaces()));
+
+	// Rows the rectangle stands for without being drawn themselves select it as well.
+	Orvanta::Vector<SurfaceKey> others;
+	for (const int id : rocks)
+		if (SurfaceKey{id, 0} != drawn)
+			others.append({id, 0});
+	ASSERT_EQ(others.size(), 2);
+	selectRows(others);
+	EXPECT_EQ(selectedRectKeys(), (Keys{drawn}));
 }
 
 TEST_F(SurfaceSelectionTest, ACollapsedRectangleSelectsEveryRowAndSurfaceItStandsFor)
@@ -180,6 +190,7 @@ TEST_F(SurfaceSelectionTest, ASurfaceInsideAReferenceSelectsTheOutermostReferenc
 	page->refresh_button()->click();
 	selectRows({{pebble, 0}, {tree, 1}});
 	EXPECT_EQ(sorted(editorSelection()), sorted({QString::number(outer), QString::number(tree) + ":1"}));
+	EXPECT_EQ(selectedRowKeys(), (Keys{{pebble, 0}, {tree, 1}})) << "the editor's answer does not come back";
 }
 
 TEST(SurfaceOuterReference, WalksParentsAndPossessorsToTheOutermostReference)
