@@ -14,11 +14,14 @@
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/widgets/Factory.h>
 
+#include <Orvanta/World.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolButton>
@@ -77,12 +80,15 @@ SurfaceProfiler::SurfaceProfiler(as::AssetManager *assets, Thumbnails *thumbnail
 	treemap_->set_mode(MODE_VIEWPORT);
 	filter_.set_location(MODE_VIEWPORT);
 	filter_.rebuild_columns_menu();
+
+	world_unloaded_subscription_ = Orvanta::World::getEventWorldUnloaded().connect([this] { clear(); });
 }
 
 SurfaceProfiler::~SurfaceProfiler()
 {
 	// Taking the pieces down changes selections; no handler may act on a half-gone page.
 	sync_.busy = true;
+	Orvanta::World::getEventWorldUnloaded().disconnect(world_unloaded_subscription_);
 	treemap_->setParent(nullptr);
 	delete treemap_;
 	sync_.index.clear();
@@ -181,6 +187,18 @@ void SurfaceProfiler::update()
 	// These read the creator's records in place; the treemap takes them last.
 	treemap_->set_items(creator_.take_items());
 	treemap_->combine_changed();
+}
+
+void SurfaceProfiler::clear()
+{
+	// The editor's selection is not the page's to change here: the world it named is gone.
+	const QScopedValueRollback<bool> busy(sync_.busy, true);
+	model_->root()->setChildren({});
+	sync_.index.clear();
+	treemap_->set_items({});
+	treemap_->combine_changed();
+	for (QLabel *label : statistics_)
+		label->clear();
 }
 
 void SurfaceProfiler::update_statistics()

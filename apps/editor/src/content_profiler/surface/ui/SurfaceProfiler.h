@@ -65,6 +65,8 @@ public:
 
 	// A whole refresh: collect, fill the table, the statistics and the treemap.
 	void update();
+	// Back to the empty page of a new one: no rows, rectangles or statistics.
+	void clear();
 	Mode mode() const { return Mode(creator_.location()); }
 
 	// Selection writers, in keys (node ID, surface).
@@ -130,6 +132,8 @@ private:
 	QPushButton *refresh_ = nullptr;
 	QToolButton *help_ = nullptr;
 	std::function<void()> render_viewports_;
+	// The rows of an ended world would name nodes of the next one, whose IDs start again.
+	int world_unloaded_subscription_ = 0;
 };
 
 } // namespace prof

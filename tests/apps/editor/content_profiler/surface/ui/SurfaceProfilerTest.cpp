@@ -148,4 +148,24 @@ TEST_F(SurfacePageTest, AChangedMaskRefreshesTheList)
 	EXPECT_EQ(labelTexts(*page).first(), "Surfaces: 1");
 }
 
+// IDs start again in the next world: rows of the old one would select its unrelated nodes.
+TEST_F(SurfacePageTest, AnEndedWorldEmptiesThePage)
+{
+	const int rock = addStatic("rock", ROCK_MESH, mesh(1, 3))->getID();
+	makePage();
+	page->refresh_button()->click();
+	selectRows({{rock, 0}});
+	ASSERT_EQ(editorSelection(), (QStringList{QString::number(rock) + ":0"}));
+
+	controls->unloadWorld();
+	EXPECT_EQ(rowCount(), 0);
+	EXPECT_TRUE(page->treemap()->data().items().empty());
+	EXPECT_EQ(labelTexts(*page), (QStringList{"", "", "", ""}));
+
+	ASSERT_TRUE(controls->loadWorld(guidOf("levels/meadow.world")));
+	const int pebble = addStatic("pebble", TREE_MESH, mesh(1, 2))->getID();
+	page->refresh_button()->click();
+	EXPECT_EQ(rowKeys(), (Orvanta::Vector<prof::SurfaceKey>{{pebble, 0}}));
+}
+
 } // namespace
