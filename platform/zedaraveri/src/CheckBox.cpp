@@ -1,5 +1,20 @@
 #include <zedaraveri/CheckBox.h>
 
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent) {}
+#include <QWheelEvent>
 
-CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+CheckBox::CheckBox(QWidget *parent) : CheckBox(QString(), parent) {}
+
+CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent)
+{
+	setFocusPolicy(Qt::StrongFocus);
+}
+
+void CheckBox::wheelEvent(QWheelEvent *event)
+{
+	if (!hasFocus())
+	{
+		event->ignore();
+		return;
+	}
+	QCheckBox::wheelEvent(event);
+}

@@ -9,8 +9,8 @@ namespace widgets
 {
 
 // One selectable rectangle of a treemap, in scene coordinates: filled with its normal colour (its
-// selection colour while selected), with a thin outline; its text and icon are drawn only where
-// they fit inside it.
+// selection colour while selected), with a thin darker outline; its text and icon are drawn only
+// where they fit inside it on screen. The view, not the item, handles the mouse.
 class TreemapRect : public QGraphicsRectItem
 {
 public:
@@ -21,10 +21,17 @@ public:
 	void setColors(const QColor &normal, const QColor &selection);
 	const QColor &getNormalColor() const { return normal_; }
 	const QColor &getSelectionColor() const { return selection_; }
+	// The colour the rectangle is filled with now.
+	const QColor &getFillColor() const { return isSelected() ? selection_ : normal_; }
 	const QIcon &getIcon() const { return icon_; }
 	void setIcon(const QIcon &icon);
 
 	void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+	// Inner spacing in pixels, and the range of icon sizes worth drawing.
+	static constexpr int MARGIN = 3;
+	static constexpr int MIN_ICON_SIZE = 16;
+	static constexpr int MAX_ICON_SIZE = 64;
 
 private:
 	QString text_;
