@@ -64,7 +64,13 @@ public:
 
 	const String &getMeshPath() const { return Node::getMeshPath(); }
 	const Ptr<const Mesh> &getMeshCurrentRAM() const { return mesh_; }
-	void setMesh(const Ptr<const Mesh> &mesh) { mesh_ = mesh; }
+	// A different mesh drops the renderer's copy of the old one, as Object::setMesh does.
+	void setMesh(const Ptr<const Mesh> &mesh)
+	{
+		if (mesh_ != mesh)
+			mesh_render_.reset();
+		mesh_ = mesh;
+	}
 	const String &getMeshError() const { return mesh_error_; }
 	void setMeshError(const String &error) { mesh_error_ = error; }
 	const Ptr<const MeshRender> &getMeshCurrentVRAM() const { return mesh_render_; }

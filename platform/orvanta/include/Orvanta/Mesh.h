@@ -32,6 +32,8 @@ public:
 	const Vector<int> &getIndices() const { return indices_; }
 	// Two per vertex (u, v), or none when the file has none or not exactly two per vertex.
 	const Vector<float> &getUVs() const { return uvs_; }
+	// Three per vertex (x, y, z), or none when the file has none or not exactly three per vertex.
+	const Vector<float> &getNormals() const { return normals_; }
 	int getNumSurfaces() const { return surfaces_.size(); }
 	const Surface &getSurface(int index) const { return surfaces_[index]; }
 
@@ -54,6 +56,7 @@ private:
 	Vector<float> positions_;
 	Vector<int> indices_;
 	Vector<float> uvs_;
+	Vector<float> normals_;
 	Vector<Surface> surfaces_;
 	Math::dvec3 bound_min_;
 	Math::dvec3 bound_max_;

@@ -2,43 +2,65 @@
 
 #include <Orvanta/Material.h>
 #include <Orvanta/Mesh.h>
+#include <Orvanta/MeshRender.h>
 #include <Orvanta/Ptr.h>
+#include <Orvanta/RenderStats.h>
 #include <Orvanta/Renderer.h>
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Orvanta
 {
 
-// What the renderer draws of the loaded world: one item per mesh node, with its world transform,
-// the base colours and texel scales of its materials and its baked sky light. Meshes are read once
-// per path and kept until clearCache(); materials are loaded through Materials, which prepares them
-// on its worker: an item draws the default grey (and no texel scale) for a material until it is
-// prepared, and refreshColors() then gives it its colour and texel scale. GUI thread (it reads the World); the items it hands out
-// may be drawn from any thread.
+class DecalMesh;
+class Node;
+class Object;
+
+// What the renderer draws of the loaded world: the enabled mesh objects of every class and the mesh
+// decals, with the content of node references under the reference's transform. A node drawn once
+// (static, skinned, dynamic mesh, decal) gives one item, an instanced one (cluster, clutter, spline
+// cluster) one item per instance; each item carries its world transform, the base colours and texel
+// scales of its materials, its baked sky light and where its surfaces are visible. A decal draws its
+// mesh's first surface with its own material.
+//
+// An object draws its own mesh; one without (made before its mesh was read) gets the mesh of its
+// path. Meshes are read once per path and kept until clearCache(); each mesh gets one renderer's copy
+// (MeshRender), handed to the nodes that draw it. Materials are loaded through Materials, which
+// prepares them on its worker: an item draws the default grey (and no texel scale) for a material
+// until it is prepared, and refreshColors() then gives it its colour and texel scale. GUI thread (it
+// reads the World); the items it hands out may be drawn from any thread.
 class RenderScene
 {
 public:
-	// Reads the loaded world's mesh nodes again (none without a world). A mesh that cannot be read
-	// leaves its node out and logs one warning per path.
+	// Reads the loaded world's nodes again (none without a world). A mesh that cannot be read leaves
+	// its node out and logs one warning per path.
 	void update();
-	// Forgets the cached meshes; the materials of the next update() are prepared again (their files
-	// may have changed).
+	// Forgets the cached meshes and their renderer's copies; the materials of the next update() are
+	// prepared again (their files may have changed).
 	void clearCache();
 	// Takes the colours and texel scales of materials prepared since the last look; true when an
 	// item's changed (draw again). Cheap when nothing was prepared: polled every frame.
 	bool refreshColors();
-	// Materials of the items still waiting for their preparation.
+	// Materials of the drawn nodes still waiting for their preparation.
 	int getNumUnprepared() const;
 	void clear();
 
 	const Vector<RenderItem> &getItems() const { return items_; }
 	// Marks the items of these node ids; every other item loses its mark.
 	void setHighlighted(const Vector<int> &ids);
+
+	// Writes what a render of getItems() drew into the drawn nodes' statistics (Object's surface
+	// stats, DecalMesh's stats): a surface that reached the picture in at least one of its node's
+	// items gets the frame, one draw call (a node's instances share one) and, as its viewport draw
+	// count, how many of the node's items drew it. Other surfaces keep their last statistics.
+	// Statistics of a render of another item list (a different count) change nothing.
+	void recordStats(const RenderStats &stats, long long frame);
 
 	// The picture of a ".texture" runtime (Image::load, which reads image files as well); false, with
 	// the reason, when the file cannot be read, is too large or is damaged.
@@ -49,15 +71,44 @@ public:
 	static constexpr uint32_t DEFAULT_COLOR = Material::DEFAULT_COLOR;
 
 private:
+	// A node that gave items: items_[first_item, first_item + num_items), contiguous.
+	struct Drawn
+	{
+		enum Kind
+		{
+			// Drawn without statistics of its own (a mesh node that is not an Object).
+			PLAIN,
+			OBJECT,
+			DECAL,
+		};
+		std::weak_ptr<Node> node;
+		Kind kind = PLAIN;
+		// Surfaces whose statistics count (the mesh's; a decal's first only).
+		int num_surfaces = 0;
+		int first_item = 0;
+		int num_items = 0;
+		// The item's materials, surface by surface.
+		std::vector<Ptr<Material>> materials;
+	};
+	// What addItems draws of a node.
+	struct Source;
+
+	void addNode(const Ptr<Node> &node);
+	void addReferenceContents(const Ptr<Node> &reference);
+	void addItems(const Ptr<Node> &node, const Source &source);
+	Ptr<const Mesh> meshOf(const Node &node, const Ptr<const Mesh> &own, const String &error);
+	Ptr<const MeshRender> meshRenderOf(const Ptr<const Mesh> &mesh);
 	Ptr<Material> getMaterial(const String &path);
 	// None until the material is prepared.
 	static double texelScaleOf(const Ptr<Material> &material);
 
 	Vector<RenderItem> items_;
-	// The materials of each item, surface by surface, beside items_.
-	std::vector<std::vector<Ptr<Material>>> item_materials_;
-	Vector<int> highlighted_;
+	// Beside items_: which entry of drawn_ each item belongs to.
+	std::vector<int> item_drawn_;
+	std::vector<Drawn> drawn_;
+	std::unordered_set<int> highlighted_;
 	std::unordered_map<String, Ptr<const Mesh>> meshes_;
+	std::unordered_map<Ptr<const Mesh>, Ptr<const MeshRender>> mesh_renders_;
 	std::unordered_map<String, Ptr<Material>> materials_;
 	uint64_t seen_generation_ = 0;
 	bool reload_materials_ = false;

@@ -5,9 +5,11 @@
 #include <Orvanta/Math.h>
 #include <Orvanta/Mesh.h>
 #include <Orvanta/Ptr.h>
+#include <Orvanta/RenderStats.h>
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Orvanta
@@ -20,6 +22,15 @@ struct RenderItem
 	// An albedo texture: level 0 the picture (row 0 at v = 0), each next level half the size.
 	using Mips = std::vector<Image>;
 
+	// Where a surface is drawn: while the distance from the camera to the item's world bounds centre
+	// lies between the two distances (bounds included), and only with a viewport mask other than 0.
+	struct SurfaceVisibility
+	{
+		float min_distance = 0.0f;
+		float max_distance = std::numeric_limits<float>::infinity();
+		unsigned int viewport_mask = 0xffffffffu;
+	};
+
 	Ptr<const Mesh> mesh;
 	Math::dmat4 transform;
 	Vector<uint32_t> colors;
@@ -27,12 +38,17 @@ struct RenderItem
 	// texture (UVs repeat) before the light; null, empty or past the list: the colour alone.
 	Vector<Ptr<const Mips>> textures;
 	int id = -1;
+	// Which copy of its node this is (the instances of a cluster, clutter or spline cluster count
+	// from 0); 0 for a node drawn once.
+	int instance = 0;
 	bool highlighted = false;
 	// The baked sky light, one value from 0 to 1 per mesh vertex (BakeLighting); null: open sky.
 	Ptr<const Vector<float>> sky_visibility;
 	// Per surface, like colors: the albedo texture's texels per unit of UV area (its pixels times
 	// the material's UV scales); 0 for a surface without a texture.
 	Vector<double> texel_scales;
+	// Per surface; null or past the list: drawn at every distance. Shared by a node's instances.
+	Ptr<const Vector<SurfaceVisibility>> visibility;
 };
 
 struct RenderSettings
@@ -80,11 +96,16 @@ public:
 	static double texelDensityToRamp(double texels_per_unit, int mode);
 
 	// Draws the items into the image at its current size and format (nothing when it is empty).
+	// stats, when given, gets what each item's surfaces put on the picture.
 	static void render(const Camera &camera, const Vector<RenderItem> &items, Image &image,
-		const RenderSettings &settings = RenderSettings());
+		const RenderSettings &settings = RenderSettings(), RenderStats *stats = nullptr);
+
+	// Whether the item draws that surface seen from the camera (its SurfaceVisibility).
+	static bool isSurfaceVisible(const Camera &camera, const RenderItem &item, int surface);
 
 	// The id of the nearest item whose world bounds the ray through pixel (x, y) of a width x height
-	// picture hits; -1 when none. distance gets the hit distance along the ray.
+	// picture hits, among items that draw a surface from this camera; -1 when none. distance gets
+	// the hit distance along the ray.
 	static int pick(const Camera &camera, const Vector<RenderItem> &items, double x, double y, int width,
 		int height, double *distance = nullptr);
 

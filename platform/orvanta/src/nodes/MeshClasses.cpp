@@ -7,6 +7,11 @@
 #include <Orvanta/ObjectMeshSkinned.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace Orvanta
 {
 
@@ -34,10 +39,63 @@ Ptr<Node> ObjectMeshClutter::clone() const
 	return copy;
 }
 
+namespace
+{
+
+const double TWO_PI = 6.283185307179586;
+
+// splitmix64: a generator of our own, so a seed scatters the same way with every compiler and
+// standard library (the std:: distributions are not specified bit for bit).
+class Scatter
+{
+public:
+	explicit Scatter(int seed) : state_(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
+
+	// Uniform in [0, 1).
+	double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+
+private:
+	uint64_t next()
+	{
+		uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+		z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+		return z ^ (z >> 31);
+	}
+
+	uint64_t state_;
+};
+
+// Turned by angle (radians) about Z, then moved to position.
+Math::dmat4 turnedAboutZ(double angle, const Math::dvec3 &position)
+{
+	Math::dmat4 m = Math::dmat4::translation(position);
+	m(0, 0) = m(1, 1) = std::cos(angle);
+	m(1, 0) = std::sin(angle);
+	m(0, 1) = -m(1, 0);
+	return m;
+}
+
+} // namespace
+
 Vector<Math::dmat4> ObjectMeshClutter::getInstanceTransforms() const
 {
-	// Filled in with the clutter's drawing.
-	return {};
+	if (!std::isfinite(density_) || !std::isfinite(size_x_) || !std::isfinite(size_y_) || density_ <= 0.0f
+		|| size_x_ <= 0.0f || size_y_ <= 0.0f)
+		return {};
+	// In double: three finite floats multiply without overflow.
+	const double wanted = std::round(static_cast<double>(density_) * size_x_ * size_y_);
+	const int count = static_cast<int>(std::min(wanted, static_cast<double>(MAX_INSTANCES)));
+	Vector<Math::dmat4> transforms;
+	transforms.reserve(count);
+	Scatter scatter(seed_);
+	for (int i = 0; i < count; ++i)
+	{
+		const double x = (scatter.unit() - 0.5) * size_x_;
+		const double y = (scatter.unit() - 0.5) * size_y_;
+		transforms.append(turnedAboutZ(scatter.unit() * TWO_PI, Math::dvec3(x, y, 0.0)));
+	}
+	return transforms;
 }
 
 ObjectMeshSkinned::ObjectMeshSkinned() : Object(OBJECT_MESH_SKINNED) {}
@@ -70,10 +128,73 @@ Ptr<Node> ObjectMeshSplineCluster::clone() const
 	return copy;
 }
 
+namespace
+{
+
+// X along the direction (unit length), Z as near to up as that allows, at the position.
+Math::dmat4 following(const Math::dvec3 &direction, const Math::dvec3 &position)
+{
+	Math::dvec3 side = Math::normalize(Math::cross(Math::dvec3(0.0, 0.0, 1.0), direction));
+	// A vertical segment has no side of its own.
+	if (!(Math::dot(side, side) > 0.5))
+		side = Math::dvec3(0.0, 1.0, 0.0);
+	const Math::dvec3 up = Math::cross(direction, side);
+	Math::dmat4 m = Math::dmat4::translation(position);
+	for (int row = 0; row < 3; ++row)
+	{
+		m(row, 0) = direction[row];
+		m(row, 1) = side[row];
+		m(row, 2) = up[row];
+	}
+	return m;
+}
+
+} // namespace
+
 Vector<Math::dmat4> ObjectMeshSplineCluster::getInstanceTransforms() const
 {
-	// Filled in with the spline cluster's drawing.
-	return {};
+	if (!(spacing_ > 0.0))
+		return {};
+	// Repeated points make segments of no length and no direction: they are skipped.
+	std::vector<Math::dvec3> points;
+	for (const Math::dvec3 &p : points_)
+	{
+		if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+			return {};
+		if (points.empty() || p != points.back())
+			points.push_back(p);
+	}
+	if (points.size() < 2)
+		return {};
+	// ends[i]: the length along the line to the end of segment i.
+	std::vector<double> ends;
+	double total = 0.0;
+	for (size_t i = 1; i < points.size(); ++i)
+	{
+		const Math::dvec3 d = points[i] - points[i - 1];
+		total += std::sqrt(Math::dot(d, d));
+		ends.push_back(total);
+	}
+	if (!std::isfinite(total))
+		return {};
+	// A hair over the quotient, so a length that is a whole number of spacings keeps its last copy
+	// despite rounding (0.7 / 0.1 is 6.999...).
+	const double copies = std::floor(total / spacing_ * (1.0 + 1e-12) + 1e-9) + 1.0;
+	const int count = static_cast<int>(std::min(copies, static_cast<double>(MAX_INSTANCES)));
+	Vector<Math::dmat4> transforms;
+	transforms.reserve(count);
+	size_t segment = 0;
+	for (int k = 0; k < count; ++k)
+	{
+		const double along = k * spacing_;
+		while (segment + 1 < ends.size() && along > ends[segment])
+			++segment;
+		const double start = segment == 0 ? 0.0 : ends[segment - 1];
+		const Math::dvec3 direction = Math::normalize(points[segment + 1] - points[segment]);
+		const double into = std::min(along - start, ends[segment] - start);
+		transforms.append(following(direction, points[segment] + direction * into));
+	}
+	return transforms;
 }
 
 OGUID Decal::getMaterialGUID() const

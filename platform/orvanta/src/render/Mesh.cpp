@@ -54,6 +54,7 @@ void Mesh::clear()
 	positions_.clear();
 	indices_.clear();
 	uvs_.clear();
+	normals_.clear();
 	surfaces_.clear();
 	bound_min_ = bound_max_ = Math::dvec3();
 }
@@ -123,6 +124,9 @@ bool Mesh::parse(const std::string &bytes, const char *path, String *error)
 	// Texture coordinates only measure texel density: a mesh without usable ones still draws.
 	if (!readNumbers(json.member("uvs"), uvs_) || uvs_.size() != getNumVertices() * 2)
 		uvs_.clear();
+	// Likewise normals: the renderer's copy computes them from the faces when there are none.
+	if (!readNumbers(json.member("normals"), normals_) || normals_.size() != getNumVertices() * 3)
+		normals_.clear();
 	return true;
 }
 
@@ -198,6 +202,7 @@ unsigned long long Mesh::getMemoryUsage() const
 	unsigned long long bytes = sizeof(Mesh);
 	bytes += static_cast<unsigned long long>(positions_.size()) * sizeof(float);
 	bytes += static_cast<unsigned long long>(uvs_.size()) * sizeof(float);
+	bytes += static_cast<unsigned long long>(normals_.size()) * sizeof(float);
 	bytes += static_cast<unsigned long long>(indices_.size()) * sizeof(int);
 	bytes += static_cast<unsigned long long>(surfaces_.size()) * sizeof(Surface);
 	for (const Surface &surface : surfaces_)

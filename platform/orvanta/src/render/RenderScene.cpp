@@ -1,10 +1,13 @@
 #include <Orvanta/RenderScene.h>
 
 #include <Orvanta/BakeLighting.h>
-#include <Orvanta/FileSystem.h>
-#include <Orvanta/Log.h>
+#include <Orvanta/Decal.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/Node.h>
+#include <Orvanta/NodeReference.h>
+#include <Orvanta/ObjectMeshCluster.h>
+#include <Orvanta/ObjectMeshClutter.h>
+#include <Orvanta/ObjectMeshSplineCluster.h>
 #include <Orvanta/World.h>
 
 #include "MeshCache.h"
@@ -15,10 +18,23 @@
 namespace Orvanta
 {
 
+struct RenderScene::Source
+{
+	Drawn::Kind kind = Drawn::PLAIN;
+	Ptr<const Mesh> mesh;
+	int num_surfaces = 0;
+	Vector<String> material_paths;
+	Ptr<const Vector<RenderItem::SurfaceVisibility>> visibility;
+	// Relative to the node, when it is drawn once per instance.
+	bool instanced = false;
+	Vector<Math::dmat4> instances;
+};
+
 void RenderScene::update()
 {
 	items_.clear();
-	item_materials_.clear();
+	item_drawn_.clear();
+	drawn_.clear();
 	seen_generation_ = Materials::getPreparedGeneration();
 	if (!World::isLoaded())
 		return;
@@ -26,32 +42,183 @@ void RenderScene::update()
 	World::getNodes(nodes);
 	for (const Ptr<Node> &node : nodes)
 	{
-		if (!node || node->getType() != Node::OBJECT_MESH_STATIC || node->getMeshPath().empty())
+		if (!node)
 			continue;
-		RenderItem item;
-		item.mesh = cachedMesh(meshes_, node->getMeshPath());
-		if (!item.mesh)
-			continue;
-		item.transform = node->getWorldTransform();
-		item.id = node->getID();
-		std::vector<Ptr<Material>> materials;
-		for (const String &path : node->getMaterialPaths())
-		{
-			materials.push_back(getMaterial(path));
-			item.colors.append(materials.back() ? materials.back()->getColor() : DEFAULT_COLOR);
-			item.texel_scales.append(texelScaleOf(materials.back()));
-		}
-		item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
-		item.highlighted = highlighted_.contains(item.id);
-		items_.append(item);
-		item_materials_.push_back(std::move(materials));
+		addNode(node);
+		if (node->getType() == Node::NODE_REFERENCE)
+			addReferenceContents(node);
 	}
 	reload_materials_ = false;
+}
+
+void RenderScene::addReferenceContents(const Ptr<Node> &reference)
+{
+	// A loop rather than recursion, as deep as loading reads nested references and each node once, so
+	// content that holds its own reference (made in code, say) still ends.
+	struct Pending
+	{
+		Ptr<Node> node;
+		int depth;
+	};
+	std::vector<Pending> pending;
+	std::unordered_set<const Node *> seen{reference.get()};
+	auto pushContents = [&pending](const Node &node, int depth) {
+		const auto *nested = dynamic_cast<const NodeReference *>(&node);
+		if (!nested || depth > NodeReference::MAX_DEPTH)
+			return;
+		const Vector<Ptr<Node>> &contents = nested->getContents();
+		for (int i = contents.size() - 1; i >= 0; --i)
+			pending.push_back({contents[i], depth});
+	};
+	pushContents(*reference, 1);
+	while (!pending.empty())
+	{
+		const Pending next = std::move(pending.back());
+		pending.pop_back();
+		if (!next.node || !seen.insert(next.node.get()).second)
+			continue;
+		addNode(next.node);
+		pushContents(*next.node, next.depth + 1);
+		for (int i = next.node->getNumChildren() - 1; i >= 0; --i)
+			pending.push_back({next.node->getChild(i), next.depth});
+	}
+}
+
+void RenderScene::addNode(const Ptr<Node> &node)
+{
+	Source source;
+	if (auto *object = dynamic_cast<Object *>(node.get()))
+	{
+		if (!object->isEnabled())
+			return;
+		source.kind = Drawn::OBJECT;
+		source.mesh = meshOf(*node, object->getMesh(), object->getMeshError());
+		if (!source.mesh)
+			return;
+		if (object->getMesh() != source.mesh)
+			object->setMesh(source.mesh);
+		source.instanced = true;
+		if (const auto *cluster = dynamic_cast<const ObjectMeshCluster *>(object))
+			source.instances = cluster->getMeshTransforms();
+		else if (const auto *clutter = dynamic_cast<const ObjectMeshClutter *>(object))
+			source.instances = clutter->getInstanceTransforms();
+		else if (const auto *spline = dynamic_cast<const ObjectMeshSplineCluster *>(object))
+			source.instances = spline->getInstanceTransforms();
+		else
+			source.instanced = false;
+		if (source.instanced && source.instances.empty())
+			return;
+		source.num_surfaces = source.mesh->getNumSurfaces();
+		auto visibility = std::make_shared<Vector<RenderItem::SurfaceVisibility>>();
+		visibility->resize(source.num_surfaces);
+		for (int s = 0; s < source.num_surfaces; ++s)
+		{
+			const SurfaceSettings &settings = object->getSurfaceSettings(s);
+			(*visibility)[s] = {settings.min_visible_distance, settings.max_visible_distance, settings.viewport_mask};
+		}
+		source.visibility = visibility;
+		source.material_paths = node->getMaterialPaths();
+		if (!object->getMeshRender())
+			object->setMeshRender(meshRenderOf(source.mesh));
+	}
+	else if (auto *decal = dynamic_cast<DecalMesh *>(node.get()))
+	{
+		source.kind = Drawn::DECAL;
+		source.mesh = meshOf(*node, decal->getMeshCurrentRAM(), decal->getMeshError());
+		if (!source.mesh || source.mesh->getNumSurfaces() == 0)
+			return;
+		if (decal->getMeshCurrentRAM() != source.mesh)
+			decal->setMesh(source.mesh);
+		source.num_surfaces = 1;
+		// The first surface only, with the decal's limits; the others are hidden.
+		auto visibility = std::make_shared<Vector<RenderItem::SurfaceVisibility>>();
+		visibility->resize(source.mesh->getNumSurfaces());
+		for (RenderItem::SurfaceVisibility &hidden : *visibility)
+			hidden.viewport_mask = 0;
+		(*visibility)[0] = {decal->getMinVisibleDistance(), decal->getMaxVisibleDistance(),
+			static_cast<unsigned int>(decal->getViewportMask())};
+		source.visibility = visibility;
+		if (!decal->getMaterialPath().empty())
+			source.material_paths.append(decal->getMaterialPath());
+		if (!decal->getMeshCurrentVRAM())
+			decal->setMeshRender(meshRenderOf(source.mesh));
+	}
+	else if (node->getType() == Node::OBJECT_MESH_STATIC)
+	{
+		// A mesh node of the static mesh's type that is not an Object: drawn, without statistics.
+		source.mesh = meshOf(*node, nullptr, String());
+		if (!source.mesh)
+			return;
+		source.num_surfaces = source.mesh->getNumSurfaces();
+		source.material_paths = node->getMaterialPaths();
+	}
+	else
+		return;
+	addItems(node, source);
+}
+
+void RenderScene::addItems(const Ptr<Node> &node, const Source &source)
+{
+	Drawn drawn;
+	drawn.node = node;
+	drawn.kind = source.kind;
+	drawn.num_surfaces = source.num_surfaces;
+	drawn.first_item = items_.size();
+	RenderItem item;
+	item.mesh = source.mesh;
+	item.id = node->getID();
+	item.visibility = source.visibility;
+	for (const String &path : source.material_paths)
+	{
+		drawn.materials.push_back(getMaterial(path));
+		item.colors.append(drawn.materials.back() ? drawn.materials.back()->getColor() : DEFAULT_COLOR);
+		item.texel_scales.append(texelScaleOf(drawn.materials.back()));
+	}
+	item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
+	item.highlighted = highlighted_.count(item.id) != 0;
+	const Math::dmat4 world = node->getWorldTransform();
+	const int index = static_cast<int>(drawn_.size());
+	if (!source.instanced)
+	{
+		item.transform = world;
+		items_.append(item);
+		item_drawn_.push_back(index);
+	}
+	for (int i = 0; source.instanced && i < source.instances.size(); ++i)
+	{
+		item.transform = world * source.instances[i];
+		item.instance = i;
+		items_.append(item);
+		item_drawn_.push_back(index);
+	}
+	drawn.num_items = items_.size() - drawn.first_item;
+	drawn_.push_back(std::move(drawn));
+}
+
+Ptr<const Mesh> RenderScene::meshOf(const Node &node, const Ptr<const Mesh> &own, const String &error)
+{
+	if (own)
+		return own;
+	// A path that failed when the world was read fails here too: no second read, no second warning.
+	if (!error.empty() || node.getMeshPath().empty())
+		return nullptr;
+	return cachedMesh(meshes_, node.getMeshPath());
+}
+
+Ptr<const MeshRender> RenderScene::meshRenderOf(const Ptr<const Mesh> &mesh)
+{
+	auto found = mesh_renders_.find(mesh);
+	if (found != mesh_renders_.end())
+		return found->second;
+	Ptr<const MeshRender> render = MeshRender::create(*mesh);
+	mesh_renders_.emplace(mesh, render);
+	return render;
 }
 
 void RenderScene::clearCache()
 {
 	meshes_.clear();
+	mesh_renders_.clear();
 	materials_.clear();
 	reload_materials_ = true;
 }
@@ -59,8 +226,10 @@ void RenderScene::clearCache()
 void RenderScene::clear()
 {
 	items_.clear();
-	item_materials_.clear();
+	item_drawn_.clear();
+	drawn_.clear();
 	meshes_.clear();
+	mesh_renders_.clear();
 	materials_.clear();
 }
 
@@ -71,20 +240,23 @@ bool RenderScene::refreshColors()
 		return false;
 	seen_generation_ = generation;
 	bool changed = false;
-	for (size_t i = 0; i < item_materials_.size(); ++i)
-		for (size_t j = 0; j < item_materials_[i].size(); ++j)
+	for (const Drawn &drawn : drawn_)
+		for (size_t j = 0; j < drawn.materials.size(); ++j)
 		{
-			const Ptr<Material> &material = item_materials_[i][j];
+			const Ptr<Material> &material = drawn.materials[j];
 			const uint32_t color = material ? material->getColor() : DEFAULT_COLOR;
 			const double texel_scale = texelScaleOf(material);
-			RenderItem &item = items_[static_cast<int>(i)];
-			uint32_t &drawn = item.colors[static_cast<int>(j)];
-			double &drawn_scale = item.texel_scales[static_cast<int>(j)];
-			if (drawn != color || drawn_scale != texel_scale)
+			for (int i = drawn.first_item; i < drawn.first_item + drawn.num_items; ++i)
 			{
-				drawn = color;
-				drawn_scale = texel_scale;
-				changed = true;
+				RenderItem &item = items_[i];
+				uint32_t &drawn_color = item.colors[static_cast<int>(j)];
+				double &drawn_scale = item.texel_scales[static_cast<int>(j)];
+				if (drawn_color != color || drawn_scale != texel_scale)
+				{
+					drawn_color = color;
+					drawn_scale = texel_scale;
+					changed = true;
+				}
 			}
 		}
 	return changed;
@@ -93,8 +265,8 @@ bool RenderScene::refreshColors()
 int RenderScene::getNumUnprepared() const
 {
 	int count = 0;
-	for (const auto &materials : item_materials_)
-		for (const Ptr<Material> &material : materials)
+	for (const Drawn &drawn : drawn_)
+		for (const Ptr<Material> &material : drawn.materials)
 			if (material && !material->isPrepared())
 				++count;
 	return count;
@@ -102,9 +274,11 @@ int RenderScene::getNumUnprepared() const
 
 void RenderScene::setHighlighted(const Vector<int> &ids)
 {
-	highlighted_ = ids;
+	highlighted_.clear();
+	for (int id : ids)
+		highlighted_.insert(id);
 	for (RenderItem &item : items_)
-		item.highlighted = highlighted_.contains(item.id);
+		item.highlighted = highlighted_.count(item.id) != 0;
 }
 
 double RenderScene::texelScaleOf(const Ptr<Material> &material)

@@ -79,7 +79,8 @@ public:
 	}
 
 	// Clips the view-space triangle against the near plane (a triangle may become two) and projects it.
-	void add(const Corner view[3], uint32_t color, const TextureShading *texture)
+	// Returns how many pieces reached the picture.
+	int add(const Corner view[3], uint32_t color, const TextureShading *texture)
 	{
 		Corner polygon[4];
 		int count = 0;
@@ -101,12 +102,14 @@ public:
 				cut.v = a.v + (b.v - a.v) * t;
 			}
 		}
+		int emitted = 0;
 		for (int i = 1; i + 1 < count; ++i)
-			emit(polygon[0], polygon[i], polygon[i + 1], color, texture);
+			emitted += emit(polygon[0], polygon[i], polygon[i + 1], color, texture) ? 1 : 0;
+		return emitted;
 	}
 
 private:
-	void emit(const Corner &a, const Corner &b, const Corner &c, uint32_t color, const TextureShading *texture)
+	bool emit(const Corner &a, const Corner &b, const Corner &c, uint32_t color, const TextureShading *texture)
 	{
 		ScreenTriangle t;
 		const Corner *corners[3] = {&a, &b, &c};
@@ -128,7 +131,7 @@ private:
 			max_x = std::max(max_x, x);
 		}
 		if (max_y < 0.0 || min_y > height_ || max_x < 0.0 || min_x > width_)
-			return;
+			return false;
 		// Clipped before the cast: a corner just past the near plane projects far beyond any int.
 		t.min_x = static_cast<int>(std::floor(std::max(0.0, min_x)));
 		t.max_x = static_cast<int>(std::ceil(std::min<double>(width_ - 1, max_x)));
@@ -147,6 +150,7 @@ private:
 			t.texture = &(*texture->mips)[mipLevel(a, b, c, t, *texture->mips)];
 		}
 		out_.push_back(t);
+		return true;
 	}
 
 	// The level whose texels are about one pixel of this triangle: the sharper one when in between.
@@ -310,21 +314,56 @@ TextureShading textureShading(const RenderItem::Mips *mips, uint32_t base, doubl
 	return shading;
 }
 
-void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings);
+// The distance from the camera to the centre of the item's world bounds; 0 without bounds.
+double cameraDistance(const Camera &camera, const RenderItem &item)
+{
+	dvec3 min;
+	dvec3 max;
+	if (!Renderer::getWorldBounds(item, min, max))
+		return 0.0;
+	const dvec3 offset = (min + max) * 0.5 - camera.position;
+	return std::sqrt(dot(offset, offset));
+}
+
+bool surfaceShown(const RenderItem &item, int surface, double distance)
+{
+	const Vector<RenderItem::SurfaceVisibility> *list = item.visibility.get();
+	if (!list || surface < 0 || surface >= list->size())
+		return true;
+	const RenderItem::SurfaceVisibility &visibility = (*list)[surface];
+	// Written as negations so that a distance limit that is not a number limits nothing.
+	return visibility.viewport_mask != 0 && !(distance < visibility.min_distance)
+		&& !(distance > visibility.max_distance);
+}
+
+bool showsAnySurface(const Camera &camera, const RenderItem &item)
+{
+	if (!item.visibility)
+		return true;
+	const double distance = cameraDistance(camera, item);
+	for (int s = 0; s < item.mesh->getNumSurfaces(); ++s)
+		if (surfaceShown(item, s, distance))
+			return true;
+	return false;
+}
+
+void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings,
+	RenderStats *stats);
 
 } // namespace
 
-void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
+void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings,
+	RenderStats *stats)
 {
 	if (image.getFormat() == Image::FORMAT_RGBA8)
 	{
-		renderRgba(camera, items, image, settings);
+		renderRgba(camera, items, image, settings, stats);
 		return;
 	}
 	// The rasteriser writes four bytes a pixel; another format gets the picture converted.
 	const int format = image.getFormat();
 	Image rgba(image.getWidth(), image.getHeight());
-	renderRgba(camera, items, rgba, settings);
+	renderRgba(camera, items, rgba, settings, stats);
 	rgba.convertToFormat(format);
 	image = std::move(rgba);
 }
@@ -332,8 +371,15 @@ void Renderer::render(const Camera &camera, const Vector<RenderItem> &items, Ima
 namespace
 {
 
-void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings)
+void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings,
+	RenderStats *stats)
 {
+	if (stats)
+	{
+		stats->clear();
+		for (const RenderItem &item : items)
+			stats->addItem(item.mesh ? item.mesh->getNumSurfaces() : 0);
+	}
 	image.fill(settings.background);
 	if (image.isEmpty())
 		return;
@@ -346,11 +392,14 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 	// Shared by the items, so a frame allocates them once.
 	std::vector<dvec3> world;
 	std::vector<dvec3> view;
-	for (const RenderItem &item : items)
+	for (int index = 0; index < items.size(); ++index)
 	{
+		const RenderItem &item = items[index];
 		if (!item.mesh)
 			continue;
 		const Mesh &mesh = *item.mesh;
+		// Bounds only for items whose surfaces depend on the distance.
+		const double distance = item.visibility ? cameraDistance(camera, item) : 0.0;
 		world.resize(static_cast<size_t>(mesh.getNumVertices()));
 		view.resize(world.size());
 		for (int i = 0; i < mesh.getNumVertices(); ++i)
@@ -361,6 +410,8 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		const Vector<int> &indices = mesh.getIndices();
 		for (int s = 0; s < mesh.getNumSurfaces(); ++s)
 		{
+			if (!surfaceShown(item, s, distance))
+				continue;
 			const Mesh::Surface &surface = mesh.getSurface(s);
 			const uint32_t base = surfaceColor(item, s);
 			const bool debug_view = settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER ||
@@ -407,7 +458,8 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 				}
 				else
 					color = shade(base, intensity, item.highlighted, settings.highlight);
-				setup.add(corners, color, texture_shading);
+				if (setup.add(corners, color, texture_shading) > 0 && stats)
+					stats->addTriangle(index, s);
 			}
 		}
 	}
@@ -436,6 +488,13 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 }
 
 } // namespace
+
+bool Renderer::isSurfaceVisible(const Camera &camera, const RenderItem &item, int surface)
+{
+	if (!item.mesh || surface < 0 || surface >= item.mesh->getNumSurfaces())
+		return false;
+	return surfaceShown(item, surface, item.visibility ? cameraDistance(camera, item) : 0.0);
+}
 
 uint32_t Renderer::rampColor(double t)
 {
@@ -567,7 +626,8 @@ int Renderer::pick(const Camera &camera, const Vector<RenderItem> &items, double
 		dvec3 min;
 		dvec3 max;
 		double hit = 0.0;
-		if (!getWorldBounds(item, min, max) || !intersectBox(origin, direction, min, max, hit))
+		if (!getWorldBounds(item, min, max) || !intersectBox(origin, direction, min, max, hit)
+			|| !showsAnySurface(camera, item))
 			continue;
 		if (hit < best_distance)
 		{

@@ -237,6 +237,15 @@ ViewportWindowScene *ViewportManager::getScene(const QString &name) const
 	return entry ? entry->scene.data() : nullptr;
 }
 
+void ViewportManager::renderAllNow()
+{
+	if (scene_dirty_)
+		sceneChanged();
+	for (auto &entry : entries_)
+		if (entry->visible && entry->scene)
+			entry->scene->renderNow();
+}
+
 void ViewportManager::pauseAllViewports()
 {
 	if (++pause_count_ == 1)

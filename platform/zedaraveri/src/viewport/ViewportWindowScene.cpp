@@ -4,6 +4,7 @@
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 
+#include <Orvanta/Engine.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/World.h>
 
@@ -86,7 +87,9 @@ void ViewportWindowScene::renderNow()
 	Orvanta::RenderSettings settings;
 	settings.debug_mode = render_debug_mode_;
 	settings.light_meter_max = light_meter_max_;
-	Orvanta::Renderer::render(camera_, scene_->getItems(), frame_, settings);
+	Orvanta::Renderer::render(camera_, scene_->getItems(), frame_, settings, &stats_);
+	const Orvanta::Engine *engine = Orvanta::Engine::get();
+	scene_->recordStats(stats_, engine ? engine->getFrame() : 0);
 	// The QImage shares the engine's pixels; the copy detaches it before the next render reuses them.
 	image_ = QImage(frame_.getPixels(), w, h, frame_.getStride(), QImage::Format_RGBA8888).copy();
 	image_.setDevicePixelRatio(ratio);

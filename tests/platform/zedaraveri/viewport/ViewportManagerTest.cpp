@@ -1,8 +1,12 @@
 #include "FakeViewportSettings.h"
 #include "LogLines.h"
+#include "TempFolder.h"
 
 #include <zedaraveri/viewport/ViewportManager.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
+
+#include <Orvanta/Object.h>
+#include <Orvanta/World.h>
 
 #include <QMainWindow>
 #include <QMenu>
@@ -93,4 +97,39 @@ TEST(ViewportManager, DebugViewSwitchesTheScenesRenderDebugMode)
 	QMenu without;
 	manager.fillContextMenu(&without);
 	EXPECT_FALSE(without.findChild<QMenu *>("debug_view"));
+}
+
+TEST(ViewportManager, RenderAllNowDrawsTheVisibleScenesAtOnce)
+{
+	TempFolder folder;
+	const QString mesh = folder.write(QStringLiteral("floor.mesh"),
+		R"({"vertices": [-5,-5,0, 5,-5,0, 5,5,0, -5,5,0], "indices": [0,1,2, 0,2,3]})");
+	ASSERT_TRUE(Orvanta::World::load(folder.write(QStringLiteral("w.world"), R"({"nodes": []})").toUtf8().constData()));
+	const auto floor =
+		std::dynamic_pointer_cast<Orvanta::Object>(Orvanta::Node::create(Orvanta::Node::OBJECT_MESH_STATIC));
+	floor->setMeshPath(mesh.toUtf8().constData());
+	ASSERT_TRUE(Orvanta::World::addNode(floor, 1));
+
+	QMainWindow window;
+	auto *settings = new FakeViewportSettings;
+	settings->layout = "1 Front\n0 Top\n";
+	ViewportManager manager(settings, &window);
+	manager.init();
+	ViewportWindowScene *front = manager.getScene("Front");
+	ViewportWindowScene *top = manager.getScene("Top");
+	ASSERT_TRUE(front && top);
+	front->resize(120, 90);
+	const int front_before = front->getRenderCount();
+	const int top_before = top->getRenderCount();
+
+	manager.renderAllNow();
+	EXPECT_EQ(front->getRenderCount(), front_before + 1);
+	EXPECT_EQ(top->getRenderCount(), top_before) << "hidden scenes draw nothing";
+	EXPECT_EQ(floor->getSurfaceStatFrame(0), 0) << "the floor was drawn in this frame";
+
+	manager.pauseAllViewports();
+	manager.renderAllNow();
+	EXPECT_EQ(front->getRenderCount(), front_before + 1) << "paused";
+	manager.startAllViewports();
+	Orvanta::World::unload();
 }

@@ -8,6 +8,7 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Image.h>
+#include <Orvanta/Object.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/Renderer.h>
 #include <Orvanta/World.h>
@@ -159,4 +160,26 @@ TEST_F(ViewportScene, DebugModesChangeThePictureAndTheLightMeterMaximumRedrawsIt
 	EXPECT_EQ(centre(), Orvanta::Renderer::NO_TEXEL_DENSITY_COLOR);
 	scene->setRenderDebugMode(5);
 	EXPECT_EQ(centre(), shaded) << "other modes draw the normal picture";
+}
+
+TEST_F(ViewportScene, EachRenderRecordsWhatItDrewInTheNodesStatistics)
+{
+	// A box in view and one behind the camera, each drawn through its own node object.
+	auto addBox = [this](int id, const Orvanta::Math::dvec3 &at) {
+		const auto box =
+			std::dynamic_pointer_cast<Orvanta::Object>(Orvanta::Node::create(Orvanta::Node::OBJECT_MESH_STATIC));
+		box->setMeshPath(folder.file(QStringLiteral("floor.mesh")).toUtf8().constData());
+		box->setTransform(Orvanta::Math::dmat4::translation(at));
+		EXPECT_TRUE(Orvanta::World::addNode(box, id));
+		return box;
+	};
+	const auto seen = addBox(10, Orvanta::Math::dvec3());
+	const auto behind = addBox(11, scene->getCamera().position - scene->getCamera().getForward() * 20.0);
+	render.update();
+	scene->renderNow();
+	EXPECT_EQ(seen->getSurfaceStatFrame(0), 0) << "the frame of an engine not running";
+	EXPECT_EQ(seen->getSurfaceStatDrawCalls(0), 1);
+	EXPECT_EQ(seen->getSurfaceStatDrawCountViewport(0), 1);
+	EXPECT_EQ(behind->getSurfaceStatFrame(0), -1);
+	EXPECT_NE(seen->getMeshRender(), nullptr) << "drawn once: the renderer's copy is made";
 }

@@ -13,9 +13,13 @@
 #include <Orvanta/OGUID.h>
 #include <Orvanta/Vector.h>
 
+#include <QIcon>
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
+class QGraphicsItem;
 class ThumbnailProvider;
 
 namespace widgets
@@ -40,6 +44,15 @@ public:
 	void select_keys(const Orvanta::Vector<Key> &keys);
 	// Key -> item index over all items (a later item with the same key wins), rectangle -> item index.
 	void rebuild_index();
+
+private:
+	friend class TreemapData<Item>;
+	// Before the scene drops its rectangles, so that nothing maps to a deleted one meanwhile.
+	void forget_rects() { rect_index_.clear(); }
+
+	const TreemapData<Item> &owner_;
+	Orvanta::HashMap<Key, int, typename TreemapItemTraits<Item>::KeyHash> key_index_;
+	Orvanta::HashMap<const QGraphicsItem *, int> rect_index_;
 };
 
 // A profiler's treemap: its items, value function and grouping; the scene of rectangles made from
@@ -52,8 +65,9 @@ public:
 	using Key = typename Traits::Key;
 	using ValueFunction = std::function<double(const Item &)>;
 
-	// thumbnails may be null (no icons).
-	explicit TreemapData(ThumbnailProvider *thumbnails);
+	// thumbnails may be null (no icons). The partition is the squarified one unless given.
+	explicit TreemapData(ThumbnailProvider *thumbnails,
+		std::unique_ptr<ITreemapPartitionAlgo> partition = createSquarifyStripAlgo());
 	~TreemapData();
 	TreemapData(const TreemapData &) = delete;
 	TreemapData &operator=(const TreemapData &) = delete;
@@ -77,8 +91,33 @@ public:
 	// One per item; null where the item's rectangle is too small to draw.
 	const Orvanta::Vector<TreemapRect *> &rect_items() const;
 	TreemapSceneImpl &scene();
+	const TreemapSceneImpl &scene() const;
 	TreemapSelection<Item> &selection();
 	const TreemapSelection<Item> &selection() const;
+
+	// A thumbnail that became ready: every rectangle showing that GUID gets it.
+	void on_thumbnail_updated(const Orvanta::OGUID &guid, const QIcon &icon);
+
+private:
+	void create_rects();
+	void fill_icons();
+
+	QPointer<ThumbnailProvider> thumbnails_;
+	Orvanta::Vector<Item> items_;
+	Orvanta::Vector<QRectF> rects_;
+	Orvanta::Vector<int> groups_;
+	// Before the scene, which refers to it; the scene owns the items.
+	Orvanta::Vector<TreemapRect *> rect_items_;
+	TreemapSceneImpl scene_;
+	// After the scene: goes first, taking its connections with it.
+	TreemapSelection<Item> selection_;
+	TreemapColorProvider colors_;
+	Orvanta::HashMap<Orvanta::OGUID, Orvanta::Vector<int>> icon_items_;
+	std::unique_ptr<ITreemapPartitionAlgo> partition_;
+	std::unique_ptr<ITreemapGroupAlgo<Item>> group_algo_;
+	ValueFunction value_;
 };
 
 } // namespace widgets
+
+#include "content_profiler/treemap/TreemapData-inl.h"

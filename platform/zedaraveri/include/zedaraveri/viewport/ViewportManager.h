@@ -76,6 +76,11 @@ public:
 	ViewportWindowScene *getScene(const QString &name) const;
 	ViewportWindowScene *getLastHoveredViewport() const { return last_hovered_; }
 
+	// Renders every visible scene now, the scene read again first when the world changed since, so
+	// that the nodes' drawing statistics stand for the engine's current frame. Paused scenes draw
+	// nothing.
+	void renderAllNow();
+
 	// Nested: each pause needs its start before drawing resumes.
 	void pauseAllViewports();
 	void startAllViewports();

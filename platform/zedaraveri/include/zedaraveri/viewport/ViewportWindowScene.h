@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orvanta/Camera.h>
+#include <Orvanta/RenderStats.h>
 #include <Orvanta/Renderer.h>
 
 #include <QImage>
@@ -49,7 +50,8 @@ public:
 
 	// Asks for a render at the next event-loop turn; several requests give one render.
 	void requestRender();
-	// Renders now (when not paused); the request pending, if any, is dropped.
+	// Renders now (when not paused); the request pending, if any, is dropped. What the render drew
+	// goes into the drawn nodes' statistics, with the engine's current frame.
 	void renderNow();
 	void setPaused(bool paused);
 	bool isPaused() const { return paused_; }
@@ -111,6 +113,8 @@ private:
 	Orvanta::RenderScene *scene_;
 	Orvanta::Camera camera_;
 	Orvanta::Image frame_;
+	// Kept between renders for its memory.
+	Orvanta::RenderStats stats_;
 	QImage image_;
 	bool render_pending_ = false;
 	bool paused_ = false;
