@@ -3,7 +3,6 @@
 #include "content_profiler/surface/ui/SurfaceProfiler.h"
 
 #include <zedaraveri/viewport/ViewportManager.h>
-#include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Trace.h>
 
@@ -21,8 +20,7 @@ namespace
 void render_scene_viewports()
 {
 	if (ViewportManager *viewports = ViewportManager::instance())
-		for (ViewportWindowScene *scene : viewports->getScenes(true))
-			scene->renderNow();
+		viewports->renderAllNow();
 }
 
 } // namespace
