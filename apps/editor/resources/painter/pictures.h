@@ -21,6 +21,8 @@ QImage paint_logo(const QString &family);
 // The folder of the tool windows' path fields (32x32).
 QImage paint_folder_icon();
 QImage paint_folder_icon(const QColor &back, const QColor &front);
+// The funnel of the tool windows' filter buttons (32x32).
+QImage paint_filter_icon();
 
 // The package windows' pictures: assets/package.png, assets/folder.png, assets/folder_coral.png (32x32)
 // and the tree's icon_hierarhy_close.png and icon_hierarhy_open.png (16x16).

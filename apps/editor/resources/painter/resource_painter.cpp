@@ -3,7 +3,7 @@
 //   resource_painter <output folder> [font files...]
 //
 // Writes into the output folder: editor_icon.png (256x256), splashscreen_editor.png (960x540),
-// orvanta2_logo.png (300x90), icon_folder.png (32x32), help_window/button_<link>_<blue|green>.png (220x320)
+// orvanta2_logo.png (300x90), icon_folder.png and icon_filter.png (32x32), help_window/button_<link>_<blue|green>.png (220x320)
 // and the package windows' icons (pictures.h).
 
 #include "pictures.h"
@@ -64,6 +64,7 @@ int main(int argc, char **argv)
 		{QStringLiteral("splashscreen_editor.png"), paint_splash(family)},
 		{QStringLiteral("orvanta2_logo.png"), paint_logo(family)},
 		{QStringLiteral("icon_folder.png"), paint_folder_icon()},
+		{QStringLiteral("icon_filter.png"), paint_filter_icon()},
 	};
 	for (Picture &button : paint_help_buttons())
 		pictures.push_back(std::move(button));

@@ -37,3 +37,25 @@ QImage paint_folder_icon(const QColor &back_color, const QColor &front_color)
 	p.drawPath(front);
 	return image;
 }
+
+QImage paint_filter_icon()
+{
+	QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+	image.fill(Qt::transparent);
+	QPainter p(&image);
+	p.setRenderHint(QPainter::Antialiasing);
+
+	// A wide rim narrowing to a short spout: still a funnel when the button shows it at 16 px.
+	QPainterPath funnel;
+	funnel.moveTo(3, 5);
+	funnel.lineTo(29, 5);
+	funnel.lineTo(19, 16);
+	funnel.lineTo(19, 27);
+	funnel.lineTo(13, 23);
+	funnel.lineTo(13, 16);
+	funnel.closeSubpath();
+	p.setPen(QPen(palette::window, 1.0));
+	p.setBrush(palette::bright_accent);
+	p.drawPath(funnel);
+	return image;
+}

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class EditorSettings;
+class QTabWidget;
 class Thumbnails;
 
 namespace as { class AssetManager; }
@@ -11,7 +12,9 @@ namespace OrvantaEditor { class Presenter; }
 namespace prof
 {
 
-// The content profiler's window.
+class SurfaceProfiler;
+
+// The content profiler's window: its tabs hold the profilers.
 class Window : public QWidget
 {
 	Q_OBJECT
@@ -24,6 +27,16 @@ public:
 	void init(OrvantaEditor::Presenter *presenter, EditorSettings *settings);
 	// Stores the profiler's settings; called before the window is removed and deleted.
 	void shutdown(EditorSettings *settings);
+
+	QTabWidget *tabs() const { return tabs_; }
+	SurfaceProfiler *surfaces() const { return surfaces_; }
+
+private:
+	as::AssetManager *assets_;
+	Thumbnails *thumbnails_;
+	QTabWidget *tabs_ = nullptr;
+	// Owned by the tab widget.
+	SurfaceProfiler *surfaces_ = nullptr;
 };
 
 } // namespace prof

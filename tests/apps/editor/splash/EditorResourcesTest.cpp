@@ -67,6 +67,7 @@ TEST(EditorResources, PicturesHaveTheirSizesAndADarkTextArea)
 		{":/images/splashscreen_editor.png", QSize(960, 540),
 			{QPoint(700, 285), QPoint(200, 420), QPoint(600, 445), QPoint(400, 495), QPoint(880, 500)}},
 		{":/images/icon_folder.png", QSize(32, 32), {}},
+		{":/images/icon_filter.png", QSize(32, 32), {}},
 	};
 	for (const Row &r : rows)
 	{
