@@ -51,8 +51,8 @@ public:
 	static int getTypeByName(const char *name);
 
 	// A detached copy of what the node holds itself (name, mesh, materials, transform and its class's
-	// own settings), without ID, place, children or per-frame statistics; added to a world with
-	// World::addNode like a created node.
+	// own settings; the mesh read into memory is shared), without ID, place, children or per-frame
+	// statistics; added to a world with World::addNode like a created node.
 	virtual Ptr<Node> clone() const;
 
 	int getLifetime() const { return lifetime_; }

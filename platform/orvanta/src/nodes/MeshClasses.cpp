@@ -219,6 +219,9 @@ Ptr<Node> DecalMesh::clone() const
 {
 	auto copy = std::make_shared<DecalMesh>();
 	copyDecalTo(*copy);
+	copy->mesh_ = mesh_;
+	copy->mesh_error_ = mesh_error_;
+	copy->mesh_render_ = mesh_render_;
 	return copy;
 }
 

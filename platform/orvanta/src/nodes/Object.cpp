@@ -105,6 +105,11 @@ void Object::copyObjectTo(Object &copy) const
 	copyBaseTo(copy);
 	copy.enabled_ = enabled_;
 	copy.settings_ = settings_;
+	// The mesh in memory is shared, not read again: undoing the removal of many nodes of one mesh
+	// must neither read its file once per node nor count one copy per node.
+	copy.mesh_ = mesh_;
+	copy.mesh_error_ = mesh_error_;
+	copy.mesh_render_ = mesh_render_;
 }
 
 } // namespace Orvanta

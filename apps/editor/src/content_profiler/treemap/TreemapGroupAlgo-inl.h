@@ -10,6 +10,8 @@
 #include <zedaraveri/core/Paths.h>
 #include <zedaraveri/widgets/treemap/TreemapPartition.h>
 
+#include <QSet>
+
 #include <cmath>
 #include <utility>
 
@@ -149,6 +151,9 @@ TreemapGroupResult GroupByDir<Item>::group(const TreemapData<Item> &data)
 			files->second.append(i);
 		own_weight_[dir] += weights[i];
 	}
+	// Each folder has one parent, so a folder linked once is never linked again: a set, not a scan of
+	// the siblings, which would be quadratic under a folder of many folders.
+	QSet<QString> linked;
 	for (const QString &folder : folders)
 	{
 		const double weight = own_weight_.value(folder);
@@ -162,9 +167,11 @@ TreemapGroupResult GroupByDir<Item>::group(const TreemapData<Item> &data)
 			// A root that is its own parent ("/") hangs under the empty root, where the walk ends.
 			if (parent.size() >= cur.size())
 				parent.clear();
-			Orvanta::Vector<QString> &siblings = children_[parent];
-			if (!siblings.contains(cur))
-				siblings.append(cur);
+			if (!linked.contains(cur))
+			{
+				linked.insert(cur);
+				children_[parent].append(cur);
+			}
 			cur = std::move(parent);
 		}
 	}
