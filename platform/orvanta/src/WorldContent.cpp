@@ -16,10 +16,11 @@
 namespace Orvanta
 {
 
-WorldContent::WorldContent(const String &world_path, int &next_id, HashMap<int, Ptr<Node>> &content)
+WorldContent::WorldContent(const String &world_path, int &next_id, HashMap<int, Ptr<Node>> &content, uint64_t max_bytes)
 	: world_identity_(world_path.empty() ? String() : fileIdentity(world_path))
 	, next_id_(next_id)
 	, content_(content)
+	, max_bytes_(max_bytes)
 {
 }
 
@@ -123,23 +124,26 @@ void WorldContent::loadReference(const Ptr<NodeReference> &reference, std::vecto
 	if (std::find(chain.begin(), chain.end(), identity) != chain.end())
 		return refuse(*reference, "the file refers to itself");
 
-	auto file = files_.find(identity);
-	if (file == files_.end())
-	{
-		std::string text;
-		String reason;
-		if (!ReadLimits::readFile(path.get(), ReadLimits::WORLD, text, &reason))
-			return refuse(*reference, reason);
-		file = files_.emplace(identity, std::move(text)).first;
-	}
-	Vector<Ptr<Node>> nodes;
-	String reason;
-	if (!WorldFile::read(file->second, nodes, reason))
-		return refuse(*reference, reason);
-	if (nodes.size() > MAX_CONTENT_NODES - content_nodes_)
-		return refuse(*reference, String::format("the references of this world hold more than %d nodes", MAX_CONTENT_NODES));
-	if (nodes.size() > std::numeric_limits<int>::max() - next_id_)
+	// Refused before anything is read: a world of many references to a large file must not cost its
+	// reading or copying many times over.
+	const String too_many = String::format("the references of this world hold more than %d nodes", MAX_CONTENT_NODES);
+	if (content_nodes_ >= MAX_CONTENT_NODES)
+		return refuse(*reference, too_many);
+	const String too_large = String::format(
+		"the references of this world hold more than %llu bytes of text", static_cast<unsigned long long>(max_bytes_));
+	if (content_bytes_ >= max_bytes_)
+		return refuseTooLarge(*reference, too_large);
+	const ParsedFile &file = parsedFile(path, identity);
+	if (!file.error.empty())
+		return refuse(*reference, file.error);
+	if (file.bytes > max_bytes_ - content_bytes_)
+		return refuseTooLarge(*reference, too_large);
+	if (file.nodes.size() > MAX_CONTENT_NODES - content_nodes_)
+		return refuse(*reference, too_many);
+	if (file.nodes.size() > std::numeric_limits<int>::max() - next_id_)
 		return refuse(*reference, "no node IDs are left");
+	content_bytes_ += file.bytes;
+	const Vector<Ptr<Node>> nodes = copyNodes(file.nodes);
 	content_nodes_ += nodes.size();
 
 	Vector<Ptr<Node>> roots;
@@ -162,11 +166,53 @@ void WorldContent::loadReference(const Ptr<NodeReference> &reference, std::vecto
 	chain.pop_back();
 }
 
-void WorldContent::refuse(NodeReference &reference, const String &reason)
+const WorldContent::ParsedFile &WorldContent::parsedFile(const String &path, const String &identity)
+{
+	auto found = files_.find(identity);
+	if (found != files_.end())
+		return found->second;
+	ParsedFile file;
+	std::string text;
+	if (ReadLimits::readFile(path.get(), ReadLimits::WORLD, text, &file.error))
+	{
+		file.bytes = text.size();
+		// A file larger than all the load may take is not parsed at all.
+		if (file.bytes <= max_bytes_ - content_bytes_ && !WorldFile::read(text, file.nodes, file.error))
+			file.nodes.clear();
+	}
+	else if (file.error.empty())
+		file.error = "the file could not be read";
+	return files_.emplace(identity, std::move(file)).first->second;
+}
+
+Vector<Ptr<Node>> WorldContent::copyNodes(const Vector<Ptr<Node>> &nodes)
+{
+	std::unordered_map<const Node *, int> index;
+	Vector<Ptr<Node>> copies;
+	for (int i = 0; i < nodes.size(); ++i)
+	{
+		index.emplace(nodes[i].get(), i);
+		copies.append(nodes[i]->clone());
+	}
+	for (int i = 0; i < nodes.size(); ++i)
+		for (int c = 0; c < nodes[i]->getNumChildren(); ++c)
+			WorldNodes::link(copies[i], copies[index.at(nodes[i]->getChild(c).get())], -1);
+	return copies;
+}
+
+void WorldContent::refuse(NodeReference &reference, const String &reason, bool log)
 {
 	const String error = String::format("Can't load node reference \"%s\": %s", reference.getNodePath().get(), reason.get());
-	Log::error("%s\n", error.get());
+	if (log)
+		Log::error("%s\n", error.get());
 	reference.setLoadError(error);
+}
+
+void WorldContent::refuseTooLarge(NodeReference &reference, const String &reason)
+{
+	// Every reference past the cap keeps the reason, but the log names only the first file.
+	refuse(reference, reason, !bytes_refused_);
+	bytes_refused_ = true;
 }
 
 } // namespace Orvanta

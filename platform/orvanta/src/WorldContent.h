@@ -5,9 +5,11 @@
 #include <Orvanta/Node.h>
 #include <Orvanta/NodeReference.h>
 #include <Orvanta/Ptr.h>
+#include <Orvanta/ReadLimits.h>
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +25,9 @@ class WorldContent
 {
 public:
 	// world_path: the world file, which no reference may bring in again.
-	WorldContent(const String &world_path, int &next_id, HashMap<int, Ptr<Node>> &content);
+	// max_bytes: the text the references of one load may bring in (MAX_CONTENT_BYTES; smaller in tests).
+	WorldContent(const String &world_path, int &next_id, HashMap<int, Ptr<Node>> &content,
+		uint64_t max_bytes = MAX_CONTENT_BYTES);
 
 	// Meshes for every node given (a flat list), then every reference's content.
 	void load(const Vector<Ptr<Node>> &nodes);
@@ -38,6 +42,9 @@ public:
 	// All the content one load may bring in, nested copies counted: a handful of files that refer to
 	// each other many times over would otherwise multiply to billions of nodes.
 	static constexpr int MAX_CONTENT_NODES = 1000000;
+	// The same for data: one node may hold a million instances, so the file text each reference
+	// brings in (counted again for every reference to the file) is capped too.
+	static constexpr uint64_t MAX_CONTENT_BYTES = 4 * ReadLimits::WORLD;
 
 private:
 	struct LoadedMesh
@@ -50,15 +57,28 @@ private:
 	const LoadedMesh &mesh(const String &path);
 	void loadReferences(const Vector<Ptr<Node>> &nodes, std::vector<String> &chain);
 	void loadReference(const Ptr<NodeReference> &reference, std::vector<String> &chain);
-	void refuse(NodeReference &reference, const String &reason);
+	// A ".node" file read and parsed once per load; every reference gets copies of its nodes.
+	struct ParsedFile
+	{
+		uint64_t bytes = 0;
+		String error;
+		Vector<Ptr<Node>> nodes;
+	};
+	const ParsedFile &parsedFile(const String &path, const String &identity);
+	static Vector<Ptr<Node>> copyNodes(const Vector<Ptr<Node>> &nodes);
+	void refuse(NodeReference &reference, const String &reason, bool log = true);
+	void refuseTooLarge(NodeReference &reference, const String &reason);
 
 	String world_identity_;
 	int &next_id_;
 	HashMap<int, Ptr<Node>> &content_;
 	int content_nodes_ = 0;
+	const uint64_t max_bytes_;
+	uint64_t content_bytes_ = 0;
+	bool bytes_refused_ = false;
 	std::unordered_map<String, LoadedMesh> meshes_;
-	// A ".node" file's text, by identity: a file referred to many times is read once.
-	std::unordered_map<String, std::string> files_;
+	// By identity: a file referred to many times is read and parsed once.
+	std::unordered_map<String, ParsedFile> files_;
 };
 
 } // namespace Orvanta

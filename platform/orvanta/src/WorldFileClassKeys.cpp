@@ -3,6 +3,7 @@
 #include "JsonValue.h"
 
 #include <Orvanta/Decal.h>
+#include <Orvanta/Log.h>
 #include <Orvanta/NodeReference.h>
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
@@ -425,9 +426,25 @@ std::string surfaceText(const SurfaceSettings &settings, bool is_static)
 	for (const IntKey &key : INT_KEYS)
 		if (settings.*key.field != defaults.*key.field)
 			text.add(key.name, ObjectText::number(settings.*key.field));
-	if (settings.lighting_mode != defaults.lighting_mode)
+	// The reader refuses a mode it does not know, and would refuse the whole world with it.
+	if (settings.lighting_mode != defaults.lighting_mode && settings.lighting_mode >= 0 && settings.lighting_mode <= 2)
 		text.add("lighting_mode", ObjectText::number(settings.lighting_mode));
 	return text.finish();
+}
+
+// A longer list would make the reader refuse the whole world, so only what it accepts is saved.
+void warnCut(const Node &node, const char *key, size_t count, int limit)
+{
+	Log::warning("WorldFile: node \"%s\" (#%d): \"%s\" holds %zu entries; only the first %d are saved\n",
+		node.getName().get(), node.getID(), key, count, limit);
+}
+
+int writableCount(const Node &node, const char *key, size_t count)
+{
+	if (count <= static_cast<size_t>(WorldFile::MAX_LIST_LENGTH))
+		return static_cast<int>(count);
+	warnCut(node, key, count, WorldFile::MAX_LIST_LENGTH);
+	return WorldFile::MAX_LIST_LENGTH;
 }
 
 void writeObject(const Object &object, ObjectText &text)
@@ -443,6 +460,11 @@ void writeObject(const Object &object, ObjectText &text)
 		surfaces.pop_back();
 	if (surfaces.empty())
 		return;
+	if (surfaces.size() > static_cast<size_t>(WorldFile::MAX_SURFACES))
+	{
+		warnCut(object, "surfaces", surfaces.size(), WorldFile::MAX_SURFACES);
+		surfaces.resize(WorldFile::MAX_SURFACES);
+	}
 	std::string list = "[";
 	for (size_t i = 0; i < surfaces.size(); ++i)
 		list += (i ? ", " : "") + surfaces[i];
@@ -477,7 +499,7 @@ void writeClassOwn(const Node &node, ObjectText &text)
 		for (const Math::dmat4 &transform : instances)
 			writable = writable && finite(transform.m, 16);
 		if (!instances.empty() && writable)
-			text.add("instances", listText(instances.size(), [&](int i) { return ObjectText::numbers(instances[i].m, 16); }));
+			text.add("instances", listText(writableCount(node, "instances", instances.size()), [&](int i) { return ObjectText::numbers(instances[i].m, 16); }));
 		break;
 	}
 	case Node::OBJECT_MESH_CLUTTER:
@@ -510,7 +532,7 @@ void writeClassOwn(const Node &node, ObjectText &text)
 		for (const Math::dvec3 &point : points)
 			writable = writable && std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
 		if (!points.empty() && writable)
-			text.add("points", listText(points.size(), [&](int i) {
+			text.add("points", listText(writableCount(node, "points", points.size()), [&](int i) {
 				const double xyz[3] = {points[i].x, points[i].y, points[i].z};
 				return ObjectText::numbers(xyz, 3);
 			}));

@@ -1,4 +1,5 @@
 #include "FileSystemFixture.h"
+#include "LogCapture.h"
 
 #include <Orvanta/Decal.h>
 #include <Orvanta/NodeReference.h>
@@ -319,5 +320,56 @@ TEST(WorldClasses, WrittenKeysReadBackToTheSameNodeAndACloneKeepsThemToo)
 		EXPECT_EQ(clone->getMeshPath().str(), "guid://aa");
 		EXPECT_EQ(clone->getMaterialPaths().size(), 1);
 		EXPECT_FALSE(clone->isInWorld());
+	}
+}
+
+TEST(WorldClasses, WhatTheWriterSavesTheReaderAcceptsWithListsCutToTheLimit)
+{
+	const auto roundTrip = [](const Node &node, const char *type, String &error) {
+		const std::string written = WorldFile::writeClassKeys(node);
+		return readOne(type, written.substr(1, written.size() - 2), error);
+	};
+
+	{
+		// A mode the reader does not know is left out: the surface reads back at the default mode.
+		const Ptr<Node> mesh = Node::create(Node::OBJECT_MESH_STATIC);
+		SurfaceSettings settings;
+		settings.lighting_mode = 7;
+		settings.collision = true;
+		static_cast<Object &>(*mesh).setSurfaceSettings(0, settings);
+		String error;
+		const Ptr<Node> again = roundTrip(*mesh, "mesh", error);
+		ASSERT_NE(again, nullptr) << error.get();
+		EXPECT_EQ(static_cast<Object &>(*again).getLightingMode(0), 0);
+		EXPECT_TRUE(static_cast<Object &>(*again).getCollision(0));
+	}
+	{
+		LogCapture log;
+		const Ptr<Node> mesh = Node::create(Node::OBJECT_MESH_STATIC);
+		mesh->setName("big");
+		SurfaceSettings settings;
+		settings.collision = true;
+		for (int i = 0; i <= WorldFile::MAX_SURFACES; ++i)
+			static_cast<Object &>(*mesh).setSurfaceSettings(i, settings);
+		String error;
+		const Ptr<Node> again = roundTrip(*mesh, "mesh", error);
+		ASSERT_NE(again, nullptr) << error.get();
+		EXPECT_EQ(static_cast<Object &>(*again).getNumSurfaceSettings(), WorldFile::MAX_SURFACES);
+		EXPECT_EQ(log.count(Log::LEVEL_WARNING, "WorldFile: node \"big\""), 1);
+	}
+	{
+		LogCapture log;
+		const Ptr<Node> spline = Node::create(Node::OBJECT_MESH_SPLINE_CLUSTER);
+		Vector<Math::dvec3> points;
+		for (int i = 0; i <= WorldFile::MAX_LIST_LENGTH; ++i)
+			points.append(Math::dvec3(i % 7, 0, 0));
+		static_cast<ObjectMeshSplineCluster &>(*spline).setPoints(points);
+		String error;
+		const Ptr<Node> again = roundTrip(*spline, "spline_cluster", error);
+		ASSERT_NE(again, nullptr) << error.get();
+		const Vector<Math::dvec3> &read = static_cast<ObjectMeshSplineCluster &>(*again).getPoints();
+		ASSERT_EQ(read.size(), WorldFile::MAX_LIST_LENGTH);
+		EXPECT_EQ(read[WorldFile::MAX_LIST_LENGTH - 1].x, (WorldFile::MAX_LIST_LENGTH - 1) % 7);
+		EXPECT_EQ(log.count(Log::LEVEL_WARNING, "WorldFile: node"), 1);
 	}
 }

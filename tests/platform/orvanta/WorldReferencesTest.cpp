@@ -1,5 +1,6 @@
 #include "FileSystemFixture.h"
 #include "LogCapture.h"
+#include "WorldContent.h"
 
 #include <Orvanta/Decal.h>
 #include <Orvanta/NodeReference.h>
@@ -170,7 +171,7 @@ TEST_F(WorldReferences, AFileThatRefersToItselfIsRefusedWhateverPathNamesIt)
 	EXPECT_TRUE(inner.getContents().empty());
 	const std::string refused = "Can't load node reference \"nodes/self.node\": the file refers to itself";
 	EXPECT_EQ(inner.getLoadError().str(), refused);
-	EXPECT_TRUE(log.contains(Log::LEVEL_ERROR, refused + "\n"));
+	EXPECT_EQ(log.count(Log::LEVEL_ERROR, refused), 1);
 
 	const Ptr<NodeReference> a = referenceNode(2);
 	ASSERT_EQ(a->getContents().size(), 1);
@@ -275,4 +276,53 @@ TEST_F(WorldReferences, LoadTimeGrowsInProportionToTheNodes)
 	const double small = secondsToLoad(20000);
 	const double large = secondsToLoad(100000);
 	EXPECT_LT(large, 12 * small) << small << " s, then " << large << " s";
+}
+
+// Many references to one file parse it once, and the text they bring in is capped: a world of many
+// references to a large file would otherwise copy it without end.
+TEST_F(WorldReferences, EachFileIsParsedOnceAndTheTextReferencesBringInIsCapped)
+{
+	const uint64_t pile_bytes = static_cast<uint64_t>(folder.read("project/data/nodes/pile.node").size());
+	Vector<Ptr<Node>> references;
+	for (int i = 0; i < 5; ++i)
+	{
+		const Ptr<Node> reference = Node::create(Node::NODE_REFERENCE);
+		static_cast<NodeReference &>(*reference).setNodePath("nodes/pile.node");
+		references.append(reference);
+	}
+	LogCapture log;
+	int next_id = 100;
+	HashMap<int, Ptr<Node>> content;
+	WorldContent(String(), next_id, content, 3 * pile_bytes).load(references);
+
+	std::vector<int> ids;
+	for (int i = 0; i < 3; ++i)
+	{
+		const auto &reference = static_cast<const NodeReference &>(*references[i]);
+		EXPECT_EQ(reference.getLoadError().str(), "") << i;
+		ASSERT_EQ(reference.getContents().size(), 1) << i;
+		const Ptr<Node> stone = reference.getContents()[0];
+		EXPECT_EQ(stone->getName().str(), "Stone");
+		EXPECT_EQ(stone->getPossessor(), references[i]);
+		ASSERT_EQ(stone->getNumChildren(), 1);
+		EXPECT_EQ(stone->getChild(0)->getName().str(), "Pebble");
+		EXPECT_EQ(stone->getChild(0)->getParent(), stone);
+		EXPECT_EQ(stone->getChild(0)->getWorldTransform().getTranslate(), Math::dvec3(1, 0, 0));
+		ids.push_back(stone->getID());
+		ids.push_back(stone->getChild(0)->getID());
+	}
+	std::sort(ids.begin(), ids.end());
+	EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "each reference has copies of its own";
+	EXPECT_EQ(content.size(), 6);
+
+	const std::string refused = "Can't load node reference \"nodes/pile.node\": the references of this world hold more than "
+		+ std::to_string(3 * pile_bytes) + " bytes of text";
+	for (int i = 3; i < 5; ++i)
+	{
+		const auto &reference = static_cast<const NodeReference &>(*references[i]);
+		EXPECT_TRUE(reference.getContents().empty()) << i;
+		EXPECT_EQ(reference.getLoadError().str(), refused) << i;
+	}
+	EXPECT_EQ(log.count(Log::LEVEL_ERROR), 1) << "one error for the load, not one per reference";
+	EXPECT_EQ(log.count(Log::LEVEL_ERROR, refused), 1);
 }

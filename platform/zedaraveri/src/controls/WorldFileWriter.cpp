@@ -1,5 +1,6 @@
 #include "WorldFileWriter.h"
 
+#include <Orvanta/Log.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/World.h>
 #include <Orvanta/WorldFile.h>
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QString>
 
 namespace
@@ -48,18 +50,38 @@ QJsonObject nodeObject(const Orvanta::Node &node, QJsonObject object)
 		children.append(node.getChild(i)->getID());
 	setOrRemove(object, QStringLiteral("children"), children, !children.isEmpty());
 
-	// The class's own keys as the engine writes them; one back at its default leaves the file.
-	const QJsonObject own =
-		QJsonDocument::fromJson(QByteArray::fromStdString(Orvanta::WorldFile::writeClassKeys(node))).object();
-	for (const std::string &key : Orvanta::WorldFile::getClassKeys(node.getType()))
-	{
-		const QString name = QString::fromStdString(key);
-		setOrRemove(object, name, own.value(name), own.contains(name));
-	}
+	const std::vector<std::string> &keys = Orvanta::WorldFile::getClassKeys(node.getType());
+	QStringList names;
+	for (const std::string &key : keys)
+		names.append(QString::fromStdString(key));
+	WorldFileWriter::mergeClassKeys(object, QByteArray::fromStdString(Orvanta::WorldFile::writeClassKeys(node)),
+		names, text(node.getName()));
 	return object;
 }
 
 } // namespace
+
+bool WorldFileWriter::mergeClassKeys(QJsonObject &object, const QByteArray &classKeysText,
+	const QStringList &classKeys, const QString &nodeName)
+{
+	// Without the engine's text nothing says which keys are at their default: removing them all
+	// would wipe the node's settings from the file, so its last saved values stay instead.
+	QJsonParseError error;
+	const QJsonDocument parsed = QJsonDocument::fromJson(classKeysText, &error);
+	if (error.error != QJsonParseError::NoError || !parsed.isObject())
+	{
+		Orvanta::Log::error("WorldFileWriter: the class keys of the node \"%s\" could not be read (%s); its "
+							"saved keys are kept\n",
+			nodeName.toUtf8().constData(),
+			error.error != QJsonParseError::NoError ? error.errorString().toUtf8().constData() : "not an object");
+		return false;
+	}
+	// A key back at its default leaves the file.
+	const QJsonObject own = parsed.object();
+	for (const QString &name : classKeys)
+		setOrRemove(object, name, own.value(name), own.contains(name));
+	return true;
+}
 
 QByteArray WorldFileWriter::write(const QByteArray &previousContent)
 {

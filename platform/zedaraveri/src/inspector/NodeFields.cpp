@@ -1,6 +1,7 @@
 #include <zedaraveri/inspector/NodeFields.h>
 
 #include <zedaraveri/inspector/InspectorFields.h>
+#include <zedaraveri/nodes/ContentNodes.h>
 #include <zedaraveri/nodes/RenameNodesAction.h>
 #include <zedaraveri/nodes/SetNodeTransformAction.h>
 #include <zedaraveri/nodes/TransformParts.h>
@@ -70,7 +71,8 @@ bool NodeFields::parseNumber(const QString &typed, double &value)
 
 bool NodeFields::apply(const Orvanta::Vector<int> &nodeIDs, int field, const QString &typed, QString *error)
 {
-	const auto nodes = nodesOf(nodeIDs);
+	// A reference's content is never saved, so a change to it would be lost: it is left as it is.
+	const auto nodes = nodesOf(nodes::worldNodeIDs(nodeIDs));
 	if (nodes.empty() || field < 0 || field >= FIELD_COUNT)
 		return true;
 	if (field == NAME)

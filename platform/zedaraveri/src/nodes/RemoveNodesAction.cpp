@@ -1,6 +1,7 @@
 #include <zedaraveri/nodes/RemoveNodesAction.h>
 
 #include <zedaraveri/controls/NodeControls.h>
+#include <zedaraveri/nodes/ContentNodes.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
@@ -31,7 +32,8 @@ RemoveNodesAction::RemoveNodesAction(const Orvanta::Vector<int> &ids)
 {
 	for (int id : ids)
 	{
-		const Orvanta::Ptr<Orvanta::Node> node = Orvanta::World::getNodeByID(id);
+		// A reference's content would come back with the reference's next read: only the reference goes.
+		const Orvanta::Ptr<Orvanta::Node> node = nodes::isWorldNode(id) ? Orvanta::World::getNodeByID(id) : nullptr;
 		if (node && !ids_.contains(id) && !hasAncestorAmong(node, ids))
 			ids_.append(id);
 	}
@@ -42,7 +44,7 @@ RemoveNodesAction::~RemoveNodesAction() = default;
 bool RemoveNodesAction::canRemoveSelected()
 {
 	const SelectorNodes *selected = Selection::getSelectorNodes();
-	return selected && !selected->getNodes().empty();
+	return selected && !nodes::worldNodeIDs(selected->getIDs()).empty();
 }
 
 bool RemoveNodesAction::removeSelected()

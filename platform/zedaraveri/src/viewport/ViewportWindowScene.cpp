@@ -1,5 +1,6 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
+#include <zedaraveri/nodes/ContentNodes.h>
 #include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
@@ -126,7 +127,8 @@ int ViewportWindowScene::pickNode(int x, int y) const
 void ViewportWindowScene::selectAt(int x, int y)
 {
 	const int id = pickNode(x, y);
-	Orvanta::Ptr<Orvanta::Node> node = id >= 0 ? Orvanta::World::getNodeByID(id) : nullptr;
+	// A reference's content is picked as the reference: that is what the world saves.
+	const Orvanta::Ptr<Orvanta::Node> node = nodes::selectableNode(id >= 0 ? Orvanta::World::getNodeByID(id) : nullptr);
 	if (node)
 		OrvantaEditor::Selection::setSelector(OrvantaEditor::SelectorNodes::createObjectsSelector({node}));
 	else

@@ -132,6 +132,28 @@ TEST_F(ViewportScene, MenuOffersDeleteOnlyWhileASelectedNodeIsInTheWorld)
 	}
 }
 
+// The content of a reference is not saved: a click on it selects the reference in the world.
+TEST_F(ViewportScene, AClickOnAReferencesContentSelectsTheReference)
+{
+	const QString pile = folder.write(QStringLiteral("pile.node"),
+		QStringLiteral(R"({"nodes": [{"id": 1, "name": "slab", "type": "mesh", "mesh": "%1"}]})")
+			.arg(folder.file(QStringLiteral("floor.mesh")))
+			.toUtf8());
+	const QString world = folder.write(QStringLiteral("pile.world"),
+		QStringLiteral(R"({"nodes": [{"id": 4, "name": "pile", "type": "reference", "reference": "%1"}]})")
+			.arg(pile)
+			.toUtf8());
+	ASSERT_TRUE(Orvanta::World::load(world.toUtf8().constData()));
+	render.update();
+	ASSERT_EQ(render.getItems().size(), 1);
+
+	QSignalSpy activated(scene.get(), &ViewportWindowScene::selectionActivated);
+	QTest::mouseClick(scene.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 75));
+	EXPECT_EQ(activated.count(), 1);
+	ASSERT_NE(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), (Orvanta::Vector<int>{4}));
+}
+
 } // namespace
 
 TEST_F(ViewportScene, DebugModesChangeThePictureAndTheLightMeterMaximumRedrawsIt)
