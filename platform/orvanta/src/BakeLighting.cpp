@@ -3,6 +3,7 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/Mesh.h>
 #include <Orvanta/Node.h>
+#include <Orvanta/Object.h>
 #include <Orvanta/Time.h>
 #include <Orvanta/World.h>
 
@@ -118,7 +119,11 @@ void gather(Job &job)
 	{
 		if (node->getType() != Node::OBJECT_MESH_STATIC || node->getMeshPath().empty())
 			continue;
-		const Ptr<const Mesh> mesh = cachedMesh(meshes, node->getMeshPath(), "Light baking: ");
+		// The mesh the world read at load; the file again only for a node that has none yet.
+		const auto object = std::dynamic_pointer_cast<Object>(node);
+		Ptr<const Mesh> mesh = object ? object->getMesh() : nullptr;
+		if (!mesh && (!object || object->getMeshError().empty()))
+			mesh = cachedMesh(meshes, node->getMeshPath(), "Light baking: ");
 		if (!mesh || mesh->getNumVertices() == 0)
 			continue;
 		const Math::dmat4 transform = node->getWorldTransform();

@@ -4,6 +4,7 @@
 #include <Orvanta/MeshRender.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/OGUID.h>
+#include <Orvanta/SurfaceStats.h>
 
 #include <limits>
 
@@ -81,14 +82,8 @@ public:
 	int getStatDrawCountViewport() const { return stats_.draw_count_viewport; }
 	int getStatDrawCountShadow() const { return stats_.draw_count_shadow; }
 	int getStatDrawCountReflection() const { return stats_.draw_count_reflection; }
-	struct Stats
-	{
-		long long frame = -1;
-		int draw_calls = 0;
-		int draw_count_viewport = 0;
-		int draw_count_shadow = 0;
-		int draw_count_reflection = 0;
-	};
+	// The same figures as an object's surface 0.
+	using Stats = SurfaceStats;
 	const Stats &getStats() const { return stats_; }
 	void setStats(const Stats &stats) { stats_ = stats; }
 

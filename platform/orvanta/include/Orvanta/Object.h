@@ -7,6 +7,7 @@
 #include <Orvanta/OGUID.h>
 #include <Orvanta/Ptr.h>
 #include <Orvanta/String.h>
+#include <Orvanta/SurfaceStats.h>
 #include <Orvanta/Vector.h>
 
 #include <limits>
@@ -45,19 +46,6 @@ struct SurfaceSettings
 
 	bool operator==(const SurfaceSettings &other) const;
 	bool operator!=(const SurfaceSettings &other) const { return !(*this == other); }
-};
-
-// What the renderer counted for one surface in the last frame that drew it.
-struct SurfaceStats
-{
-	// The engine frame (Engine::getFrame) of the last draw; -1 before the first.
-	long long frame = -1;
-	// Draw calls: one per surface of an object (instanced classes draw all instances in one).
-	int draw_calls = 0;
-	// How many times the surface was drawn in that frame, per pass.
-	int draw_count_viewport = 0;
-	int draw_count_shadow = 0;
-	int draw_count_reflection = 0;
 };
 
 // A node that draws a mesh: an enabled flag, one material per surface (as loaded, and as GUID
