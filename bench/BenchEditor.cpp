@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -46,6 +49,28 @@ bool BenchEditor::start(const QString &dataFolder)
 		return true;
 	std::fprintf(stderr, "the editor did not start; see %s\n", qPrintable(filePath(QStringLiteral("editor_log.txt"))));
 	return false;
+}
+
+QString BenchEditor::copyData(const QString &source)
+{
+	const QString data = filePath(QStringLiteral("project/data"));
+	if (!QFileInfo(source).isDir())
+	{
+		std::fprintf(stderr, "no data folder %s\n", qPrintable(source));
+		return QString();
+	}
+	QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+	while (it.hasNext())
+	{
+		const QString from = it.next();
+		const QString to = data + QLatin1Char('/') + QDir(source).relativeFilePath(from);
+		if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
+		{
+			std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from), qPrintable(to));
+			return QString();
+		}
+	}
+	return data;
 }
 
 void BenchEditor::stop()

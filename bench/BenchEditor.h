@@ -26,6 +26,10 @@ public:
 	// Shuts the editor down (also done by the destructor).
 	void stop();
 
+	// Copies the data folder into this run's temporary folder, where the editor may write its index
+	// and per-project settings; returns the copy, or an empty path (the reason printed).
+	QString copyData(const QString &source);
+
 	// A path inside this run's temporary folder.
 	QString filePath(const QString &relative) const { return folder_.filePath(relative); }
 

@@ -21,10 +21,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
@@ -42,22 +40,6 @@ const double FRAME_60HZ_MS = 1000.0 / 60.0;
 const int WARM_UP_FRAMES = 10;
 // Pixels of mouse movement per frame: 6 degrees of orbit, a full turn in 60 frames.
 const int ORBIT_PIXELS = 24;
-
-bool copyFolder(const QString &from, const QString &to)
-{
-	QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-	while (it.hasNext())
-	{
-		const QString source = it.next();
-		const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-		if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-		{
-			std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(source), qPrintable(target));
-			return false;
-		}
-	}
-	return true;
-}
 
 // Lets queued layout, resize and render requests run.
 void settle()
@@ -147,13 +129,9 @@ int main(int argc, char **argv)
 	const int frames = std::max(1, args.value(3, QStringLiteral("60")).toInt());
 
 	BenchEditor bench;
-	// A copy: the editor writes its index and per-project settings into the data folder.
-	const QString data = bench.filePath(QStringLiteral("project/data"));
-	if (!QFileInfo(source).isDir() || !copyFolder(source, data))
-	{
-		std::fprintf(stderr, "cannot copy the data folder %s\n", qPrintable(source));
+	const QString data = bench.copyData(source);
+	if (data.isEmpty())
 		return 1;
-	}
 	if (!bench.start(data))
 		return 1;
 

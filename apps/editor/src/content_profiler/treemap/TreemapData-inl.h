@@ -151,7 +151,7 @@ void TreemapData<Item>::create_rects()
 	// The single-precision 0.000001, compared in double; a NaN size fails it too.
 	constexpr double MIN_SIZE = 9.999999974752427e-7;
 	selection_.forget_rects();
-	scene_.clear();
+	scene_.clearRects();
 	rect_items_.clear();
 	rect_items_.resize(items_.size());
 	for (int i = 0; i < items_.size(); ++i)

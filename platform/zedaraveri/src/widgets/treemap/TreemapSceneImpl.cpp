@@ -2,6 +2,9 @@
 
 #include <zedaraveri/widgets/treemap/TreemapView.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace widgets
 {
 
@@ -10,6 +13,20 @@ TreemapSceneImpl::TreemapSceneImpl(const Orvanta::Vector<TreemapRect *> &rects, 
 {
 	setItemIndexMethod(QGraphicsScene::NoIndex);
 	setBackgroundBrush(getBackgroundColor());
+}
+
+TreemapSceneImpl::~TreemapSceneImpl()
+{
+	clearRects();
+}
+
+void TreemapSceneImpl::clearRects()
+{
+	// Items added since the event loop last ran wait in the scene's polish list, and removing an
+	// item searches that list: clearing 1e5 fresh items took seconds (two refreshes in one slot, or
+	// closing right after one). The polish pass is a queued call to the scene; run it first.
+	QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+	clear();
 }
 
 void TreemapSceneImpl::setView(TreemapView *view)
