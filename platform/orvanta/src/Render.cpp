@@ -1,8 +1,17 @@
 #include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
 
+#include <atomic>
+
 namespace Orvanta
 {
+
+namespace
+{
+
+std::atomic<bool> force_streaming{false};
+
+} // namespace
 
 int Render::getAPI()
 {
@@ -12,6 +21,20 @@ int Render::getAPI()
 int Render::getNumCompiledShaders()
 {
 	return Materials::getNumPreparing();
+}
+
+bool Render::isForceStreaming()
+{
+	return force_streaming.load();
+}
+
+void Render::setForceStreaming(bool enabled)
+{
+	force_streaming.store(enabled);
+}
+
+void Render::memoryClear()
+{
 }
 
 } // namespace Orvanta
