@@ -102,7 +102,8 @@ TEST(AssetManagerEngine, TheEngineNamesARuntimeByItsAssetsPath)
 	const as::Asset texture = manager->asset("textures/grass.png");
 	const Orvanta::OGUID runtime = texture.findPRuntime().guid();
 	EXPECT_EQ(engineText(Orvanta::FileSystem::getRuntimeAssetPath(runtime)), "textures/grass.png");
-	EXPECT_TRUE(Orvanta::FileSystem::getRuntimeAssetPath(texture.guid()).empty()) << "an asset is no runtime";
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getRuntimeAssetPath(texture.guid())), "textures/grass.png")
+		<< "the source runtime is the asset file itself";
 
 	Orvanta::Image image;
 	ASSERT_TRUE(Orvanta::RenderScene::decodeTexture(Orvanta::FileSystem::guidToPath(runtime), image));
