@@ -8,6 +8,7 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
+#include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Visualizer.h>
 #include <Orvanta/World.h>
@@ -85,6 +86,7 @@ void Engine::shutdown()
 	state.frame_logics.clear();
 	// The preparation worker reads through the file system: it stops before the file system does.
 	Materials::shutdown();
+	TextureRegistry::clear();
 
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
@@ -166,6 +168,12 @@ void Engine::iterate()
 	// The clock is read only for a paced frame: on some machines it costs as much as the frame.
 	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
 	const long long start = max_fps > 0 ? Time::get() : 0;
+	struct DepthGuard
+	{
+		int &depth;
+		explicit DepthGuard(int &d) : depth(d) { ++depth; }
+		~DepthGuard() { --depth; }
+	} depth(state.frame_depth);
 	++state.frame;
 	if (state.frame == 1)
 		logStartupReport();
@@ -201,6 +209,11 @@ void Engine::iterate()
 		state.proxy->waitForEvents(remaining);
 	else
 		CustomSystemProxy().waitForEvents(remaining);
+}
+
+bool Engine::isIterating() const
+{
+	return State::instance().frame_depth > 0;
 }
 
 long long Engine::getFrame() const

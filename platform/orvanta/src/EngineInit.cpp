@@ -12,6 +12,7 @@
 #include <Orvanta/LoadingScreen.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/LogFile.h>
+#include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 
 #include <cerrno>
@@ -114,6 +115,7 @@ void registerConsole(const EngineOptions &options)
 		build_info::revision + " " + build_info::build_date;
 	Console::setString("engine_version_info", version.c_str());
 	Console::setInt("engine_max_fps", default_max_fps);
+	TextureRegistry::registerCommand();
 
 	Console::setInt("show_visualizer", 0);
 	Console::setInt("visualizer_fix_flicker", 0);

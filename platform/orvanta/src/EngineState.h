@@ -24,6 +24,8 @@ struct Engine::State
 	// The logics of the running frame: kept, so a frame does not allocate.
 	std::vector<EditorLogic *> frame_logics;
 	bool iterating = false;
+	// Frames under way, nested ones included, each with the wait at its end.
+	int frame_depth = 0;
 	// Read each frame without a look-up by name.
 	const std::atomic<int> *auto_quit = nullptr;
 	const std::atomic<int> *max_fps = nullptr;

@@ -89,6 +89,7 @@ void FileSystem::setDataPath(const char *path)
 	state.data_path = normalized;
 	state.root = root;
 	state.extras.clear();
+	state.runtime_asset_paths.clear();
 	state.refresh();
 }
 

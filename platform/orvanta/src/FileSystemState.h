@@ -9,6 +9,7 @@
 #include "WriterPreferringMutex.h"
 
 #include <shared_mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace Orvanta
@@ -76,6 +77,8 @@ struct FileSystemState
 	Ptr<MountIndex> root;
 	std::vector<Ptr<MountIndex>> extras;
 	std::vector<MountIndex *> ordered;
+	// Runtime GUID -> the virtual path of the asset file it was made from (the host tells).
+	std::unordered_map<OGUID, String> runtime_asset_paths;
 };
 
 } // namespace Orvanta

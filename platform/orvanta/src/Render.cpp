@@ -1,5 +1,6 @@
 #include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
+#include <Orvanta/TextureRegistry.h>
 
 #include <atomic>
 
@@ -35,6 +36,7 @@ void Render::setForceStreaming(bool enabled)
 
 void Render::memoryClear()
 {
+	TextureRegistry::clearVideoMemory();
 }
 
 } // namespace Orvanta

@@ -328,6 +328,54 @@ TEST_F(EngineTest, LogicRemovedDuringAFrameIsNotCalledAgain)
 	Engine::shutdown(); // before the remover goes out of scope
 }
 
+// A tool runs frames of its own from inside one (its slot runs in the frame's wait): each inner
+// frame runs whole, and the engine says it is in a frame all the while, waits included.
+TEST_F(EngineTest, FramesRunFromInsideAFrame)
+{
+	class Nesting : public EditorLogic
+	{
+	public:
+		int nested = 0;
+		int updates = 0;
+		std::vector<bool> iterating_in_wait;
+		int update() override
+		{
+			++updates;
+			if (nested > 0)
+			{
+				const int frames = nested;
+				nested = 0;
+				for (int i = 0; i < frames; ++i)
+					Engine::get()->iterate();
+			}
+			return 1;
+		}
+	};
+	class Proxy : public CustomSystemProxy
+	{
+	public:
+		std::vector<bool> *seen = nullptr;
+		void waitForEvents(long long) override { seen->push_back(Engine::get()->isIterating()); }
+	};
+	Nesting logic;
+	Proxy proxy;
+	proxy.seen = &logic.iterating_in_wait;
+	Engine *engine = start({"-data_path", dataPath()}, &proxy);
+	ASSERT_NE(engine, nullptr);
+	engine->addEditorLogic(&logic);
+	Console::setInt("engine_max_fps", 1); // every frame waits
+	EXPECT_FALSE(engine->isIterating());
+	logic.nested = 30;
+	engine->iterate();
+	EXPECT_FALSE(engine->isIterating());
+	EXPECT_EQ(engine->getFrame(), 31);
+	EXPECT_EQ(logic.updates, 31) << "each inner frame runs the logics";
+	EXPECT_EQ(logic.iterating_in_wait, std::vector<bool>(31, true));
+	engine->iterate();
+	EXPECT_EQ(engine->getFrame(), 32);
+	Engine::shutdown();
+}
+
 TEST_F(EngineTest, LoadingScreenIsRenderedWhileTheEngineStarts)
 {
 	std::vector<std::pair<std::string, int>> renders;
@@ -375,7 +423,8 @@ TEST_F(EngineTest, RestartsAfterShutdownAndRefusesASecondEngine)
 TEST_F(EngineTest, ConsoleHoldsTheEngineCommandsAndVariables)
 {
 	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
-	EXPECT_EQ(Console::getCommandNames(), (Vector<String>{"editor_load", "editor_quit", "editor_reload", "quit"}));
+	EXPECT_EQ(Console::getCommandNames(),
+		(Vector<String>{"editor_load", "editor_quit", "editor_reload", "quit", "render_streaming_textures_list"}));
 	EXPECT_EQ(Console::getVariableNames(), (Vector<String>{"auto_quit", "engine_max_fps", "engine_version_info",
 											   "show_visualizer", "visualizer_fix_flicker"}));
 	EXPECT_EQ(Console::getInt("engine_max_fps"), 60);

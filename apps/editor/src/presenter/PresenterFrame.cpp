@@ -66,8 +66,9 @@ void Presenter::engine_loop_iteration_from_timer()
 	const bool profiling = Orvanta::Profiler::isInitialized();
 	ProfilerMarker marker("OrvantaEditor::Presenter::engine_loop_iteration_from_timer", profiling);
 	// A timer restarted while a frame waits out its time fires inside that wait: the frame under way
-	// finishes first, or frames would run unpaced, one inside the other.
-	if (loop_iteration_depth_ > 0)
+	// finishes first, or frames would run unpaced, one inside the other. A tool's own frames, run
+	// from one of its slots, count the same.
+	if (loop_iteration_depth_ > 0 || (engine_ && engine_->isIterating()))
 		return;
 
 	const int state = engine::LoopState::getState();

@@ -71,7 +71,12 @@ public:
 	// Runs exactly one frame, then waits out the rest of the frame's time at the pace of the console
 	// variable "engine_max_fps" (60 by default, as a display would; 0 or less does not wait) through
 	// the system proxy, which handles input and queued work as they arrive.
+	// A frame may run from inside another (a tool that needs a few frames drawn before it goes on):
+	// the inner frame runs whole, without waiting.
 	void iterate();
+	// True while a frame runs, its wait included: a host's frame timer that fires then must not
+	// start another.
+	bool isIterating() const;
 	long long getFrame() const;
 	// Set when the console variable "auto_quit" was non-zero at the end of a frame.
 	bool isDone() const;

@@ -89,6 +89,12 @@ public:
 	// start to this call and getNumGUIDs() then; without this call, to the first frame. Only the first
 	// call of an engine's run counts; engine's thread only.
 	static void markInitialized();
+	// A runtime is a file generated from an asset; its own sidecar, which names the asset, is the
+	// host's to read. The host tells the virtual path of the asset file ("textures/stone.png") so
+	// that what the engine lists is named as people know it. "" forgets it; setDataPath forgets all.
+	static void setRuntimeAssetPath(const OGUID &runtime, const char *asset_virtual_path);
+	// "" when none was told.
+	static String getRuntimeAssetPath(const OGUID &runtime);
 	// Appends every registered GUID whose file has that extension (without the dot, case as written),
 	// over all mounts. Visits every GUID: O(number of GUIDs).
 	static void getGUIDsByExtension(const char *extension, Vector<OGUID> &guids);

@@ -25,6 +25,9 @@ struct MaterialShading
 	// The albedo texture's pixel count times the product of the "uv_scale" (each inherited through
 	// "parent" when unset; 1 by default); 0 without an albedo texture or when it is no texture file.
 	double texel_scale = 0.0;
+	// Every texture it binds, by the path its file names it (each slot once, the nearest material of
+	// the parent chain deciding): the textures a frame that draws it needs in video memory.
+	std::vector<String> textures;
 	// Why the colour is the default grey ("" when it is not).
 	String error;
 };
@@ -58,8 +61,9 @@ public:
 	void createRenderMaterials();
 	void createShaderCache(bool wait);
 
-	// The preparation itself: reads the file (and its parents) and decodes the albedo texture. Any
-	// thread; the file system must be running.
+	// The preparation itself: reads the file (and its parents) and decodes every texture it binds
+	// (TextureRegistry learns of each); the albedo's mips are kept. Any thread; the file system must
+	// be running.
 	static MaterialShading prepare(const String &path);
 	// The GUID a material path names: a GUID path's own, else the file system's for that path.
 	static OGUID guidOfPath(const String &path);

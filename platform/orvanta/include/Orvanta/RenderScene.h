@@ -59,11 +59,13 @@ public:
 	// stats, DecalMesh's stats): a surface that reached the picture in at least one of its node's
 	// items gets the frame, one draw call (a node's instances share one) and, as its viewport draw
 	// count, how many of the node's items drew it. Other surfaces keep their last statistics.
-	// Statistics of a render of another item list (a different count) change nothing.
+	// Statistics of a render of another item list (a different count) change nothing. The textures
+	// of the materials of those surfaces are in video memory from then on (TextureRegistry::setDrawn).
 	void recordStats(const RenderStats &stats, long long frame);
 
 	// The picture of a ".texture" runtime (Image::load, which reads image files as well); false, with
-	// the reason, when the file cannot be read, is too large or is damaged.
+	// the reason, when the file cannot be read, is too large or is damaged. A direct load: the
+	// texture is known to TextureRegistry, with its system memory once decoded.
 	static bool decodeTexture(const String &path, Image &image, String *error = nullptr);
 	// The average colour of a ".texture" runtime; false when the file cannot be read or is damaged.
 	static bool averageTextureColor(const String &path, uint32_t &rgba, String *error = nullptr);
@@ -93,6 +95,7 @@ private:
 	// What addItems draws of a node.
 	struct Source;
 
+	void markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts);
 	void addNode(const Ptr<Node> &node);
 	void addReferenceContents(const Ptr<Node> &reference);
 	void addItems(const Ptr<Node> &node, const Source &source);

@@ -5,8 +5,9 @@
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/TextureFile.h>
+#include <Orvanta/TextureRegistry.h>
 
-#include "../FileReader.h"
+#include "TextureHeader.h"
 #include "../JsonValue.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ namespace
 const int MAX_MATERIAL_DEPTH = 16;
 // Enough pixels for a stable average without summing every pixel of a large texture.
 const long long MAX_SAMPLES = 65536;
-// Every version of a texture's header fits.
-const size_t TEXTURE_HEADER_BYTES = 64;
 
 bool readColor(const JsonValue *value, double rgba[4])
 {
@@ -61,6 +60,8 @@ struct ChainLink
 	double albedo[4] = {1.0, 1.0, 1.0, 1.0};
 	bool has_albedo = false;
 	String texture;
+	// Every texture slot it binds ("albedo", "normal", ...) with its reference, in file order.
+	std::vector<std::pair<std::string, String>> slots;
 	double uv_scale = 1.0;
 	bool has_uv_scale = false;
 };
@@ -91,9 +92,14 @@ std::vector<ChainLink> readChain(const String &path, String &error)
 		link.has_albedo = readColor(parameters ? parameters->member("albedo_color") : nullptr, link.albedo);
 		link.has_uv_scale = readUvScale(parameters, link.uv_scale);
 		if (const JsonValue *textures = json.member("textures"))
-			if (const JsonValue *slot = textures->isObject() ? textures->member("albedo") : nullptr)
-				if (slot->isString())
-					link.texture = String(slot->string());
+			if (textures->isObject())
+				for (const auto &slot : textures->members())
+					if (slot.second.isString() && !slot.second.string().empty())
+					{
+						link.slots.emplace_back(slot.first, String(slot.second.string()));
+						if (slot.first == "albedo")
+							link.texture = String(slot.second.string());
+					}
 		chain.push_back(std::move(link));
 		const JsonValue *parent = json.member("parent");
 		current = parent && parent->isString() ? String(parent->string()) : String();
@@ -103,7 +109,7 @@ std::vector<ChainLink> readChain(const String &path, String &error)
 
 // The colour of chain[index], its parents' folded in; fills the mips of the outermost only.
 bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String &path, double rgba[4],
-	MaterialShading *own)
+	MaterialShading *own, std::vector<String> &decoded)
 {
 	const ChainLink &link = chain[index];
 	double albedo[4];
@@ -114,7 +120,7 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 	if ((!has_albedo || link.texture.empty()) && index + 1 < chain.size())
 	{
 		double inherited[4] = {1.0, 1.0, 1.0, 1.0};
-		if (chainColor(chain, index + 1, path, inherited, nullptr))
+		if (chainColor(chain, index + 1, path, inherited, nullptr, decoded))
 		{
 			if (link.texture.empty() && has_albedo)
 			{
@@ -133,6 +139,7 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 	{
 		Image image;
 		String error;
+		decoded.push_back(link.texture);
 		if (!image.load(link.texture.get(), &error))
 		{
 			// A damaged picture must not pass for a white one.
@@ -140,6 +147,7 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 				own->error = String::format("Material \"%s\": %s", path.get(), error.get());
 			return false;
 		}
+		TextureRegistry::setDecoded(link.texture, image);
 		average = Material::averageColor(image);
 		if (own)
 		{
@@ -156,18 +164,30 @@ bool chainColor(const std::vector<ChainLink> &chain, size_t index, const String 
 	return true;
 }
 
-// The pixels a texture's header claims. A texture inside a package has no file of its own and is
-// read whole, within a texture's limit.
+// The pixels a texture's header claims.
 uint64_t texturePixels(const String &path)
 {
 	std::string bytes;
-	String reason;
-	const String absolute = FileSystem::getAbsolutePath(path.get());
-	if (!absolute.empty() && readFileStart(absolute, TEXTURE_HEADER_BYTES, bytes, nullptr))
-		return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;
-	if (!ReadLimits::readFile(path.get(), ReadLimits::TEXTURE, bytes, &reason))
+	if (!readTextureStart(path, bytes))
 		return 0;
 	return TextureFile::claimedPixelBytes(bytes.data(), bytes.size()) / 4;
+}
+
+// What each slot binds, the nearest material of the chain deciding; in the order first seen.
+std::vector<String> boundTextures(const std::vector<ChainLink> &chain)
+{
+	std::vector<std::string> slots;
+	std::vector<String> textures;
+	for (const ChainLink &link : chain)
+		for (const auto &slot : link.slots)
+		{
+			if (std::find(slots.begin(), slots.end(), slot.first) != slots.end())
+				continue;
+			slots.push_back(slot.first);
+			if (std::find(textures.begin(), textures.end(), slot.second) == textures.end())
+				textures.push_back(slot.second);
+		}
+	return textures;
 }
 
 // The first albedo texture and the first UV scale along the chain; the outermost's own picture,
@@ -247,7 +267,21 @@ MaterialShading Material::prepare(const String &path)
 	if (chain.empty())
 		return shading;
 	shading.name = chain.front().name;
-	const bool coloured = chainColor(chain, 0, path, rgba, &shading);
+	shading.textures = boundTextures(chain);
+	for (const String &texture : shading.textures)
+		TextureRegistry::addKnown(texture);
+	std::vector<String> decoded;
+	const bool coloured = chainColor(chain, 0, path, rgba, &shading, decoded);
+	// The other slots are decoded too: a prepared material holds every texture it binds.
+	for (const String &texture : shading.textures)
+	{
+		if (std::find(decoded.begin(), decoded.end(), texture) != decoded.end())
+			continue;
+		Image image;
+		if (image.load(texture.get()))
+			TextureRegistry::setDecoded(texture, image);
+		decoded.push_back(texture);
+	}
 	shading.texel_scale = chainTexelScale(chain, shading);
 	if (coloured)
 	{

@@ -54,6 +54,7 @@ Ptr<const MaterialShading> withoutMips(const Ptr<const MaterialShading> &shading
 	light->name = shading->name;
 	light->color = shading->color;
 	light->texel_scale = shading->texel_scale;
+	light->textures = shading->textures;
 	light->error = shading->error;
 	return light;
 }

@@ -8,6 +8,7 @@
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
+#include <Orvanta/TextureRegistry.h>
 #include <Orvanta/World.h>
 
 #include "MeshCache.h"
@@ -303,7 +304,11 @@ Ptr<Material> RenderScene::getMaterial(const String &path)
 
 bool RenderScene::decodeTexture(const String &path, Image &image, String *error)
 {
-	return image.load(path.get(), error);
+	TextureRegistry::addKnown(path);
+	if (!image.load(path.get(), error))
+		return false;
+	TextureRegistry::setDecoded(path, image);
+	return true;
 }
 
 bool RenderScene::averageTextureColor(const String &path, uint32_t &rgba, String *error)

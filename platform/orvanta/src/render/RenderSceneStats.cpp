@@ -2,11 +2,35 @@
 
 #include <Orvanta/Decal.h>
 #include <Orvanta/Object.h>
+#include <Orvanta/TextureRegistry.h>
+
+#include <algorithm>
 
 #include <vector>
 
 namespace Orvanta
 {
+
+// A drawn surface's material needs every texture it binds in video memory; surfaces past the
+// material list draw with the last material, as their colour does.
+void RenderScene::markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts)
+{
+	if (drawn.materials.empty())
+		return;
+	const Material *last = nullptr;
+	for (size_t s = 0; s < counts.size(); ++s)
+	{
+		if (counts[s] == 0)
+			continue;
+		const Ptr<Material> &material = drawn.materials[std::min(s, drawn.materials.size() - 1)];
+		if (!material || material.get() == last)
+			continue;
+		last = material.get();
+		if (const Ptr<const MaterialShading> &shading = material->getShading())
+			for (const String &texture : shading->textures)
+				TextureRegistry::setDrawn(texture);
+	}
+}
 
 // Linear in the items and the drawn nodes' surfaces: each node's items lie side by side, so no
 // lookup of the world is needed.
@@ -17,8 +41,6 @@ void RenderScene::recordStats(const RenderStats &stats, long long frame)
 	std::vector<int> counts;
 	for (const Drawn &drawn : drawn_)
 	{
-		if (drawn.kind == Drawn::PLAIN)
-			continue;
 		const Ptr<Node> node = drawn.node.lock();
 		if (!node)
 			continue;
@@ -32,6 +54,9 @@ void RenderScene::recordStats(const RenderStats &stats, long long frame)
 					any = true;
 				}
 		if (!any)
+			continue;
+		markTexturesDrawn(drawn, counts);
+		if (drawn.kind == Drawn::PLAIN)
 			continue;
 		if (drawn.kind == Drawn::DECAL)
 		{

@@ -42,6 +42,12 @@ bool registerWithEngine(const QString &path, const Orvanta::OGUID &guid)
 	return false;
 }
 
+void forgetInEngine(const Orvanta::OGUID &guid)
+{
+	Orvanta::FileSystem::removeGUID(guid);
+	Orvanta::FileSystem::setRuntimeAssetPath(guid, "");
+}
+
 } // namespace
 
 struct EngineFileSystem::State
@@ -77,10 +83,17 @@ void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
 	std::vector<std::vector<Orvanta::OGUID>> registered(size_t(assets.size()));
 	for (int i = 0; i < assets.size(); ++i)
 	{
+		// The engine cannot read a runtime's sidecar: it learns here which asset file each was made
+		// from, so that what it lists carries the names people know.
+		const Orvanta::String assetPath = engineReady
+			? Orvanta::FileSystem::getVirtualPath(assets[i].path().toUtf8().constData())
+			: Orvanta::String();
 		for (const as::Runtime &runtime : assets[i].runtimes())
 		{
 			if (engineReady && !registerWithEngine(runtime.path(), runtime.guid()))
 				continue;
+			if (engineReady)
+				Orvanta::FileSystem::setRuntimeAssetPath(runtime.guid(), assetPath.get());
 			registered[size_t(i)].push_back(runtime.guid());
 		}
 	}
@@ -99,7 +112,7 @@ void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
 		{
 			if (std::find(now.begin(), now.end(), guid) != now.end())
 				continue;
-			Orvanta::FileSystem::removeGUID(guid);
+			forgetInEngine(guid);
 			state_->links.erase(guid);
 		}
 		old.swap(now);
@@ -116,7 +129,7 @@ void EngineFileSystem::removeAsset(const as::Asset &asset)
 		return;
 	for (const Orvanta::OGUID &guid : it->second)
 	{
-		Orvanta::FileSystem::removeGUID(guid);
+		forgetInEngine(guid);
 		state_->links.erase(guid);
 	}
 	state_->byAsset.erase(it);
@@ -171,7 +184,7 @@ void EngineFileSystem::clear()
 	std::unique_lock<std::shared_mutex> lock(state_->mutex);
 	for (const auto &entry : state_->byAsset)
 		for (const Orvanta::OGUID &guid : entry.second)
-			Orvanta::FileSystem::removeGUID(guid);
+			forgetInEngine(guid);
 	for (const Orvanta::OGUID &guid : state_->plain)
 		Orvanta::FileSystem::removeGUID(guid);
 	state_->byAsset.clear();

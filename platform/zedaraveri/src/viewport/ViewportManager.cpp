@@ -12,6 +12,7 @@
 #include <Orvanta/Camera.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/RenderScene.h>
+#include <Orvanta/TextureRegistry.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,6 +59,7 @@ ViewportManager::ViewportManager(IViewportManagerSettings *settings, QMainWindow
 	, settings_(settings)
 	, main_window_(mainWindow)
 	, render_scene_(new Orvanta::RenderScene)
+	, video_memory_clears_(Orvanta::TextureRegistry::getVideoMemoryClears())
 {
 }
 
@@ -322,6 +324,16 @@ void ViewportManager::postUpdate()
 		for (auto &entry : entries_)
 			if (entry->visible)
 				entry->scene->requestRender();
+	// Video memory was cleared: this frame draws what the viewports show, so that it is back before
+	// the next one (a tool may run frames from inside a slot, where no queued render fires).
+	const uint64_t clears = Orvanta::TextureRegistry::getVideoMemoryClears();
+	if (clears != video_memory_clears_)
+	{
+		video_memory_clears_ = clears;
+		for (auto &entry : entries_)
+			if (entry->visible && entry->scene)
+				entry->scene->renderNow();
+	}
 }
 
 void ViewportManager::editorClear()

@@ -603,6 +603,34 @@ TEST_F(FrameTest, TheComponentsDoTheirFramesWork)
 	EXPECT_TRUE(presenter->console()->lines().contains(QStringLiteral("a line for the console")));
 }
 
+// A tool runs engine frames from one of its slots (outside the loop's own frame): the loop timer,
+// firing in their waits, starts no frame of its own, so frames never run one inside the other.
+TEST_F(FrameTest, TheLoopTimerWaitsWhileAToolRunsFrames)
+{
+	struct Reentry : Orvanta::EditorLogic
+	{
+		OrvantaEditor::Presenter *presenter = nullptr;
+		std::vector<long long> frames_run_by_timer;
+		int update() override
+		{
+			const long long before = presenter->engine()->getFrame();
+			presenter->engine_loop_iteration_from_timer();
+			frames_run_by_timer.push_back(presenter->engine()->getFrame() - before);
+			return 1;
+		}
+	} logic;
+	logic.presenter = presenter.get();
+	presenter->engine()->addEditorLogic(&logic);
+	const long long before = frame();
+	for (int i = 0; i < 30; ++i)
+		presenter->engine()->iterate();
+	presenter->engine()->removeEditorLogic(&logic);
+	EXPECT_EQ(frame() - before, 30);
+	EXPECT_EQ(logic.frames_run_by_timer, std::vector<long long>(30, 0));
+	presenter->engine_loop_iteration_from_timer();
+	EXPECT_EQ(frame() - before, 31) << "afterwards the loop runs again";
+}
+
 TEST_F(FrameTest, EngineIsNotIdleInsideAStep)
 {
 	bool idle_inside = true;

@@ -129,11 +129,12 @@ QStringList runtime_files(const QString &guid)
 // boot configuration, script or cache, nor the texture nothing uses.
 QStringList used_content()
 {
-	QStringList files{"configs/default.boot", "core/orvanta.osc", "core/orvanta.osc.meta", "guids.db", "materials/grass.mat",
+	QStringList files{"configs/default.boot", "core/flat_n.png", "core/flat_n.png.meta", "core/orvanta.osc",
+		"core/orvanta.osc.meta", "guids.db", "materials/grass.mat",
 		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
 		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
 	for (const char *runtime : {"1e967b60ada878b6d178341b756bc69a65aba470", "5d6e0bf00115821ee9c600796909dc75d89aea3a",
-			 "559cb19e732a30166d4e3a40d8c6e1cdd6f61e2b"})
+			 "559cb19e732a30166d4e3a40d8c6e1cdd6f61e2b", "21b086160e88bea0b0a3779772fec25d00cb7709"})
 		files += runtime_files(runtime);
 	return files;
 }

@@ -70,7 +70,9 @@ const char *const worldDependencies[] = {
 	"8527c65b1cf25770c628d2855c66711a7bbe21b3", // textures/grass.png
 	"b9bf4388908523330cc358e56145cb6c24a8bb3b", // textures/stone.png
 	"d0e169b652f805c9717076c178e0b4a30e2e5ae3", // textures/stone_n.png
+	"f17c66fa718abef3edc7cd6e4ff58e2e68b15195", // core/flat_n.png
 };
+const char *const coreTexture = "f17c66fa718abef3edc7cd6e4ff58e2e68b15195";
 
 // The sample project's world picked in the export window: its dependencies follow, the package holds
 // all of them with their records and a plain file, and a preset brings the window back as it was.
@@ -173,6 +175,8 @@ TEST(PackageExportSample, TheWorldGoesOutWithEverythingItUses)
 	exported.sort();
 	QStringList everything = expected;
 	everything.append(QString::fromLatin1(world));
+	// The engine's own core folder never goes into a package, though the world uses a texture of it.
+	everything.removeOne(QString::fromLatin1(coreTexture));
 	everything.sort();
 	EXPECT_EQ(exported, everything);
 	ASSERT_EQ(package.num_files(), 1);

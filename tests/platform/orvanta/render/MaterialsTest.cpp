@@ -253,6 +253,8 @@ TEST_F(MaterialsTest, APrecompiledMaterialNothingAskedForKeepsItsColourButNotIts
 	EXPECT_TRUE(unasked->getShading()->albedo_mips.empty());
 	EXPECT_EQ(unasked->getColor(), Image::pack(200, 100, 0));
 	EXPECT_EQ(unasked->getShading()->texel_scale, 8.0);
+	EXPECT_EQ(unasked->getShading()->textures, std::vector<Orvanta::String>{"textures/orange.texture"})
+		<< "what drawing it needs in video memory is kept";
 
 	// Asked for later, it is prepared whole, its colour drawn meanwhile.
 	EXPECT_EQ(Materials::loadMaterial(pathOf("orange2.mat")), unasked);

@@ -4,6 +4,9 @@
 #include <zedaraveri/engine/EngineFileSystem.h>
 
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Image.h>
+#include <Orvanta/RenderScene.h>
+#include <Orvanta/TextureRegistry.h>
 
 #include <QFile>
 
@@ -83,6 +86,37 @@ TEST(AssetManagerEngine, TheEngineFindsAssetsAndRuntimesByGuid)
 	manager->shutdown();
 	EXPECT_EQ(fileSystem.registeredCount(), 0);
 	EXPECT_TRUE(Orvanta::FileSystem::getGUID("worlds/meadow.world").isEmpty());
+}
+
+// The engine cannot read a runtime's sidecar: the bridge tells it which asset file each runtime
+// was made from, and the texture the engine loads by the runtime's GUID is listed under that name.
+TEST(AssetManagerEngine, TheEngineNamesARuntimeByItsAssetsPath)
+{
+	TestProject project;
+	project.writePng("textures/grass.png", 4, 2, Qt::green);
+	EngineDataFolder engine(project.root());
+	Orvanta::TextureRegistry::clear();
+	engine::EngineFileSystem fileSystem;
+	auto manager = project.open(nullptr, &fileSystem);
+	ASSERT_TRUE(manager);
+	const as::Asset texture = manager->asset("textures/grass.png");
+	const Orvanta::OGUID runtime = texture.findPRuntime().guid();
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getRuntimeAssetPath(runtime)), "textures/grass.png");
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getRuntimeAssetPath(texture.guid())), "textures/grass.png")
+		<< "the source runtime is the asset file itself";
+
+	Orvanta::Image image;
+	ASSERT_TRUE(Orvanta::RenderScene::decodeTexture(Orvanta::FileSystem::guidToPath(runtime), image));
+	ASSERT_EQ(Orvanta::TextureRegistry::getEntries().size(), 1);
+	EXPECT_EQ(engineText(Orvanta::TextureRegistry::getEntries()[0].path), "textures/grass.png");
+	EXPECT_EQ(Orvanta::TextureRegistry::getEntries()[0].width, 4);
+
+	ASSERT_TRUE(manager->moveSync(texture.guid(), "textures/meadow/grass.png"));
+	EXPECT_EQ(engineText(Orvanta::FileSystem::getRuntimeAssetPath(runtime)), "textures/meadow/grass.png");
+	ASSERT_TRUE(manager->removeSync(texture.guid()));
+	EXPECT_TRUE(Orvanta::FileSystem::getRuntimeAssetPath(runtime).empty());
+	manager->shutdown();
+	Orvanta::TextureRegistry::clear();
 }
 
 // A plain file (no sidecar, outside the asset database) is its own asset, known by the GUID of its

@@ -6,6 +6,7 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Object.h>
+#include <Orvanta/Render.h>
 #include <Orvanta/World.h>
 
 #include <QMainWindow>
@@ -131,5 +132,34 @@ TEST(ViewportManager, RenderAllNowDrawsTheVisibleScenesAtOnce)
 	manager.renderAllNow();
 	EXPECT_EQ(front->getRenderCount(), front_before + 1) << "paused";
 	manager.startAllViewports();
+	Orvanta::World::unload();
+}
+
+// Frames a tool runs from inside a slot fire no queued render: the frame after video memory was
+// cleared draws the visible scenes itself, so that what they show is back in video memory.
+TEST(ViewportManager, TheFrameAfterVideoMemoryIsClearedDrawsTheVisibleScenes)
+{
+	TempFolder folder;
+	ASSERT_TRUE(Orvanta::World::load(folder.write(QStringLiteral("w.world"), R"({"nodes": []})").toUtf8().constData()));
+	QMainWindow window;
+	auto *settings = new FakeViewportSettings;
+	settings->layout = "1 Front\n0 Top\n";
+	ViewportManager manager(settings, &window);
+	manager.init();
+	ViewportWindowScene *front = manager.getScene("Front");
+	ViewportWindowScene *top = manager.getScene("Top");
+	ASSERT_TRUE(front && top);
+	manager.postUpdate();
+	const int front_before = front->getRenderCount();
+	const int top_before = top->getRenderCount();
+
+	manager.postUpdate();
+	EXPECT_EQ(front->getRenderCount(), front_before) << "nothing changed: no render";
+	Orvanta::Render::memoryClear();
+	manager.postUpdate();
+	EXPECT_EQ(front->getRenderCount(), front_before + 1);
+	EXPECT_EQ(top->getRenderCount(), top_before) << "hidden scenes draw nothing";
+	manager.postUpdate();
+	EXPECT_EQ(front->getRenderCount(), front_before + 1) << "once per clear";
 	Orvanta::World::unload();
 }

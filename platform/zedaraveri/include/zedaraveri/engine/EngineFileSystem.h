@@ -13,7 +13,8 @@ namespace engine
 // runtime file and plain file it registers becomes known to Orvanta::FileSystem by its GUID (getGUID,
 // getAbsolutePath, guidToPath, ...); a plain file's is the GUID of its path
 // (Orvanta::FileSystem::getPlainFileGUID). It also answers which GUIDs are runtimes, which are primary
-// and which asset a runtime belongs to; those answers are safe from any thread (a build asks them
+// and which asset a runtime belongs to. The engine learns each runtime's asset file path from it
+// (Orvanta::FileSystem::setRuntimeAssetPath), since it cannot read a runtime's sidecar. Those answers are safe from any thread (a build asks them
 // from its worker while the GUI thread registers).
 class EngineFileSystem : public as::FileSystemInterface
 {
