@@ -55,3 +55,7 @@ std::unique_ptr<widgets::ITreemapGroupAlgo<TextureItem>> createGroupByPreset(as:
 std::unique_ptr<widgets::ITreemapGroupAlgo<TextureItem>> createGroupByResolution();
 
 } // namespace tprof
+
+// Instantiated once, in TextureGroupKeys.cpp.
+extern template std::unique_ptr<widgets::ITreemapGroupAlgo<tprof::TextureItem>>
+widgets::createGroupByExt<tprof::TextureItem>();

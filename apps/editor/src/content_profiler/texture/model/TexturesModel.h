@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
 
 class ThumbnailProvider;
 
@@ -57,13 +56,18 @@ public:
 	QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 	Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-	// The item behind an index of this model; null outside the list.
+	// The item behind an index of a texture model (a source index of the proxy); null for any other
+	// index or a row outside the list.
 	static const TextureItem *item(const QModelIndex &index);
 
 private:
+	const TextureItem *itemAt(int row) const;
+
 	ThumbnailProvider *thumbnails_ = nullptr;
 	const TextureList *list_ = nullptr;
-	Orvanta::HashMap<Orvanta::OGUID, const TextureItem *> by_guid_;
+	// GUID -> row, the last row of a GUID listed more than once; textures without an asset are not
+	// in it. Rows rather than item pointers: a pointer would dangle once the list drops an item.
+	Orvanta::HashMap<Orvanta::OGUID, int> by_guid_;
 };
 
 } // namespace tprof
