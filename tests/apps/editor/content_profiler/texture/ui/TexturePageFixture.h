@@ -10,8 +10,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
+
+// Readable failures: texts as text, not as arrays of characters.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+	*out << '"' << text.toStdString() << '"';
+}
 
 // The world fixture's data folder with a few textures (one in the core folder), and a fake
 // "render_streaming_textures_list" that prints `listing` through the engine log, as the engine's

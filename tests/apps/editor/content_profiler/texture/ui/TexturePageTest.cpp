@@ -124,12 +124,13 @@ TEST_F(TexturePageTest, TheContextMenuAsksAboutTheSelectedAssets)
 	QObject::connect(page.get(), &tprof::Window::showWhatNodesUseAssets, [&](const Guids &g) { asked.push_back({1, g}); });
 	QObject::connect(page.get(), &tprof::Window::showWhatAssetsUsed, [&](const Guids &g) { asked.push_back({2, g}); });
 
-	selectRows({WALL, WALL_N});
 	for (const bool world : {false, true})
 	{
 		SCOPED_TRACE(world ? "world loaded" : "no world");
+		// Opening a world empties the editor's selection, and so the table's.
 		if (world)
 			ASSERT_TRUE(controls->loadWorld(guidOf("levels/meadow.world")));
+		selectRows({WALL, WALL_N});
 		const std::unique_ptr<QMenu> menu(page->create_context_menu());
 		ASSERT_NE(menu, nullptr);
 		const QList<QAction *> actions = menu->actions();
@@ -142,7 +143,8 @@ TEST_F(TexturePageTest, TheContextMenuAsksAboutTheSelectedAssets)
 		EXPECT_TRUE(actions[2]->isEnabled());
 		asked.clear();
 		for (QAction *action : actions)
-			action->trigger();
+			if (action->isEnabled())
+				action->trigger();
 		const auto selected = std::set<Orvanta::OGUID>{guidOf(WALL), guidOf(WALL_N)};
 		ASSERT_EQ(asked.size(), world ? 3u : 2u);
 		for (const auto &question : asked)

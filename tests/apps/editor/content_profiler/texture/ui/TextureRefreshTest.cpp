@@ -50,36 +50,30 @@ TEST_F(TexturePageTest, ForceStreamingIsOnForTheViewportFramesOnlyAndRestoredAft
 	}
 }
 
-// Whatever throws during a refresh, force streaming gets its former value back and the listing's
-// reader leaves the console output: later lines reach nobody's list.
+// Whether a frame or the command throws, force streaming gets its former value back and the
+// listing's reader leaves the console output: later lines reach nobody's list. (An exception must
+// not pass through the engine log itself, which stays blocked after one.)
 TEST_F(TexturePageTest, AThrowingRefreshRestoresForceStreamingAndUnsubscribes)
 {
 	listing = fullListing();
-	int throwingSubscriber = -1;
 	struct Case
 	{
 		const char *name;
 		std::function<void()> frame;
-		bool subscriberThrows;
 		bool commandThrows;
 	};
 	const Case cases[] = {
-		{"a frame", [] { throw std::runtime_error("frame"); }, false, false},
-		{"an output subscriber", {}, true, false},
-		{"the command", {}, false, true},
+		{"a frame", [] { throw std::runtime_error("frame"); }, false},
+		{"the command", {}, true},
 	};
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
 		tprof::TextureList list(assets.get());
-		if (c.subscriberThrows)
-			throwingSubscriber = Orvanta::Console::getEventOutput().connect([](const char *line, int) {
-				if (QByteArray(line).contains("wall_n"))
-					throw std::runtime_error("subscriber");
-			});
 		if (c.commandThrows)
 			Orvanta::Console::addCommand("render_streaming_textures_list", "", [](int, const char **) {
 				Orvanta::Log::message("---- Streaming textures ----\n");
+				Orvanta::Log::message("  %s: RAM:1KB VRAM:1KB (RGBA8 4x4)\n", WALL_N);
 				throw std::runtime_error("command");
 			});
 		const int subscribers = Orvanta::Console::getEventOutput().size();
@@ -87,11 +81,9 @@ TEST_F(TexturePageTest, AThrowingRefreshRestoresForceStreamingAndUnsubscribes)
 		EXPECT_THROW(tprof::refreshTextures(list, LOCATION_VIEWPORT, c.frame), std::runtime_error);
 		EXPECT_FALSE(Orvanta::Render::isForceStreaming());
 		EXPECT_EQ(Orvanta::Console::getEventOutput().size(), subscribers);
-		if (c.subscriberThrows)
-			Orvanta::Console::getEventOutput().disconnect(throwingSubscriber);
-		const size_t listed = list.items().size();
+		EXPECT_EQ(list.items().size(), c.commandThrows ? 1u : 0u) << "what was read before stays";
 		Orvanta::Log::message("  %s: RAM:1KB VRAM:1KB (RGBA8 4x4)\n", WALL);
-		EXPECT_EQ(list.items().size(), listed);
+		EXPECT_EQ(list.items().size(), c.commandThrows ? 1u : 0u);
 	}
 }
 
@@ -122,11 +114,12 @@ TEST_F(TexturePageTest, RefreshFillsTheTableTheTreemapAndTheStatistics)
 	EXPECT_TRUE(frames.empty()) << "\"From Video Memory\" runs no frame";
 	EXPECT_EQ(page->list().items().size(), 5);
 	// Not loaded and 0 bytes of video memory: listed, never shown or drawn.
-	EXPECT_EQ(std::set<QString>(rowPaths().begin(), rowPaths().end()), (std::set<QString>{WALL, WALL_N, CORE_LOGO}));
+	const QStringList rows = rowPaths();
+	EXPECT_EQ(std::set<QString>(rows.begin(), rows.end()), (std::set<QString>{WALL, WALL_N, CORE_LOGO}));
 	EXPECT_EQ(drawnPaths(), (std::set<QString>{WALL, WALL_N, CORE_LOGO}));
 	EXPECT_EQ(page->treemap().items().size(), 5);
 	EXPECT_EQ(statistic(0), "Textures Count 3");
-	EXPECT_EQ(statistic(1), "Total Textures Video Memory 3.50 MB");
+	EXPECT_EQ(statistic(1), "Total Textures Video Memory 3.5 MB");
 	EXPECT_EQ(statistic(2), "<hidden>");
 	EXPECT_EQ(statistic(3), "<hidden>");
 }

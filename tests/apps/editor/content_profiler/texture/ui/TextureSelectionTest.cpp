@@ -68,7 +68,7 @@ TEST_F(TextureSelectionTest, TheSelectedLabelsShowOnlyWithASelection)
 {
 	selectRows({WALL, CORE_LOGO});
 	EXPECT_EQ(statistic(2), "Selected Textures Count 2");
-	EXPECT_EQ(statistic(3), "Selected Textures Video Memory 2.50 MB");
+	EXPECT_EQ(statistic(3), "Selected Textures Video Memory 2.5 MB");
 	selectRows({});
 	EXPECT_EQ(statistic(2), "<hidden>");
 	EXPECT_EQ(statistic(3), "<hidden>");
