@@ -272,12 +272,15 @@ void Window::set_display_core(bool display)
 
 void Window::set_group_algo(int index)
 {
-	std::unique_ptr<widgets::ITreemapGroupAlgo<TextureItem>> grouping = create_grouping(index, assets_);
-	if (!grouping)
+	if (index < 0 || index >= GROUP_COUNT)
 		return;
+	// The combo shows the grouping in use; its change comes back here once.
 	if (group_combo_->currentIndex() != index)
+	{
 		group_combo_->setCurrentIndex(index);
-	treemap_.set_group_algo(std::move(grouping));
+		return;
+	}
+	treemap_.set_group_algo(create_grouping(index, assets_));
 }
 
 void Window::update_treemap_items()
