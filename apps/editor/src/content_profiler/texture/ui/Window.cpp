@@ -266,7 +266,11 @@ void Window::set_display_core(bool display)
 	display_core_ = display;
 	display_core_box_->setChecked(display);
 	update_treemap_items();
-	proxy_->set_display_core(display);
+	{
+		// Hidden rows leave the table's selection; the editor keeps its own.
+		const QScopedValueRollback<bool> quiet(syncing_, true);
+		proxy_->set_display_core(display);
+	}
 	update_statistics();
 }
 

@@ -93,6 +93,25 @@ TEST_F(TextureSelectionTest, HiddenTexturesChosenInTheEditorSelectNothing)
 	}
 }
 
+// Rebuilding the rectangles drops their selection, hiding rows drops theirs: the editor's selection
+// is not the page's to change for that.
+TEST_F(TextureSelectionTest, RebuildingTheTreemapLeavesTheEditorsSelectionAlone)
+{
+	const std::function<void()> rebuilds[] = {
+		[this] { refresh(); },
+		[this] { page->set_display_core(false); },
+		[this] { page->set_display_core(true); },
+	};
+	for (const auto &rebuild : rebuilds)
+	{
+		selectRows({WALL, CORE_LOGO});
+		const Paths before = editorSelection();
+		ASSERT_FALSE(before.empty());
+		rebuild();
+		EXPECT_EQ(editorSelection(), before);
+	}
+}
+
 // One texture chosen in the editor scrolls the table to its row.
 TEST_F(TextureSelectionTest, TheEditorsChoiceScrollsTheTableToItsRow)
 {
