@@ -6,6 +6,7 @@
 #include <zedaraveri/settings/AssetsSection.h>
 #include <zedaraveri/settings/ControlsSection.h>
 #include <zedaraveri/settings/PreviewSection.h>
+#include <zedaraveri/settings/TextureProfilerSection.h>
 #include <zedaraveri/settings/ViewportsSection.h>
 #include <zedaraveri/settings/WorldSection.h>
 
@@ -32,6 +33,7 @@ EditorSettings::EditorSettings(const QString &iniPath)
 	, world_(std::make_unique<WorldSection>(&file_))
 	, viewports_(std::make_unique<ViewportsSection>(&file_))
 	, assets_(std::make_unique<AssetsSection>(&file_))
+	, textureProfiler_(std::make_unique<TextureProfilerSection>(&file_))
 	, error_(file_.errorString())
 {
 	if (!error_.isEmpty())
@@ -82,6 +84,11 @@ ViewportsSection *EditorSettings::viewports()
 AssetsSection *EditorSettings::assets()
 {
 	return assets_.get();
+}
+
+TextureProfilerSection *EditorSettings::textureProfiler()
+{
+	return textureProfiler_.get();
 }
 
 ConfigFile *EditorSettings::config()

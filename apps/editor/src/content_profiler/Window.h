@@ -8,6 +8,7 @@ class Thumbnails;
 
 namespace as { class AssetManager; }
 namespace OrvantaEditor { class Presenter; }
+namespace tprof { class Window; }
 
 namespace prof
 {
@@ -30,6 +31,7 @@ public:
 
 	QTabWidget *tabs() const { return tabs_; }
 	SurfaceProfiler *surfaces() const { return surfaces_; }
+	tprof::Window *textures() const { return textures_; }
 
 private:
 	as::AssetManager *assets_;
@@ -37,6 +39,7 @@ private:
 	QTabWidget *tabs_ = nullptr;
 	// Owned by the tab widget.
 	SurfaceProfiler *surfaces_ = nullptr;
+	tprof::Window *textures_ = nullptr;
 };
 
 } // namespace prof

@@ -243,6 +243,7 @@ public:
 	vr::VRPresenter *vr_presenter() const { return vr_presenter_.get(); }
 	MainMenu *main_menu() const;
 	cleaner::CleanerWindow *cleaner_window() const;
+	prof::Window *profiler_window() const;
 	HelpWindow *help_window() const;
 	AboutWindow *about_window() const;
 	renamer::Presenter *batch_renamer() const;

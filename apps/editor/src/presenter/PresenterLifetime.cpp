@@ -1,6 +1,7 @@
 #include "Presenter.h"
 #include "PresenterMembers.h"
 
+#include "content_profiler/Window.h"
 
 #include "DependenciesPresenterSettings.h"
 #include "SettingsStartup.h"
@@ -110,6 +111,11 @@ MainMenu *Presenter::main_menu() const
 cleaner::CleanerWindow *Presenter::cleaner_window() const
 {
 	return cleaner_window_;
+}
+
+prof::Window *Presenter::profiler_window() const
+{
+	return profiler_window_;
 }
 
 HelpWindow *Presenter::help_window() const

@@ -11,6 +11,7 @@ class AssetsSection;
 class ControlsSection;
 class EditorSection;
 class PreviewSection;
+class TextureProfilerSection;
 class ViewportsSection;
 class WindowsSection;
 class WorldSection;
@@ -38,6 +39,7 @@ public:
 	WorldSection *world();
 	ViewportsSection *viewports();
 	AssetsSection *assets();
+	TextureProfilerSection *textureProfiler();
 	// The file behind every section; the settings store keeps the user settings beside it.
 	ConfigFile *config();
 
@@ -61,5 +63,6 @@ private:
 	std::unique_ptr<WorldSection> world_;
 	std::unique_ptr<ViewportsSection> viewports_;
 	std::unique_ptr<AssetsSection> assets_;
+	std::unique_ptr<TextureProfilerSection> textureProfiler_;
 	QString error_;
 };

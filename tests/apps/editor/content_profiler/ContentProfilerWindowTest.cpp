@@ -1,15 +1,20 @@
 #include "content_profiler/Window.h"
 
 #include "content_profiler/surface/ui/SurfaceProfiler.h"
+#include "content_profiler/texture/ui/Window.h"
 
 #include "FakeViewportSettings.h"
 
+#include <zedaraveri/CheckBox.h>
 #include <zedaraveri/ComboBox.h>
+#include <zedaraveri/EditorSettings.h>
+#include <zedaraveri/settings/TextureProfilerSection.h>
 #include <zedaraveri/viewport/ViewportManager.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Trace.h>
 
+#include "TempFolder.h"
 #include "TraceRecording.h"
 
 #include <QMainWindow>
@@ -37,7 +42,7 @@ TEST(ContentProfilerWindow, RecordsItsLifeInTheEditorsOrder)
 	Orvanta::Trace::setEnabled(false);
 }
 
-TEST(ContentProfilerWindow, HoldsTheSurfacesPageAsAToolWindow)
+TEST(ContentProfilerWindow, HoldsTheSurfacesAndTexturesPagesAsAToolWindow)
 {
 	QMainWindow mainWindow;
 	prof::Window window(nullptr, nullptr, &mainWindow);
@@ -46,10 +51,86 @@ TEST(ContentProfilerWindow, HoldsTheSurfacesPageAsAToolWindow)
 	EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
 	EXPECT_EQ(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 	EXPECT_EQ(window.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
-	ASSERT_EQ(window.tabs()->count(), 1);
+	ASSERT_EQ(window.tabs()->count(), 2);
 	EXPECT_EQ(window.tabs()->tabText(0), "Surfaces");
 	EXPECT_EQ(window.tabs()->widget(0), window.surfaces());
 	EXPECT_EQ(window.surfaces()->location_combo()->currentText(), "From Viewport");
+	EXPECT_EQ(window.tabs()->tabText(1), "Textures");
+	EXPECT_EQ(window.tabs()->widget(1), window.textures());
+}
+
+// Without stored settings the texture page lists video memory with the core textures shown; a
+// stored location other than the two there are is ignored.
+TEST(ContentProfilerWindow, RestoresTheTexturePagesStoredLocationAndCoreDisplay)
+{
+	TempFolder folder;
+	struct Case
+	{
+		const char *name;
+		QVariant location;
+		QVariant displayCore;
+		int expectedLocation;
+		bool expectedDisplayCore;
+	};
+	const Case cases[] = {
+		{"nothing stored", {}, {}, 0, true},
+		{"viewport, core hidden", 1, false, 1, false},
+		{"location 5", 5, true, 0, true},
+		{"location -1", -1, false, 0, false},
+		{"location not a number", "far", {}, 0, true},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		EditorSettings settings(folder.file(QStringLiteral("%1.ini").arg(c.name)));
+		ConfigEntry location = settings.textureProfiler()->location();
+		ConfigEntry displayCore = settings.textureProfiler()->displayCore();
+		if (c.location.isValid())
+			location.set(c.location);
+		if (c.displayCore.isValid())
+			displayCore.set(c.displayCore);
+		prof::Window window(nullptr, nullptr, nullptr);
+		window.init(nullptr, &settings);
+		EXPECT_EQ(window.textures()->location(), c.expectedLocation);
+		EXPECT_EQ(window.textures()->location_combo()->currentIndex(), c.expectedLocation);
+		EXPECT_EQ(window.textures()->display_core(), c.expectedDisplayCore);
+		EXPECT_EQ(window.textures()->display_core_box()->isChecked(), c.expectedDisplayCore);
+	}
+}
+
+// What shutdown stores, the next start restores; unreadable geometry changes nothing.
+TEST(ContentProfilerWindow, ARestartKeepsTheTexturePagesSettings)
+{
+	TempFolder folder;
+	const QString path = folder.file(QStringLiteral("Editor.ini"));
+	QByteArray geometry;
+	{
+		EditorSettings settings(path);
+		prof::Window window(nullptr, nullptr, nullptr);
+		window.init(nullptr, &settings);
+		window.textures()->location_combo()->setCurrentIndex(1);
+		window.textures()->display_core_box()->setChecked(false);
+		window.textures()->setGeometry(12, 34, 567, 321);
+		geometry = window.textures()->saveGeometry();
+		window.shutdown(&settings);
+		ASSERT_TRUE(settings.sync());
+	}
+	{
+		EditorSettings settings(path);
+		EXPECT_EQ(settings.textureProfiler()->geometry().getBytes(), geometry);
+		prof::Window window(nullptr, nullptr, nullptr);
+		window.init(nullptr, &settings);
+		EXPECT_EQ(window.textures()->location(), 1);
+		EXPECT_FALSE(window.textures()->display_core());
+		EXPECT_EQ(window.textures()->geometry(), QRect(12, 34, 567, 321));
+
+		ConfigEntry stored = settings.textureProfiler()->geometry();
+		stored.set(QByteArray("not a geometry"));
+		prof::Window other(nullptr, nullptr, nullptr);
+		const QRect before = other.textures()->geometry();
+		other.init(nullptr, &settings);
+		EXPECT_EQ(other.textures()->geometry(), before);
+	}
 }
 
 // "From Viewport" lists what the viewports drew in the current frame: the refresh has them draw.

@@ -4,6 +4,7 @@
 #include <zedaraveri/settings/AssetsSection.h>
 #include <zedaraveri/settings/ControlsSection.h>
 #include <zedaraveri/settings/PreviewSection.h>
+#include <zedaraveri/settings/TextureProfilerSection.h>
 #include <zedaraveri/settings/ViewportsSection.h>
 #include <zedaraveri/settings/WorldSection.h>
 
@@ -23,6 +24,7 @@ using EntryOf = std::function<ConfigEntry(EditorSettings &)>;
 enum class Kind
 {
 	Bool,
+	Int,
 	Float,
 	Text,
 	Bytes,
@@ -65,6 +67,10 @@ const std::vector<EntryCase> &entryCases()
 		{[](EditorSettings &s) { return s.viewports()->gridStep(); }, "Viewports/grid_step", Kind::Float, 0.1f},
 		{[](EditorSettings &s) { return s.viewports()->gridAtSelection(); }, "Viewports/grid_at_selection", Kind::Bool, true},
 		{[](EditorSettings &s) { return s.viewports()->cameraSpeed(); }, "Viewports/camera_speed", Kind::Float, 37.5f},
+		{[](EditorSettings &s) { return s.textureProfiler()->geometry(); }, "TextureProfiler/geometry", Kind::Bytes,
+			QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)},
+		{[](EditorSettings &s) { return s.textureProfiler()->location(); }, "TextureProfiler/location", Kind::Int, 1},
+		{[](EditorSettings &s) { return s.textureProfiler()->displayCore(); }, "TextureProfiler/display_core", Kind::Bool, false},
 	};
 	return cases;
 }
@@ -75,6 +81,9 @@ void store(ConfigEntry entry, Kind kind, const QVariant &value)
 	{
 	case Kind::Bool:
 		entry.set(value.toBool());
+		break;
+	case Kind::Int:
+		entry.set(value.toInt());
 		break;
 	case Kind::Float:
 		entry.set(value.toFloat());
@@ -98,6 +107,8 @@ QVariant load(const ConfigEntry &entry, Kind kind, const QVariant &stored)
 	{
 	case Kind::Bool:
 		return entry.getBool(!stored.toBool());
+	case Kind::Int:
+		return entry.getInt(-7);
 	case Kind::Float:
 		return entry.getFloat(-1.0f);
 	case Kind::Text:

@@ -1,6 +1,8 @@
 #include "PresenterFixture.h"
 
 #include "cleaner/ui/CleanerWindow.h"
+#include "content_profiler/Window.h"
+#include "content_profiler/texture/ui/Window.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_deps/DependencyTreeModel.h>
@@ -295,6 +297,9 @@ TEST_F(ReferencesTest, EveryListOfAssetsAsksTheThreeQuestions)
 		{"cleaner", [p](const Guids &g) { emit p->cleaner_window()->showWhoUsesAssets(g); },
 			[p](const Guids &g) { emit p->cleaner_window()->showWhatNodesUseAssets(g); },
 			[p](const Guids &g) { emit p->cleaner_window()->showWhatAssetsUsed(g); }},
+		{"texture profiler", [p](const Guids &g) { emit p->profiler_window()->textures()->showWhoUsesAssets(g); },
+			[p](const Guids &g) { emit p->profiler_window()->textures()->showWhatNodesUseAssets(g); },
+			[p](const Guids &g) { emit p->profiler_window()->textures()->showWhatAssetsUsed(g); }},
 	};
 	const Guids material = guids({kStoneMaterial});
 	for (const Case &c : cases)
