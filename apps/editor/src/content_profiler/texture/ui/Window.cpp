@@ -240,6 +240,11 @@ void Window::refresh()
 	if (refreshing_)
 		return;
 	const QScopedValueRollback<bool> busy(refreshing_, true);
+	struct ButtonOff
+	{
+		QPushButton *button;
+		~ButtonOff() { button->setEnabled(true); }
+	} buttonOff{refresh_};
 	refresh_->setEnabled(false);
 	const core::OverrideCursor wait(Qt::WaitCursor);
 	// The list is emptied and refilled below; the table must not read it meanwhile.
@@ -260,7 +265,6 @@ void Window::refresh()
 	update_treemap_items();
 	model_->set_items(&list_);
 	update_statistics();
-	refresh_->setEnabled(true);
 }
 
 void Window::set_location(int location)
