@@ -43,9 +43,14 @@ bool onEngineThread()
 
 void deliver(Output &output, const char *text, int level)
 {
-	delivering = true;
+	// A subscriber that throws must not leave this thread marked as delivering: every later line
+	// would be swallowed for the rest of the process.
+	struct DeliveringGuard
+	{
+		DeliveringGuard() { delivering = true; }
+		~DeliveringGuard() { delivering = false; }
+	} guard;
 	output.event.run(text, level);
-	delivering = false;
 }
 
 void onLogLine(Output &output, Log::Level level, const char *text)
@@ -98,12 +103,35 @@ void Console::flush()
 		std::swap(dropped, out.dropped);
 		out.has_pending.store(false, std::memory_order_relaxed);
 	}
-	for (const auto &line : lines)
+	// Lines not yet handed out when a subscriber throws go back to the front of the queue, with the
+	// count of dropped ones, so the next frame shows them.
+	struct Requeue
+	{
+		Output &out;
+		std::deque<std::pair<int, std::string>> &lines;
+		size_t &dropped;
+		~Requeue()
+		{
+			if (lines.empty() && dropped == 0)
+				return;
+			std::lock_guard<std::mutex> lock(out.mutex);
+			out.pending.insert(out.pending.begin(), std::make_move_iterator(lines.begin()),
+							   std::make_move_iterator(lines.end()));
+			out.dropped += dropped;
+			out.has_pending.store(true, std::memory_order_release);
+		}
+	} requeue{out, lines, dropped};
+	while (!lines.empty())
+	{
+		const std::pair<int, std::string> line = std::move(lines.front());
+		lines.pop_front();
 		deliver(out, line.second.c_str(), line.first);
+	}
 	if (dropped > 0)
 	{
+		const size_t count = std::exchange(dropped, 0);
 		const std::string note =
-			"Console: " + std::to_string(dropped) + " lines logged on other threads were not shown here\n";
+			"Console: " + std::to_string(count) + " lines logged on other threads were not shown here\n";
 		deliver(out, note.c_str(), Log::LEVEL_WARNING);
 	}
 }

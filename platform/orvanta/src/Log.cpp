@@ -115,14 +115,24 @@ void notifyListeners(Log::Level level, const std::string &text)
 				continue;
 			++entry->active_calls;
 		}
+		// A listener that throws must not leave itself marked as running: a later removeListener
+		// would wait for it forever, and this thread would never notify anyone again.
+		struct CallGuard
+		{
+			LogState &s;
+			ListenerEntry &entry;
+			~CallGuard()
+			{
+				current_listener = nullptr;
+				{
+					std::lock_guard<std::mutex> lock(s.listeners_mutex);
+					--entry.active_calls;
+				}
+				s.listener_finished.notify_all();
+			}
+		} guard{s, *entry};
 		current_listener = entry.get();
 		entry->listener(level, text.c_str());
-		current_listener = nullptr;
-		{
-			std::lock_guard<std::mutex> lock(s.listeners_mutex);
-			--entry->active_calls;
-		}
-		s.listener_finished.notify_all();
 	}
 }
 

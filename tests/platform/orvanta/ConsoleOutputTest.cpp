@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -93,6 +94,32 @@ TEST(ConsoleOutput, WhatASubscriberLogsIsNotHandedOutAgain)
 
 	// One call for each of the two lines, none for the echoes.
 	EXPECT_EQ(calls, 2);
+}
+
+TEST(ConsoleOutput, ASubscriberThatThrowsBlocksNeitherLaterLinesNorQueuedOnes)
+{
+	OutputRecorder recorder;
+	bool thrown = false;
+	const int thrower = Console::getEventOutput().connect([&thrown](const char *, int) {
+		if (!thrown)
+		{
+			thrown = true;
+			throw std::runtime_error("subscriber failed");
+		}
+	});
+	std::thread([] {
+		Log::message("queued one\n");
+		Log::message("queued two\n");
+	}).join();
+	// The first queued line throws; the second waits for the next flush instead of being lost.
+	EXPECT_THROW(Console::flush(), std::runtime_error);
+	Console::flush();
+	Log::message("afterwards\n");
+	Console::getEventOutput().disconnect(thrower);
+
+	EXPECT_EQ(recorder.count("queued one"), 1);
+	EXPECT_EQ(recorder.count("queued two"), 1);
+	EXPECT_EQ(recorder.count("afterwards"), 1);
 }
 
 TEST(ConsoleOutput, ASubscriberDisconnectedDuringALineIsNotCalledForIt)

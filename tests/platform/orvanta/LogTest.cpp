@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <stdexcept>
 #include <future>
 #include <string>
 #include <thread>
@@ -163,6 +165,37 @@ TEST_F(LogTest, RemoveListenerWaitsForACallInProgress)
 	logger.join();
 	remover.join();
 	EXPECT_TRUE(finished_when_removed);
+}
+
+TEST_F(LogTest, AListenerThatThrowsOnceStillGetsLaterLinesAndCanBeRemoved)
+{
+	std::vector<std::string> seen;
+	bool thrown = false;
+	const int id = Log::addListener([&](Log::Level, const char *text) {
+		seen.emplace_back(text);
+		if (!thrown)
+		{
+			thrown = true;
+			throw std::runtime_error("listener failed");
+		}
+	});
+	EXPECT_THROW(Log::message("first\n"), std::runtime_error);
+	Log::message("second\n");
+	EXPECT_EQ(seen, (std::vector<std::string>{"first\n", "second\n"}));
+
+	// Removed from another thread, which must not wait for the call that threw.
+	std::promise<void> removed;
+	std::future<void> done = removed.get_future();
+	std::thread remover([&] {
+		Log::removeListener(id);
+		removed.set_value();
+	});
+	const bool returned = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+	if (returned)
+		remover.join();
+	else
+		remover.detach();
+	ASSERT_TRUE(returned) << "removeListener still waits for the listener that threw";
 }
 
 TEST_F(LogTest, ConcurrentLinesAreAllWrittenInOrderPerThread)

@@ -72,7 +72,8 @@ public:
 	// variable "engine_max_fps" (60 by default, as a display would; 0 or less does not wait) through
 	// the system proxy, which handles input and queued work as they arrive.
 	// A frame may run from inside another (a tool that needs a few frames drawn before it goes on):
-	// the inner frame runs whole, without waiting.
+	// the inner frame runs whole and waits out its own time like any other, handling events then, so
+	// the tool must expect to be called again while it waits.
 	void iterate();
 	// True while a frame runs, its wait included: a host's frame timer that fires then must not
 	// start another.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -95,7 +96,8 @@ private:
 	// What addItems draws of a node.
 	struct Source;
 
-	void markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts);
+	void markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts, std::unordered_set<std::string> &seen,
+		std::vector<String> &textures);
 	void addNode(const Ptr<Node> &node);
 	void addReferenceContents(const Ptr<Node> &reference);
 	void addItems(const Ptr<Node> &node, const Source &source);

@@ -5,6 +5,7 @@
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvanta
 {
@@ -37,6 +38,8 @@ public:
 	// A rendered frame drew a surface binding it: its render copy is in video memory. Nothing for a
 	// texture that was never decoded (there is nothing to upload).
 	static void setDrawn(const String &path);
+	// The same for a frame's textures at once, under one lock; "" and repeats are skipped.
+	static void setDrawn(const std::vector<String> &paths);
 	// Drops every render copy; system memory stays.
 	static void clearVideoMemory();
 	// Grows by one with every clearVideoMemory(): viewports draw again after it, so the frames that

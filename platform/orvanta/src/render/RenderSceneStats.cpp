@@ -5,15 +5,18 @@
 #include <Orvanta/TextureRegistry.h>
 
 #include <algorithm>
-
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Orvanta
 {
 
 // A drawn surface's material needs every texture it binds in video memory; surfaces past the
-// material list draw with the last material, as their colour does.
-void RenderScene::markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts)
+// material list draw with the last material, as their colour does. The paths are gathered for the
+// whole frame (repeats skipped) and handed to the registry at once.
+void RenderScene::markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts,
+	std::unordered_set<std::string> &seen, std::vector<String> &textures)
 {
 	if (drawn.materials.empty())
 		return;
@@ -28,7 +31,8 @@ void RenderScene::markTexturesDrawn(const Drawn &drawn, const std::vector<int> &
 		last = material.get();
 		if (const Ptr<const MaterialShading> &shading = material->getShading())
 			for (const String &texture : shading->textures)
-				TextureRegistry::setDrawn(texture);
+				if (!texture.empty() && seen.insert(std::string(texture.get())).second)
+					textures.push_back(texture);
 	}
 }
 
@@ -39,6 +43,8 @@ void RenderScene::recordStats(const RenderStats &stats, long long frame)
 	if (stats.getNumItems() != items_.size())
 		return;
 	std::vector<int> counts;
+	std::unordered_set<std::string> seen;
+	std::vector<String> textures;
 	for (const Drawn &drawn : drawn_)
 	{
 		const Ptr<Node> node = drawn.node.lock();
@@ -55,7 +61,7 @@ void RenderScene::recordStats(const RenderStats &stats, long long frame)
 				}
 		if (!any)
 			continue;
-		markTexturesDrawn(drawn, counts);
+		markTexturesDrawn(drawn, counts, seen, textures);
 		if (drawn.kind == Drawn::PLAIN)
 			continue;
 		if (drawn.kind == Drawn::DECAL)
@@ -79,6 +85,7 @@ void RenderScene::recordStats(const RenderStats &stats, long long frame)
 			object.setSurfaceStats(s, surface);
 		}
 	}
+	TextureRegistry::setDrawn(textures);
 }
 
 } // namespace Orvanta

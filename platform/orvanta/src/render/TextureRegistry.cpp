@@ -11,6 +11,8 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Orvanta
@@ -115,14 +117,28 @@ void TextureRegistry::setDecoded(const String &path, const Image &image)
 
 void TextureRegistry::setDrawn(const String &path)
 {
-	if (path.empty())
+	setDrawn(std::vector<String>{path});
+}
+
+void TextureRegistry::setDrawn(const std::vector<String> &paths)
+{
+	// GUIDs are looked up before the lock: each asks the file system.
+	std::unordered_set<std::string> seen;
+	std::vector<std::pair<const String *, OGUID>> drawn;
+	drawn.reserve(paths.size());
+	for (const String &path : paths)
+		if (!path.empty() && seen.insert(std::string(path.get())).second)
+			drawn.emplace_back(&path, Material::guidOfPath(path));
+	if (drawn.empty())
 		return;
-	const OGUID guid = Material::guidOfPath(path);
 	Registry &reg = registry();
 	std::lock_guard<std::mutex> lock(reg.mutex);
-	Entry &entry = recordOf(reg, path, guid).entry;
-	if (entry.loaded)
-		entry.vram = getMipChainBytes(entry.width, entry.height);
+	for (const auto &item : drawn)
+	{
+		Entry &entry = recordOf(reg, *item.first, item.second).entry;
+		if (entry.loaded)
+			entry.vram = getMipChainBytes(entry.width, entry.height);
+	}
 }
 
 void TextureRegistry::clearVideoMemory()

@@ -22,9 +22,9 @@ QString IconTooltipDecorator::decorate(const QString &text, const QIcon &icon, i
 	buffer.open(QIODevice::WriteOnly);
 	if (!pixmap.save(&buffer, "PNG"))
 		return text;
+	// One pass: a "%1" in the text must stay as it is, not be taken for a later placeholder.
 	return QStringLiteral("<p style=\"white-space:pre\">%1</p><img src=\"data:image/png;base64,%2\" width=\"%3\" "
 						  "height=\"%4\">")
-		.arg(text.toHtmlEscaped(), QString::fromLatin1(png.toBase64()))
-		.arg(pixmap.width())
-		.arg(pixmap.height());
+		.arg(text.toHtmlEscaped(), QString::fromLatin1(png.toBase64()), QString::number(pixmap.width()),
+			QString::number(pixmap.height()));
 }

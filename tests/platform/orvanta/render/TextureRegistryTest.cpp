@@ -312,3 +312,25 @@ TEST_F(TextureRegistryTest, ClearingVideoMemoryIsCounted)
 	EXPECT_EQ(Orvanta::Render::isForceStreaming(), !forced);
 	Orvanta::Render::setForceStreaming(forced);
 }
+
+// A frame hands over all the textures it drew at once: repeats and "" are skipped, a texture never
+// decoded gets no video memory, and what was not named keeps none.
+TEST_F(TextureRegistryTest, AFramesTexturesAreMarkedDrawnTogether)
+{
+	TextureRegistry::setDecoded("textures/a.png", picture(16, 16));
+	TextureRegistry::setDecoded("textures/b.png", picture(4, 1));
+	TextureRegistry::setDecoded("textures/idle.png", picture(8, 8));
+	TextureRegistry::setDrawn(
+		std::vector<String>{"textures/a.png", "", "textures/never.png", "textures/b.png", "textures/a.png"});
+
+	std::map<std::string, TextureRegistry::Entry> entries = entriesByPath();
+	ASSERT_EQ(entries.size(), 4u) << "the undecoded texture is known from now on, the empty path is not";
+	EXPECT_EQ(entries["textures/a.png"].vram, TextureRegistry::getMipChainBytes(16, 16));
+	EXPECT_EQ(entries["textures/b.png"].vram, TextureRegistry::getMipChainBytes(4, 1));
+	EXPECT_EQ(entries["textures/idle.png"].vram, 0u);
+	EXPECT_FALSE(entries["textures/never.png"].loaded);
+	EXPECT_EQ(entries["textures/never.png"].vram, 0u);
+
+	TextureRegistry::setDrawn(std::vector<String>{});
+	EXPECT_EQ(entriesByPath().size(), 4u);
+}

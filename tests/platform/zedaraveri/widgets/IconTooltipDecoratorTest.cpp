@@ -62,4 +62,15 @@ TEST(IconTooltipDecorator, EmbedsTheIconAtTheSizeAskedForBelowTheEscapedText)
 	}
 }
 
+// Placeholder-like text in a path is the path's own: it comes out as it went in.
+TEST(IconTooltipDecorator, PercentSignsInTheTextStayAsTheyAre)
+{
+	const QString html =
+		IconTooltipDecorator::decorate("textures/%1_%2 100%.png", filledIcon(8, 8, Qt::red), 16, 16);
+	EXPECT_TRUE(html.startsWith("<p style=\"white-space:pre\">textures/%1_%2 100%.png</p><img"))
+		<< html.left(80).toStdString();
+	EXPECT_TRUE(html.endsWith("width=\"16\" height=\"16\">")) << html.right(40).toStdString();
+	EXPECT_FALSE(embeddedImage(html).isNull());
+}
+
 } // namespace

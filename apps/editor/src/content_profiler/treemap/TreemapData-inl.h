@@ -240,4 +240,14 @@ const TreemapSelection<Item> &TreemapData<Item>::selection() const
 	return selection_;
 }
 
+template <class Item>
+void TreemapData<Item>::select_only(const Orvanta::Vector<Key> &keys)
+{
+	scene_.clearSelection();
+	const bool wasBlocked = scene_.blockSignals(true);
+	selection_.select_keys(keys);
+	emit selection_.selectionChanged();
+	scene_.blockSignals(wasBlocked);
+}
+
 } // namespace widgets

@@ -94,6 +94,9 @@ public:
 	const TreemapSceneImpl &scene() const;
 	TreemapSelection<Item> &selection();
 	const TreemapSelection<Item> &selection() const;
+	// Selects exactly the rectangles of these keys; the scene's own change signal stays quiet and
+	// the selection's selectionChanged fires once.
+	void select_only(const Orvanta::Vector<Key> &keys);
 
 	// A thumbnail that became ready: every rectangle showing that GUID gets it.
 	void on_thumbnail_updated(const Orvanta::OGUID &guid, const QIcon &icon);

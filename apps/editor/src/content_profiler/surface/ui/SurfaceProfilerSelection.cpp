@@ -161,13 +161,7 @@ void SurfaceProfiler::select_in_tree(const Orvanta::Vector<SurfaceKey> &keys)
 
 void SurfaceProfiler::select_in_treemap(const Orvanta::Vector<SurfaceKey> &keys)
 {
-	const Orvanta::Vector<SurfaceKey> representatives = treemap_->to_representatives(keys);
-	widgets::TreemapData<SurfaceItem> &data = treemap_->data();
-	data.scene().clearSelection();
-	const bool wasBlocked = data.scene().blockSignals(true);
-	data.selection().select_keys(representatives);
-	emit data.selection().selectionChanged();
-	data.scene().blockSignals(wasBlocked);
+	treemap_->data().select_only(treemap_->to_representatives(keys));
 }
 
 } // namespace prof

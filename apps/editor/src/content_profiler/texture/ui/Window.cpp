@@ -100,6 +100,9 @@ Window::Window(as::AssetManager *assets, Thumbnails *thumbnails, QWidget *parent
 	proxy_->set_display_core(display_core_);
 	proxy_->setSourceModel(model_);
 	table_->setModel(proxy_);
+	// Sorting was switched on before the table had a model: the proxy was never told the header's
+	// column, so rows would keep the engine's printed order until the user clicked the header.
+	table_->sortByColumn(TexturesModel::COLUMN_PATH, Qt::AscendingOrder);
 	connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
 		&Window::on_table_selection_changed);
 	resize(width(), INITIAL_HEIGHT);
@@ -233,7 +236,19 @@ QWidget *Window::build_treemap_pane()
 
 void Window::refresh()
 {
+	// The viewport's frames handle events: a second click must not start a refresh inside this one.
+	if (refreshing_)
+		return;
+	const QScopedValueRollback<bool> busy(refreshing_, true);
+	struct ButtonOff
+	{
+		QPushButton *button;
+		~ButtonOff() { button->setEnabled(true); }
+	} buttonOff{refresh_};
+	refresh_->setEnabled(false);
 	const core::OverrideCursor wait(Qt::WaitCursor);
+	// The list is emptied and refilled below; the table must not read it meanwhile.
+	model_->set_items(nullptr);
 	try
 	{
 		refreshTextures(list_, location_, run_frame_);
@@ -242,6 +257,10 @@ void Window::refresh()
 	{
 		// What was listed before the failure is shown.
 		Orvanta::Log::error("Texture Profiler: the list of textures is incomplete: %s\n", error.what());
+	}
+	catch (...)
+	{
+		Orvanta::Log::error("Texture Profiler: the list of textures is incomplete: unknown error\n");
 	}
 	update_treemap_items();
 	model_->set_items(&list_);
@@ -267,9 +286,11 @@ void Window::set_display_core(bool display)
 	display_core_box_->setChecked(display);
 	update_treemap_items();
 	{
-		// Hidden rows leave the table's selection; the editor keeps its own.
+		// Hidden rows leave the table's selection; the editor keeps its own. The rebuilt treemap
+		// selects again what the table still selects.
 		const QScopedValueRollback<bool> quiet(syncing_, true);
 		proxy_->set_display_core(display);
+		select_in_treemap(selected_guids());
 	}
 	update_statistics();
 }
@@ -320,12 +341,17 @@ void Window::update_statistics()
 
 void Window::assetChanged(const Orvanta::OGUID &guid)
 {
+	// A refresh in progress matches its listing to the assets as they are once it reads it.
+	if (refreshing_)
+		return;
 	if (list_.update(guid))
 		model_->rows_changed(guid);
 }
 
 void Window::assetRemoved(const Orvanta::OGUID &guid)
 {
+	if (refreshing_)
+		return;
 	if (!list_.remove(guid))
 		return;
 	// The reset empties the table's selection without a notification: the editor's stays as it is.

@@ -149,6 +149,8 @@ private:
 
 	// Set while one selection handler runs: the others, reached through the changes it makes, do nothing.
 	bool syncing_ = false;
+	// Set while refresh runs: its frames handle events, which may ask for another refresh or change assets.
+	bool refreshing_ = false;
 	int location_ = 0;
 	bool display_core_ = true;
 };

@@ -71,7 +71,11 @@ void Window::on_treemap_selection_changed()
 	if (syncing_)
 		return;
 	const QScopedValueRollback<bool> busy(syncing_, true);
-	const Orvanta::Vector<Orvanta::OGUID> guids = treemap_.selection().selected_keys();
+	// Rectangles of textures without an asset have the empty GUID: nothing the editor can select.
+	Orvanta::Vector<Orvanta::OGUID> guids;
+	for (const Orvanta::OGUID &guid : treemap_.selection().selected_keys())
+		if (!guid.isEmpty())
+			guids.append(guid);
 	select_in_table(guids);
 	select_in_editor(guids);
 	update_statistics();
@@ -99,11 +103,7 @@ void Window::select_in_table(const Orvanta::Vector<Orvanta::OGUID> &guids)
 
 void Window::select_in_treemap(const Orvanta::Vector<Orvanta::OGUID> &guids)
 {
-	treemap_.scene().clearSelection();
-	const bool wasBlocked = treemap_.scene().blockSignals(true);
-	treemap_.selection().select_keys(guids);
-	emit treemap_.selection().selectionChanged();
-	treemap_.scene().blockSignals(wasBlocked);
+	treemap_.select_only(guids);
 }
 
 } // namespace tprof

@@ -10,7 +10,11 @@
 
 #include <zedaraveri/ComboBox.h>
 
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -51,8 +55,7 @@ TEST_F(TexturePageTest, ForceStreamingIsOnForTheViewportFramesOnlyAndRestoredAft
 }
 
 // Whether a frame or the command throws, force streaming gets its former value back and the
-// listing's reader leaves the console output: later lines reach nobody's list. (An exception must
-// not pass through the engine log itself, which stays blocked after one.)
+// listing's reader leaves the console output: later lines reach nobody's list.
 TEST_F(TexturePageTest, AThrowingRefreshRestoresForceStreamingAndUnsubscribes)
 {
 	listing = fullListing();
@@ -87,22 +90,90 @@ TEST_F(TexturePageTest, AThrowingRefreshRestoresForceStreamingAndUnsubscribes)
 	}
 }
 
-// The page catches the failure, says why its list is short and shows what it holds.
+// The page catches the failure, whatever is thrown, says why its list is short and shows what it
+// holds; the button works again afterwards.
 TEST_F(TexturePageTest, AFailedRefreshIsLoggedAndLeavesForceStreamingAsItWas)
 {
+	struct Case
+	{
+		std::function<void()> frame;
+		std::string line;
+	};
+	const Case cases[] = {
+		{[] { throw std::runtime_error("no frame"); }, "Texture Profiler: the list of textures is incomplete: no frame\n"},
+		{[] { throw 42; }, "Texture Profiler: the list of textures is incomplete: unknown error\n"},
+	};
 	makePage();
-	page->set_frame_function([] { throw std::runtime_error("no frame"); });
 	page->set_location(LOCATION_VIEWPORT);
-	Orvanta::Render::setForceStreaming(true);
-	std::vector<std::string> lines;
-	const int id = Orvanta::Log::addListener([&lines](Orvanta::Log::Level, const char *text) { lines.push_back(text); });
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.line);
+		page->set_frame_function(c.frame);
+		Orvanta::Render::setForceStreaming(true);
+		std::vector<std::string> lines;
+		const int id =
+			Orvanta::Log::addListener([&lines](Orvanta::Log::Level, const char *text) { lines.push_back(text); });
+		refresh();
+		Orvanta::Log::removeListener(id);
+		EXPECT_TRUE(Orvanta::Render::isForceStreaming());
+		EXPECT_EQ(commandRuns, 0);
+		EXPECT_TRUE(rowPaths().isEmpty());
+		ASSERT_FALSE(lines.empty());
+		EXPECT_EQ(lines.back(), c.line);
+		EXPECT_TRUE(page->refresh_button()->isEnabled());
+	}
+}
+
+// The frames handle events, so the user may press "Refresh" again meanwhile: that press does
+// nothing, and the table shows no rows of the list being refilled.
+TEST_F(TexturePageTest, ARefreshIsNotStartedAgainWhileItsFramesRun)
+{
+	listing = fullListing();
+	makePage();
 	refresh();
-	Orvanta::Log::removeListener(id);
-	EXPECT_TRUE(Orvanta::Render::isForceStreaming());
-	EXPECT_EQ(commandRuns, 0);
-	EXPECT_TRUE(rowPaths().isEmpty());
-	ASSERT_FALSE(lines.empty());
-	EXPECT_EQ(lines.back(), "Texture Profiler: the list of textures is incomplete: no frame\n");
+	ASSERT_EQ(rowPaths().size(), 3);
+	page->set_location(LOCATION_VIEWPORT);
+	std::vector<int> rowsSeen;
+	std::vector<bool> buttonEnabled;
+	page->set_frame_function([&] {
+		frames.push_back(true);
+		rowsSeen.push_back(page->table()->model()->rowCount());
+		buttonEnabled.push_back(page->refresh_button()->isEnabled());
+		// Once only: were it let in, each nested refresh would start another.
+		if (frames.size() == 1)
+		{
+			page->refresh();
+			refresh();
+		}
+	});
+	refresh();
+	EXPECT_EQ(frames.size(), size_t(tprof::VIEWPORT_FRAMES)) << "no refresh ran inside the first";
+	EXPECT_EQ(commandRuns, 2);
+	EXPECT_EQ(rowsSeen, std::vector<int>(tprof::VIEWPORT_FRAMES, 0));
+	EXPECT_EQ(buttonEnabled, std::vector<bool>(tprof::VIEWPORT_FRAMES, false));
+	EXPECT_TRUE(page->refresh_button()->isEnabled());
+	EXPECT_EQ(rowPaths().size(), 3);
+}
+
+// The header shows "Path" ascending from the start; the rows follow it after every refresh,
+// whatever order the engine prints them in.
+TEST_F(TexturePageTest, TheTableIsSortedByPathAfterEveryRefresh)
+{
+	makePage();
+	const QHeaderView *header = page->table()->horizontalHeader();
+	EXPECT_EQ(header->sortIndicatorSection(), int(tprof::TexturesModel::COLUMN_PATH));
+	EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+	const QStringList sorted{CORE_LOGO, WALL, WALL_N};
+	QStringList printed = fullListing();
+	for (int pass = 0; pass < 2; ++pass)
+	{
+		SCOPED_TRACE(pass);
+		listing = printed;
+		refresh();
+		EXPECT_EQ(rowPaths(), sorted);
+		// The same rows printed the other way round.
+		std::reverse(printed.begin() + 2, printed.end());
+	}
 }
 
 TEST_F(TexturePageTest, RefreshFillsTheTableTheTreemapAndTheStatistics)

@@ -1,7 +1,10 @@
 #include "TexturePageFixture.h"
+#include "TempFolder.h"
 
+#include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectionAction.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
+#include <zedaraveri/widgets/treemap/TreemapRect.h>
 
 #include <QGraphicsItem>
 #include <QTableView>
@@ -110,6 +113,50 @@ TEST_F(TextureSelectionTest, RebuildingTheTreemapLeavesTheEditorsSelectionAlone)
 		rebuild();
 		EXPECT_EQ(editorSelection(), before);
 	}
+}
+
+// Hiding or showing core rows rebuilds the treemap: its rectangles select again what the table
+// still selects.
+TEST_F(TextureSelectionTest, TheTreemapKeepsTheTablesSelectionAcrossDisplayCoreAssets)
+{
+	selectRows({WALL, CORE_LOGO});
+	page->set_display_core(false);
+	EXPECT_EQ(selectedRowPaths(), Paths{WALL});
+	EXPECT_EQ(selectedRectPaths(), Paths{WALL});
+	page->set_display_core(true);
+	EXPECT_EQ(selectedRowPaths(), Paths{WALL});
+	EXPECT_EQ(selectedRectPaths(), Paths{WALL});
+	EXPECT_EQ(statistic(2), "Selected Textures Count 1");
+}
+
+// A texture outside every asset has a rectangle but no GUID: clicking it selects nothing in the
+// editor, which drops what it had.
+TEST_F(TextureSelectionTest, ARectangleWithoutAnAssetClearsTheEditorsSelection)
+{
+	TempFolder outside;
+	const QString loose = outside.write("loose.png", "x");
+	listing << QStringLiteral("  %1: RAM:1KB VRAM:4MB (RGBA8 4x4)").arg(loose);
+	refresh();
+	selectRows({WALL});
+	ASSERT_EQ(editorSelection(), Paths{WALL});
+
+	int looseIndex = -1;
+	for (int i = 0; i < page->treemap().items().size(); ++i)
+		if (page->treemap().items()[i].path == loose)
+			looseIndex = i;
+	ASSERT_GE(looseIndex, 0);
+	QGraphicsItem *rect = page->treemap().rect_items()[looseIndex];
+	ASSERT_NE(rect, nullptr);
+	// Only the loose rectangle's click reaches the page: a deselection of its own would clear the
+	// editor already.
+	const bool wasBlocked = page->treemap().scene().blockSignals(true);
+	page->treemap().scene().clearSelection();
+	page->treemap().scene().blockSignals(wasBlocked);
+	rect->setSelected(true);
+	ASSERT_EQ(page->treemap().selection().selected_keys().size(), 1);
+
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorRuntimes(), nullptr);
+	EXPECT_TRUE(selectedRowPaths().empty());
 }
 
 // One texture chosen in the editor scrolls the table to its row.
