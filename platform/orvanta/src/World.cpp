@@ -166,6 +166,11 @@ Ptr<Node> World::getNodeByID(int id)
 	return node ? node : world.content.value(id);
 }
 
+bool World::isWorldNode(int id)
+{
+	return state().by_id.contains(id);
+}
+
 Ptr<Node> World::getNodeByName(const char *name)
 {
 	if (!name)

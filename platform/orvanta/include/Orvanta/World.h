@@ -41,6 +41,8 @@ public:
 
 	// Null when no node has that ID (or name; the first in file order when several share it).
 	static Ptr<Node> getNodeByID(int id);
+	// A node of the world itself, not of a node reference's content (which getNodeByID also finds).
+	static bool isWorldNode(int id);
 	static Ptr<Node> getNodeByName(const char *name);
 	// Every node, in file order.
 	static void getNodes(Vector<Ptr<Node>> &nodes);

@@ -7,8 +7,7 @@ namespace nodes
 
 bool isWorldNode(int id)
 {
-	Orvanta::World::NodePlace place;
-	return Orvanta::World::getNodePlace(id, place);
+	return Orvanta::World::isWorldNode(id);
 }
 
 Orvanta::Vector<int> worldNodeIDs(const Orvanta::Vector<int> &ids)

@@ -330,9 +330,7 @@ void ViewportManager::postUpdate()
 	if (clears != video_memory_clears_)
 	{
 		video_memory_clears_ = clears;
-		for (auto &entry : entries_)
-			if (entry->visible && entry->scene)
-				entry->scene->renderNow();
+		renderAllNow();
 	}
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 void PresenterFixture::SetUp()
 {
@@ -99,4 +100,14 @@ int PresenterFixture::line_index(const std::string &text, int from) const
 			return i;
 	}
 	return -1;
+}
+
+bool PresenterFixture::frames_until(const std::function<bool()> &condition)
+{
+	return QTest::qWaitFor([&] {
+		if (condition())
+			return true;
+		presenter->engine_loop_iteration_from_timer();
+		return condition();
+	}, 20000);
 }

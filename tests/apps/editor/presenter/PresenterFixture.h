@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ protected:
 	void write_empty_world(const char *guid);
 	bool start(std::vector<std::string> extra_arguments = {});
 	void stop();
+	// Engine frames until the condition holds; false after a bounded wait.
+	bool frames_until(const std::function<bool()> &condition);
 
 	// Index of the first captured line containing `text` at or after `from`, or -1.
 	int line_index(const std::string &text, int from = 0) const;

@@ -12,7 +12,6 @@
 
 #include <QMap>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <functional>
 
@@ -39,15 +38,6 @@ protected:
 		copy_data(QStringLiteral(ORVANTA_SAMPLE_DATA));
 	}
 
-	bool frames_until(const std::function<bool()> &condition)
-	{
-		return QTest::qWaitFor([&] {
-			if (condition())
-				return true;
-			presenter->engine_loop_iteration_from_timer();
-			return condition();
-		}, 20000);
-	}
 
 	QMap<QString, Listed> list()
 	{

@@ -75,16 +75,6 @@ protected:
 		viewport = depr::gui.viewportManager->getScenes(false).value(0);
 		return viewport != nullptr;
 	}
-	// Engine frames until the condition holds; false after a bounded wait.
-	bool frames_until(const std::function<bool()> &condition)
-	{
-		return QTest::qWaitFor([&] {
-			if (condition())
-				return true;
-			presenter->engine_loop_iteration_from_timer();
-			return condition();
-		}, 20000);
-	}
 
 	ViewportWindowScene *viewport = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace prof
@@ -66,10 +67,20 @@ QLayout *Treemap::build_controls()
 void Treemap::set_mode(int location)
 {
 	const Orvanta::Vector<QString> titles = Item::column_titles();
-	sort_combo_->clear();
-	// Filling the empty combo makes its first entry current, which installs that figure.
-	for (const int column : value_columns(location))
-		sort_combo_->addItem(titles[column], column);
+	{
+		// Emptying and refilling the combo would lay the old location's records out twice; the
+		// caller collects the new location's records next, and that lays them out once.
+		const QSignalBlocker quiet(sort_combo_);
+		sort_combo_->clear();
+		for (const int column : value_columns(location))
+			sort_combo_->addItem(titles[column], column);
+	}
+	const int column = sort_combo_->itemData(sort_combo_->currentIndex()).toInt();
+	if (is_value_column(column))
+	{
+		sort_column_ = column;
+		data_.set_value(value_function(column));
+	}
 }
 
 void Treemap::set_items(Orvanta::Vector<SurfaceItem> items)

@@ -5,6 +5,7 @@
 #include <zedaraveri/fs/Paths.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tprof
 {
@@ -21,16 +22,14 @@ bool TextureList::add(const QString &path, const QString &format, uint64_t ram, 
 {
 	TextureItem item;
 	as::Asset asset;
-	if (assets_)
-	{
-		// The engine prints the virtual path; without a mount for it there is nothing to look up.
-		const QString absolute = fs::virtualPathAsAbsolute(path);
-		if (!absolute.isEmpty())
-			asset = assets_->asset(absolute);
-	}
+	// The engine prints the virtual path; without a mount for it there is nothing to look up.
+	const QString absolute = assets_ ? fs::virtualPathAsAbsolute(path) : QString();
+	if (!absolute.isEmpty())
+		asset = assets_->asset(absolute);
 	if (asset.isNull())
 	{
-		if (!QFile::exists(path))
+		// A virtual path names its file in the data folder, not under the editor's working folder.
+		if (!QFile::exists(path) && (absolute.isEmpty() || !QFileInfo(absolute).isFile()))
 			return false;
 		item.path = path;
 		item.extension = core::getExtensionLowercase(path);

@@ -28,7 +28,7 @@ Orvanta::Vector<Orvanta::OGUID> Window::selected_guids() const
 {
 	Orvanta::Vector<Orvanta::OGUID> guids;
 	QSet<Orvanta::OGUID> seen;
-	for (const QModelIndex &index : table_->selectionModel()->selectedIndexes())
+	for (const QModelIndex &index : table_->selectionModel()->selectedRows(0))
 	{
 		const QVariant value = index.data(TexturesModel::GuidRole);
 		if (!value.isValid())

@@ -17,6 +17,9 @@ TEST(TextureList, MatchesPrintedPathsToAssets)
 	ASSERT_TRUE(fixture.ready());
 	TempFolder outside;
 	const QString loose = outside.write(QStringLiteral("Loose.TGA"), "not an asset");
+	// In the data folder but written after the scan: a virtual path, not one under the working folder.
+	const QString unscanned = QStringLiteral("textures/unscanned.dds");
+	fixture.project.write(unscanned, "not an asset yet");
 
 	struct Case
 	{
@@ -34,6 +37,7 @@ TEST(TextureList, MatchesPrintedPathsToAssets)
 		{QStringLiteral("textures/caf\u00e9.png"), true, fixture.guid(QStringLiteral("textures/caf\u00e9.png")),
 			QStringLiteral("textures/caf\u00e9.png"), "png", false},
 		{loose, true, Orvanta::OGUID(), loose, "tga", false},
+		{unscanned, true, Orvanta::OGUID(), unscanned, "dds", false},
 		{"textures/missing.png", false, {}, {}, {}, false},
 		{"", false, {}, {}, {}, false},
 	};
@@ -49,7 +53,7 @@ TEST(TextureList, MatchesPrintedPathsToAssets)
 		}
 		ASSERT_EQ(fixture.list->items().size(), 1) << name;
 		const tprof::TextureItem &item = fixture.list->items()[0];
-		if (!c.path.startsWith('/'))
+		if (!c.path.startsWith('/') && c.path != unscanned)
 			EXPECT_FALSE(c.guid.isEmpty()) << name << ": the project has the asset";
 		EXPECT_EQ(item.guid, c.guid) << name;
 		EXPECT_EQ(item.path, c.path) << name;
