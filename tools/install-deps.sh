@@ -9,6 +9,7 @@ packages=(
 	libzstd-dev
 	libjpeg62-turbo-dev
 	libpng-dev
+	libtiff-dev libopenexr-dev
 	fonts-roboto-unhinted
 )
 

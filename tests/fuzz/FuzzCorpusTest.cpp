@@ -6,6 +6,7 @@
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetRecords.h>
 
+#include <Orvanta/Image.h>
 #include <Orvanta/MeshAnimation.h>
 #include <Orvanta/PackageOvk.h>
 #include <Orvanta/TextureFile.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace
@@ -48,6 +50,9 @@ const Reader READERS[] = {
 	{"cleaner_ignore", read_cleaner_ignore},
 	{"source_file", read_source_file},
 	{"image", read_image},
+	{"tga", read_tga},
+	{"psd", read_psd},
+	{"dds", read_dds},
 };
 
 // Each seed is fed to its reader as the fuzz target would; a seed named ok_* must be accepted and
@@ -254,6 +259,124 @@ std::map<QString, QByteArray> imageSeeds()
 	return seeds;
 }
 
+// The engine's own files of each kind, and damaged ones. Each kind's valid seeds cover its formats
+// (TGA: grey, RGB, RGBA and the RLE types users hand in; PSD: grey, RGB, RGBA and RLE data; DDS: the
+// legacy masks, the DX10 formats and an array).
+std::string savedPicture(const Orvanta::Image &image, const char *extension)
+{
+	TempFolder folder;
+	const QString path = folder.file(QStringLiteral("seed.") + QLatin1String(extension));
+	EXPECT_TRUE(image.save(path.toUtf8().constData())) << extension;
+	return folder.read(QStringLiteral("seed.") + QLatin1String(extension)).toStdString();
+}
+
+Orvanta::Image seedPicture(int format, int layers = 1)
+{
+	Orvanta::Image image;
+	EXPECT_TRUE(layers == 1 ? image.create2D(6, 4, format) : image.create2DArray(6, 4, layers, format));
+	for (int layer = 0; layer < layers; ++layer)
+		for (int y = 0; y < 4; ++y)
+			for (int x = 0; x < 6; ++x)
+				image.set2DF(x, y, Orvanta::Image::PixelF{x / 5.0f, y / 3.0f, 0.5f, 1.0f - x / 10.0f}, layer);
+	return image;
+}
+
+QByteArray bytesOf(const std::string &bytes)
+{
+	return QByteArray(bytes.data(), int(bytes.size()));
+}
+
+std::map<QString, QByteArray> tgaSeeds()
+{
+	using Orvanta::Image;
+	const std::string rgba = savedPicture(seedPicture(Image::FORMAT_RGBA8), "tga");
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_rgba"] = bytesOf(rgba);
+	seeds["ok_rgb"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGB8), "tga"));
+	seeds["ok_grey"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_R8), "tga"));
+	// Run-length coded, bottom-up: a run of three, a run of two and one raw pixel of 3 x 2.
+	QByteArray rle(18, '\0');
+	rle[2] = 10;
+	rle[12] = 3;
+	rle[14] = 2;
+	rle[16] = 24;
+	seeds["ok_rle_rgb"] = rle + QByteArray("\x82\x01\x02\x03\x81\x04\x05\x06\x00\x07\x08\x09", 12);
+	QByteArray grey_rle(18, '\0');
+	grey_rle[2] = 11;
+	grey_rle[12] = 2;
+	grey_rle[14] = 2;
+	grey_rle[16] = 8;
+	grey_rle[17] = 0x30;
+	seeds["ok_rle_grey"] = grey_rle + QByteArray("\x01\x0a\x14\x81\x1e", 5);
+	seeds["bad_truncated"] = bytesOf(rgba.substr(0, 60));
+	seeds["bad_header_cut"] = bytesOf(rgba.substr(0, 10));
+	QByteArray mapped = bytesOf(rgba);
+	mapped[2] = 1;
+	seeds["bad_colour_mapped"] = mapped;
+	// The header claims 65535 x 65535 pixels.
+	QByteArray huge = bytesOf(rgba);
+	huge[12] = huge[13] = huge[14] = huge[15] = char(0xff);
+	seeds["bad_claims_huge"] = huge;
+	seeds["bad_rle_past_end"] = rle + QByteArray("\xff\x01\x02\x03", 4);
+	return seeds;
+}
+
+std::map<QString, QByteArray> psdSeeds()
+{
+	using Orvanta::Image;
+	const std::string rgb = savedPicture(seedPicture(Image::FORMAT_RGB8), "psd");
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_rgb"] = bytesOf(rgb);
+	seeds["ok_rgba"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGBA8), "psd"));
+	seeds["ok_grey"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_R8), "psd"));
+	// A flat 4 x 2 greyscale file of PackBits rows.
+	QByteArray rle("8BPS\0\1\0\0\0\0\0\0\0\1\0\0\0\2\0\0\0\4\0\x08\0\1", 26);
+	rle += QByteArray(12, '\0') + QByteArray("\0\1\0\2\0\5", 6) + QByteArray("\xfd\x07\x01\x01\x02\xff\x03", 7);
+	seeds["ok_rle_grey"] = rle;
+	seeds["bad_truncated"] = bytesOf(rgb.substr(0, rgb.size() - 1));
+	QByteArray cmyk = bytesOf(rgb);
+	cmyk[25] = 4;
+	seeds["bad_cmyk"] = cmyk;
+	QByteArray deep = bytesOf(rgb);
+	deep[23] = 16;
+	seeds["bad_16_bits"] = deep;
+	QByteArray huge = bytesOf(rgb);
+	huge[16] = huge[20] = 0x75; // about 30000 x 30000
+	seeds["bad_claims_huge"] = huge;
+	QByteArray rle_bad = rle;
+	rle_bad[rle_bad.size() - 5] = char(0x7f); // a literal run past its row
+	seeds["bad_rle_row"] = rle_bad;
+	return seeds;
+}
+
+std::map<QString, QByteArray> ddsSeeds()
+{
+	using Orvanta::Image;
+	const std::string rgba = savedPicture(seedPicture(Image::FORMAT_RGBA8), "dds");
+	const std::string depth = savedPicture(seedPicture(Image::FORMAT_R32F), "dds");
+	std::map<QString, QByteArray> seeds;
+	seeds["ok_rgba"] = bytesOf(rgba);
+	seeds["ok_rgb"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGB8), "dds"));
+	seeds["ok_luminance"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_R8), "dds"));
+	seeds["ok_r32f"] = bytesOf(depth);
+	seeds["ok_rgba16f"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGBA16F), "dds"));
+	seeds["ok_rgb10a2"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGB10A2), "dds"));
+	seeds["ok_array"] = bytesOf(savedPicture(seedPicture(Image::FORMAT_RGBA8, 3), "dds"));
+	seeds["bad_truncated"] = bytesOf(rgba.substr(0, rgba.size() - 1));
+	seeds["bad_header_cut"] = bytesOf(rgba.substr(0, 100));
+	QByteArray dxt1 = bytesOf(rgba);
+	dxt1[80] = 4;
+	dxt1.replace(84, 4, "DXT1");
+	seeds["bad_dxt1"] = dxt1;
+	QByteArray cube = bytesOf(rgba);
+	cube[113] = 0x2; // caps 2: a cube map
+	seeds["bad_cube_map"] = cube;
+	QByteArray layers = bytesOf(depth);
+	layers[143] = 0x40; // over 2^30 layers
+	seeds["bad_layers_huge"] = layers;
+	return seeds;
+}
+
 TEST(FuzzCorpus, DISABLED_WriteBinarySeeds)
 {
 	const std::pair<const char *, std::map<QString, QByteArray>> corpora[] = {
@@ -261,6 +384,9 @@ TEST(FuzzCorpus, DISABLED_WriteBinarySeeds)
 		{"ovk_archive", ovkSeeds()},
 		{"mesh_animation", meshAnimationSeeds()},
 		{"image", imageSeeds()},
+		{"tga", tgaSeeds()},
+		{"psd", psdSeeds()},
+		{"dds", ddsSeeds()},
 	};
 	for (const auto &corpus : corpora)
 	{

@@ -24,3 +24,7 @@ int read_cleaner_ignore(const uint8_t *data, size_t size);
 int read_source_file(const uint8_t *data, size_t size);
 // Pictures by any engine path: texture runtimes, PNG and JPEG files.
 int read_image(const uint8_t *data, size_t size);
+// Picture files the texture import decodes with the engine's readers, each under its extension.
+int read_tga(const uint8_t *data, size_t size);
+int read_psd(const uint8_t *data, size_t size);
+int read_dds(const uint8_t *data, size_t size);

@@ -8,6 +8,7 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
+#include <Orvanta/Render.h>
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Visualizer.h>
@@ -165,6 +166,8 @@ void Engine::iterate()
 	State &state = State::instance();
 	if (!state.running)
 		return;
+	// Read-backs asked for last iteration reach their callers before anything of this one runs.
+	Render::deliverTransfers();
 	// The clock is read only for a paced frame: on some machines it costs as much as the frame.
 	const int max_fps = state.max_fps ? state.max_fps->load(std::memory_order_relaxed) : 0;
 	const long long start = max_fps > 0 ? Time::get() : 0;

@@ -8,8 +8,13 @@
 #include <Orvanta/ObjectMeshSkinned.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
 #include <Orvanta/ObjectMeshStatic.h>
+#include <Orvanta/Renderer.h>
+
+#include "render/MeshInstances.h"
 
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace Orvanta
 {
@@ -34,6 +39,28 @@ constexpr TypeName TYPE_NAMES[] = {
 	{Node::OBJECT_MESH_DYNAMIC, "dynamic"},
 	{Node::OBJECT_MESH_SPLINE_CLUSTER, "spline_cluster"},
 };
+
+// The world bounds of the node's own mesh (each instance's, for an instanced class).
+void addMeshBounds(const Node &node, Math::WorldBoundBox &box)
+{
+	const auto *object = dynamic_cast<const Object *>(&node);
+	if (!object || !object->getMesh())
+		return;
+	RenderItem item;
+	item.mesh = object->getMesh();
+	const Math::dmat4 world = node.getWorldTransform();
+	Vector<Math::dmat4> instances;
+	const bool instanced = MeshInstances::get(*object, instances);
+	if (!instanced)
+		instances.append(Math::dmat4());
+	for (const Math::dmat4 &instance : instances)
+	{
+		item.transform = world * instance;
+		Math::WorldBoundBox bounds;
+		if (Renderer::getWorldBounds(item, bounds.min, bounds.max))
+			box.expand(bounds);
+	}
+}
 
 } // namespace
 
@@ -91,6 +118,7 @@ void Node::copyBaseTo(Node &copy) const
 	copy.materials_ = materials_;
 	copy.transform_ = transform_;
 	copy.lifetime_ = lifetime_;
+	copy.enabled_ = enabled_;
 }
 
 Math::dmat4 Node::getWorldTransform() const
@@ -109,6 +137,49 @@ Math::dmat4 Node::getWorldTransform() const
 		node = up.get();
 	}
 	return result;
+}
+
+void Node::setWorldTransform(const Math::dmat4 &transform)
+{
+	Ptr<Node> up = getParent();
+	if (!up)
+		up = getPossessor();
+	transform_ = up ? Math::inverse(up->getWorldTransform()) * transform : transform;
+}
+
+Math::WorldBoundBox Node::getHierarchyWorldBoundBox(bool only_enabled) const
+{
+	Math::WorldBoundBox box;
+	// A loop, not recursion, as for the world transform; a reference's content counts like children,
+	// and each node once, so content that holds its own reference still ends.
+	std::vector<const Node *> pending{this};
+	std::unordered_set<const Node *> seen;
+	while (!pending.empty())
+	{
+		const Node *node = pending.back();
+		pending.pop_back();
+		if (!node || !seen.insert(node).second || (only_enabled && !node->isEnabled()))
+			continue;
+		addMeshBounds(*node, box);
+		for (const Ptr<Node> &child : node->children_)
+			pending.push_back(child.get());
+		if (const auto *reference = dynamic_cast<const NodeReference *>(node))
+			for (const Ptr<Node> &content : reference->getContents())
+				pending.push_back(content.get());
+	}
+	return box;
+}
+
+Math::WorldBoundSphere Node::getHierarchyWorldBoundSphere(bool only_enabled) const
+{
+	const Math::WorldBoundBox box = getHierarchyWorldBoundBox(only_enabled);
+	Math::WorldBoundSphere sphere;
+	if (!box.isValid())
+		return sphere;
+	sphere.center = (box.min + box.max) * 0.5;
+	const Math::dvec3 diagonal = box.max - box.min;
+	sphere.radius = 0.5 * std::sqrt(Math::dot(diagonal, diagonal));
+	return sphere;
 }
 
 Ptr<Node> Node::getChild(int index) const

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using Orvanta::Math::dmat4;
 using Orvanta::Math::dvec3;
 
@@ -35,4 +38,107 @@ TEST(Math, VectorsCompareExactly)
 	EXPECT_NE(v, dvec3(1, 2, 4.0000001));
 	EXPECT_EQ(v + dvec3(1, 1, 1) - dvec3(2, 3, 5), dvec3());
 	EXPECT_EQ(v * 2.0, dvec3(2, 4, 8));
+}
+
+namespace
+{
+
+const double PI = 3.14159265358979323846;
+
+void expectNear(const dvec3 &actual, const dvec3 &expected, double tolerance = 1e-9)
+{
+	EXPECT_NEAR(actual.x, expected.x, tolerance);
+	EXPECT_NEAR(actual.y, expected.y, tolerance);
+	EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+} // namespace
+
+TEST(Math, RotationsAreRightHanded)
+{
+	struct Case
+	{
+		dmat4 rotation;
+		dvec3 point;
+		dvec3 expected;
+	};
+	const Case cases[] = {
+		{Orvanta::Math::rotateZ(PI / 2), dvec3(1, 0, 0), dvec3(0, 1, 0)},
+		{Orvanta::Math::rotateZ(PI / 2), dvec3(0, 1, 0), dvec3(-1, 0, 0)},
+		{Orvanta::Math::rotateZ(PI), dvec3(1, 2, 3), dvec3(-1, -2, 3)},
+		{Orvanta::Math::rotateX(PI / 2), dvec3(0, 1, 0), dvec3(0, 0, 1)},
+		{Orvanta::Math::rotateX(PI / 2), dvec3(0, 0, 1), dvec3(0, -1, 0)},
+		{Orvanta::Math::rotateX(-PI / 4), dvec3(1, 0, 1), dvec3(1, std::sqrt(0.5), std::sqrt(0.5))},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "point " << c.point.x << " " << c.point.y << " " << c.point.z);
+		expectNear(c.rotation * c.point, c.expected);
+	}
+}
+
+TEST(Math, InverseUndoesAnAffineTransform)
+{
+	dmat4 scale;
+	scale(0, 0) = 2.0;
+	scale(1, 1) = 0.5;
+	scale(2, 2) = 4.0;
+	const dmat4 transform = dmat4::translation(dvec3(3, -2, 7)) * Orvanta::Math::rotateZ(0.7) *
+		Orvanta::Math::rotateX(-1.1) * scale;
+	const dmat4 inverse = Orvanta::Math::inverse(transform);
+	for (const dvec3 &p : {dvec3(), dvec3(1, 2, 3), dvec3(-5, 0.25, 9)})
+	{
+		expectNear(inverse * (transform * p), p);
+		expectNear(transform * (inverse * p), p);
+	}
+	const dmat4 product = transform * inverse;
+	for (int i = 0; i < 16; ++i)
+		EXPECT_NEAR(product.m[i], dmat4().m[i], 1e-12) << i;
+
+	// Nothing to invert: the identity rather than numbers that are no numbers.
+	dmat4 flat;
+	flat(2, 2) = 0.0;
+	EXPECT_TRUE(Orvanta::Math::inverse(flat).isIdentity());
+}
+
+TEST(Math, ProjectDividesByW)
+{
+	// A perspective that puts w = -z: a point twice as far lands half as far from the centre.
+	Orvanta::Math::mat4 perspective;
+	perspective(2, 2) = -1.0f;
+	perspective(2, 3) = -2.0f;
+	perspective(3, 2) = -1.0f;
+	perspective(3, 3) = 0.0f;
+	expectNear(Orvanta::Math::project(perspective, dvec3(1, -1, -2)), dvec3(0.5, -0.5, 0.0));
+	expectNear(Orvanta::Math::project(perspective, dvec3(1, -1, -4)), dvec3(0.25, -0.25, 0.5));
+
+	// An orthographic one keeps w at 1: a plain scale and offset.
+	Orvanta::Math::mat4 ortho;
+	ortho(0, 0) = 0.5f;
+	ortho(1, 1) = 0.25f;
+	ortho(2, 3) = 1.0f;
+	expectNear(Orvanta::Math::project(ortho, dvec3(2, 4, 3)), dvec3(1, 1, 4));
+}
+
+TEST(Math, ABoundBoxGrowsFromNothingAndIgnoresWhatIsNoNumber)
+{
+	Orvanta::Math::WorldBoundBox box;
+	EXPECT_FALSE(box.isValid());
+	box.expand(dvec3(1, 2, 3));
+	EXPECT_TRUE(box.isValid());
+	EXPECT_EQ(box.min, dvec3(1, 2, 3));
+	EXPECT_EQ(box.max, dvec3(1, 2, 3));
+	box.expand(dvec3(-1, 5, 3));
+	box.expand(dvec3(std::nan(""), 100, 100));
+	box.expand(dvec3(0, std::numeric_limits<double>::infinity(), 0));
+	EXPECT_EQ(box.min, dvec3(-1, 2, 3));
+	EXPECT_EQ(box.max, dvec3(1, 5, 3));
+
+	Orvanta::Math::WorldBoundBox other;
+	box.expand(other); // an invalid box adds nothing
+	EXPECT_EQ(box.max, dvec3(1, 5, 3));
+	other.expand(dvec3(0, 0, 10));
+	box.expand(other);
+	EXPECT_EQ(box.min, dvec3(-1, 0, 3));
+	EXPECT_EQ(box.max, dvec3(1, 5, 10));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orvanta/Math.h>
+#include <Orvanta/Ptr.h>
 #include <Orvanta/String.h>
 
 namespace Orvanta
@@ -41,10 +42,32 @@ public:
 	// Turns by the given degrees; the pitch stays within -89..89.
 	void turn(double yaw_degrees, double pitch_degrees);
 
+	// A camera of its own matrices, for the Viewport: the modelview (world to view; the view looks
+	// along its -Z axis with +Y up) and the projection (view to clip space, -1..1 on each axis,
+	// perspective or orthographic). Until set, the Viewport makes them from the position, yaw,
+	// pitch, fov and distances above. Renderer::render draws from those fields only.
+	static Ptr<Camera> create();
+	void setModelview(const Math::dmat4 &modelview);
+	void setProjection(const Math::mat4 &projection);
+	bool hasModelview() const { return has_modelview_; }
+	bool hasProjection() const { return has_projection_; }
+	// The set matrices, or those made from the fields; the inverse modelview is the camera's world
+	// transform.
+	Math::dmat4 getModelview() const;
+	Math::dmat4 getIModelview() const;
+	// The projection for a width x height picture (the aspect matters only to one made from fov).
+	Math::mat4 getProjection(int width = 1, int height = 1) const;
+
 	// "x y z yaw pitch fov", numbers as text; parse gives false and leaves the camera unchanged for
 	// anything else (wrong count, not numbers, not finite, fov outside 1..179).
 	String toText() const;
 	bool fromText(const char *text);
+
+private:
+	Math::dmat4 modelview_;
+	Math::mat4 projection_;
+	bool has_modelview_ = false;
+	bool has_projection_ = false;
 };
 
 } // namespace Orvanta

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <Orvanta/Image.h>
+#include <Orvanta/Math.h>
+#include <Orvanta/Vector.h>
 #include <Orvanta/OGUID.h>
 #include <Orvanta/Ptr.h>
 #include <Orvanta/String.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Orvanta
@@ -32,6 +37,20 @@ struct MaterialShading
 	String error;
 };
 
+class Material;
+class Texture;
+struct GBuffer;
+
+// What a pass material draws with: the textures it reads, the outputs of the target it draws into,
+// and the G-buffer of the render in progress (null outside a Viewport's events).
+struct PassIO
+{
+	const Vector<Ptr<Texture>> &inputs;
+	const Vector<Ptr<Texture>> &outputs;
+	const GBuffer *gbuffer;
+};
+using PassFunction = std::function<void(const Material &material, const PassIO &io)>;
+
 // A material file as the renderer uses it. Its shading state is prepared by Materials; until then
 // (and after a failed preparation) it draws in the default grey. GUI thread only.
 class Material
@@ -40,6 +59,23 @@ public:
 	static constexpr uint32_t DEFAULT_COLOR = 0x9a9a9aff;
 
 	explicit Material(const String &path);
+
+	// A pass material: made in code, found by its name (Materials::findManualMaterial), drawn by a
+	// function of the engine's over textures instead of over meshes. Its path is its name.
+	static Ptr<Material> createPass(const char *name, PassFunction function);
+	bool isPass() const { return static_cast<bool>(pass_); }
+	// Draws the pass; false for a material that is no pass.
+	bool runPass(const PassIO &io) const;
+
+	// States (integers) and parameters (one or four floats) by name, as passes read them. A state
+	// never set reads 0, a parameter never set 0 (all four); findParameter gives -1 for one never set.
+	void setState(const char *name, int value);
+	int getState(const char *name) const;
+	int findParameter(const char *name) const;
+	void setParameterFloat(const char *name, float value);
+	float getParameterFloat(const char *name) const;
+	void setParameterFloat4(const char *name, const Math::vec4 &value);
+	Math::vec4 getParameterFloat4(const char *name) const;
 
 	// The path it was loaded by (virtual, absolute or GUID path).
 	const String &getPath() const { return path_; }
@@ -78,6 +114,10 @@ private:
 	String path_;
 	OGUID guid_;
 	Ptr<const MaterialShading> shading_;
+	PassFunction pass_;
+	std::map<std::string, int> states_;
+	// In the order they were first set: findParameter's index.
+	std::vector<std::pair<std::string, Math::vec4>> parameters_;
 };
 
 } // namespace Orvanta

@@ -37,6 +37,13 @@ public:
 	// The material of a runtime file by its GUID, loaded (and queued) the first time; null when no
 	// material file has that GUID.
 	static Ptr<Material> findMaterialByFileGUID(const OGUID &guid);
+	// Materials made in code and found by name: the engine's pass materials ("Editor::extrude_post",
+	// ...) and debug materials ("Orvanta::debug_lights"), registered when first asked for; null and
+	// nothing logged for a name none has. Tests replace or remove one (remove gives back what it took).
+	static Ptr<Material> findManualMaterial(const char *name);
+	static void addManualMaterial(const Ptr<Material> &material);
+	static Ptr<Material> removeManualMaterial(const char *name);
+
 	// Its file changed: it is prepared again (the old state stays drawn meanwhile).
 	static void reloadMaterial(const char *path);
 

@@ -99,5 +99,69 @@ struct dmat4
 	friend bool operator!=(const dmat4 &a, const dmat4 &b) { return !(a == b); }
 };
 
+// A single-precision vector of four (colours, shader parameters, homogeneous points).
+struct vec4
+{
+	float x = 0.0f;
+	float y = 0.0f;
+	float z = 0.0f;
+	float w = 0.0f;
+
+	vec4() = default;
+	vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+	float &operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
+	float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
+	friend bool operator==(const vec4 &a, const vec4 &b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+	friend bool operator!=(const vec4 &a, const vec4 &b) { return !(a == b); }
+};
+
+// A 4x4 matrix in single precision (projections), stored like dmat4: column by column.
+struct mat4
+{
+	float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+	float &operator()(int row, int column) { return m[column * 4 + row]; }
+	float operator()(int row, int column) const { return m[column * 4 + row]; }
+	friend bool operator==(const mat4 &a, const mat4 &b)
+	{
+		for (int i = 0; i < 16; ++i)
+			if (a.m[i] != b.m[i])
+				return false;
+		return true;
+	}
+	friend bool operator!=(const mat4 &a, const mat4 &b) { return !(a == b); }
+};
+
+// World-space bounds; a new box or sphere is invalid (nothing inside).
+struct WorldBoundBox
+{
+	dvec3 min = dvec3(1.0, 1.0, 1.0);
+	dvec3 max = dvec3(-1.0, -1.0, -1.0);
+	bool isValid() const { return min.x <= max.x && min.y <= max.y && min.z <= max.z; }
+	// Grows to hold the point (an invalid box becomes the point).
+	void expand(const dvec3 &point);
+	void expand(const WorldBoundBox &box);
+};
+
+struct WorldBoundSphere
+{
+	dvec3 center;
+	double radius = -1.0;
+	bool isValid() const { return radius >= 0.0; }
+};
+
+// Right-handed rotations by an angle in radians about the X and Z axes.
+dmat4 rotateX(double radians);
+dmat4 rotateZ(double radians);
+// The inverse of an affine transform (rotation, scale and translation; the last row 0 0 0 1).
+dmat4 inverse(const dmat4 &m);
+// The rotation of a transform: its first three columns made unit length and no translation.
+dmat4 rotationOf(const dmat4 &m);
+// The transform's axes (the first three columns) and the length of each (its scale).
+dvec3 getColumn(const dmat4 &m, int column);
+dvec3 getScale(const dmat4 &m);
+// The point taken through a single-precision projection, divided by w: clip space -1..1.
+dvec3 project(const mat4 &projection, const dvec3 &view);
+
 } // namespace Math
 } // namespace Orvanta

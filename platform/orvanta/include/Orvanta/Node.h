@@ -21,6 +21,8 @@ public:
 	{
 		NODE_DUMMY = 0,
 		NODE_REFERENCE = 3,
+		// Made in code only (LightWorld::create): create() and the world files leave it out.
+		LIGHT_WORLD = 14,
 		DECAL_MESH = 32,
 		OBJECT_MESH_STATIC = 36,
 		OBJECT_MESH_CLUSTER = 37,
@@ -79,6 +81,19 @@ public:
 	// The transform in world space (the transforms of the parents, and of the possessor of a
 	// reference's content, applied).
 	Math::dmat4 getWorldTransform() const;
+	// Sets the local transform so that the world transform becomes this one.
+	void setWorldTransform(const Math::dmat4 &transform);
+
+	// Whether the node is drawn. Every node has the switch; the renderer asks it of mesh objects.
+	bool isEnabled() const { return enabled_; }
+	void setEnabled(bool enabled) { enabled_ = enabled; }
+
+	// The bounds of the node's mesh (its instances for an instanced class) and of every child's, in
+	// world space. only_enabled false counts disabled nodes too; true leaves out a disabled node with
+	// its children. Invalid when nothing in the hierarchy has a mesh. The sphere is the box's: its
+	// centre and half its diagonal.
+	Math::WorldBoundBox getHierarchyWorldBoundBox(bool only_enabled) const;
+	Math::WorldBoundSphere getHierarchyWorldBoundSphere(bool only_enabled) const;
 
 	Ptr<Node> getParent() const { return parent_.lock(); }
 	// The node reference whose content this node is the root of (its content nodes have no parent
@@ -115,6 +130,7 @@ private:
 	bool in_world_ = false;
 	int lifetime_ = LIFETIME_WORLD;
 	bool show_in_editor_ = true;
+	bool enabled_ = true;
 };
 
 } // namespace Orvanta

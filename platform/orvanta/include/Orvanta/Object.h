@@ -54,8 +54,6 @@ struct SurfaceSettings
 class Object : public Node
 {
 public:
-	bool isEnabled() const { return enabled_; }
-	void setEnabled(bool enabled) { enabled_ = enabled; }
 
 	// The material drawn on a surface; null: the default grey. Surfaces past the mesh's are ignored.
 	void setMaterial(const Ptr<Material> &material, int surface);
@@ -122,7 +120,6 @@ protected:
 	// Copies the object's own settings (not the mesh, render copy or statistics) into a copy.
 	void copyObjectTo(Object &copy) const;
 
-	bool enabled_ = true;
 	Vector<Ptr<Material>> surface_materials_;
 
 private:

@@ -10,6 +10,7 @@
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,12 @@ public:
 	// Reads the loaded world's nodes again (none without a world). A mesh that cannot be read leaves
 	// its node out and logs one warning per path.
 	void update();
+	// Reads chosen node hierarchies instead of the loaded world (what a Viewport renders): each root
+	// with its children and the content of node references, each node once, enabled or not. A
+	// surface takes the object's own material (Object::setMaterial) before its path's, and a prepared
+	// material with an albedo texture gives the item that texture, its albedo tint as the colour.
+	// visit, when given, sees every node read, lights included.
+	void updateNodes(const Vector<Ptr<Node>> &roots, const std::function<void(const Ptr<Node> &)> &visit = nullptr);
 	// Forgets the cached meshes and their renderer's copies; the materials of the next update() are
 	// prepared again (their files may have changed).
 	void clearCache();
@@ -98,9 +105,14 @@ private:
 
 	void markTexturesDrawn(const Drawn &drawn, const std::vector<int> &counts, std::unordered_set<std::string> &seen,
 		std::vector<String> &textures);
-	void addNode(const Ptr<Node> &node);
-	void addReferenceContents(const Ptr<Node> &reference);
+	// include_disabled: a disabled object is read too (updateNodes).
+	void addNode(const Ptr<Node> &node, bool include_disabled);
+	void addReferenceContents(const Ptr<Node> &reference, bool include_disabled,
+		const std::function<void(const Ptr<Node> &)> &visit);
 	void addItems(const Ptr<Node> &node, const Source &source);
+	// The surface's colour, texel scale and (for updateNodes) albedo texture from its material.
+	void lookOf(const Ptr<Material> &material, uint32_t &color, double &texel_scale,
+		Ptr<const RenderItem::Mips> &texture) const;
 	Ptr<const Mesh> meshOf(const Node &node, const Ptr<const Mesh> &own, const String &error);
 	Ptr<const MeshRender> meshRenderOf(const Ptr<const Mesh> &mesh);
 	Ptr<Material> getMaterial(const String &path);
@@ -117,6 +129,8 @@ private:
 	std::unordered_map<String, Ptr<Material>> materials_;
 	uint64_t seen_generation_ = 0;
 	bool reload_materials_ = false;
+	// Items carry their albedo textures (updateNodes); the world's items keep their flat colours.
+	bool textured_ = false;
 };
 
 } // namespace Orvanta

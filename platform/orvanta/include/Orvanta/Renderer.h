@@ -6,6 +6,7 @@
 #include <Orvanta/Mesh.h>
 #include <Orvanta/Ptr.h>
 #include <Orvanta/RenderStats.h>
+#include <Orvanta/RenderTarget.h>
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
@@ -99,6 +100,10 @@ public:
 	// stats, when given, gets what each item's surfaces put on the picture.
 	static void render(const Camera &camera, const Vector<RenderItem> &items, Image &image,
 		const RenderSettings &settings = RenderSettings(), RenderStats *stats = nullptr);
+
+	// The target the passes of a render in progress draw through: it carries that render's G-buffer
+	// while a Viewport fires its events, and none outside them.
+	static Ptr<RenderTarget> getPostRenderTarget();
 
 	// Whether the item draws that surface seen from the camera (its SurfaceVisibility).
 	static bool isSurfaceVisible(const Camera &camera, const RenderItem &item, int surface);

@@ -92,6 +92,63 @@ void Camera::turn(double yaw_degrees, double pitch_degrees)
 	pitch = std::max(-89.0, std::min(89.0, pitch + pitch_degrees));
 }
 
+Ptr<Camera> Camera::create()
+{
+	return std::make_shared<Camera>();
+}
+
+void Camera::setModelview(const Math::dmat4 &modelview)
+{
+	modelview_ = modelview;
+	has_modelview_ = true;
+}
+
+void Camera::setProjection(const Math::mat4 &projection)
+{
+	projection_ = projection;
+	has_projection_ = true;
+}
+
+Math::dmat4 Camera::getModelview() const
+{
+	if (has_modelview_)
+		return modelview_;
+	// Rows: the view's x (right), y (up) and z (backwards, as the view looks along -Z).
+	const Math::dvec3 rows[3] = {getRight(), getUp(), getForward() * -1.0};
+	Math::dmat4 m;
+	for (int row = 0; row < 3; ++row)
+	{
+		for (int column = 0; column < 3; ++column)
+			m(row, column) = rows[row][column];
+		m(row, 3) = -dot(rows[row], position);
+	}
+	return m;
+}
+
+Math::dmat4 Camera::getIModelview() const
+{
+	return Math::inverse(getModelview());
+}
+
+Math::mat4 Camera::getProjection(int width, int height) const
+{
+	if (has_projection_)
+		return projection_;
+	const double aspect = width > 0 && height > 0 ? static_cast<double>(width) / height : 1.0;
+	const double f = 1.0 / std::tan(0.5 * fov * DEG);
+	// Distances that meet or cross would divide by zero: the far one is kept just beyond the near one.
+	const double near_plane = znear;
+	const double far_plane = std::max(zfar, znear + 1e-6);
+	Math::mat4 p;
+	p(0, 0) = static_cast<float>(f / aspect);
+	p(1, 1) = static_cast<float>(f);
+	p(2, 2) = static_cast<float>((far_plane + near_plane) / (near_plane - far_plane));
+	p(2, 3) = static_cast<float>(2.0 * far_plane * near_plane / (near_plane - far_plane));
+	p(3, 2) = -1.0f;
+	p(3, 3) = 0.0f;
+	return p;
+}
+
 String Camera::toText() const
 {
 	std::ostringstream out;

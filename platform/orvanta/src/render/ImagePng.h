@@ -5,11 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Orvanta
 {
 
-// PNG files read into RGBA8 pictures.
+// PNG files read into pictures, and written from them.
 namespace ImagePng
 {
 
@@ -22,6 +23,16 @@ bool readSize(const uint8_t *data, size_t size, uint32_t &width, uint32_t &heigh
 // or not) as RGBA8 pixels, rows top to bottom, alpha 255 where the file has none. 16-bit channels are
 // scaled to 8 bits. False, with the reason, for a damaged or truncated file; the image is then empty.
 bool decode(const uint8_t *data, size_t size, Image &image, String &reason);
+// As decode, keeping the file's channels: grey gives R8, grey and alpha RG8, RGB (and a palette
+// without transparency) RGB8, the rest RGBA8. grey tells whether the file was greyscale.
+bool decodeAsStored(const uint8_t *data, size_t size, Image &image, bool &grey, String &reason);
+
+// The format a PNG file holds a picture of `format` in: 8 bits a channel, the channels kept (R32F as
+// R8, RGB16F as RGB8, RGBA16F and RGB10A2 as RGBA8; floats clamped to 0..1).
+int storedFormat(int format);
+// A PNG file of the picture's first layer in storedFormat (grey, grey and alpha, RGB or RGBA), zlib's
+// default level, libpng's adaptive row filters. False, with the reason, for an empty picture.
+bool encode(const Image &image, std::string &bytes, String &reason);
 
 } // namespace ImagePng
 

@@ -3,6 +3,8 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
+#include "ManualMaterials.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -390,6 +392,7 @@ void Materials::shutdown()
 	s.scanned_guids = -1;
 	s.pending = 0;
 	s.holdWorker(false);
+	ManualMaterials::reset();
 }
 
 void Materials::holdWorker(bool held)

@@ -5,13 +5,12 @@
 #include <Orvanta/Materials.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/NodeReference.h>
-#include <Orvanta/ObjectMeshCluster.h>
-#include <Orvanta/ObjectMeshClutter.h>
-#include <Orvanta/ObjectMeshSplineCluster.h>
+#include <Orvanta/Object.h>
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/World.h>
 
 #include "MeshCache.h"
+#include "MeshInstances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +24,8 @@ struct RenderScene::Source
 	Ptr<const Mesh> mesh;
 	int num_surfaces = 0;
 	Vector<String> material_paths;
+	// Materials set on the object itself, surface by surface; each wins over its surface's path.
+	Vector<Ptr<Material>> own_materials;
 	Ptr<const Vector<RenderItem::SurfaceVisibility>> visibility;
 	// Relative to the node, when it is drawn once per instance.
 	bool instanced = false;
@@ -37,6 +38,7 @@ void RenderScene::update()
 	item_drawn_.clear();
 	drawn_.clear();
 	seen_generation_ = Materials::getPreparedGeneration();
+	textured_ = false;
 	if (!World::isLoaded())
 		return;
 	Vector<Ptr<Node>> nodes;
@@ -45,14 +47,45 @@ void RenderScene::update()
 	{
 		if (!node)
 			continue;
-		addNode(node);
+		addNode(node, false);
 		if (node->getType() == Node::NODE_REFERENCE)
-			addReferenceContents(node);
+			addReferenceContents(node, false, nullptr);
 	}
 	reload_materials_ = false;
 }
 
-void RenderScene::addReferenceContents(const Ptr<Node> &reference)
+void RenderScene::updateNodes(const Vector<Ptr<Node>> &roots, const std::function<void(const Ptr<Node> &)> &visit)
+{
+	items_.clear();
+	item_drawn_.clear();
+	drawn_.clear();
+	seen_generation_ = Materials::getPreparedGeneration();
+	textured_ = true;
+	// A loop, not recursion: hierarchies may nest deeper than the stack allows. A root that lies
+	// inside another root's hierarchy is read once.
+	std::vector<Ptr<Node>> pending;
+	for (int i = roots.size() - 1; i >= 0; --i)
+		pending.push_back(roots[i]);
+	std::unordered_set<const Node *> seen;
+	while (!pending.empty())
+	{
+		const Ptr<Node> node = std::move(pending.back());
+		pending.pop_back();
+		if (!node || !seen.insert(node.get()).second)
+			continue;
+		if (visit)
+			visit(node);
+		addNode(node, true);
+		if (node->getType() == Node::NODE_REFERENCE)
+			addReferenceContents(node, true, visit);
+		for (int i = node->getNumChildren() - 1; i >= 0; --i)
+			pending.push_back(node->getChild(i));
+	}
+	reload_materials_ = false;
+}
+
+void RenderScene::addReferenceContents(const Ptr<Node> &reference, bool include_disabled,
+	const std::function<void(const Ptr<Node> &)> &visit)
 {
 	// A loop rather than recursion, as deep as loading reads nested references and each node once, so
 	// content that holds its own reference (made in code, say) still ends.
@@ -78,19 +111,21 @@ void RenderScene::addReferenceContents(const Ptr<Node> &reference)
 		pending.pop_back();
 		if (!next.node || !seen.insert(next.node.get()).second)
 			continue;
-		addNode(next.node);
+		if (visit)
+			visit(next.node);
+		addNode(next.node, include_disabled);
 		pushContents(*next.node, next.depth + 1);
 		for (int i = next.node->getNumChildren() - 1; i >= 0; --i)
 			pending.push_back({next.node->getChild(i), next.depth});
 	}
 }
 
-void RenderScene::addNode(const Ptr<Node> &node)
+void RenderScene::addNode(const Ptr<Node> &node, bool include_disabled)
 {
 	Source source;
 	if (auto *object = dynamic_cast<Object *>(node.get()))
 	{
-		if (!object->isEnabled())
+		if (!object->isEnabled() && !include_disabled)
 			return;
 		source.kind = Drawn::OBJECT;
 		source.mesh = meshOf(*node, object->getMesh(), object->getMeshError());
@@ -98,15 +133,7 @@ void RenderScene::addNode(const Ptr<Node> &node)
 			return;
 		if (object->getMesh() != source.mesh)
 			object->setMesh(source.mesh);
-		source.instanced = true;
-		if (const auto *cluster = dynamic_cast<const ObjectMeshCluster *>(object))
-			source.instances = cluster->getMeshTransforms();
-		else if (const auto *clutter = dynamic_cast<const ObjectMeshClutter *>(object))
-			source.instances = clutter->getInstanceTransforms();
-		else if (const auto *spline = dynamic_cast<const ObjectMeshSplineCluster *>(object))
-			source.instances = spline->getInstanceTransforms();
-		else
-			source.instanced = false;
+		source.instanced = MeshInstances::get(*object, source.instances);
 		if (source.instanced && source.instances.empty())
 			return;
 		source.num_surfaces = source.mesh->getNumSurfaces();
@@ -119,6 +146,8 @@ void RenderScene::addNode(const Ptr<Node> &node)
 		}
 		source.visibility = visibility;
 		source.material_paths = node->getMaterialPaths();
+		for (int s = 0; s < source.num_surfaces; ++s)
+			source.own_materials.append(object->getMaterial(s));
 		if (!object->getMeshRender())
 			object->setMeshRender(meshRenderOf(source.mesh));
 	}
@@ -169,11 +198,26 @@ void RenderScene::addItems(const Ptr<Node> &node, const Source &source)
 	item.mesh = source.mesh;
 	item.id = node->getID();
 	item.visibility = source.visibility;
-	for (const String &path : source.material_paths)
+	// Surfaces past the paths draw the last path's material, as past the colours; an own material
+	// past them lengthens the list.
+	int num_materials = source.material_paths.size();
+	for (int j = 0; j < source.own_materials.size(); ++j)
+		if (source.own_materials[j])
+			num_materials = std::max(num_materials, j + 1);
+	for (int j = 0; j < num_materials; ++j)
 	{
-		drawn.materials.push_back(getMaterial(path));
-		item.colors.append(drawn.materials.back() ? drawn.materials.back()->getColor() : DEFAULT_COLOR);
-		item.texel_scales.append(texelScaleOf(drawn.materials.back()));
+		Ptr<Material> material = j < source.own_materials.size() ? source.own_materials[j] : nullptr;
+		if (!material && !source.material_paths.empty())
+			material = getMaterial(source.material_paths[std::min(j, source.material_paths.size() - 1)]);
+		drawn.materials.push_back(material);
+		uint32_t color = DEFAULT_COLOR;
+		double texel_scale = 0.0;
+		Ptr<const RenderItem::Mips> texture;
+		lookOf(material, color, texel_scale, texture);
+		item.colors.append(color);
+		item.texel_scales.append(texel_scale);
+		if (textured_)
+			item.textures.append(texture);
 	}
 	item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 	item.highlighted = highlighted_.count(item.id) != 0;
@@ -244,9 +288,10 @@ bool RenderScene::refreshColors()
 	for (const Drawn &drawn : drawn_)
 		for (size_t j = 0; j < drawn.materials.size(); ++j)
 		{
-			const Ptr<Material> &material = drawn.materials[j];
-			const uint32_t color = material ? material->getColor() : DEFAULT_COLOR;
-			const double texel_scale = texelScaleOf(material);
+			uint32_t color = DEFAULT_COLOR;
+			double texel_scale = 0.0;
+			Ptr<const RenderItem::Mips> texture;
+			lookOf(drawn.materials[j], color, texel_scale, texture);
 			for (int i = drawn.first_item; i < drawn.first_item + drawn.num_items; ++i)
 			{
 				RenderItem &item = items_[i];
@@ -256,6 +301,11 @@ bool RenderScene::refreshColors()
 				{
 					drawn_color = color;
 					drawn_scale = texel_scale;
+					changed = true;
+				}
+				if (textured_ && item.textures[static_cast<int>(j)] != texture)
+				{
+					item.textures[static_cast<int>(j)] = texture;
 					changed = true;
 				}
 			}
@@ -280,6 +330,20 @@ void RenderScene::setHighlighted(const Vector<int> &ids)
 		highlighted_.insert(id);
 	for (RenderItem &item : items_)
 		item.highlighted = highlighted_.count(item.id) != 0;
+}
+
+void RenderScene::lookOf(const Ptr<Material> &material, uint32_t &color, double &texel_scale,
+	Ptr<const RenderItem::Mips> &texture) const
+{
+	color = material ? material->getColor() : DEFAULT_COLOR;
+	texel_scale = texelScaleOf(material);
+	texture.reset();
+	const Ptr<const MaterialShading> shading = material ? material->getShading() : nullptr;
+	if (!textured_ || !shading || shading->albedo_mips.empty())
+		return;
+	// The texels carry the colour; the tint is what they are multiplied by.
+	texture = Ptr<const RenderItem::Mips>(shading, &shading->albedo_mips);
+	color = shading->albedo_tint;
 }
 
 double RenderScene::texelScaleOf(const Ptr<Material> &material)

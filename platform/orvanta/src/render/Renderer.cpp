@@ -1,5 +1,9 @@
 #include <Orvanta/Renderer.h>
 
+#include "RowPool.h"
+#include "SurfaceLook.h"
+#include "TriangleFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -153,18 +157,13 @@ private:
 		return true;
 	}
 
-	// The level whose texels are about one pixel of this triangle: the sharper one when in between.
 	static size_t mipLevel(const Corner &a, const Corner &b, const Corner &c, const ScreenTriangle &t,
 		const RenderItem::Mips &mips)
 	{
 		const double uv_area = std::fabs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
 		const double screen_area =
 			std::fabs(double(t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - double(t.x[2] - t.x[0]) * (t.y[1] - t.y[0]));
-		const double texel_area = uv_area * mips.front().getWidth() * mips.front().getHeight();
-		if (!(screen_area > 0.0) || !(texel_area > screen_area))
-			return 0;
-		const double level = std::floor(0.5 * std::log2(texel_area / screen_area));
-		return static_cast<size_t>(std::min<double>(level, static_cast<double>(mips.size() - 1)));
+		return SurfaceLook::mipLevel(uv_area, screen_area, mips);
 	}
 
 	const Camera &camera_;
@@ -174,23 +173,13 @@ private:
 	std::vector<ScreenTriangle> &out_;
 };
 
-// Where a repeating coordinate falls on a side of that many texels.
-inline int wrapTexel(float coordinate, int size)
-{
-	float f = coordinate - std::floor(coordinate);
-	// Not finite (a degenerate corner): the first texel rather than an undefined cast.
-	if (!(f >= 0.0f && f < 1.0f))
-		f = 0.0f;
-	return std::min(static_cast<int>(f * static_cast<float>(size)), size - 1);
-}
-
 void writeTexel(const ScreenTriangle &t, float u, float v, uint8_t *out)
 {
 	const Image &texture = *t.texture;
 	const int channels = texture.getNumChannels();
 	const uint8_t *texel = texture.getPixels() +
-		(static_cast<size_t>(wrapTexel(v, texture.getHeight())) * static_cast<size_t>(texture.getWidth()) +
-			static_cast<size_t>(wrapTexel(u, texture.getWidth()))) *
+		(static_cast<size_t>(SurfaceLook::wrapTexel(v, texture.getHeight())) * static_cast<size_t>(texture.getWidth()) +
+			static_cast<size_t>(SurfaceLook::wrapTexel(u, texture.getWidth()))) *
 			static_cast<size_t>(channels);
 	// Channels the texture lacks read as Image::Pixel reads them: 0.
 	const float rgb[3] = {float(texel[0]), channels > 1 ? float(texel[1]) : 0.0f, channels > 2 ? float(texel[2]) : 0.0f};
@@ -206,53 +195,26 @@ void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int r
 	uint8_t *pixels = image.getPixels();
 	for (const ScreenTriangle &t : triangles)
 	{
-		const int y0 = std::max(t.min_y, row_begin);
-		const int y1 = std::min(t.max_y, row_end - 1);
-		if (y0 > y1)
-			continue;
-		const float area = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.x[2] - t.x[0]) * (t.y[1] - t.y[0]);
-		if (area == 0.0f)
-			continue;
-		const float inv_area = 1.0f / area;
 		const uint8_t rgba[4] = {static_cast<uint8_t>(Image::red(t.color)), static_cast<uint8_t>(Image::green(t.color)),
 			static_cast<uint8_t>(Image::blue(t.color)), 255};
-		for (int y = y0; y <= y1; ++y)
-		{
-			const float py = y + 0.5f;
-			for (int x = t.min_x; x <= t.max_x; ++x)
+		fillTriangleRows(t, row_begin, row_end, [&](int x, int y, float w0, float w1, float w2) {
+			const float inv_z = w0 * t.inv_z[0] + w1 * t.inv_z[1] + w2 * t.inv_z[2];
+			float &stored = depth[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+			if (inv_z <= stored)
+				return;
+			stored = inv_z;
+			uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+			if (t.texture)
 			{
-				const float px = x + 0.5f;
-				// Barycentric weights of corners 0, 1, 2, signed by the winding so both windings fill.
-				const float w0 = ((t.x[1] - px) * (t.y[2] - py) - (t.x[2] - px) * (t.y[1] - py)) * inv_area;
-				const float w1 = ((t.x[2] - px) * (t.y[0] - py) - (t.x[0] - px) * (t.y[2] - py)) * inv_area;
-				const float w2 = 1.0f - w0 - w1;
-				if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f)
-					continue;
-				const float inv_z = w0 * t.inv_z[0] + w1 * t.inv_z[1] + w2 * t.inv_z[2];
-				float &stored = depth[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-				if (inv_z <= stored)
-					continue;
-				stored = inv_z;
-				uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-				if (t.texture)
-				{
-					const float z = 1.0f / inv_z;
-					const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) * z;
-					const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) * z;
-					writeTexel(t, u, v, out);
-				}
-				else
-					std::copy(rgba, rgba + 4, out);
+				const float z = 1.0f / inv_z;
+				const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) * z;
+				const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) * z;
+				writeTexel(t, u, v, out);
 			}
-		}
+			else
+				std::copy(rgba, rgba + 4, out);
+		});
 	}
-}
-
-uint32_t surfaceColor(const RenderItem &item, int surface)
-{
-	if (item.colors.empty())
-		return 0x9a9a9aff;
-	return item.colors[std::min(surface, item.colors.size() - 1)];
 }
 
 // Flat shading: the triangle takes its corners' mean; values from another mesh are ignored.
@@ -289,14 +251,6 @@ uint32_t texelDensityColor(const RenderItem &item, int surface, const dvec3 worl
 	return Renderer::rampColor(Renderer::texelDensityToRamp(std::sqrt(uv_area * scale / world_area), mode));
 }
 
-const RenderItem::Mips *surfaceTexture(const RenderItem &item, int surface)
-{
-	if (surface >= item.textures.size() || item.mesh->getUVs().empty())
-		return nullptr;
-	const RenderItem::Mips *mips = item.textures[surface].get();
-	return mips && !mips->empty() && !mips->front().isEmpty() ? mips : nullptr;
-}
-
 // The texel's factor and offset per channel that give what shade() gives for a flat colour.
 TextureShading textureShading(const RenderItem::Mips *mips, uint32_t base, double intensity, bool highlighted,
 	uint32_t highlight)
@@ -317,23 +271,12 @@ TextureShading textureShading(const RenderItem::Mips *mips, uint32_t base, doubl
 // The distance from the camera to the centre of the item's world bounds; 0 without bounds.
 double cameraDistance(const Camera &camera, const RenderItem &item)
 {
-	dvec3 min;
-	dvec3 max;
-	if (!Renderer::getWorldBounds(item, min, max))
-		return 0.0;
-	const dvec3 offset = (min + max) * 0.5 - camera.position;
-	return std::sqrt(dot(offset, offset));
+	return SurfaceLook::distance(camera.position, item);
 }
 
 bool surfaceShown(const RenderItem &item, int surface, double distance)
 {
-	const Vector<RenderItem::SurfaceVisibility> *list = item.visibility.get();
-	if (!list || surface < 0 || surface >= list->size())
-		return true;
-	const RenderItem::SurfaceVisibility &visibility = (*list)[surface];
-	// Written as negations so that a distance limit that is not a number limits nothing.
-	return visibility.viewport_mask != 0 && !(distance < visibility.min_distance)
-		&& !(distance > visibility.max_distance);
+	return SurfaceLook::shown(item, surface, distance);
 }
 
 bool showsAnySurface(const Camera &camera, const RenderItem &item)
@@ -413,10 +356,10 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 			if (!surfaceShown(item, s, distance))
 				continue;
 			const Mesh::Surface &surface = mesh.getSurface(s);
-			const uint32_t base = surfaceColor(item, s);
+			const uint32_t base = SurfaceLook::color(item, s);
 			const bool debug_view = settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER ||
 				Renderer::getTexelDensityReference(settings.debug_mode) > 0.0;
-			const RenderItem::Mips *texture = debug_view ? nullptr : surfaceTexture(item, s);
+			const RenderItem::Mips *texture = debug_view ? nullptr : SurfaceLook::texture(item, s);
 			const Vector<float> &uvs = mesh.getUVs();
 			for (int i = surface.first; i + 3 <= surface.first + surface.count; i += 3)
 			{
@@ -472,19 +415,9 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		fillRows(triangles, 0, height, image, depth);
 		return;
 	}
-	// Each thread owns a band of rows, so no pixel or depth value is shared between threads.
-	std::vector<std::thread> workers;
-	const int band = (height + threads - 1) / threads;
-	for (int i = 0; i < threads; ++i)
-	{
-		const int begin = i * band;
-		const int end = std::min(height, begin + band);
-		if (begin >= end)
-			break;
-		workers.emplace_back([&, begin, end] { fillRows(triangles, begin, end, image, depth); });
-	}
-	for (std::thread &worker : workers)
-		worker.join();
+	// Each band owns its rows, so no pixel or depth value is shared between threads.
+	RowPool::instance().parallelFor(height, threads,
+		[&](int begin, int end) { fillRows(triangles, begin, end, image, depth); });
 }
 
 } // namespace

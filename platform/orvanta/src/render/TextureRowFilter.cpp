@@ -14,8 +14,6 @@ namespace TextureRowFilter
 namespace
 {
 
-const size_t PIXEL = 4;
-
 inline uint8_t paeth(int left, int up, int up_left)
 {
 	const int p = left + up - up_left;
@@ -27,13 +25,14 @@ inline uint8_t paeth(int left, int up, int up_left)
 	return static_cast<uint8_t>(pb <= pc ? up : up_left);
 }
 
-// The guess for byte i from the decoded bytes before it in this row and the row above.
-template <int FILTER>
+// The guess for byte i from the decoded bytes before it in this row and the row above; LEFT is the
+// pixel size, a constant so that each loop is compiled for its distance.
+template <int FILTER, size_t LEFT>
 inline uint8_t guess(const uint8_t *row, const uint8_t *prev, size_t i)
 {
-	const int left = i >= PIXEL ? row[i - PIXEL] : 0;
+	const int left = i >= LEFT ? row[i - LEFT] : 0;
 	const int up = prev ? prev[i] : 0;
-	const int up_left = prev && i >= PIXEL ? prev[i - PIXEL] : 0;
+	const int up_left = prev && i >= LEFT ? prev[i - LEFT] : 0;
 	switch (FILTER)
 	{
 	case TextureFile::FILTER_SUB: return static_cast<uint8_t>(left);
@@ -45,18 +44,18 @@ inline uint8_t guess(const uint8_t *row, const uint8_t *prev, size_t i)
 	}
 }
 
-template <int FILTER>
+template <int FILTER, size_t LEFT>
 void filterWith(const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out)
 {
 	for (size_t i = 0; i < bytes; ++i)
-		out[i] = static_cast<uint8_t>(row[i] - guess<FILTER>(row, prev, i));
+		out[i] = static_cast<uint8_t>(row[i] - guess<FILTER, LEFT>(row, prev, i));
 }
 
-template <int FILTER>
+template <int FILTER, size_t LEFT>
 void unfilterWith(const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out)
 {
 	for (size_t i = 0; i < bytes; ++i)
-		out[i] = static_cast<uint8_t>(residual[i] + guess<FILTER>(out, prev, i));
+		out[i] = static_cast<uint8_t>(residual[i] + guess<FILTER, LEFT>(out, prev, i));
 }
 
 // The first row has no row above: those filters see zeros there.
@@ -73,48 +72,80 @@ void unfilterUp(const uint8_t *residual, const uint8_t *prev, size_t bytes, uint
 
 // left + (up - up_left): the column differences are independent of this row, so the loop that
 // carries the dependency does one add per byte.
+template <size_t LEFT>
 void unfilterGradient(const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out)
 {
 	if (!prev)
-		return unfilterWith<TextureFile::FILTER_SUB>(residual, prev, bytes, out);
-	for (size_t i = 0; i < bytes && i < PIXEL; ++i)
+		return unfilterWith<TextureFile::FILTER_SUB, LEFT>(residual, prev, bytes, out);
+	for (size_t i = 0; i < bytes && i < LEFT; ++i)
 		out[i] = static_cast<uint8_t>(residual[i] + prev[i]);
-	for (size_t i = PIXEL; i < bytes; ++i)
-		out[i] = static_cast<uint8_t>(residual[i] + prev[i] - prev[i - PIXEL]);
-	for (size_t i = PIXEL; i < bytes; ++i)
-		out[i] = static_cast<uint8_t>(out[i] + out[i - PIXEL]);
+	for (size_t i = LEFT; i < bytes; ++i)
+		out[i] = static_cast<uint8_t>(residual[i] + prev[i] - prev[i - LEFT]);
+	for (size_t i = LEFT; i < bytes; ++i)
+		out[i] = static_cast<uint8_t>(out[i] + out[i - LEFT]);
 }
 
-} // namespace
-
-void filter(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out)
+template <size_t LEFT>
+void filterFor(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out)
 {
 	switch (filter)
 	{
-	case TextureFile::FILTER_SUB: return filterWith<TextureFile::FILTER_SUB>(row, prev, bytes, out);
-	case TextureFile::FILTER_UP: return filterWith<TextureFile::FILTER_UP>(row, prev, bytes, out);
-	case TextureFile::FILTER_AVERAGE: return filterWith<TextureFile::FILTER_AVERAGE>(row, prev, bytes, out);
-	case TextureFile::FILTER_PAETH: return filterWith<TextureFile::FILTER_PAETH>(row, prev, bytes, out);
-	case TextureFile::FILTER_GRADIENT: return filterWith<TextureFile::FILTER_GRADIENT>(row, prev, bytes, out);
+	case TextureFile::FILTER_SUB: return filterWith<TextureFile::FILTER_SUB, LEFT>(row, prev, bytes, out);
+	case TextureFile::FILTER_UP: return filterWith<TextureFile::FILTER_UP, LEFT>(row, prev, bytes, out);
+	case TextureFile::FILTER_AVERAGE: return filterWith<TextureFile::FILTER_AVERAGE, LEFT>(row, prev, bytes, out);
+	case TextureFile::FILTER_PAETH: return filterWith<TextureFile::FILTER_PAETH, LEFT>(row, prev, bytes, out);
+	case TextureFile::FILTER_GRADIENT: return filterWith<TextureFile::FILTER_GRADIENT, LEFT>(row, prev, bytes, out);
 	default: std::memcpy(out, row, bytes);
 	}
 }
 
-bool unfilter(int filter, const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out)
+template <size_t LEFT>
+bool unfilterFor(int filter, const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out)
 {
 	switch (filter)
 	{
 	case TextureFile::FILTER_NONE: std::memcpy(out, residual, bytes); return true;
-	case TextureFile::FILTER_SUB: unfilterWith<TextureFile::FILTER_SUB>(residual, prev, bytes, out); return true;
+	case TextureFile::FILTER_SUB: unfilterWith<TextureFile::FILTER_SUB, LEFT>(residual, prev, bytes, out); return true;
 	case TextureFile::FILTER_UP: unfilterUp(residual, prev, bytes, out); return true;
-	case TextureFile::FILTER_AVERAGE: unfilterWith<TextureFile::FILTER_AVERAGE>(residual, prev, bytes, out); return true;
-	case TextureFile::FILTER_PAETH: unfilterWith<TextureFile::FILTER_PAETH>(residual, prev, bytes, out); return true;
-	case TextureFile::FILTER_GRADIENT: unfilterGradient(residual, prev, bytes, out); return true;
+	case TextureFile::FILTER_AVERAGE:
+		unfilterWith<TextureFile::FILTER_AVERAGE, LEFT>(residual, prev, bytes, out);
+		return true;
+	case TextureFile::FILTER_PAETH: unfilterWith<TextureFile::FILTER_PAETH, LEFT>(residual, prev, bytes, out); return true;
+	case TextureFile::FILTER_GRADIENT: unfilterGradient<LEFT>(residual, prev, bytes, out); return true;
 	default: return false;
 	}
 }
 
-int choose(uint32_t allowed, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *scratch)
+} // namespace
+
+// The pixel sizes of the engine's formats: 1, 2, 3, 4, 6 and 8 bytes.
+void filter(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out, size_t left)
+{
+	switch (left)
+	{
+	case 1: return filterFor<1>(filter, row, prev, bytes, out);
+	case 2: return filterFor<2>(filter, row, prev, bytes, out);
+	case 3: return filterFor<3>(filter, row, prev, bytes, out);
+	case 6: return filterFor<6>(filter, row, prev, bytes, out);
+	case 8: return filterFor<8>(filter, row, prev, bytes, out);
+	default: return filterFor<4>(filter, row, prev, bytes, out);
+	}
+}
+
+bool unfilter(int filter, const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out, size_t left)
+{
+	switch (left)
+	{
+	case 1: return unfilterFor<1>(filter, residual, prev, bytes, out);
+	case 2: return unfilterFor<2>(filter, residual, prev, bytes, out);
+	case 3: return unfilterFor<3>(filter, residual, prev, bytes, out);
+	case 6: return unfilterFor<6>(filter, residual, prev, bytes, out);
+	case 8: return unfilterFor<8>(filter, residual, prev, bytes, out);
+	default: return unfilterFor<4>(filter, residual, prev, bytes, out);
+	}
+}
+
+int choose(uint32_t allowed, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *scratch, size_t left)
 {
 	int best = TextureFile::FILTER_NONE;
 	uint64_t best_cost = UINT64_MAX;
@@ -122,7 +153,7 @@ int choose(uint32_t allowed, const uint8_t *row, const uint8_t *prev, size_t byt
 	{
 		if (!(allowed & (1u << f)))
 			continue;
-		filter(f, row, prev, bytes, scratch);
+		filter(f, row, prev, bytes, scratch, left);
 		uint64_t cost = 0;
 		for (size_t i = 0; i < bytes; ++i)
 			cost += static_cast<uint64_t>(std::abs(static_cast<int8_t>(scratch[i])));

@@ -10,10 +10,13 @@
 #include <zedaraveri/as/TextureImportParams.h>
 #include <zedaraveri/core/ImageReadContext.h>
 
+#include <Orvanta/Image.h>
 #include <Orvanta/Mesh.h>
 #include <Orvanta/MeshAnimation.h>
+#include <Orvanta/TextureFile.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +25,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace as
@@ -144,24 +149,72 @@ bool AssetImporter::writeRuntime(const ImportRequest &request, MetaRuntime runti
 	return true;
 }
 
+namespace
+{
+
+// Picture files the engine's readers decode (Qt's plug-ins here read none of them); any other goes
+// through QImage.
+bool decodedByEngine(const QString &extension)
+{
+	return extension == QLatin1String("tga") || extension == QLatin1String("psd") || extension == QLatin1String("dds")
+		|| extension == QLatin1String("tif") || extension == QLatin1String("tiff");
+}
+
+// The pixel format a runtime is written in for an `image_format` code. The automatic code, RGBA8 and
+// codes the import does not know keep writing RGBA8, as every runtime did before the other formats.
+int runtimeFormatOf(int imageFormat)
+{
+	switch (imageFormat)
+	{
+	case TextureImportParams::FORMAT_R8: return Orvanta::Image::FORMAT_R8;
+	case TextureImportParams::FORMAT_RG8: return Orvanta::Image::FORMAT_RG8;
+	case TextureImportParams::FORMAT_RGB8: return Orvanta::Image::FORMAT_RGB8;
+	case TextureImportParams::FORMAT_RGB16F: return Orvanta::Image::FORMAT_RGB16F;
+	case TextureImportParams::FORMAT_R32F: return Orvanta::Image::FORMAT_R32F;
+	default: return Orvanta::Image::FORMAT_RGBA8;
+	}
+}
+
+// The engine reader's reason without its "Can't read image" prefix, which names the file again.
+QString readerReason(const Orvanta::String &error, const QString &name)
+{
+	const QString message = QString::fromUtf8(error.get());
+	const QString prefix = QStringLiteral("Can't read image \"%1\": ").arg(name);
+	return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+}
+
+} // namespace
+
 void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *outcome) const
 {
 	QByteArray bytes;
 	if (!readSource(request, &bytes, outcome))
 		return;
+	const QString extension = QFileInfo(request.relativePath).suffix().toLower();
+	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_TEXTURE, true);
+	runtime.extension = QStringLiteral("texture");
+	runtime.name = fileName(request.relativePath) + QStringLiteral(" (texture)");
+	Orvanta::String reason;
+	if (extension == QLatin1String("texture"))
+	{
+		// A runtime already: checked whole by the engine's reader, within a texture's budget, and
+		// copied as it is.
+		Orvanta::Image pixels;
+		if (!pixels.loadAsStoredFromMemory(bytes.constData(), size_t(bytes.size()), qPrintable(request.relativePath),
+				&reason))
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("the texture cannot be read (%1)").arg(readerReason(reason, request.relativePath));
+			return;
+		}
+		writeRuntime(request, runtime, bytes, outcome);
+		return;
+	}
 	QString error;
 	if (!PngChunkCheck::check(bytes, &error))
 	{
 		outcome->valid = false;
 		outcome->error = error;
-		return;
-	}
-	QImage image;
-	const core::ImageReadContext imageRead(request.root + request.relativePath);
-	if (!image.loadFromData(bytes) || image.isNull())
-	{
-		outcome->valid = false;
-		outcome->error = QStringLiteral("the image cannot be decoded");
 		return;
 	}
 	TextureImportParams params;
@@ -172,17 +225,82 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	header.mipmapType = quint32(params.getMipmapType());
 	header.flags = (params.getSRGB() ? TextureFile::FLAG_SRGB : 0) | (params.getFlipY() ? TextureFile::FLAG_FLIP_Y : 0)
 		| (request.gpuCompression && !params.getUncompressed() ? TextureFile::FLAG_GPU_COMPRESSION : 0);
-	MetaRuntime runtime = reuse(request.previous, RUNTIME_TYPE_TEXTURE, true);
-	runtime.extension = QStringLiteral("texture");
-	runtime.name = fileName(request.relativePath) + QStringLiteral(" (texture)");
-	const QByteArray texture = TextureFile::write(image, bytes, header, &error);
-	if (texture.isEmpty())
+	const int format = runtimeFormatOf(params.getImageFormat());
+	const bool engine = decodedByEngine(extension);
+	Orvanta::Image pixels;
+	if (engine)
+	{
+		// The file's own format, so that floats stay floats; grey files spread to colour as Qt's do.
+		bool grey = false;
+		if (!pixels.loadAsStoredFromMemory(bytes.constData(), size_t(bytes.size()), qPrintable(request.relativePath),
+				&reason, &grey))
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("the image cannot be decoded (%1)").arg(readerReason(reason, request.relativePath));
+			return;
+		}
+		if (!(grey ? pixels.convertGreyToFormat(format) : pixels.convertToFormat(format)))
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("no memory to convert the %1x%2 image").arg(pixels.getWidth()).arg(pixels.getHeight());
+			return;
+		}
+	}
+	else
+	{
+		QImage image;
+		const core::ImageReadContext imageRead(request.root + request.relativePath);
+		if (!image.loadFromData(bytes) || image.isNull())
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("the image cannot be decoded");
+			return;
+		}
+		if (format == Orvanta::Image::FORMAT_RGBA8)
+		{
+			// As every runtime was written before the other formats: byte for byte the same file,
+			// a JPEG source's stream kept.
+			const QByteArray texture = TextureFile::write(image, bytes, header, &error);
+			if (texture.isEmpty())
+			{
+				outcome->valid = false;
+				outcome->error = error;
+				return;
+			}
+			writeRuntime(request, runtime, texture, outcome);
+			return;
+		}
+		const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+		if (rgba.isNull() || !pixels.create2D(rgba.width(), rgba.height(), Orvanta::Image::FORMAT_RGBA8))
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("no memory for the %1x%2 image").arg(image.width()).arg(image.height());
+			return;
+		}
+		for (int y = 0; y < rgba.height(); ++y)
+			std::memcpy(pixels.getPixels() + size_t(y) * size_t(pixels.getStride()), rgba.constScanLine(y),
+				size_t(pixels.getStride()));
+		if (!pixels.convertToFormat(format))
+		{
+			outcome->valid = false;
+			outcome->error = QStringLiteral("no memory to convert the %1x%2 image").arg(image.width()).arg(image.height());
+			return;
+		}
+	}
+	if (params.getFlipY())
+		pixels.flipY();
+	Orvanta::TextureFile::Header stored;
+	stored.format = header.format;
+	stored.flags = header.flags;
+	stored.mipmap_type = header.mipmapType;
+	std::string texture;
+	if (!Orvanta::TextureFile::write(stored, pixels, texture, Orvanta::TextureFile::Options(), &reason))
 	{
 		outcome->valid = false;
-		outcome->error = error;
+		outcome->error = QString::fromUtf8(reason.get());
 		return;
 	}
-	writeRuntime(request, runtime, texture, outcome);
+	writeRuntime(request, runtime, QByteArray(texture.data(), int(texture.size())), outcome);
 }
 
 void AssetImporter::importModel(const ImportRequest &request, ImportOutcome *outcome) const

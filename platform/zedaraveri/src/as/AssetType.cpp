@@ -24,7 +24,7 @@ const TypeEntry &entry(int type)
 		{"Mesh Animation", {"anim"}, RUNTIME_TYPE_ANIMATION},
 		{"Material", {"mat"}, RUNTIME_TYPE_MATERIAL},
 		{"Property", {"prop"}, RUNTIME_TYPE_PROPERTY},
-		{"Texture", {"png", "jpg", "jpeg", "tga", "bmp", "tif", "tiff", "psd", "hdr", "dds"}, RUNTIME_TYPE_FILE},
+		{"Texture", {"png", "jpg", "jpeg", "tga", "bmp", "tif", "tiff", "psd", "hdr", "dds", "texture"}, RUNTIME_TYPE_FILE},
 		{"Model", {"obj"}, RUNTIME_TYPE_FILE},
 		{"Landscape Layer Map", {"lmap"}, RUNTIME_TYPE_FILE},
 		{"Sound", {"wav", "ogg", "mp3", "flac"}, RUNTIME_TYPE_SOUND},

@@ -107,6 +107,12 @@ QString getExtensionLowercase(const QString &path)
 	return getExtension(path).toLower();
 }
 
+bool hasExtension(const QString &path, const QString &extension)
+{
+	const QString actual = getExtension(path);
+	return !actual.isEmpty() && actual.compare(extension, Qt::CaseInsensitive) == 0;
+}
+
 QString setExtension(const QString &path, const QString &extension)
 {
 	const QString name = getBasename(path);

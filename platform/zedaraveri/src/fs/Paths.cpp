@@ -151,6 +151,11 @@ QString toSourcePath(const Orvanta::OGUID &guid)
 	return owner.isEmpty() ? QString() : assets->filePath(owner);
 }
 
+QString toSourcePath(const QString &path)
+{
+	return path;
+}
+
 void openByGraphicalShell(const QString &path)
 {
 	const QString real = realPath(path);

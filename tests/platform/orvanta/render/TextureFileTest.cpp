@@ -174,7 +174,11 @@ TEST(TextureFile, DamagedFilesAreRefusedWithTheReason)
 		{"band taller than the picture", [](std::string &b) { putLE(b, 40, 9); }, "9 rows per band in a picture of 8"},
 		{"more bands than stored", [](std::string &b) { putLE(b, 40, 1); }, "the file size does not match the picture"},
 		{"pixel format", [](std::string &b) { putLE(b, 28, 1); }, "unknown pixel format 1"},
-		{"layers", [](std::string &b) { putLE(b, 32, 2); }, "2 layers where one is read"},
+		// Layers are read since the pixel formats came; a second layer needs bands the file lacks.
+		{"layers the file does not hold", [](std::string &b) { putLE(b, 32, 2); }, "the file size does not match the picture"},
+		{"no layer", [](std::string &b) { putLE(b, 32, 0); }, "no layer"},
+		{"layers past a picture's pixels", [](std::string &b) { putLE(b, 32, 1u << 25); },
+			"33554432 layers of 8x8 pixels are more than a picture holds"},
 		{"coding", [](std::string &b) { putLE(b, 36, 5); }, "unknown coding 5"},
 		{"truncated", [](std::string &b) { b.pop_back(); }, "the file size does not match the picture"},
 		{"trailing byte", [](std::string &b) { b.push_back('\0'); }, "the file size does not match the picture"},

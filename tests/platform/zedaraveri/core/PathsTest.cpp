@@ -229,6 +229,30 @@ TEST(CorePaths, GetExtensionLowercaseLowersOnlyTheExtension)
 		EXPECT_EQ(core::getExtensionLowercase(c.first), c.second) << c.first.toStdString();
 }
 
+TEST(CorePaths, HasExtensionComparesTheFileNamesExtensionInAnyCase)
+{
+	struct Case
+	{
+		QString path;
+		QString extension;
+		bool has;
+	};
+	const Case cases[] = {
+		{"/out/tree.jpg", "jpg", true},
+		{"/out/tree.JPG", "jpg", true},
+		{"/out/tree.jpg", "JPG", true},
+		{"/out/tree.jpeg", "jpg", false},
+		{"/out/tree.jpg.png", "jpg", false},
+		{"/out.jpg/tree", "jpg", false},
+		{"/out/.jpg", "jpg", false},
+		{"/out/tree", "", false},
+		{"/out/tree.png", "", false},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(core::hasExtension(c.path, c.extension), c.has)
+			<< c.path.toStdString() << " / " << c.extension.toStdString();
+}
+
 TEST(CorePaths, MakeUniqueFilenameNumbersTheNameBeforeItsLastExtension)
 {
 	struct Case

@@ -116,6 +116,15 @@ TEST_F(PathsTest, SourcePathOfAnAssetOrOfOneOfItsRuntimes)
 	EXPECT_EQ(fs::toSourcePath(grass.guid()), QString()) << "no asset manager, no answer";
 }
 
+TEST_F(PathsTest, SourcePathOfAnOutputPathIsThePathItself)
+{
+	// Called from pool threads while the GUI thread may drop the asset manager: it must not ask it.
+	depr::g.assetManager = nullptr;
+	for (const QString &path : {QStringLiteral("/abs/out/tree_albedo.png"), QStringLiteral("textures/a.tga"),
+		     QString()})
+		EXPECT_EQ(fs::toSourcePath(path), path);
+}
+
 TEST_F(PathsTest, WritableWhereTheNearestExistingFolderIs)
 {
 	const QString root = project.root();

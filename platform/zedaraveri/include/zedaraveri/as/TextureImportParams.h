@@ -17,7 +17,9 @@ public:
 		MIPMAP_BOX = 1,
 		MIPMAP_LINEAR = 2,
 	};
-	// Image format codes of the runtime; FORMAT_AUTO keeps the image's own channels.
+	// Image format codes of the runtime (docs/FORMATS.md, `image_format`): the runtime's pixels are
+	// written in the format the code names (R8 keeps the red channel, RGB8 drops alpha, R32F keeps a
+	// depth map's floats). FORMAT_AUTO, RGBA8 and unknown codes write RGBA8 pixels.
 	enum ImageFormat
 	{
 		FORMAT_AUTO = 0,
@@ -26,6 +28,7 @@ public:
 		FORMAT_RGB16F = 23,
 		FORMAT_RGB8 = 24,
 		FORMAT_RGBA8 = 25,
+		FORMAT_R32F = 26,
 	};
 
 	void fromParams(const Collection &params) override;

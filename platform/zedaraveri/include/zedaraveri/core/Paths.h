@@ -36,6 +36,8 @@ QStringRef getDirectoryPathRef(const QString &path);
 QString getExtension(const QString &path);
 // getExtension in lower case, for lookups by file type ("a/B.PNG" -> "png").
 QString getExtensionLowercase(const QString &path);
+// Whether the file name's extension is extension (without the dot), in any case ("a/b.JPG" has "jpg").
+bool hasExtension(const QString &path, const QString &extension);
 // The path with its file name's extension replaced (extension without the dot; "" removes it).
 QString setExtension(const QString &path, const QString &extension);
 // The file name with its extension ("/a/b/c.txt" -> "c.txt"); "" for a path ending with '/'.

@@ -31,6 +31,9 @@ QString virtualPathAsAbsolute(const QString &virtualPath);
 // A runtime's GUID to the path of the asset's source file that owns it (the asset's own GUID to
 // its path); "" for a GUID that names neither. Asks the asset manager: GUI thread.
 QString toSourcePath(const Orvanta::OGUID &guid);
+// The file to write for an output path; the path itself, since a source file is written where it is
+// named. Pure: any thread.
+QString toSourcePath(const QString &path);
 
 // The file given to the desktop's viewer through Dialogs::openInViewer; never executed.
 void openByGraphicalShell(const QString &path);

@@ -1,0 +1,22 @@
+#include "GrabFinalThread.h"
+
+namespace Impostors
+{
+
+GrabFinalThread::GrabFinalThread(const MasterParams &params, QObject *parent)
+	: GrabThreadTemplate(params, parent)
+{}
+
+void GrabFinalThread::setup_viewport()
+{
+	viewport_->setNodeLightUsage(Orvanta::Viewport::NODE_LIGHT_USAGE_DEFAULT);
+	viewport_->setSkipFlags(18);
+	viewport_->setEnvironmentTexturePath("");
+}
+
+void GrabFinalThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
+{
+	viewport_->renderNodeTexture2D(camera, node_, view_texture_);
+}
+
+} // namespace Impostors

@@ -1,0 +1,348 @@
+#include "GrabThreadTemplate.h"
+
+#include "ImpostorHelpers.h"
+
+#include <zedaraveri/render/RenderRitual.h>
+
+#include <Orvanta/Log.h>
+#include <Orvanta/RenderState.h>
+
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <climits>
+
+namespace Impostors
+{
+
+namespace
+{
+
+// Sizes come from the window unchecked; a product past int must still read as "too big".
+int multiply_sizes(int a, int b)
+{
+	const long long product = static_cast<long long>(a) * static_cast<long long>(b);
+	if (product > INT_MAX)
+		return INT_MAX;
+	if (product < 0)
+		return 0;
+	return static_cast<int>(product);
+}
+
+} // namespace
+
+GrabThreadTemplate::GrabThreadTemplate(const MasterParams &params, QObject *parent)
+	: GrabThreadBase(parent)
+	, node_(params.node)
+	, camera_distance_(params.camera_distance)
+	, projection_(params.projection)
+	, views_(params.views)
+	, columns_(params.phi)
+	, rows_(params.theta)
+	, supersampling_(params.supersampling)
+	, cell_width_(params.cell_width)
+	, cell_height_(params.cell_height)
+	, padding_(params.padding)
+{
+	supersampled_cell_width_ = multiply_sizes(cell_width_, supersampling_);
+	supersampled_cell_height_ = multiply_sizes(cell_height_, supersampling_);
+	atlas_width_ = multiply_sizes(columns_, cell_width_);
+	atlas_height_ = multiply_sizes(rows_, cell_height_);
+	if (columns_ < 1 || rows_ < 1)
+		state_ = STATE_RELEASE;
+}
+
+GrabThreadTemplate::~GrabThreadTemplate()
+{
+	// The pool thread writes into the atlas until its task ends.
+	cell_task_.waitForFinished();
+}
+
+Orvanta::Ptr<Orvanta::Image> GrabThreadTemplate::get_image()
+{
+	return atlas_image_;
+}
+
+void GrabThreadTemplate::update()
+{
+	for (;;)
+	{
+		switch (state_)
+		{
+		case STATE_CREATE:
+			state_ = create_resources() ? STATE_RENDER : STATE_RELEASE;
+			break;
+		case STATE_RENDER:
+			render_cell();
+			state_ = STATE_PADDING;
+			break;
+		case STATE_PADDING:
+			pad_cell();
+			state_ = STATE_READ_BACK;
+			break;
+		case STATE_READ_BACK:
+			read_back_cell();
+			break;
+		case STATE_START_CELL_TASK:
+			// The copy into the atlas runs while the engine goes on with its frame.
+			start_cell_task();
+			state_ = STATE_WAIT_CELL_TASK;
+			return;
+		case STATE_WAIT_CELL_TASK:
+			if (cell_task_.isRunning())
+				return;
+			next_cell();
+			break;
+		case STATE_RELEASE:
+			finish();
+			return;
+		case STATE_WAIT_IMAGE:
+		case STATE_WAIT_POST_PROCESS:
+		case STATE_DONE:
+		default:
+			return;
+		}
+	}
+}
+
+void GrabThreadTemplate::abort()
+{
+	cell_task_.waitForFinished();
+	release();
+	state_ = STATE_DONE;
+	FrameThread::stop();
+	emit cancelled();
+}
+
+void GrabThreadTemplate::transfer_image(const Orvanta::Render::TransferCallback &callback,
+	const Orvanta::Ptr<Orvanta::Texture> &texture)
+{
+	Orvanta::Render::transferTextureToImage(callback, texture);
+}
+
+void GrabThreadTemplate::request_image(const Orvanta::Ptr<Orvanta::Texture> &texture, int waiting_state,
+	int next_state, std::function<void(const Orvanta::Ptr<Orvanta::Image> &)> on_image)
+{
+	const uint64_t ticket = ++transfer_ticket_;
+	state_ = waiting_state;
+	QPointer<GrabThreadTemplate> self(this);
+	// The callback may come before transfer_image returns or frames later.
+	transfer_image(
+		[self, ticket, waiting_state, next_state, on_image](const Orvanta::Ptr<Orvanta::Image> &image) {
+			if (!self || self->transfer_ticket_ != ticket || self->state_ != waiting_state)
+				return;
+			on_image(image);
+			self->state_ = next_state;
+		},
+		texture);
+}
+
+Orvanta::Ptr<Orvanta::Texture> GrabThreadTemplate::make_texture(int width, int height, int format, int flags) const
+{
+	Orvanta::Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
+	if (!texture->create2D(width, height, format, flags))
+		return nullptr;
+	return texture;
+}
+
+bool GrabThreadTemplate::create_resources()
+{
+	init_resources();
+
+	column_ = 0;
+	row_ = 0;
+	cell_image_ = Orvanta::Image::create();
+	// The textures first: they refuse a bad size before the atlas takes its memory.
+	const int w = supersampled_cell_width_;
+	const int h = supersampled_cell_height_;
+	view_texture_ = make_texture(w, h, view_texture_format_, VIEW_TEXTURE_FLAGS);
+	alpha_scratch_texture_ = make_texture(w, h, Orvanta::Texture::FORMAT_R8, SCRATCH_TEXTURE_FLAGS);
+	temporary_texture_ = make_texture(w, h, view_texture_format_, TEMPORARY_TEXTURE_FLAGS);
+	bool created = view_texture_ && alpha_scratch_texture_ && temporary_texture_;
+	if (created && separate_alpha_)
+	{
+		for (Orvanta::Ptr<Orvanta::Texture> &texture : alpha_textures_)
+			texture = make_texture(w, h, Orvanta::Texture::FORMAT_RGBA8, TEMPORARY_TEXTURE_FLAGS);
+		created = alpha_textures_[0] && alpha_textures_[1];
+	}
+	if (created)
+	{
+		atlas_image_ = Orvanta::Image::create();
+		created = views_.size() >= multiply_sizes(columns_, rows_)
+			&& atlas_image_->create2D(atlas_width_, atlas_height_, atlas_format_, 1, true, true);
+	}
+	if (!created)
+	{
+		// A failed output, not a crash: the master thread gets no image.
+		Orvanta::Log::error("Impostor creator: can't create a %d x %d atlas of %d x %d cells with supersampling %d.\n",
+			atlas_width_, atlas_height_, cell_width_, cell_height_, supersampling_);
+		atlas_image_.reset();
+		return false;
+	}
+
+	render_target_ = Orvanta::RenderTarget::create();
+	viewport_ = Orvanta::Viewport::create();
+	if (padding_ >= 1)
+	{
+		extrude_material_ = find_material("Editor::extrude_post");
+		read_material_ = find_material("Editor::read_channel_post");
+		write_material_ = find_material("Editor::write_channel_post");
+	}
+	setup_viewport();
+	return true;
+}
+
+void GrabThreadTemplate::render_cell()
+{
+	const int view = row_ * columns_ + column_;
+	Orvanta::Ptr<Orvanta::Camera> camera = Orvanta::Camera::create();
+	camera->setProjection(projection_);
+	camera->setModelview(views_[view].modelview);
+
+	// A cell left unrendered (a missing debug material) must not show the cell before it.
+	view_texture_->fill(Orvanta::Math::vec4());
+
+	// A clutter's grab node is a disabled copy kept out of the world.
+	const bool node_enabled = node_ && node_->isEnabled();
+	if (node_)
+		node_->setEnabled(true);
+	const float supersampling = Orvanta::Render::getSupersampling();
+	const float distance_scale = Orvanta::Render::getDistanceScale();
+	const int compile_mode = Orvanta::Render::getShadersCompileMode();
+	Orvanta::Render::setSupersampling(1.0f);
+	Orvanta::Render::setDistanceScale(10.0f);
+	Orvanta::Render::setShadersCompileMode(1);
+	save_render_settings();
+
+	Orvanta::RenderState::saveState();
+	Orvanta::RenderState::clearStates(true);
+	Orvanta::RenderState::setViewport(0, 0, supersampled_cell_width_, supersampled_cell_height_);
+	render(camera);
+	Orvanta::RenderState::restoreState();
+
+	restore_render_settings();
+	Orvanta::Render::setSupersampling(supersampling);
+	Orvanta::Render::setDistanceScale(distance_scale);
+	Orvanta::Render::setShadersCompileMode(compile_mode);
+	if (node_)
+		node_->setEnabled(node_enabled);
+}
+
+void GrabThreadTemplate::pad_cell()
+{
+	if (padding_ < 1 || !extrude_material_ || !read_material_ || !write_material_)
+		return;
+	extrude_material_->setState("is_separate_alpha_texture", separate_alpha_ ? 1 : 0);
+
+	// The extrude pass spreads alpha too; the write pass puts the alpha of before back.
+	read_material_->setState("channel", 3);
+	RenderRitual(render_target_, {alpha_scratch_texture_}).render(read_material_, {view_texture_});
+	RenderRitual(render_target_, {temporary_texture_}).copyTexture2D(view_texture_);
+
+	const int passes = multiply_sizes(padding_, supersampling_);
+	for (int pass = 0; pass < passes; ++pass)
+	{
+		if (separate_alpha_)
+		{
+			RenderRitual(render_target_, {view_texture_, alpha_textures_[1]})
+				.render(extrude_material_, {temporary_texture_, alpha_textures_[0]});
+			alpha_textures_[1]->swap(alpha_textures_[0]);
+		}
+		else
+		{
+			RenderRitual(render_target_, {view_texture_}).render(extrude_material_, {temporary_texture_});
+		}
+		view_texture_->swap(temporary_texture_);
+	}
+
+	// After the last swap the temporary texture holds the last pass: it is the colour the write pass
+	// reads, so every pass counts (copying the view texture over it would undo the last one).
+	write_material_->setState("in_channel", 0);
+	write_material_->setState("out_channel", 3);
+	RenderRitual(render_target_, {view_texture_}).render(write_material_, {temporary_texture_, alpha_scratch_texture_});
+}
+
+void GrabThreadTemplate::read_back_cell()
+{
+	Orvanta::Ptr<Orvanta::Texture> texture = view_texture_;
+	num_halvings_ = 0;
+	while (texture->getWidth() > cell_width_ && texture->getHeight() > cell_height_)
+	{
+		Orvanta::Ptr<Orvanta::Texture> half =
+			make_texture(texture->getWidth() / 2, texture->getHeight() / 2, view_texture_format_, VIEW_TEXTURE_FLAGS);
+		if (!half)
+			break;
+		RenderRitual(render_target_, {half}).copyTexture2D(texture);
+		texture = half;
+		++num_halvings_;
+	}
+	texture->createMipmaps();
+
+	request_image(texture, STATE_WAIT_IMAGE, STATE_START_CELL_TASK, [this](const Orvanta::Ptr<Orvanta::Image> &image) {
+		cell_image_ = image ? Orvanta::Image::create(*image) : Orvanta::Image::create();
+	});
+}
+
+void GrabThreadTemplate::start_cell_task()
+{
+	const Orvanta::Ptr<Orvanta::Image> cell = cell_image_;
+	const Orvanta::Ptr<Orvanta::Image> atlas = atlas_image_;
+	const int x = cell_width_ * column_;
+	const int y = cell_height_ * row_;
+	const int width = cell_width_;
+	const int height = cell_height_;
+	cell_task_ = QtConcurrent::run(QThreadPool::globalInstance(), [cell, atlas, x, y, width, height]() {
+		if (!Orvanta::Render::isFlipped())
+			cell->flipY();
+		atlas->copy(*cell, x, y, 0, 0, width, height, false);
+		cell->clear();
+	});
+}
+
+void GrabThreadTemplate::next_cell()
+{
+	++column_;
+	if (column_ >= columns_)
+	{
+		++row_;
+		column_ = 0;
+	}
+	const int cells = columns_ * rows_;
+	emit progress(static_cast<float>(columns_ * row_ + column_) / static_cast<float>(cells));
+	if (column_ < columns_ && row_ < rows_)
+	{
+		state_ = STATE_RENDER;
+		return;
+	}
+	state_ = STATE_RELEASE;
+	post_process();
+}
+
+void GrabThreadTemplate::finish()
+{
+	release();
+	state_ = STATE_DONE;
+	emit finished();
+}
+
+void GrabThreadTemplate::release()
+{
+	if (released_)
+		return;
+	released_ = true;
+	release_resources();
+	cell_image_.reset();
+	view_texture_.reset();
+	alpha_scratch_texture_.reset();
+	temporary_texture_.reset();
+	alpha_textures_[0].reset();
+	alpha_textures_[1].reset();
+	render_target_.reset();
+	viewport_.reset();
+	extrude_material_.reset();
+	read_material_.reset();
+	write_material_.reset();
+}
+
+} // namespace Impostors

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "CameraView.h"
+#include "GrabThreadBase.h"
+
+#include <Orvanta/Camera.h>
+#include <Orvanta/Image.h>
+#include <Orvanta/Material.h>
+#include <Orvanta/Math.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/Render.h>
+#include <Orvanta/RenderTarget.h>
+#include <Orvanta/Texture.h>
+#include <Orvanta/Vector.h>
+#include <Orvanta/Viewport.h>
+
+#include <QFuture>
+
+#include <cstdint>
+#include <functional>
+
+namespace Impostors
+{
+
+// Renders the node from every view into one atlas, one cell per update: render the supersampled view,
+// extrude its colours into the padding, halve it down to the cell size, read it back and copy it into
+// the atlas on the global thread pool. Subclasses fill the hooks; everything but the cell task runs
+// on the GUI thread.
+class GrabThreadTemplate : public GrabThreadBase
+{
+	Q_OBJECT
+
+public:
+	enum State
+	{
+		STATE_CREATE = 0,
+		STATE_RENDER = 1,
+		STATE_PADDING = 2,
+		STATE_READ_BACK = 3,
+		// The read-back was asked for; only its callback moves on, however late it comes.
+		STATE_WAIT_IMAGE = 4,
+		STATE_START_CELL_TASK = 5,
+		STATE_WAIT_CELL_TASK = 6,
+		// post_process asked for the atlas back; its callback moves on to STATE_RELEASE.
+		STATE_WAIT_POST_PROCESS = 9,
+		STATE_RELEASE = 10,
+		STATE_DONE = 11,
+	};
+
+	static constexpr int VIEW_TEXTURE_FLAGS = 0x400200;
+	static constexpr int TEMPORARY_TEXTURE_FLAGS = 115200;
+	static constexpr int SCRATCH_TEXTURE_FLAGS = 512;
+	static constexpr int IMAGE_TEXTURE_FLAGS = 0x400000;
+
+	explicit GrabThreadTemplate(const MasterParams &params, QObject *parent = nullptr);
+	~GrabThreadTemplate() override;
+
+	void update() override;
+	void abort() override;
+	// Null until the atlas exists, and for good when it could not be made.
+	Orvanta::Ptr<Orvanta::Image> get_image() override;
+
+	int get_state() const { return state_; }
+	int get_view_texture_format() const { return view_texture_format_; }
+	int get_atlas_format() const { return atlas_format_; }
+	bool is_separate_alpha() const { return separate_alpha_; }
+	int get_atlas_width() const { return atlas_width_; }
+	int get_atlas_height() const { return atlas_height_; }
+	// How often the last cell read back was halved on its way down to the cell size.
+	int get_num_halvings() const { return num_halvings_; }
+
+protected:
+	virtual void init_resources() {}
+	virtual void release_resources() {}
+	virtual void setup_viewport() {}
+	virtual void save_render_settings() {}
+	virtual void render(const Orvanta::Ptr<Orvanta::Camera> &camera) { (void)camera; }
+	virtual void restore_render_settings() {}
+	// Runs once after the last cell. True when it asked for the atlas back (request_image).
+	virtual bool post_process() { return false; }
+
+	// The read-back; the engine's transfer unless a test delays it.
+	virtual void transfer_image(const Orvanta::Render::TransferCallback &callback,
+		const Orvanta::Ptr<Orvanta::Texture> &texture);
+	// Reads the texture back, waits in waiting_state and, from the callback alone, hands the image on
+	// and goes to next_state. A callback after an abort, a later request or the thread's end is dropped.
+	void request_image(const Orvanta::Ptr<Orvanta::Texture> &texture, int waiting_state, int next_state,
+		std::function<void(const Orvanta::Ptr<Orvanta::Image> &)> on_image);
+
+	// The node, the camera and the sizes of the grab.
+	Orvanta::Ptr<Orvanta::Node> node_;
+	float camera_distance_ = 0.0f;
+	Orvanta::Math::mat4 projection_;
+	Orvanta::Vector<CameraView> views_;
+	int columns_ = 0;
+	int rows_ = 0;
+	int supersampling_ = 1;
+	int cell_width_ = 0;
+	int cell_height_ = 0;
+	int supersampled_cell_width_ = 0;
+	int supersampled_cell_height_ = 0;
+	int atlas_width_ = 0;
+	int atlas_height_ = 0;
+	int padding_ = 0;
+
+	int view_texture_format_ = Orvanta::Texture::FORMAT_RGBA8;
+	int atlas_format_ = Orvanta::Image::FORMAT_RGBA8;
+	bool separate_alpha_ = false;
+
+	// The cell being made.
+	int column_ = 0;
+	int row_ = 0;
+
+	Orvanta::Ptr<Orvanta::Image> cell_image_;
+	Orvanta::Ptr<Orvanta::Image> atlas_image_;
+	Orvanta::Ptr<Orvanta::Texture> view_texture_;
+	Orvanta::Ptr<Orvanta::Texture> alpha_scratch_texture_;
+	Orvanta::Ptr<Orvanta::Texture> temporary_texture_;
+	// Separate alpha only: the G-buffer pass fills the first, the extrude pass writes the second.
+	Orvanta::Ptr<Orvanta::Texture> alpha_textures_[2];
+	Orvanta::Ptr<Orvanta::RenderTarget> render_target_;
+	Orvanta::Ptr<Orvanta::Viewport> viewport_;
+
+	int state_ = STATE_CREATE;
+
+private:
+	bool create_resources();
+	void render_cell();
+	void pad_cell();
+	void read_back_cell();
+	void start_cell_task();
+	void next_cell();
+	void finish();
+	void release();
+	Orvanta::Ptr<Orvanta::Texture> make_texture(int width, int height, int format, int flags) const;
+
+	// Found once per grab: a missing one is reported once, not once per cell.
+	Orvanta::Ptr<Orvanta::Material> extrude_material_;
+	Orvanta::Ptr<Orvanta::Material> read_material_;
+	Orvanta::Ptr<Orvanta::Material> write_material_;
+
+	QFuture<void> cell_task_;
+	uint64_t transfer_ticket_ = 0;
+	bool released_ = false;
+	int num_halvings_ = 0;
+};
+
+} // namespace Impostors

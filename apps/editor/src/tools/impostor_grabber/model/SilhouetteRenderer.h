@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CameraView.h"
+
+#include <Orvanta/Material.h>
+#include <Orvanta/Math.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/Texture.h>
+#include <Orvanta/Viewport.h>
+
+namespace Impostors
+{
+
+// Renders the node's coverage from one view at a time into its texture, through the silhouette pass
+// hooked to the end of the viewport's opacity G-buffer.
+class SilhouetteRenderer
+{
+public:
+	SilhouetteRenderer(const Orvanta::Ptr<Orvanta::Node> &node, const Orvanta::Math::mat4 &projection, int width,
+		int height);
+	~SilhouetteRenderer();
+
+	SilhouetteRenderer(const SilhouetteRenderer &) = delete;
+	SilhouetteRenderer &operator=(const SilhouetteRenderer &) = delete;
+
+	// False when the texture could not be made.
+	bool isValid() const { return valid_; }
+	// The view's silhouette replaces what the texture held.
+	void render(const CameraView &view);
+	const Orvanta::Ptr<Orvanta::Texture> &getTexture() const { return texture_; }
+
+private:
+	void renderPass();
+
+	Orvanta::Ptr<Orvanta::Viewport> viewport_;
+	Orvanta::Ptr<Orvanta::Texture> texture_;
+	Orvanta::Ptr<Orvanta::Node> node_;
+	Orvanta::Math::mat4 projection_;
+	Orvanta::Math::dmat4 modelview_;
+	int width_ = 0;
+	int height_ = 0;
+	Orvanta::Ptr<Orvanta::Material> material_;
+	int subscription_ = 0;
+	bool valid_ = false;
+};
+
+} // namespace Impostors

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <Orvanta/Math.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvanta
+{
+
+// What one render of a Viewport wrote per pixel, read by the pass materials at the render's events.
+// Rows top to bottom; every plane has width x height entries, zero where nothing was drawn.
+struct GBuffer
+{
+	int width = 0;
+	int height = 0;
+
+	// 1 where a surface passed the depth and alpha tests, 0 elsewhere.
+	std::vector<uint8_t> coverage;
+	// The distance in front of the camera along its view axis.
+	std::vector<float> depth;
+	// Unit normal in view space (x right, y up, z towards the camera), turned to face the camera.
+	std::vector<Math::vec4> normal;
+	// Albedo: the material's colour times its albedo texel, 0..1; alpha its alpha (alpha-tested: below
+	// 0.5 is not drawn).
+	std::vector<Math::vec4> albedo;
+	// Shading parameters: metalness, roughness, specular, microfiber.
+	std::vector<Math::vec4> shading;
+	// The baked sky light (BakeLighting), 1 under an open sky.
+	std::vector<float> baked_ao;
+	// Screen-space ambient occlusion from the depth plane, 1 unoccluded.
+	std::vector<float> ssao;
+	// How much light passes through the surface (0 for the opaque materials the engine knows).
+	std::vector<float> translucence;
+	// The lit colour: Lambert over the lights plus the environment's mean colour; alpha the coverage.
+	// Filled in render modes 0 and 2 only.
+	std::vector<Math::vec4> lit;
+
+	void resize(int width, int height);
+	size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); }
+};
+
+} // namespace Orvanta

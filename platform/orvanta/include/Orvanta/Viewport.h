@@ -1,0 +1,95 @@
+#pragma once
+
+#include <Orvanta/Camera.h>
+#include <Orvanta/Event.h>
+#include <Orvanta/GBuffer.h>
+#include <Orvanta/Node.h>
+#include <Orvanta/Ptr.h>
+#include <Orvanta/String.h>
+#include <Orvanta/Texture.h>
+#include <Orvanta/Vector.h>
+
+namespace Orvanta
+{
+
+class GBufferRasterizer;
+class RenderScene;
+
+// Renders given nodes (not the loaded world) from a camera with its matrices, through the G-buffer
+// rasteriser, at the size RenderState::setViewport sets (or a texture's size). A render fills the
+// G-buffer planes of the node hierarchies it is given (GBuffer), then fires the viewport's events in
+// a fixed order, with Renderer::getPostRenderTarget() on that G-buffer: end of the opacity G-buffer;
+// then, in render modes 0 and 2, end of the screen-space GI and begin of the deferred composite.
+// Mode 1 is the G-buffer alone. GUI thread; the rows are filled on the renderer's own thread pool.
+class Viewport
+{
+public:
+	enum RENDER_MODE
+	{
+		RENDER_MODE_DEFAULT = 0,
+		RENDER_MODE_GBUFFER = 1,
+		RENDER_MODE_NO_POSTPROCESS = 2,
+	};
+	// How nodes are lit: 0 the engine's default light; 2 only the enabled LightWorld nodes among
+	// those rendered (none: the environment alone).
+	enum NODE_LIGHT_USAGE
+	{
+		NODE_LIGHT_USAGE_DEFAULT = 0,
+		NODE_LIGHT_USAGE_NODES = 2,
+	};
+
+	static Ptr<Viewport> create();
+
+	void setRenderMode(int mode) { render_mode_ = mode; }
+	int getRenderMode() const { return render_mode_; }
+	// The engine's skip bits (which passes to leave out), stored.
+	void setSkipFlags(int flags) { skip_flags_ = flags; }
+	int getSkipFlags() const { return skip_flags_; }
+	void setNodeLightUsage(int usage) { node_light_usage_ = usage; }
+	int getNodeLightUsage() const { return node_light_usage_; }
+	// The texture whose mean colour lights every surface as ambient light; "" for none. Read (through
+	// the file system) at the next render after it changes; a texture that cannot be read lights nothing.
+	void setEnvironmentTexturePath(const char *path);
+	const String &getEnvironmentTexturePath() const { return environment_path_; }
+
+	Event<> &getEventEndOpacityGBuffer() { return end_opacity_gbuffer_; }
+	Event<> &getEventEndSSRTGI() { return end_ssrtgi_; }
+	Event<> &getEventBeginCompositeDeferred() { return begin_composite_deferred_; }
+
+	// Renders the node with its children at the current RenderState viewport's size; what stays is
+	// what the events' passes take. Disabled nodes are rendered all the same: the caller chose them.
+	void renderNode(const Ptr<Camera> &camera, const Ptr<Node> &node);
+	void renderNodes(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes);
+	// The same at the texture's size, leaving the final colour in the texture (the lit colour, alpha
+	// the coverage; in mode 1 the albedo).
+	void renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture);
+	void renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture);
+
+	// Renders so far (for tests and the benchmark).
+	int getNumRenders() const { return num_renders_; }
+
+private:
+	Viewport() = default;
+	void render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
+		const Ptr<Texture> &texture);
+	void loadEnvironment();
+	void fireEvent(Event<> &event);
+
+	int render_mode_ = RENDER_MODE_DEFAULT;
+	int skip_flags_ = 0;
+	int node_light_usage_ = NODE_LIGHT_USAGE_DEFAULT;
+	String environment_path_;
+	bool environment_loaded_ = false;
+	Math::vec4 environment_color_;
+	Event<> end_opacity_gbuffer_;
+	Event<> end_ssrtgi_;
+	Event<> begin_composite_deferred_;
+	int num_renders_ = 0;
+	// Kept between renders: the nodes' meshes and materials, the rasteriser's scratch memory and one
+	// G-buffer, reallocated only when the size changes.
+	Ptr<RenderScene> scene_;
+	Ptr<GBufferRasterizer> rasterizer_;
+	GBuffer gbuffer_;
+};
+
+} // namespace Orvanta

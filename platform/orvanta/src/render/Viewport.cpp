@@ -1,0 +1,193 @@
+#include <Orvanta/Viewport.h>
+
+#include <Orvanta/LightWorld.h>
+#include <Orvanta/Log.h>
+#include <Orvanta/Materials.h>
+#include <Orvanta/Render.h>
+#include <Orvanta/RenderScene.h>
+#include <Orvanta/RenderState.h>
+#include <Orvanta/Renderer.h>
+
+#include "GBufferRasterizer.h"
+#include "PostRenderTarget.h"
+#include "RowPool.h"
+#include "Texels.h"
+
+#include <cstring>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+const char *const DEBUG_LIGHTS = "Orvanta::debug_lights";
+
+bool isDebugLightsOn()
+{
+	for (int i = 0; i < Render::getNumDebugMaterials(); ++i)
+	{
+		const Ptr<Material> material = Render::getDebugMaterial(i);
+		if (material && material->getPath() == DEBUG_LIGHTS)
+			return true;
+	}
+	return false;
+}
+
+// The mean of every texel, 0..1 per channel.
+Math::vec4 meanColor(const Image &image)
+{
+	double sum[4] = {0.0, 0.0, 0.0, 0.0};
+	for (int y = 0; y < image.getHeight(); ++y)
+		for (int x = 0; x < image.getWidth(); ++x)
+		{
+			const Math::vec4 texel = Texels::read(image, x, y);
+			for (int c = 0; c < 4; ++c)
+				sum[c] += texel[c];
+		}
+	const double count = static_cast<double>(image.getWidth()) * image.getHeight();
+	if (count <= 0.0)
+		return Math::vec4();
+	return Math::vec4(static_cast<float>(sum[0] / count), static_cast<float>(sum[1] / count),
+		static_cast<float>(sum[2] / count), static_cast<float>(sum[3] / count));
+}
+
+// The final colour with the coverage as alpha: the lit colour, or the albedo for a G-buffer render.
+void writeFinalColor(const GBuffer &gbuffer, bool albedo, Image &image)
+{
+	RowPool::instance().parallelFor(gbuffer.height, 0, [&](int begin, int end) {
+		for (int y = begin; y < end; ++y)
+			for (int x = 0; x < gbuffer.width; ++x)
+			{
+				const size_t i = gbuffer.index(x, y);
+				const Math::vec4 &color = albedo ? gbuffer.albedo[i] : gbuffer.lit[i];
+				Texels::write(image, x, y, Math::vec4(color.x, color.y, color.z, gbuffer.coverage[i] ? 1.0f : 0.0f));
+			}
+	});
+}
+
+} // namespace
+
+Ptr<Viewport> Viewport::create()
+{
+	return Ptr<Viewport>(new Viewport());
+}
+
+void Viewport::setEnvironmentTexturePath(const char *path)
+{
+	const String next(path ? path : "");
+	if (next == environment_path_)
+		return;
+	environment_path_ = next;
+	environment_loaded_ = false;
+}
+
+void Viewport::renderNode(const Ptr<Camera> &camera, const Ptr<Node> &node)
+{
+	renderNodes(camera, Vector<Ptr<Node>>{node});
+}
+
+void Viewport::renderNodes(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes)
+{
+	render(camera, nodes, RenderState::getViewportWidth(), RenderState::getViewportHeight(), nullptr);
+}
+
+void Viewport::renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture)
+{
+	renderNodesTexture2D(camera, Vector<Ptr<Node>>{node}, texture);
+}
+
+void Viewport::renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
+	const Ptr<Texture> &texture)
+{
+	if (!texture || texture->isEmpty())
+	{
+		Log::error("Viewport: can't render into an empty texture\n");
+		return;
+	}
+	render(camera, nodes, texture->getWidth(), texture->getHeight(), texture);
+}
+
+void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
+	const Ptr<Texture> &texture)
+{
+	if (!camera)
+	{
+		Log::error("Viewport: can't render without a camera\n");
+		return;
+	}
+	if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE)
+	{
+		Log::error("Viewport: can't render at %d x %d\n", width, height);
+		return;
+	}
+	if (!scene_)
+		scene_ = std::make_shared<RenderScene>();
+	if (!rasterizer_)
+		rasterizer_ = std::make_shared<GBufferRasterizer>();
+
+	GBufferRasterizer::Lighting lighting;
+	lighting.fill_lit = render_mode_ != RENDER_MODE_GBUFFER;
+	const bool node_lights = node_light_usage_ == NODE_LIGHT_USAGE_NODES;
+	scene_->updateNodes(nodes, [&lighting, node_lights](const Ptr<Node> &node) {
+		if (!node_lights || node->getType() != Node::LIGHT_WORLD || !node->isEnabled())
+			return;
+		if (const auto *light = dynamic_cast<const LightWorld *>(node.get()))
+			lighting.lights.append({light->getDirection(), light->getColor()});
+	});
+	// A material still on its way would draw grey in a picture that is kept (an atlas cell): wait.
+	if (scene_->getNumUnprepared() > 0)
+	{
+		Materials::flushShadersCompiling();
+		scene_->refreshColors();
+	}
+	if (!node_lights)
+	{
+		const RenderSettings defaults;
+		lighting.lights.append({defaults.light_direction, Math::vec4(1.0f, 1.0f, 1.0f, 1.0f)});
+	}
+	loadEnvironment();
+	if (!isDebugLightsOn())
+		lighting.ambient = environment_color_;
+	lighting.ssao_intensity = Render::getSSAOIntensity();
+
+	rasterizer_->render(scene_->getItems(), camera->getModelview(), camera->getProjection(width, height), lighting,
+		width, height, gbuffer_);
+	++num_renders_;
+
+	fireEvent(end_opacity_gbuffer_);
+	if (render_mode_ != RENDER_MODE_GBUFFER)
+	{
+		fireEvent(end_ssrtgi_);
+		fireEvent(begin_composite_deferred_);
+	}
+	// The composite comes last, as on a GPU: what the events' passes drew into the texture is covered.
+	if (texture)
+		writeFinalColor(gbuffer_, render_mode_ == RENDER_MODE_GBUFFER, texture->getImage());
+}
+
+void Viewport::loadEnvironment()
+{
+	if (environment_loaded_)
+		return;
+	environment_loaded_ = true;
+	environment_color_ = Math::vec4();
+	if (environment_path_.empty())
+		return;
+	Image image;
+	String error;
+	if (!RenderScene::decodeTexture(environment_path_, image, &error))
+	{
+		Log::warning("Viewport: no environment light: %s\n", error.get());
+		return;
+	}
+	environment_color_ = meanColor(image);
+}
+
+void Viewport::fireEvent(Event<> &event)
+{
+	PostRenderTargetScope scope(&gbuffer_);
+	event.run();
+}
+
+} // namespace Orvanta

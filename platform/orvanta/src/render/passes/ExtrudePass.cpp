@@ -1,0 +1,187 @@
+#include "BuiltinPasses.h"
+#include "PassSupport.h"
+
+#include <Orvanta/Log.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Orvanta
+{
+
+namespace
+{
+
+// One ring of padding around a silhouette: every uncovered texel (alpha 0) with a covered texel
+// among its eight neighbours takes their mean colour and becomes covered; everything else is copied.
+// The texels are copied first and only the frontier is visited, found eight texels at a time, so a
+// pass costs about one read of the coverage, not a neighbourhood per texel.
+
+const uint64_t LOW_BYTES = 0x0101010101010101ull;
+
+uint64_t load8(const uint8_t *bytes)
+{
+	uint64_t value;
+	std::memcpy(&value, bytes, sizeof(value));
+	return value;
+}
+
+// 1 per covered texel, rows of width bytes, 8 spare bytes after the last so words may be read past it.
+std::vector<uint8_t> coverageMask(const Image &image)
+{
+	const size_t count = static_cast<size_t>(image.getWidth()) * static_cast<size_t>(image.getHeight());
+	std::vector<uint8_t> mask(count + 8, 0);
+	const int format = image.getFormat();
+	if (format == Image::FORMAT_RGBA8 || format == Image::FORMAT_R8)
+	{
+		const size_t step = format == Image::FORMAT_RGBA8 ? 4 : 1;
+		const uint8_t *alpha = image.getPixels() + (step - 1);
+		for (size_t i = 0; i < count; ++i)
+			mask[i] = alpha[i * step] != 0;
+		return mask;
+	}
+	for (int y = 0; y < image.getHeight(); ++y)
+		for (int x = 0; x < image.getWidth(); ++x)
+			mask[static_cast<size_t>(y) * static_cast<size_t>(image.getWidth()) + static_cast<size_t>(x)] =
+				Texels::coverageOf(image, x, y) > 0.0f;
+	return mask;
+}
+
+// Calls visit(x, y) for every uncovered texel with a covered neighbour, row by row.
+template <class Visit>
+void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int height, Visit visit)
+{
+	const size_t w = static_cast<size_t>(width);
+	const std::vector<uint8_t> none(w + 8, 0);
+	// The row's vertical neighbourhood (above | here | below), with 8 zero bytes either side so the
+	// words shifted by one texel read zeros past the edges.
+	std::vector<uint8_t> column(w + 16, 0);
+	uint8_t *vertical = column.data() + 8;
+	for (int y = 0; y < height; ++y)
+	{
+		const uint8_t *here = mask.data() + static_cast<size_t>(y) * w;
+		const uint8_t *above = y > 0 ? here - w : none.data();
+		const uint8_t *below = y + 1 < height ? here + w : none.data();
+		size_t i = 0;
+		for (; i + 8 <= w; i += 8)
+		{
+			const uint64_t v = load8(above + i) | load8(here + i) | load8(below + i);
+			std::memcpy(vertical + i, &v, sizeof(v));
+		}
+		for (; i < w; ++i)
+			vertical[i] = above[i] | here[i] | below[i];
+		for (i = 0; i < w; i += 8)
+		{
+			const uint64_t near = load8(vertical + i - 1) | load8(vertical + i) | load8(vertical + i + 1);
+			// Bytes are 0 or 1, so the low bit of each byte says "beside covered and not covered".
+			uint64_t frontier = near & ~load8(here + i) & LOW_BYTES;
+			while (frontier)
+			{
+				// Byte k of the word is texel i + k (little-endian host).
+				const size_t x = i + static_cast<size_t>(__builtin_ctzll(frontier) >> 3);
+				frontier &= frontier - 1;
+				if (x < w)
+					visit(static_cast<int>(x), y);
+			}
+		}
+	}
+}
+
+// The mean of the covered neighbours of (x, y) in picture; with as_coverage its alpha becomes 1 (the
+// texel is now covered), else the alpha is averaged like the colour.
+void extrudeTexel(Image &picture, const std::vector<uint8_t> &mask, int x, int y, bool as_coverage)
+{
+	const int width = picture.getWidth();
+	const int height = picture.getHeight();
+	const int x0 = std::max(0, x - 1);
+	const int x1 = std::min(width - 1, x + 1);
+	const int y0 = std::max(0, y - 1);
+	const int y1 = std::min(height - 1, y + 1);
+	if (picture.getFormat() == Image::FORMAT_RGBA8)
+	{
+		unsigned sum[4] = {0, 0, 0, 0};
+		unsigned count = 0;
+		uint8_t *pixels = picture.getPixels();
+		for (int ny = y0; ny <= y1; ++ny)
+			for (int nx = x0; nx <= x1; ++nx)
+			{
+				const size_t i = static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx);
+				if (!mask[i])
+					continue;
+				for (int c = 0; c < 4; ++c)
+					sum[c] += pixels[i * 4 + static_cast<size_t>(c)];
+				++count;
+			}
+		uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+		for (int c = 0; c < 4; ++c)
+			out[c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
+		if (as_coverage)
+			out[3] = 255;
+		return;
+	}
+	Math::vec4 sum;
+	float count = 0.0f;
+	for (int ny = y0; ny <= y1; ++ny)
+		for (int nx = x0; nx <= x1; ++nx)
+		{
+			if (!mask[static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx)])
+				continue;
+			const Math::vec4 v = Texels::read(picture, nx, ny);
+			for (int c = 0; c < 4; ++c)
+				sum[c] += v[c];
+			count += 1.0f;
+		}
+	Math::vec4 mean(sum.x / count, sum.y / count, sum.z / count, sum.w / count);
+	if (as_coverage)
+	{
+		if (picture.getNumChannels() == 1)
+			mean.x = 1.0f;
+		mean.w = 1.0f;
+	}
+	Texels::write(picture, x, y, mean);
+}
+
+bool copyInto(const Ptr<Texture> &output, const Ptr<Texture> &input)
+{
+	return output == input || output->copyFrom(input);
+}
+
+void extrude(const Material &material, const PassIO &io)
+{
+	const bool separate_alpha = material.getState("is_separate_alpha_texture") != 0;
+	const int count = separate_alpha ? 2 : 1;
+	if (!PassSupport::hasInputs(material, io, count) || !PassSupport::hasOutputs(material, io, count)
+		|| !PassSupport::sameSizeAsOutput(material, io, count))
+		return;
+	if (separate_alpha && (io.outputs[1]->getWidth() != io.outputs[0]->getWidth()
+		|| io.outputs[1]->getHeight() != io.outputs[0]->getHeight()))
+	{
+		Log::error("Pass \"%s\": the alpha output is not the size of the colour output.", material.getPath().get());
+		return;
+	}
+	const Ptr<Texture> &coverage_input = io.inputs[count - 1];
+	// Taken before any output is written: an input may be bound as an output too.
+	const std::vector<uint8_t> mask = coverageMask(coverage_input->getImage());
+	for (int i = 0; i < count; ++i)
+		if (!copyInto(io.outputs[i], io.inputs[i]))
+			return;
+	Image &colour = io.outputs[0]->getImage();
+	Image *alpha = separate_alpha ? &io.outputs[1]->getImage() : nullptr;
+	// Every texel read is covered, and covered texels are never written: the outputs serve as inputs.
+	forEachFrontierTexel(mask, colour.getWidth(), colour.getHeight(), [&](int x, int y) {
+		extrudeTexel(colour, mask, x, y, !separate_alpha);
+		if (alpha)
+			extrudeTexel(*alpha, mask, x, y, true);
+	});
+}
+
+} // namespace
+
+void addExtrudePass(Vector<Ptr<Material>> &passes)
+{
+	passes.append(Material::createPass("Editor::extrude_post", extrude));
+}
+
+} // namespace Orvanta
