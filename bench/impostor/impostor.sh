@@ -31,11 +31,15 @@ runs=${RUNS:-5}
 
 # Median wall seconds of a command over the runs, the two commands of a pair taking turns.
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+seconds() {
+	local TIMEFORMAT=%R
+	{ time sh -c "$1" > /dev/null 2>&1; } 2>&1 | tail -1
+}
 pair() {
 	local name=$1 ours=$2 theirs=$3 a=() b=()
 	for _ in $(seq "$runs"); do
-		a+=("$( { /usr/bin/time -f %e sh -c "$ours" > /dev/null 2>&1; } 2>&1 | tail -1)")
-		b+=("$( { /usr/bin/time -f %e sh -c "$theirs" > /dev/null 2>&1; } 2>&1 | tail -1)")
+		a+=("$(seconds "$ours")")
+		b+=("$(seconds "$theirs")")
 	done
 	local ma mb
 	ma=$(printf '%s\n' "${a[@]}" | median)

@@ -115,16 +115,21 @@ int save(const char *in, const char *out)
 struct Figures
 {
 	std::vector<double> ms;
+	// Frames that only wait (for a save or a cell copy on the pool) are counted, not ranked.
 	void print(const char *what) const
 	{
-		if (ms.empty())
+		std::vector<double> sorted;
+		for (double m : ms)
+			if (m >= 0.5)
+				sorted.push_back(m);
+		std::printf("%-34s frames %zu, of which waiting %zu\n", what, ms.size(), ms.size() - sorted.size());
+		if (sorted.empty())
 			return;
-		std::vector<double> sorted = ms;
 		std::sort(sorted.begin(), sorted.end());
 		double total = 0.0;
-		for (double m : ms)
+		for (double m : sorted)
 			total += m;
-		std::printf("%-34s n %4zu  min %8.2f  median %8.2f  max %8.2f  total %9.1f ms\n", what, ms.size(),
+		std::printf("%-34s n %4zu  min %8.2f  median %8.2f  max %8.2f  total %9.1f ms\n", "  working frames", sorted.size(),
 			sorted.front(), sorted[sorted.size() / 2], sorted.back(), total);
 	}
 };
@@ -208,7 +213,7 @@ int grab(const QString &work, const QStringList &numbers)
 		params.cell_height * supersampling, padding);
 	fit.print("camera fit, per frame");
 	cells.print("albedo output, per frame");
-	std::printf("%-34s %9.1f ms\n", "albedo output, whole", output_ms);
+	std::printf("%-34s %9.1f ms, %.1f ms a cell\n", "albedo output, whole", output_ms, output_ms / (phi * theta));
 
 	// The pixels the image modes work on: one supersampled view and the atlas.
 	Image atlas;
