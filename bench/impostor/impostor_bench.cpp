@@ -159,6 +159,12 @@ int grab(const QString &work, const QStringList &numbers)
 	const int theta = numbers.value(2, "4").toInt();
 	const int supersampling = numbers.value(3, "4").toInt();
 	const int padding = numbers.value(4, "16").toInt();
+	// The cell size divides by phi and theta: a mistyped number must not crash the run.
+	if (resolution < 1 || phi < 1 || theta < 1 || supersampling < 1 || padding < 0)
+	{
+		std::fprintf(stderr, "grab: resolution, phi, theta and supersampling must be above 0, padding not below\n");
+		return 2;
+	}
 	const QString data = QDir(work).absoluteFilePath("data") + "/";
 	QDir(data).removeRecursively();
 	if (!QDir().mkpath(data) || !writeTreeFiles(data))
@@ -181,7 +187,8 @@ int grab(const QString &work, const QStringList &numbers)
 	bool fitted = false;
 	QObject::connect(&setup, &FrameThread::finished, [&fitted] { fitted = true; });
 	Figures fit;
-	if (!setup.get_setup().start() || !setup.run() || !pump(frames, [&] { return fitted; }, fit))
+	if (!setup.get_setup().start() || !setup.run() || !pump(frames, [&] { return fitted; }, fit)
+		|| setup.get_setup().get_views().size() == 0)
 		return 1;
 
 	Impostors::MasterParams params;

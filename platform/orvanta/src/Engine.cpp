@@ -88,6 +88,7 @@ void Engine::shutdown()
 	// The preparation worker reads through the file system: it stops before the file system does.
 	Materials::shutdown();
 	TextureRegistry::clear();
+	Render::dropTransfers();
 
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");

@@ -36,8 +36,27 @@ struct GBuffer
 	// Filled in render modes 0 and 2 only.
 	std::vector<Math::vec4> lit;
 
+	// Sizes every plane to width x height, all at zero; a smaller size gives back the memory of a larger.
 	void resize(int width, int height);
+	// Zeroes entries [first, last) of every plane (whole rows, for a render that keeps the size).
+	void clear(size_t first, size_t last);
 	size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); }
+
+private:
+	// The one list of planes that resize and clear walk, so a new plane cannot be left out of either.
+	template <class Visit>
+	void forEachPlane(Visit &&visit)
+	{
+		visit(coverage);
+		visit(depth);
+		visit(normal);
+		visit(albedo);
+		visit(shading);
+		visit(baked_ao);
+		visit(ssao);
+		visit(translucence);
+		visit(lit);
+	}
 };
 
 } // namespace Orvanta

@@ -54,7 +54,6 @@ struct SurfaceSettings
 class Object : public Node
 {
 public:
-
 	// The material drawn on a surface; null: the default grey. Surfaces past the mesh's are ignored.
 	void setMaterial(const Ptr<Material> &material, int surface);
 	Ptr<Material> getMaterial(int surface) const;

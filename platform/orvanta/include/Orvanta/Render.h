@@ -89,6 +89,9 @@ public:
 	static void asyncTransferTextureToImage(const TransferCallback &callback, const Ptr<Texture> &texture);
 	// Delivers the pending asynchronous transfers; run by the engine at the start of every iteration.
 	static void deliverTransfers();
+	// Forgets the pending transfers undelivered; the engine's shutdown does, so that no caller of a
+	// finished run is called back in the next one.
+	static void dropTransfers();
 	static int getNumPendingTransfers();
 };
 

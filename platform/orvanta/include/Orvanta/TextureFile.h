@@ -109,11 +109,9 @@ public:
 		size_t stride, std::string &bytes, String *error = nullptr);
 
 	// The bytes of the RGBA8 pixels the header claims (width x height x layers x 4), without decoding
-	// anything; 0 for what is no texture file. A reader with a memory budget asks this before read().
+	// anything; 0 for what is no texture file, the largest number for a claim past 64 bits. A reader
+	// with a memory budget asks this before read().
 	static uint64_t claimedPixelBytes(const void *data, size_t size);
-	// The bytes of the pixels in their stored format (width x height x layers x pixel size); 0 for what
-	// is no texture file or has an unknown pixel format.
-	static uint64_t claimedStoredBytes(const void *data, size_t size);
 	// Header and pixels (rows in their stored order, every layer) of a file of either version, as
 	// RGBA8. False, with the reason, for a foreign, truncated or damaged file, before allocating more
 	// than its data can fill (a JPEG stream's pixels: once the stream's own header gives the file's

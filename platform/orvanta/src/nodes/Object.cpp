@@ -103,7 +103,6 @@ void Object::setSurfaceStats(int surface, const SurfaceStats &stats)
 void Object::copyObjectTo(Object &copy) const
 {
 	copyBaseTo(copy);
-	copy.setEnabled(isEnabled());
 	copy.settings_ = settings_;
 	// The mesh in memory is shared, not read again: undoing the removal of many nodes of one mesh
 	// must neither read its file once per node nor count one copy per node.

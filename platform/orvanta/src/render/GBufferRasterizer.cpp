@@ -307,7 +307,13 @@ void GBufferRasterizer::render(const Vector<RenderItem> &items, const Math::dmat
 		gbuffer.resize(width, height);
 	if (width == 0 || height == 0)
 		return;
-	ndc_depth_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+	const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+	// Allocated exactly, as the planes are, so a smaller size gives the memory back.
+	if (ndc_depth_.size() != count)
+	{
+		ndc_depth_ = std::vector<float>();
+		ndc_depth_.resize(count);
+	}
 
 	Setup setup(modelview, projection, lighting, width, height, triangles_);
 	for (const RenderItem &item : items)
@@ -331,18 +337,8 @@ void GBufferRasterizer::clearRows(int begin, int end, bool planes, GBuffer &g)
 	const size_t first = g.index(0, begin);
 	const size_t last = g.index(0, end);
 	std::fill(ndc_depth_.begin() + first, ndc_depth_.begin() + last, std::numeric_limits<float>::infinity());
-	if (!planes)
-		return;
-	// Every plane GBuffer::resize zeroes.
-	std::fill(g.coverage.begin() + first, g.coverage.begin() + last, 0);
-	std::fill(g.depth.begin() + first, g.depth.begin() + last, 0.0f);
-	std::fill(g.normal.begin() + first, g.normal.begin() + last, Math::vec4());
-	std::fill(g.albedo.begin() + first, g.albedo.begin() + last, Math::vec4());
-	std::fill(g.shading.begin() + first, g.shading.begin() + last, Math::vec4());
-	std::fill(g.baked_ao.begin() + first, g.baked_ao.begin() + last, 0.0f);
-	std::fill(g.ssao.begin() + first, g.ssao.begin() + last, 0.0f);
-	std::fill(g.translucence.begin() + first, g.translucence.begin() + last, 0.0f);
-	std::fill(g.lit.begin() + first, g.lit.begin() + last, Math::vec4());
+	if (planes)
+		g.clear(first, last);
 }
 
 void GBufferRasterizer::fillRows(int begin, int end, const Lighting &lighting, GBuffer &g)

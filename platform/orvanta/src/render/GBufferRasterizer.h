@@ -74,7 +74,7 @@ private:
 	};
 	class Setup;
 
-	// Zeroes the rows' depth test and, with planes, every G-buffer plane as GBuffer::resize does.
+	// Resets the rows' depth test and, with planes, zeroes the rows of every G-buffer plane.
 	void clearRows(int begin, int end, bool planes, GBuffer &gbuffer);
 	void fillRows(int begin, int end, const Lighting &lighting, GBuffer &gbuffer);
 

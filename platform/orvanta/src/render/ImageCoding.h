@@ -58,6 +58,20 @@ inline const Image *converted(const Image &image, int format, bool all_layers, I
 	return source;
 }
 
+// `count` pixels between blue-green-red(-alpha) and red-green-blue(-alpha) order, either way: pixels
+// in_step and out_step bytes apart, alpha copied when `alpha`. TGA and DDS files keep blue first.
+inline void swapRedBlue(const uint8_t *in, size_t in_step, uint8_t *out, size_t out_step, size_t count, bool alpha)
+{
+	for (size_t i = 0; i < count; ++i, in += in_step, out += out_step)
+	{
+		out[0] = in[2];
+		out[1] = in[1];
+		out[2] = in[0];
+		if (alpha)
+			out[3] = in[3];
+	}
+}
+
 // The 8-bit format a picture of `format` is written in: one channel (R8, R32F) as R8, two as RG8
 // when the kind keeps them (else RGB8), RGB8 and RGB16F as RGB8, the rest as RGBA8.
 inline int stored8Bit(int format, bool keeps_two_channels)

@@ -71,6 +71,8 @@ struct Layout
 	bool grey = false;
 	size_t file_pixel = 0; // bytes per pixel in the file
 	uint32_t masks[4] = {}; // red, green, blue, alpha; 0 for a channel the file lacks
+	int shifts[4] = {};     // each mask's lowest bit and width, found once for every pixel
+	int widths[4] = {};
 	size_t offset = 0;      // of the first pixel
 	uint64_t layer_bytes = 0; // a layer's whole mip chain
 };
@@ -195,6 +197,8 @@ bool legacyFormat(const uint8_t *data, Layout &layout, String &reason)
 		reason = String::format("a DDS pixel format of flags %08x is not read", flags);
 		return false;
 	}
+	for (int c = 0; c < 4; ++c)
+		maskShape(layout.masks[c], layout.shifts[c], layout.widths[c]);
 	layout.source = Source::MASKS;
 	return true;
 }
@@ -321,14 +325,13 @@ bool readLayout(const uint8_t *data, size_t size, Layout &layout, String &reason
 	return true;
 }
 
-inline uint8_t maskedChannel(uint32_t pixel, uint32_t mask)
+inline uint8_t maskedChannel(const Layout &layout, uint32_t pixel, size_t c)
 {
+	const uint32_t mask = layout.masks[c];
 	if (mask == 0)
 		return 0;
-	int shift = 0;
-	int bits = 0;
-	maskShape(mask, shift, bits);
-	const uint32_t value = (pixel & mask) >> shift;
+	const int bits = layout.widths[c];
+	const uint32_t value = (pixel & mask) >> layout.shifts[c];
 	const uint32_t max = (1u << bits) - 1u;
 	return static_cast<uint8_t>(bits == 8 ? value : (value * 255u + max / 2) / max);
 }
@@ -338,31 +341,9 @@ void convertLayer(const Layout &layout, const uint8_t *in, uint8_t *out, size_t 
 	switch (layout.source)
 	{
 	case Source::DIRECT: std::memcpy(out, in, count * layout.file_pixel); break;
-	case Source::BGRA:
-		for (size_t i = 0; i < count; ++i, in += 4, out += 4)
-		{
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-			out[3] = in[3];
-		}
-		break;
-	case Source::BGRX:
-		for (size_t i = 0; i < count; ++i, in += 4, out += 3)
-		{
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-		}
-		break;
-	case Source::BGR:
-		for (size_t i = 0; i < count; ++i, in += 3, out += 3)
-		{
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-		}
-		break;
+	case Source::BGRA: ImageCoding::swapRedBlue(in, 4, out, 4, count, true); break;
+	case Source::BGRX: ImageCoding::swapRedBlue(in, 4, out, 3, count, false); break;
+	case Source::BGR: ImageCoding::swapRedBlue(in, 3, out, 3, count, false); break;
 	case Source::MASKS:
 	{
 		const size_t channels = static_cast<size_t>(Image::getNumChannels(layout.info.format));
@@ -372,7 +353,7 @@ void convertLayer(const Layout &layout, const uint8_t *in, uint8_t *out, size_t 
 			for (size_t b = 0; b < layout.file_pixel; ++b)
 				pixel |= uint32_t(in[b]) << (8 * b);
 			for (size_t c = 0; c < channels; ++c)
-				out[c] = maskedChannel(pixel, layout.masks[c]);
+				out[c] = maskedChannel(layout, pixel, c);
 		}
 		break;
 	}
@@ -488,29 +469,10 @@ bool encode(const Image &image, std::string &bytes, String &reason)
 	const size_t start = bytes.size();
 	bytes.resize(start + layer_bytes * size_t(layers));
 	uint8_t *out = reinterpret_cast<uint8_t *>(&bytes[start]);
-	if (legacy && format == Image::FORMAT_RGB8)
-	{
-		// 24-bit pixels with red in the high byte: blue, green, red in memory.
-		const uint8_t *in = source->getPixels();
-		for (size_t i = 0; i < layer_bytes; i += 3)
-		{
-			out[i] = in[i + 2];
-			out[i + 1] = in[i + 1];
-			out[i + 2] = in[i];
-		}
-	}
-	else if (legacy && format == Image::FORMAT_RGBA8)
-	{
-		// A8R8G8B8, the layout every reader takes: blue, green, red, alpha in memory.
-		const uint8_t *in = source->getPixels();
-		for (size_t i = 0; i < layer_bytes; i += 4)
-		{
-			out[i] = in[i + 2];
-			out[i + 1] = in[i + 1];
-			out[i + 2] = in[i];
-			out[i + 3] = in[i + 3];
-		}
-	}
+	// 24-bit pixels with red in the high byte, and A8R8G8B8, the layout every reader takes: blue,
+	// green, red (alpha) in memory.
+	if (legacy && (format == Image::FORMAT_RGB8 || format == Image::FORMAT_RGBA8))
+		ImageCoding::swapRedBlue(source->getPixels(), pixel, out, pixel, layer_bytes / pixel, pixel == 4);
 	else
 		std::memcpy(out, source->getPixels(), layer_bytes * size_t(layers));
 	return true;

@@ -1,6 +1,6 @@
 #include "ImageExr.h"
 
-#include <Orvanta/ReadLimits.h>
+#include "ImageCoding.h"
 
 #include <cstring>
 #include <exception>
@@ -117,11 +117,8 @@ bool decode(const uint8_t *data, size_t size, Image &image, bool &grey, String &
 		if (!sizeOf(file, info, reason))
 			return false;
 		Image result;
-		if (!result.create2D(static_cast<int>(info.width), static_cast<int>(info.height), Image::FORMAT_RGBA16F))
-		{
-			reason = String::format("a %ux%u picture is too large", info.width, info.height);
+		if (!ImageCoding::create2D(result, info.width, info.height, Image::FORMAT_RGBA16F, reason))
 			return false;
-		}
 		const Imath::Box2i window = file.dataWindow();
 		Imf::Rgba *pixels = reinterpret_cast<Imf::Rgba *>(result.getPixels());
 		// The library addresses the buffer by data-window coordinates.
@@ -145,18 +142,12 @@ int storedFormat(int)
 
 bool encode(const Image &image, std::string &bytes, String &reason)
 {
-	if (image.isEmpty())
-	{
-		reason = "the picture is empty";
+	if (!ImageCoding::writable(image, nullptr, 0, reason))
 		return false;
-	}
 	Image scratch;
-	const Image *source = ImageFiles::converted(image, Image::FORMAT_RGBA16F, false, scratch);
+	const Image *source = ImageCoding::converted(image, Image::FORMAT_RGBA16F, false, scratch, reason);
 	if (!source)
-	{
-		reason = "no memory for the converted pixels";
 		return false;
-	}
 	try
 	{
 		bytes.clear();

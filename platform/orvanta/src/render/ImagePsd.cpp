@@ -35,7 +35,7 @@ struct Layout
 
 bool readLayout(const uint8_t *data, size_t size, Layout &layout, String &reason)
 {
-	if (size < HEADER || std::string(reinterpret_cast<const char *>(data), 4) != "8BPS")
+	if (size < HEADER || std::memcmp(data, "8BPS", 4) != 0)
 	{
 		reason = size < HEADER ? "the PSD header is cut short" : "not a PSD file";
 		return false;

@@ -152,17 +152,7 @@ inline void convertPixel(const Layout &layout, const uint8_t *in, uint8_t *out)
 				out[3] = (word & 0x8000) ? 255 : 0;
 		}
 		break;
-	case 24:
-		out[0] = in[2];
-		out[1] = in[1];
-		out[2] = in[0];
-		break;
-	default:
-		out[0] = in[2];
-		out[1] = in[1];
-		out[2] = in[0];
-		out[3] = in[3];
-		break;
+	default: ImageCoding::swapRedBlue(in, 0, out, 0, 1, layout.depth == 32); break;
 	}
 }
 
@@ -267,27 +257,10 @@ bool encode(const Image &image, std::string &bytes, String &reason)
 	bytes.resize(start + count * channels);
 	const uint8_t *in = source->getPixels();
 	uint8_t *out = reinterpret_cast<uint8_t *>(&bytes[start]);
-	switch (channels)
-	{
-	case 1: std::memcpy(out, in, count); break;
-	case 3:
-		for (size_t i = 0; i < count; ++i, in += 3, out += 3)
-		{
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-		}
-		break;
-	default:
-		for (size_t i = 0; i < count; ++i, in += 4, out += 4)
-		{
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-			out[3] = in[3];
-		}
-		break;
-	}
+	if (channels == 1)
+		std::memcpy(out, in, count);
+	else
+		ImageCoding::swapRedBlue(in, channels, out, channels, count, channels == 4);
 	// TGA 2.0: no extension area, no developer directory, then the signature with its zero byte.
 	bytes.append(footer_zeros, sizeof(footer_zeros));
 	bytes.append(FOOTER_SIGNATURE, sizeof(FOOTER_SIGNATURE));

@@ -23,20 +23,16 @@ Ptr<RenderTarget> Renderer::getPostRenderTarget()
 
 PostRenderTargetScope::PostRenderTargetScope(const GBuffer *gbuffer)
 	: previous_gbuffer_(postTarget()->getGBuffer())
+	, previous_textures_(postTarget()->getColorTextures())
 {
-	const Ptr<RenderTarget> &target = postTarget();
-	for (int i = 0; i < target->getNumColorTextures(); ++i)
-		previous_textures_.append(target->getColorTexture(i));
-	target->setGBuffer(gbuffer);
+	postTarget()->setGBuffer(gbuffer);
 }
 
 PostRenderTargetScope::~PostRenderTargetScope()
 {
 	const Ptr<RenderTarget> &target = postTarget();
 	target->setGBuffer(previous_gbuffer_);
-	target->unbindColorTextures();
-	for (int i = 0; i < previous_textures_.size(); ++i)
-		target->bindColorTexture(i, previous_textures_[i]);
+	target->setColorTextures(previous_textures_);
 }
 
 } // namespace Orvanta

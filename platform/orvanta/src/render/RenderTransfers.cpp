@@ -1,5 +1,6 @@
 #include <Orvanta/Render.h>
 
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -21,6 +22,8 @@ struct Transfers
 {
 	std::mutex mutex;
 	std::vector<PendingTransfer> pending;
+	// pending.size(), readable without the lock: the engine asks every iteration.
+	std::atomic<int> count{0};
 };
 
 Transfers &transfers()
@@ -65,26 +68,42 @@ void Render::asyncTransferTextureToImage(const TransferCallback &callback, const
 	Transfers &t = transfers();
 	std::lock_guard<std::mutex> lock(t.mutex);
 	t.pending.push_back(std::move(transfer));
+	t.count.store(static_cast<int>(t.pending.size()), std::memory_order_release);
 }
 
 void Render::deliverTransfers()
 {
+	Transfers &t = transfers();
+	// Nearly every frame has none: no lock taken then.
+	if (t.count.load(std::memory_order_acquire) == 0)
+		return;
 	// Taken out first: a callback may ask for the next transfer, which belongs to the next iteration.
 	std::vector<PendingTransfer> ready;
 	{
-		Transfers &t = transfers();
 		std::lock_guard<std::mutex> lock(t.mutex);
 		ready.swap(t.pending);
+		t.count.store(0, std::memory_order_release);
 	}
 	for (PendingTransfer &transfer : ready)
 		transfer.callback(transfer.image);
 }
 
-int Render::getNumPendingTransfers()
+void Render::dropTransfers()
 {
 	Transfers &t = transfers();
-	std::lock_guard<std::mutex> lock(t.mutex);
-	return static_cast<int>(t.pending.size());
+	std::vector<PendingTransfer> dropped;
+	{
+		std::lock_guard<std::mutex> lock(t.mutex);
+		dropped.swap(t.pending);
+		t.count.store(0, std::memory_order_release);
+	}
+	// The callbacks' captures are released outside the lock: one may hold the last reference to
+	// something whose destruction asks for a transfer.
+}
+
+int Render::getNumPendingTransfers()
+{
+	return transfers().count.load(std::memory_order_acquire);
 }
 
 } // namespace Orvanta

@@ -268,24 +268,13 @@ TextureShading textureShading(const RenderItem::Mips *mips, uint32_t base, doubl
 	return shading;
 }
 
-// The distance from the camera to the centre of the item's world bounds; 0 without bounds.
-double cameraDistance(const Camera &camera, const RenderItem &item)
-{
-	return SurfaceLook::distance(camera.position, item);
-}
-
-bool surfaceShown(const RenderItem &item, int surface, double distance)
-{
-	return SurfaceLook::shown(item, surface, distance);
-}
-
 bool showsAnySurface(const Camera &camera, const RenderItem &item)
 {
 	if (!item.visibility)
 		return true;
-	const double distance = cameraDistance(camera, item);
+	const double distance = SurfaceLook::distance(camera.position, item);
 	for (int s = 0; s < item.mesh->getNumSurfaces(); ++s)
-		if (surfaceShown(item, s, distance))
+		if (SurfaceLook::shown(item, s, distance))
 			return true;
 	return false;
 }
@@ -342,7 +331,7 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 			continue;
 		const Mesh &mesh = *item.mesh;
 		// Bounds only for items whose surfaces depend on the distance.
-		const double distance = item.visibility ? cameraDistance(camera, item) : 0.0;
+		const double distance = item.visibility ? SurfaceLook::distance(camera.position, item) : 0.0;
 		world.resize(static_cast<size_t>(mesh.getNumVertices()));
 		view.resize(world.size());
 		for (int i = 0; i < mesh.getNumVertices(); ++i)
@@ -353,7 +342,7 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		const Vector<int> &indices = mesh.getIndices();
 		for (int s = 0; s < mesh.getNumSurfaces(); ++s)
 		{
-			if (!surfaceShown(item, s, distance))
+			if (!SurfaceLook::shown(item, s, distance))
 				continue;
 			const Mesh::Surface &surface = mesh.getSurface(s);
 			const uint32_t base = SurfaceLook::color(item, s);
@@ -426,7 +415,7 @@ bool Renderer::isSurfaceVisible(const Camera &camera, const RenderItem &item, in
 {
 	if (!item.mesh || surface < 0 || surface >= item.mesh->getNumSurfaces())
 		return false;
-	return surfaceShown(item, surface, item.visibility ? cameraDistance(camera, item) : 0.0);
+	return SurfaceLook::shown(item, surface, item.visibility ? SurfaceLook::distance(camera.position, item) : 0.0);
 }
 
 uint32_t Renderer::rampColor(double t)

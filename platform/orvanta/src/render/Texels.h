@@ -78,6 +78,12 @@ inline void write(Image &image, int x, int y, const Math::vec4 &v)
 		p[c] = toByte(v[c]);
 }
 
+// The source texel nearest the centre of texel i of target_size texels, for a side of source_size.
+inline int nearest(int i, int target_size, int source_size)
+{
+	return static_cast<int>((2LL * i + 1) * source_size / (2LL * target_size));
+}
+
 // The alpha a texel counts as covered by: the alpha channel, or the only channel of a one-channel
 // format (an R8 mask keeps coverage in red).
 inline float coverageOf(const Image &image, int x, int y)

@@ -3,6 +3,7 @@
 #include "Texels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace Orvanta
@@ -78,18 +79,13 @@ void boxHalve(const Image &source, Image &target)
 // The nearest source texel to each target texel's centre.
 void copyNearest(const Image &source, Image &target)
 {
-	const long long sw = source.getWidth();
-	const long long sh = source.getHeight();
-	const long long tw = target.getWidth();
-	const long long th = target.getHeight();
-	for (long long y = 0; y < th; ++y)
+	const int tw = target.getWidth();
+	const int th = target.getHeight();
+	for (int y = 0; y < th; ++y)
 	{
-		const int sy = static_cast<int>((2 * y + 1) * sh / (2 * th));
-		for (long long x = 0; x < tw; ++x)
-		{
-			const int sx = static_cast<int>((2 * x + 1) * sw / (2 * tw));
-			Texels::write(target, static_cast<int>(x), static_cast<int>(y), Texels::read(source, sx, sy));
-		}
+		const int sy = Texels::nearest(y, th, source.getHeight());
+		for (int x = 0; x < tw; ++x)
+			Texels::write(target, x, y, Texels::read(source, Texels::nearest(x, tw, source.getWidth()), sy));
 	}
 }
 
@@ -253,22 +249,13 @@ bool Texture::fill(const Math::vec4 &color)
 	mips_.clear();
 	if (image_.isEmpty())
 		return false;
-	const int format = image_.getFormat();
-	if (!Texels::is8Bit(format))
-	{
-		for (int y = 0; y < image_.getHeight(); ++y)
-			for (int x = 0; x < image_.getWidth(); ++x)
-				Texels::write(image_, x, y, color);
-		return true;
-	}
-	uint8_t texel[4];
-	const size_t channels = static_cast<size_t>(Texels::channels8(format));
-	for (size_t c = 0; c < channels; ++c)
-		texel[c] = Texels::toByte(color[static_cast<int>(c)]);
+	// One texel encoded, then its bytes repeated: the same for every format.
+	Texels::write(image_, 0, 0, color);
+	const size_t size = static_cast<size_t>(Image::getPixelSize(image_.getFormat()));
 	uint8_t *pixels = image_.getPixels();
 	const size_t count = static_cast<size_t>(image_.getWidth()) * static_cast<size_t>(image_.getHeight());
-	for (size_t i = 0; i < count; ++i)
-		std::copy(texel, texel + channels, pixels + i * channels);
+	for (size_t i = 1; i < count; ++i)
+		std::memcpy(pixels + i * size, pixels, size);
 	return true;
 }
 

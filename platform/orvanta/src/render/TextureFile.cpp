@@ -456,41 +456,16 @@ bool TextureFile::writeJpeg(const Header &header, const void *stream, size_t str
 	return true;
 }
 
-namespace
-{
-
-// Width, height, layers and pixel size a header claims; false for what is no texture file.
-bool claimed(const void *data, size_t size, uint64_t &pixels, uint64_t &pixel_size)
+uint64_t TextureFile::claimedPixelBytes(const void *data, size_t size)
 {
 	const uint8_t *bytes = static_cast<const uint8_t *>(data);
 	if (!bytes || size < HEADER_V1 || std::memcmp(bytes, "OTEX", 4) != 0)
-		return false;
-	pixels = uint64_t(getU32(bytes, 8)) * getU32(bytes, 12);
-	pixel_size = RGBA8_PIXEL;
-	if (getU32(bytes, 4) == 2 && size >= HEADER_V2)
-	{
-		const uint64_t layers = std::max<uint32_t>(1, getU32(bytes, 32));
-		// Held to what 64 bits count (a claim that large is refused all the same).
-		pixels = pixels > (UINT64_MAX >> 3) / layers ? (UINT64_MAX >> 3) : pixels * layers;
-		pixel_size = static_cast<uint64_t>(std::max(0, Image::getPixelSize(TextureFile::imageFormatOf(getU32(bytes, 28)))));
-	}
-	return true;
-}
-
-} // namespace
-
-uint64_t TextureFile::claimedPixelBytes(const void *data, size_t size)
-{
-	uint64_t pixels = 0;
-	uint64_t pixel_size = 0;
-	return claimed(data, size, pixels, pixel_size) ? pixels * RGBA8_PIXEL : 0;
-}
-
-uint64_t TextureFile::claimedStoredBytes(const void *data, size_t size)
-{
-	uint64_t pixels = 0;
-	uint64_t pixel_size = 0;
-	return claimed(data, size, pixels, pixel_size) ? pixels * pixel_size : 0;
+		return 0;
+	const uint64_t pixels = uint64_t(getU32(bytes, 8)) * getU32(bytes, 12);
+	const uint64_t layers = getU32(bytes, 4) == 2 && size >= HEADER_V2 ? std::max<uint32_t>(1, getU32(bytes, 32)) : 1;
+	// Held to what 64 bits count: a hostile header must not wrap to a small claim.
+	const uint64_t most = UINT64_MAX / RGBA8_PIXEL;
+	return pixels > most / layers ? UINT64_MAX : pixels * layers * RGBA8_PIXEL;
 }
 
 bool TextureFile::readAsStored(const void *data, size_t size, Header &header, Image &image, String *error,

@@ -194,6 +194,9 @@ const char *TextureRegistry::getFormatName(int code)
 	case 21: return "RG8";
 	case 23: return "RGB16F";
 	case 24: return "RGB8";
+	case 26: return "R32F";
+	case 27: return "RGBA16F";
+	case 28: return "RGB10A2";
 	default: return "UNKNOWN";
 	}
 }

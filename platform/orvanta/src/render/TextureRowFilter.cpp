@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace Orvanta
 {
@@ -116,33 +117,32 @@ bool unfilterFor(int filter, const uint8_t *residual, const uint8_t *prev, size_
 	}
 }
 
-} // namespace
-
-// The pixel sizes of the engine's formats: 1, 2, 3, 4, 6 and 8 bytes.
-void filter(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out, size_t left)
+// Calls work with the pixel size as a compile-time constant: 1, 2, 3, 4, 6 or 8 bytes, the sizes of
+// the engine's formats (any other as 4, RGBA8's).
+template <class Work>
+auto withLeft(size_t left, Work work)
 {
 	switch (left)
 	{
-	case 1: return filterFor<1>(filter, row, prev, bytes, out);
-	case 2: return filterFor<2>(filter, row, prev, bytes, out);
-	case 3: return filterFor<3>(filter, row, prev, bytes, out);
-	case 6: return filterFor<6>(filter, row, prev, bytes, out);
-	case 8: return filterFor<8>(filter, row, prev, bytes, out);
-	default: return filterFor<4>(filter, row, prev, bytes, out);
+	case 1: return work(std::integral_constant<size_t, 1>());
+	case 2: return work(std::integral_constant<size_t, 2>());
+	case 3: return work(std::integral_constant<size_t, 3>());
+	case 6: return work(std::integral_constant<size_t, 6>());
+	case 8: return work(std::integral_constant<size_t, 8>());
+	default: return work(std::integral_constant<size_t, 4>());
 	}
+}
+
+} // namespace
+
+void filter(int filter, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *out, size_t left)
+{
+	withLeft(left, [&](auto size) { filterFor<decltype(size)::value>(filter, row, prev, bytes, out); });
 }
 
 bool unfilter(int filter, const uint8_t *residual, const uint8_t *prev, size_t bytes, uint8_t *out, size_t left)
 {
-	switch (left)
-	{
-	case 1: return unfilterFor<1>(filter, residual, prev, bytes, out);
-	case 2: return unfilterFor<2>(filter, residual, prev, bytes, out);
-	case 3: return unfilterFor<3>(filter, residual, prev, bytes, out);
-	case 6: return unfilterFor<6>(filter, residual, prev, bytes, out);
-	case 8: return unfilterFor<8>(filter, residual, prev, bytes, out);
-	default: return unfilterFor<4>(filter, residual, prev, bytes, out);
-	}
+	return withLeft(left, [&](auto size) { return unfilterFor<decltype(size)::value>(filter, residual, prev, bytes, out); });
 }
 
 int choose(uint32_t allowed, const uint8_t *row, const uint8_t *prev, size_t bytes, uint8_t *scratch, size_t left)

@@ -13,7 +13,7 @@
 #include "RowPool.h"
 #include "Texels.h"
 
-#include <cstring>
+#include <new>
 
 namespace Orvanta
 {
@@ -151,8 +151,18 @@ void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
 		lighting.ambient = environment_color_;
 	lighting.ssao_intensity = Render::getSSAOIntensity();
 
-	rasterizer_->render(scene_->getItems(), camera->getModelview(), camera->getProjection(width, height), lighting,
-		width, height, gbuffer_);
+	try
+	{
+		rasterizer_->render(scene_->getItems(), camera->getModelview(), camera->getProjection(width, height),
+			lighting, width, height, gbuffer_);
+	}
+	catch (const std::bad_alloc &)
+	{
+		// A size below MAX_SIZE may still need more memory than there is (about 85 bytes a pixel).
+		gbuffer_ = GBuffer();
+		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
+		return;
+	}
 	++num_renders_;
 
 	fireEvent(end_opacity_gbuffer_);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -298,6 +299,13 @@ void AssetImporter::importTexture(const ImportRequest &request, ImportOutcome *o
 	{
 		outcome->valid = false;
 		outcome->error = QString::fromUtf8(reason.get());
+		return;
+	}
+	// A QByteArray counts in int: a larger runtime would be cut, not written.
+	if (texture.size() > size_t(std::numeric_limits<int>::max()))
+	{
+		outcome->valid = false;
+		outcome->error = QStringLiteral("the %1x%2 texture is too large to store").arg(pixels.getWidth()).arg(pixels.getHeight());
 		return;
 	}
 	writeRuntime(request, runtime, QByteArray(texture.data(), int(texture.size())), outcome);

@@ -11,11 +11,8 @@ RenderRitual::RenderRitual(Orvanta::Ptr<Orvanta::RenderTarget> target, const Orv
 {
 	if (!target_)
 		return;
-	for (int i = 0; i < target_->getNumColorTextures(); ++i)
-		previous_.append(target_->getColorTexture(i));
-	target_->unbindColorTextures();
-	for (int i = 0; i < outputs_.size(); ++i)
-		target_->bindColorTexture(i, outputs_[i]);
+	previous_ = target_->getColorTextures();
+	target_->setColorTextures(outputs_);
 }
 
 RenderRitual::~RenderRitual()
@@ -23,9 +20,7 @@ RenderRitual::~RenderRitual()
 	if (!target_)
 		return;
 	// Rituals nest on the shared post target: the outer one finds its outputs bound again.
-	target_->unbindColorTextures();
-	for (int i = 0; i < previous_.size(); ++i)
-		target_->bindColorTexture(i, previous_[i]);
+	target_->setColorTextures(previous_);
 }
 
 bool RenderRitual::setColor(const Orvanta::Math::vec4 &color)

@@ -312,3 +312,41 @@ TEST(GBufferRasterizerTest, BadInputDrawsNothingAndKeepsTheBufferConsistent)
 	rasterizer.render({cubeItem(1, 0xffffffff, dvec3())}, frontView(5.0), zero, unlit(), 8, 8, g);
 	EXPECT_EQ(covered(g).count, 0);
 }
+
+TEST(GBufferRasterizerTest, ASmallerSizeGivesBackTheLargerOnesMemory)
+{
+	GBuffer g;
+	g.resize(256, 256);
+	g.lit[g.index(3, 3)] = vec4(1, 1, 1, 1);
+	g.resize(8, 8);
+	EXPECT_EQ(g.width, 8);
+	EXPECT_EQ(g.coverage.capacity(), 64u);
+	EXPECT_EQ(g.lit.capacity(), 64u);
+	EXPECT_EQ(g.ssao.capacity(), 64u);
+	EXPECT_EQ(g.lit[g.index(3, 3)], vec4());
+}
+
+TEST(GBufferRasterizerTest, ARenderAtTheSameSizeClearsEveryPlaneOfTheLastOne)
+{
+	GBufferRasterizer rasterizer;
+	GBuffer g;
+	GBufferRasterizer::Lighting lit;
+	lit.lights.append({dvec3(0, 0, -1), vec4(1, 1, 1, 1)});
+	rasterizer.render({cubeItem(1, 0xffffffff, dvec3())}, frontView(5.0), ortho(1.0f, 0.01f, 10.0f), lit, 16, 16, g);
+	ASSERT_GT(covered(g).count, 0);
+	g.translucence.assign(g.translucence.size(), 1.0f);
+	// Nothing drawn the second time: every plane back at zero.
+	rasterizer.render({}, frontView(5.0), ortho(1.0f, 0.01f, 10.0f), lit, 16, 16, g);
+	for (size_t i = 0; i < g.coverage.size(); ++i)
+	{
+		ASSERT_EQ(g.coverage[i], 0);
+		ASSERT_EQ(g.depth[i], 0.0f);
+		ASSERT_EQ(g.normal[i], vec4());
+		ASSERT_EQ(g.albedo[i], vec4());
+		ASSERT_EQ(g.shading[i], vec4());
+		ASSERT_EQ(g.baked_ao[i], 0.0f);
+		ASSERT_EQ(g.ssao[i], 0.0f);
+		ASSERT_EQ(g.translucence[i], 0.0f);
+		ASSERT_EQ(g.lit[i], vec4());
+	}
+}

@@ -52,13 +52,6 @@ std::string readFile(const std::string &path)
 	return file.readAll().toStdString();
 }
 
-void writeFile(const std::string &path, const std::string &bytes)
-{
-	QFile file(QString::fromStdString(path));
-	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-	ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
-
 // Smooth shading (what a JPEG keeps well), varying alpha, and for the float formats values past 1
 // that only they hold.
 Image picture(int format, int width, int height, int layers = 1)

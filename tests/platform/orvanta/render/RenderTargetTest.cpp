@@ -33,6 +33,23 @@ TEST(RenderTarget, BindsTexturesBySlot)
 	EXPECT_EQ(target->getGBuffer(), nullptr);
 }
 
+TEST(RenderTarget, RefusesSlotsPastTheLast)
+{
+	// A slot past the attachments a target has would size the list by it (INT_MAX overflowed).
+	const Ptr<RenderTarget> target = RenderTarget::create();
+	const Ptr<Texture> a = Texture::create();
+	target->bindColorTexture(RenderTarget::MAX_COLOR_TEXTURES, a);
+	target->bindColorTexture(2147483647, a);
+	EXPECT_EQ(target->getNumColorTextures(), 0);
+	target->bindColorTexture(RenderTarget::MAX_COLOR_TEXTURES - 1, a);
+	EXPECT_EQ(target->getNumColorTextures(), RenderTarget::MAX_COLOR_TEXTURES);
+	Orvanta::Vector<Ptr<Texture>> many;
+	for (int i = 0; i <= RenderTarget::MAX_COLOR_TEXTURES; ++i)
+		many.append(a);
+	target->setColorTextures(many);
+	EXPECT_EQ(target->getNumColorTextures(), RenderTarget::MAX_COLOR_TEXTURES);
+}
+
 TEST(RenderTarget, PostTargetCarriesTheGBufferOnlyWithinScopes)
 {
 	const Ptr<RenderTarget> post = Renderer::getPostRenderTarget();

@@ -161,18 +161,24 @@ private:
 	const int &delivered_;
 };
 
+// An engine over an empty data folder in the folder given; null when it does not start.
+Orvanta::Engine *startEngine(const TempFolder &folder)
+{
+	if (!QDir().mkpath(folder.file("data")))
+		return nullptr;
+	std::string binary = "/opt/project/bin/OrvantaEditor";
+	std::string option = "-data_path";
+	std::string data = folder.file("data").toStdString();
+	char *argv[] = {&binary[0], &option[0], &data[0], nullptr};
+	return Orvanta::Engine_internal_init(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3, argv);
+}
+
 } // namespace
 
 TEST_F(RenderTransfer, EngineDeliversAtTheStartOfItsNextIteration)
 {
 	TempFolder folder;
-	ASSERT_TRUE(QDir().mkpath(folder.file("data")));
-	std::string binary = "/opt/project/bin/OrvantaEditor";
-	std::string option = "-data_path";
-	std::string data = folder.file("data").toStdString();
-	char *argv[] = {&binary[0], &option[0], &data[0], nullptr};
-	Orvanta::Engine *engine = Orvanta::Engine_internal_init(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-		nullptr, 3, argv);
+	Orvanta::Engine *engine = startEngine(folder);
 	ASSERT_NE(engine, nullptr) << Orvanta::Engine::getInitError();
 
 	int delivered = 0;
@@ -184,4 +190,19 @@ TEST_F(RenderTransfer, EngineDeliversAtTheStartOfItsNextIteration)
 	Orvanta::Engine::shutdown();
 	// Not before it was asked for; already there for the update of the next iteration.
 	EXPECT_EQ(probe.seen, (std::vector<int>{0, 1}));
+}
+
+TEST_F(RenderTransfer, ShutdownForgetsWhatItDidNotDeliver)
+{
+	TempFolder folder;
+	startEngine(folder);
+	ASSERT_TRUE(Orvanta::Engine::isInitialized()) << Orvanta::Engine::getInitError();
+
+	int delivered = 0;
+	Render::asyncTransferTextureToImage([&](const Ptr<Image> &) { ++delivered; }, threeRows());
+	Orvanta::Engine::shutdown();
+	EXPECT_EQ(Render::getNumPendingTransfers(), 0);
+	// A later run's first iteration must not reach the finished run's caller.
+	Render::deliverTransfers();
+	EXPECT_EQ(delivered, 0);
 }

@@ -251,3 +251,20 @@ TEST(TextureFile, PicturesTheFormatCannotHoldAreNotWritten)
 }
 
 } // namespace
+
+TEST(TextureFile, HugeClaimsDoNotWrapToSmallOnes)
+{
+	// 2^31 x 2^31 RGBA8 pixels are 2^64 bytes: a wrapped product would claim none.
+	std::string bytes(44, '\0');
+	std::memcpy(&bytes[0], "OTEX", 4);
+	for (auto field : {std::make_pair(4, 1u), {8, 0x80000000u}, {12, 0x80000000u}})
+		putLE(bytes, static_cast<size_t>(field.first), field.second);
+	EXPECT_EQ(TextureFile::claimedPixelBytes(bytes.data(), bytes.size()), UINT64_MAX);
+	putLE(bytes, 4, 2);
+	putLE(bytes, 8, 0x10000);
+	putLE(bytes, 12, 0x10000);
+	putLE(bytes, 32, 0xffffffffu); // layers
+	EXPECT_EQ(TextureFile::claimedPixelBytes(bytes.data(), bytes.size()), UINT64_MAX);
+	putLE(bytes, 32, 3);
+	EXPECT_EQ(TextureFile::claimedPixelBytes(bytes.data(), bytes.size()), uint64_t(0x10000) * 0x10000 * 3 * 4);
+}

@@ -119,7 +119,8 @@ TEST(TextureRegistrySizeTest, SizesAreWholeBytesOrTwoDecimalsOfTheirUnit)
 TEST(TextureRegistrySizeTest, FormatNamesAndMipChains)
 {
 	const std::vector<std::pair<int, const char *>> formats = {
-		{8, "R8"}, {21, "RG8"}, {23, "RGB16F"}, {24, "RGB8"}, {25, "RGBA8"}, {0, "RGBA8"}, {7, "UNKNOWN"}};
+		{8, "R8"}, {21, "RG8"}, {23, "RGB16F"}, {24, "RGB8"}, {25, "RGBA8"}, {0, "RGBA8"}, {26, "R32F"},
+		{27, "RGBA16F"}, {28, "RGB10A2"}, {7, "UNKNOWN"}};
 	for (const auto &row : formats)
 		EXPECT_STREQ(TextureRegistry::getFormatName(row.first), row.second) << row.first;
 	EXPECT_EQ(TextureRegistry::getMipChainBytes(1, 1), 4u);

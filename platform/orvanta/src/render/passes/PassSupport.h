@@ -28,9 +28,7 @@ inline size_t gbufferIndex(const GBuffer &gbuffer, int x, int y, int width, int 
 {
 	if (gbuffer.width == width && gbuffer.height == height)
 		return gbuffer.index(x, y);
-	const int gx = static_cast<int>((2LL * x + 1) * gbuffer.width / (2LL * width));
-	const int gy = static_cast<int>((2LL * y + 1) * gbuffer.height / (2LL * height));
-	return gbuffer.index(gx, gy);
+	return gbuffer.index(Texels::nearest(x, width, gbuffer.width), Texels::nearest(y, height, gbuffer.height));
 }
 
 // A plane's entry; zero for a plane the render left unfilled (shorter than the G-buffer).

@@ -124,4 +124,14 @@ TEST(CameraViews, NoViewsWithoutAGrid)
 	EXPECT_EQ(CameraSetup::build_views(dvec3(), dmat4(), 1.0f, 4, 0).size(), 0);
 }
 
+TEST(CameraViews, NoViewsForAGridTooLargeOrPastInt)
+{
+	// 65536 x 65537 wraps to 65536 in int: the product must be taken wider.
+	EXPECT_EQ(CameraSetup::build_views(dvec3(), dmat4(), 1.0f, 65536, 65537).size(), 0);
+	EXPECT_EQ(CameraSetup::build_views(dvec3(), dmat4(), 1.0f, 1 << 30, 1 << 30).size(), 0);
+	EXPECT_EQ(CameraSetup::build_views(dvec3(), dmat4(), 1.0f, CameraSetup::MAX_VIEWS + 1, 1).size(), 0);
+	EXPECT_EQ(CameraSetup::build_views(dvec3(), dmat4(), 1.0f, CameraSetup::MAX_VIEWS, 1).size(),
+		CameraSetup::MAX_VIEWS);
+}
+
 } // namespace

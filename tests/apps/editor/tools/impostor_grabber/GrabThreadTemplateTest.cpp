@@ -170,6 +170,17 @@ TEST(GrabThreadTemplate, SupersampledViewIsHalvedDownToTheCell)
 	}
 }
 
+TEST(GrabThreadTemplate, AHugePaddingStopsAtTheViewsLongerSide)
+{
+	// Past the supersampled view's longer side a pass has nothing left to spread into.
+	GrabTest::CountingPass extrude;
+	GrabTest::ManualMaterialSwap swap("Editor::extrude_post", extrude.function());
+	SquareGrab padded(GrabTest::index_params(1, 1, 8, 4, 2, 1 << 30));
+	ASSERT_TRUE(GrabTest::run_to_end(padded));
+	EXPECT_EQ(extrude.calls, 16);
+	EXPECT_TRUE(padded.get_image());
+}
+
 TEST(GrabThreadTemplate, PaddingExtrudesColoursAndKeepsTheAlpha)
 {
 	const int phi = 2;
@@ -321,7 +332,7 @@ TEST(GrabThreadTemplate, DisabledNodeIsEnabledForItsRenderOnly)
 		std::vector<bool> enabled;
 
 	protected:
-		void render(const Orvanta::Ptr<Orvanta::Camera> &) override { enabled.push_back(node_->isEnabled()); }
+		void render(const Orvanta::Ptr<Orvanta::Camera> &) override { enabled.push_back(params_.node->isEnabled()); }
 	};
 	Impostors::MasterParams params = GrabTest::index_params(2, 1, 2, 2, 1);
 	params.node->setEnabled(false);

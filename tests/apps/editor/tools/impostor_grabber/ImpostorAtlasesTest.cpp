@@ -5,8 +5,7 @@
 #include "tools/impostor_grabber/model/MasterThread.h"
 #include "tools/impostor_grabber/model/SetupCameraThread.h"
 
-#include "FramePump.h"
-#include "TestProject.h"
+#include "JobFixture.h"
 #include "TreeFixture.h"
 
 #include <zedaraveri/FrameThreadManager.h>
@@ -59,37 +58,26 @@ uint32_t dominantColour(const Image &atlas, int column, int row, int cell_width,
 	return best;
 }
 
-class ImpostorAtlasesTest : public ::testing::Test
+class ImpostorAtlasesTest : public ImpostorJobTest
 {
 protected:
+	ImpostorAtlasesTest()
+		: ImpostorJobTest(120000)
+	{}
+
 	void SetUp() override
 	{
-		Orvanta::Game::setEnabled(true);
-		depr::g.frameThreadManager = &frames;
+		ImpostorJobTest::SetUp();
 		ASSERT_TRUE(writeTreeFiles(project.root()));
 		Orvanta::FileSystem::setDataPath(project.root().toUtf8().constData());
-		assets = project.open();
-		ASSERT_TRUE(assets);
-		depr::g.assetManager = assets.get();
+		openProject();
 	}
 	void TearDown() override
 	{
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		depr::g.frameThreadManager = nullptr;
-		depr::g.assetManager = nullptr;
-		if (assets)
-			assets->shutdown();
-		assets.reset();
+		ImpostorJobTest::TearDown();
 		Orvanta::Materials::shutdown();
 		Orvanta::FileSystem::setDataPath("");
-		Orvanta::Game::setEnabled(true);
 	}
-
-	bool pumpUntil(const std::function<bool()> &done) { return pumpFramesUntil(frames, done, 120000); }
-
-	TestProject project;
-	std::unique_ptr<as::AssetManager> assets;
-	FrameThreadManager frames;
 };
 
 TEST_F(ImpostorAtlasesTest, EveryOfferedOutputIsRenderedSavedAndImported)

@@ -1,8 +1,7 @@
 #include "tools/impostor_grabber/model/MasterThread.h"
 
+#include "JobFixture.h"
 #include "LogCapture.h"
-#include "FramePump.h"
-#include "TestProject.h"
 
 #include <zedaraveri/FrameThreadManager.h>
 #include <zedaraveri/as/AssetManager.h>
@@ -95,33 +94,18 @@ QString failedLine(const QString &path)
 	return QStringLiteral("Failed to save impostor image to \"%1\"\n").arg(path);
 }
 
-class MasterThreadTest : public ::testing::Test
+class MasterThreadTest : public ImpostorJobTest
 {
 protected:
+	MasterThreadTest()
+		: ImpostorJobTest(20000)
+	{}
+
 	void SetUp() override
 	{
-		Orvanta::Game::setEnabled(true);
-		depr::g.frameThreadManager = &frames;
+		ImpostorJobTest::SetUp();
 		params.phi = 8;
 		params.theta = 2;
-	}
-	void TearDown() override
-	{
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		depr::g.frameThreadManager = nullptr;
-		depr::g.assetManager = nullptr;
-		if (assets)
-			assets->shutdown();
-		assets.reset();
-		Orvanta::Game::setEnabled(true);
-	}
-
-	// Starts the asset manager over what the project holds by then.
-	void openProject()
-	{
-		assets = project.open();
-		ASSERT_TRUE(assets);
-		depr::g.assetManager = assets.get();
 	}
 
 	// A master whose grabs hand over the atlas given for their kind.
@@ -136,13 +120,8 @@ protected:
 			});
 	}
 
-	bool pumpUntil(const std::function<bool()> &done) { return pumpFramesUntil(frames, done, 20000); }
-
 	QString output(const QString &relative) const { return project.path(relative); }
 
-	TestProject project;
-	std::unique_ptr<as::AssetManager> assets;
-	FrameThreadManager frames;
 	Impostors::MasterParams params;
 	GrabRecord record;
 };
@@ -271,6 +250,23 @@ TEST_F(MasterThreadTest, WritesAndImportsEachOutput)
 	EXPECT_EQ(last, 1.0f);
 	EXPECT_EQ(finished.count(), 1);
 	EXPECT_EQ(frames.size(), 0);
+}
+
+TEST_F(MasterThreadTest, AnOutputInAFolderNotYetThereIsWrittenAndImported)
+{
+	openProject();
+	ASSERT_FALSE(QDir(output("new/deeper")).exists());
+	auto master = makeMaster({{0, atlas(0x20c040ff)}});
+	master->set_texture_path(0, output("new/deeper/tree.png"));
+	QSignalSpy finished(master.get(), &FrameThread::finished);
+	ASSERT_TRUE(master->run());
+	ASSERT_TRUE(pumpUntil([&] { return !finished.isEmpty(); }));
+
+	EXPECT_EQ(QImage(output("new/deeper/tree.png")).size(), QSize(16, 8));
+	const as::Asset asset = assets->asset(output("new/deeper/tree.png"));
+	ASSERT_FALSE(asset.isNull());
+	ASSERT_TRUE(master->get_result_guids().contains(0u));
+	EXPECT_EQ(master->get_result_guids().find(0u)->second, asset.findPRuntime().guid());
 }
 
 TEST_F(MasterThreadTest, NothingRequestedFinishesAtOnceAndLeavesTheGameAlone)

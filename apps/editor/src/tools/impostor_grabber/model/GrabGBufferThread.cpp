@@ -61,7 +61,7 @@ void GrabGBufferThread::gbuffer_pass()
 		return;
 	material_->setState("grab_mode", mode_);
 	if (mode_ == MODE_DEPTH)
-		material_->setParameterFloat("impostor_plane_distance", camera_distance_);
+		material_->setParameterFloat("impostor_plane_distance", params_.camera_distance);
 	// Only the post target carries the G-buffer of the render in progress.
 	RenderRitual(Orvanta::Renderer::getPostRenderTarget(), {view_texture_}).render(material_);
 	if (separate_alpha_)
@@ -73,7 +73,7 @@ void GrabGBufferThread::gbuffer_pass()
 
 void GrabGBufferThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
 {
-	viewport_->renderNode(camera, node_);
+	viewport_->renderNode(camera, params_.node);
 }
 
 void GrabGBufferThread::save_render_settings()

@@ -22,7 +22,7 @@ void GrabLightingLayerThread::init_resources()
 	light_->setScattering(1);
 	light_->setEnabled(false);
 	nodes_.clear();
-	nodes_.append(node_);
+	nodes_.append(params_.node);
 	nodes_.append(light_);
 }
 

@@ -22,7 +22,7 @@ void GrabOpacityThread::init_resources()
 	compose_material_ = find_material("Editor::impostor_compose_opacity_map");
 	if (compose_material_)
 		compose_material_->setParameterFloat4("impostor_transform",
-			Orvanta::Math::vec4(static_cast<float>(columns_), static_cast<float>(rows_), 0.0f, 0.0f));
+			Orvanta::Math::vec4(static_cast<float>(params_.phi), static_cast<float>(params_.theta), 0.0f, 0.0f));
 }
 
 void GrabOpacityThread::release_resources()
@@ -52,15 +52,15 @@ void GrabOpacityThread::opacity_pass()
 
 void GrabOpacityThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
 {
-	viewport_->renderNode(camera, node_);
+	viewport_->renderNode(camera, params_.node);
 }
 
-bool GrabOpacityThread::post_process()
+void GrabOpacityThread::post_process()
 {
 	if (!compose_material_ || !atlas_image_)
-		return false;
+		return;
 	compose_material_->setParameterFloat4("impostor_transform",
-		Orvanta::Math::vec4(static_cast<float>(columns_), static_cast<float>(rows_), 0.0f, 0.0f));
+		Orvanta::Math::vec4(static_cast<float>(params_.phi), static_cast<float>(params_.theta), 0.0f, 0.0f));
 
 	Orvanta::Ptr<Orvanta::Texture> atlas = Orvanta::Texture::create();
 	Orvanta::Ptr<Orvanta::Texture> target = Orvanta::Texture::create();
@@ -70,7 +70,7 @@ bool GrabOpacityThread::post_process()
 		// Handing on the coverage atlas would pass a different map off as the opacity map.
 		Orvanta::Log::error("Impostor creator: can't create the %d x %d opacity map.\n", atlas_width_, atlas_height_);
 		atlas_image_.reset();
-		return false;
+		return;
 	}
 	RenderRitual(render_target_, {target}).render(compose_material_, {atlas});
 
@@ -85,7 +85,6 @@ bool GrabOpacityThread::post_process()
 		if (!Orvanta::Render::isFlipped())
 			atlas_image_->flipY();
 	});
-	return true;
 }
 
 } // namespace Impostors

@@ -19,7 +19,7 @@ protected:
 	void release_resources() override;
 	void setup_viewport() override;
 	void render(const Orvanta::Ptr<Orvanta::Camera> &camera) override;
-	bool post_process() override;
+	void post_process() override;
 
 private:
 	void opacity_pass();

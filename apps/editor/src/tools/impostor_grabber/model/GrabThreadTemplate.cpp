@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <climits>
 
 namespace Impostors
@@ -34,22 +35,13 @@ int multiply_sizes(int a, int b)
 
 GrabThreadTemplate::GrabThreadTemplate(const MasterParams &params, QObject *parent)
 	: GrabThreadBase(parent)
-	, node_(params.node)
-	, camera_distance_(params.camera_distance)
-	, projection_(params.projection)
-	, views_(params.views)
-	, columns_(params.phi)
-	, rows_(params.theta)
-	, supersampling_(params.supersampling)
-	, cell_width_(params.cell_width)
-	, cell_height_(params.cell_height)
-	, padding_(params.padding)
+	, params_(params)
+	, supersampled_cell_width_(multiply_sizes(params.cell_width, params.supersampling))
+	, supersampled_cell_height_(multiply_sizes(params.cell_height, params.supersampling))
+	, atlas_width_(multiply_sizes(params.phi, params.cell_width))
+	, atlas_height_(multiply_sizes(params.theta, params.cell_height))
 {
-	supersampled_cell_width_ = multiply_sizes(cell_width_, supersampling_);
-	supersampled_cell_height_ = multiply_sizes(cell_height_, supersampling_);
-	atlas_width_ = multiply_sizes(columns_, cell_width_);
-	atlas_height_ = multiply_sizes(rows_, cell_height_);
-	if (columns_ < 1 || rows_ < 1)
+	if (params_.phi < 1 || params_.theta < 1)
 		state_ = STATE_RELEASE;
 }
 
@@ -169,21 +161,21 @@ bool GrabThreadTemplate::create_resources()
 	if (created)
 	{
 		atlas_image_ = Orvanta::Image::create();
-		created = views_.size() >= multiply_sizes(columns_, rows_)
+		created = params_.views.size() >= multiply_sizes(params_.phi, params_.theta)
 			&& atlas_image_->create2D(atlas_width_, atlas_height_, atlas_format_, 1, true, true);
 	}
 	if (!created)
 	{
 		// A failed output, not a crash: the master thread gets no image.
 		Orvanta::Log::error("Impostor creator: can't create a %d x %d atlas of %d x %d cells with supersampling %d.\n",
-			atlas_width_, atlas_height_, cell_width_, cell_height_, supersampling_);
+			atlas_width_, atlas_height_, params_.cell_width, params_.cell_height, params_.supersampling);
 		atlas_image_.reset();
 		return false;
 	}
 
 	render_target_ = Orvanta::RenderTarget::create();
 	viewport_ = Orvanta::Viewport::create();
-	if (padding_ >= 1)
+	if (params_.padding >= 1)
 	{
 		extrude_material_ = find_material("Editor::extrude_post");
 		read_material_ = find_material("Editor::read_channel_post");
@@ -195,18 +187,18 @@ bool GrabThreadTemplate::create_resources()
 
 void GrabThreadTemplate::render_cell()
 {
-	const int view = row_ * columns_ + column_;
+	const int view = row_ * params_.phi + column_;
 	Orvanta::Ptr<Orvanta::Camera> camera = Orvanta::Camera::create();
-	camera->setProjection(projection_);
-	camera->setModelview(views_[view].modelview);
+	camera->setProjection(params_.projection);
+	camera->setModelview(params_.views[view].modelview);
 
 	// A cell left unrendered (a missing debug material) must not show the cell before it.
 	view_texture_->fill(Orvanta::Math::vec4());
 
 	// A clutter's grab node is a disabled copy kept out of the world.
-	const bool node_enabled = node_ && node_->isEnabled();
-	if (node_)
-		node_->setEnabled(true);
+	const bool node_enabled = params_.node && params_.node->isEnabled();
+	if (params_.node)
+		params_.node->setEnabled(true);
 	const float supersampling = Orvanta::Render::getSupersampling();
 	const float distance_scale = Orvanta::Render::getDistanceScale();
 	const int compile_mode = Orvanta::Render::getShadersCompileMode();
@@ -225,13 +217,13 @@ void GrabThreadTemplate::render_cell()
 	Orvanta::Render::setSupersampling(supersampling);
 	Orvanta::Render::setDistanceScale(distance_scale);
 	Orvanta::Render::setShadersCompileMode(compile_mode);
-	if (node_)
-		node_->setEnabled(node_enabled);
+	if (params_.node)
+		params_.node->setEnabled(node_enabled);
 }
 
 void GrabThreadTemplate::pad_cell()
 {
-	if (padding_ < 1 || !extrude_material_ || !read_material_ || !write_material_)
+	if (params_.padding < 1 || !extrude_material_ || !read_material_ || !write_material_)
 		return;
 	extrude_material_->setState("is_separate_alpha_texture", separate_alpha_ ? 1 : 0);
 
@@ -240,7 +232,10 @@ void GrabThreadTemplate::pad_cell()
 	RenderRitual(render_target_, {alpha_scratch_texture_}).render(read_material_, {view_texture_});
 	RenderRitual(render_target_, {temporary_texture_}).copyTexture2D(view_texture_);
 
-	const int passes = multiply_sizes(padding_, supersampling_);
+	// Each pass spreads the colours one texel: past the view's longer side more change nothing, and a
+	// huge padding must not hold the frame.
+	const int passes = std::min(multiply_sizes(params_.padding, params_.supersampling),
+		std::max(supersampled_cell_width_, supersampled_cell_height_));
 	for (int pass = 0; pass < passes; ++pass)
 	{
 		if (separate_alpha_)
@@ -267,7 +262,7 @@ void GrabThreadTemplate::read_back_cell()
 {
 	Orvanta::Ptr<Orvanta::Texture> texture = view_texture_;
 	num_halvings_ = 0;
-	while (texture->getWidth() > cell_width_ && texture->getHeight() > cell_height_)
+	while (texture->getWidth() > params_.cell_width && texture->getHeight() > params_.cell_height)
 	{
 		Orvanta::Ptr<Orvanta::Texture> half =
 			make_texture(texture->getWidth() / 2, texture->getHeight() / 2, view_texture_format_, VIEW_TEXTURE_FLAGS);
@@ -288,10 +283,10 @@ void GrabThreadTemplate::start_cell_task()
 {
 	const Orvanta::Ptr<Orvanta::Image> cell = cell_image_;
 	const Orvanta::Ptr<Orvanta::Image> atlas = atlas_image_;
-	const int x = cell_width_ * column_;
-	const int y = cell_height_ * row_;
-	const int width = cell_width_;
-	const int height = cell_height_;
+	const int x = params_.cell_width * column_;
+	const int y = params_.cell_height * row_;
+	const int width = params_.cell_width;
+	const int height = params_.cell_height;
 	cell_task_ = QtConcurrent::run(QThreadPool::globalInstance(), [cell, atlas, x, y, width, height]() {
 		if (!Orvanta::Render::isFlipped())
 			cell->flipY();
@@ -303,14 +298,14 @@ void GrabThreadTemplate::start_cell_task()
 void GrabThreadTemplate::next_cell()
 {
 	++column_;
-	if (column_ >= columns_)
+	if (column_ >= params_.phi)
 	{
 		++row_;
 		column_ = 0;
 	}
-	const int cells = columns_ * rows_;
-	emit progress(static_cast<float>(columns_ * row_ + column_) / static_cast<float>(cells));
-	if (column_ < columns_ && row_ < rows_)
+	const int cells = params_.phi * params_.theta;
+	emit progress(static_cast<float>(params_.phi * row_ + column_) / static_cast<float>(cells));
+	if (column_ < params_.phi && row_ < params_.theta)
 	{
 		state_ = STATE_RENDER;
 		return;

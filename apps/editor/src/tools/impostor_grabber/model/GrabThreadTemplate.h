@@ -77,8 +77,9 @@ protected:
 	virtual void save_render_settings() {}
 	virtual void render(const Orvanta::Ptr<Orvanta::Camera> &camera) { (void)camera; }
 	virtual void restore_render_settings() {}
-	// Runs once after the last cell. True when it asked for the atlas back (request_image).
-	virtual bool post_process() { return false; }
+	// Runs once after the last cell; asking for the atlas back (request_image) holds the release until
+	// the image comes.
+	virtual void post_process() {}
 
 	// The read-back; the engine's transfer unless a test delays it.
 	virtual void transfer_image(const Orvanta::Render::TransferCallback &callback,
@@ -88,21 +89,13 @@ protected:
 	void request_image(const Orvanta::Ptr<Orvanta::Texture> &texture, int waiting_state, int next_state,
 		std::function<void(const Orvanta::Ptr<Orvanta::Image> &)> on_image);
 
-	// The node, the camera and the sizes of the grab.
-	Orvanta::Ptr<Orvanta::Node> node_;
-	float camera_distance_ = 0.0f;
-	Orvanta::Math::mat4 projection_;
-	Orvanta::Vector<CameraView> views_;
-	int columns_ = 0;
-	int rows_ = 0;
-	int supersampling_ = 1;
-	int cell_width_ = 0;
-	int cell_height_ = 0;
-	int supersampled_cell_width_ = 0;
-	int supersampled_cell_height_ = 0;
-	int atlas_width_ = 0;
-	int atlas_height_ = 0;
-	int padding_ = 0;
+	// The node, the camera and the sizes of the grab: phi columns by theta rows of cells.
+	const MasterParams params_;
+	// Derived from params_; a product past int reads as INT_MAX, so as too big.
+	const int supersampled_cell_width_;
+	const int supersampled_cell_height_;
+	const int atlas_width_;
+	const int atlas_height_;
 
 	int view_texture_format_ = Orvanta::Texture::FORMAT_RGBA8;
 	int atlas_format_ = Orvanta::Image::FORMAT_RGBA8;

@@ -22,7 +22,7 @@ void GrabVegetationThread::init_resources()
 {
 	light_ = create_grab_light();
 	nodes_.clear();
-	nodes_.append(node_);
+	nodes_.append(params_.node);
 	nodes_.append(light_);
 	lighting_material_ = find_material("Editor::impostor_grab_lighting_post");
 	output_material_ = find_material(output_material_name_);
@@ -82,7 +82,7 @@ void GrabVegetationThread::render_light_only(const Orvanta::Ptr<Orvanta::Materia
 	const float shadow_distance = Orvanta::Render::getShadowDistance();
 	Orvanta::Render::clearDebugMaterials();
 	Orvanta::Render::addDebugMaterial(debug_lights);
-	Orvanta::Render::setShadowDistance(2.0f * camera_distance_);
+	Orvanta::Render::setShadowDistance(2.0f * params_.camera_distance);
 
 	draw();
 

@@ -77,7 +77,7 @@ Orvanta::Vector<CameraView> ImpostorGrabberCameraSetup::build_views(const Orvant
 {
 	using namespace Orvanta::Math;
 	Orvanta::Vector<CameraView> views;
-	if (phi < 1 || theta < 1)
+	if (phi < 1 || theta < 1 || static_cast<long long>(phi) * theta > MAX_VIEWS)
 		return views;
 	views.resize(phi * theta);
 	const float half_pi = 1.5707964f;

@@ -57,6 +57,9 @@ public:
 
 	// The silhouette picture's long side.
 	static constexpr int SILHOUETTE_SIZE = 1024;
+	// A larger grid leaves cells under 64 texels in the engine's largest texture; it also bounds
+	// the views' memory against a hostile phi or theta.
+	static constexpr int MAX_VIEWS = 256 * 256;
 
 	explicit ImpostorGrabberCameraSetup(std::unique_ptr<SilhouetteSource> source);
 	~ImpostorGrabberCameraSetup();
@@ -92,6 +95,7 @@ public:
 	// phi x theta cameras around the centre at the distance, row by row: row r looks down by
 	// r x 90 / theta degrees, column c stands at azimuth pi - c x 2 pi / phi about the rotation's Z
 	// axis (column 0 on its +Y side). Each view is a modelview looking at the centre along -Z.
+	// None when phi or theta is below 1 or the grid has more than MAX_VIEWS views.
 	static Orvanta::Vector<CameraView> build_views(const Orvanta::Math::dvec3 &center,
 		const Orvanta::Math::dmat4 &rotation, float distance, int phi, int theta);
 	// Empty rows at the top and bottom and empty columns at the left and right, each counted only

@@ -123,23 +123,21 @@ void MasterThread::update()
 		else
 		{
 			// Deleted from outside: that output is lost, the others go on.
-			saved_ = false;
 			next_task();
 		}
 		break;
 	case STATE_WAIT_SAVE:
-		if (saving_)
-		{
-			if (save_future_.isRunning())
-				break;
-			saved_ = save_future_.result();
-			saving_ = false;
-			save_future_ = QFuture<bool>();
-		}
-		import_format_ = image_ ? import_format_for(image_->getFormat()) : 0;
-		image_.reset();
-		state_ = STATE_IMPORT;
+	{
+		if (save_future_.isRunning())
+			break;
+		const bool saved = save_future_.resultCount() > 0 && save_future_.result();
+		save_future_ = QFuture<bool>();
+		if (saved)
+			state_ = STATE_IMPORT;
+		else
+			next_task();
 		break;
+	}
 	case STATE_IMPORT:
 		import_current();
 		next_task();
@@ -182,7 +180,6 @@ void MasterThread::create_child()
 	{
 		Orvanta::Log::error("Impostor creator: no grab for output %d of \"%s\"\n", static_cast<int>(task.kind),
 			task.path.toUtf8().constData());
-		saved_ = false;
 		next_task();
 		return;
 	}
@@ -204,27 +201,23 @@ void MasterThread::on_child_finished()
 {
 	if (state_ != STATE_PUMP_CHILD || sender() != child_.data())
 		return;
-	image_ = child_->get_image();
+	const Orvanta::Ptr<Orvanta::Image> image = child_->get_image();
 	release_child(false, false);
 	state_ = STATE_WAIT_SAVE;
-	saved_ = false;
 	const GrabTask &task = tasks_[task_index_];
-	if (!image_ || image_->isEmpty())
+	if (!image || image->isEmpty())
 	{
 		// A grab that could not make its atlas leaves nothing to save: any file already there stays.
 		Orvanta::Log::error("Failed to save impostor image to \"%s\"\n", task.path.toUtf8().constData());
-		image_.reset();
 		return;
 	}
 	const int format = image_format_for(task.kind, task.path);
-	saving_ = true;
-	save_future_ = QtConcurrent::run(QThreadPool::globalInstance(), save_image, image_, format, task.path);
+	import_format_ = import_format_for(format < 0 ? image->getFormat() : format);
+	save_future_ = QtConcurrent::run(QThreadPool::globalInstance(), save_image, image, format, task.path);
 }
 
 void MasterThread::import_current()
 {
-	if (!saved_)
-		return;
 	const GrabTask &task = tasks_[task_index_];
 	as::AssetManager *assets = depr::g.assetManager;
 	if (!assets)
@@ -273,10 +266,8 @@ void MasterThread::abort()
 		return;
 	// The pool thread owns the image until its save ends.
 	save_future_.waitForFinished();
-	saving_ = false;
 	save_future_ = QFuture<bool>();
 	release_child(true, false);
-	image_.reset();
 	restore_game();
 	state_ = STATE_DONE;
 	stop();

@@ -89,11 +89,10 @@ private:
 	State state_ = STATE_CREATED;
 	int task_index_ = 0;
 	QPointer<GrabThreadBase> child_;
-	Orvanta::Ptr<Orvanta::Image> image_;
+	// The import format of the file being saved.
 	int import_format_ = 0;
+	// Holds the atlas until the save ends; no result when there was nothing to save.
 	QFuture<bool> save_future_;
-	bool saving_ = false;
-	bool saved_ = false;
 	float last_progress_ = 0.0f;
 };
 
