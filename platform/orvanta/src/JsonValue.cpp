@@ -384,4 +384,50 @@ const JsonValue *JsonValue::member(const char *name) const
 	return found;
 }
 
+JsonValue JsonValue::makeNumber(double value)
+{
+	JsonValue made;
+	made.type_ = NUMBER;
+	made.number_ = value;
+	return made;
+}
+
+JsonValue JsonValue::makeString(std::string value)
+{
+	JsonValue made;
+	made.type_ = STRING;
+	made.string_ = std::move(value);
+	return made;
+}
+
+JsonValue JsonValue::makeArray(std::vector<JsonValue> items)
+{
+	JsonValue made;
+	made.type_ = ARRAY;
+	made.array_ = std::move(items);
+	return made;
+}
+
+JsonValue JsonValue::makeObject()
+{
+	JsonValue made;
+	made.type_ = OBJECT;
+	return made;
+}
+
+JsonValue &JsonValue::setMember(const std::string &name, JsonValue value)
+{
+	if (type_ != OBJECT)
+		*this = makeObject();
+	// The last of a repeated name is the one readers see.
+	for (auto it = members_.rbegin(); it != members_.rend(); ++it)
+		if (it->first == name)
+		{
+			it->second = std::move(value);
+			return it->second;
+		}
+	members_.emplace_back(name, std::move(value));
+	return members_.back().second;
+}
+
 } // namespace Orvanta

@@ -46,6 +46,15 @@ public:
 	// False unless the value is a whole number within int range.
 	bool toInt(int &result) const;
 
+	// Values made in code, so that a writer can change a document it read and keep the rest of it.
+	static JsonValue makeNumber(double value);
+	static JsonValue makeString(std::string value);
+	static JsonValue makeArray(std::vector<JsonValue> items);
+	static JsonValue makeObject();
+	// On an object: replaces the member read by member(name), or appends one; anything else is made
+	// an empty object first.
+	JsonValue &setMember(const std::string &name, JsonValue value);
+
 private:
 	friend class JsonParser;
 

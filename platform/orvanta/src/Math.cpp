@@ -113,6 +113,70 @@ dmat4 rotationOf(const dmat4 &m)
 	return r;
 }
 
+quat quatOf(const dmat4 &m)
+{
+	const dmat4 r = rotationOf(m);
+	const double trace = r(0, 0) + r(1, 1) + r(2, 2);
+	double q[4]; // x, y, z, w
+	// The largest of the four terms is divided by, so no division comes near zero.
+	if (trace > 0.0)
+	{
+		const double s = 2.0 * std::sqrt(trace + 1.0);
+		q[3] = 0.25 * s;
+		q[0] = (r(2, 1) - r(1, 2)) / s;
+		q[1] = (r(0, 2) - r(2, 0)) / s;
+		q[2] = (r(1, 0) - r(0, 1)) / s;
+	}
+	else if (r(0, 0) > r(1, 1) && r(0, 0) > r(2, 2))
+	{
+		const double s = 2.0 * std::sqrt(std::max(0.0, 1.0 + r(0, 0) - r(1, 1) - r(2, 2)));
+		q[3] = s > 0.0 ? (r(2, 1) - r(1, 2)) / s : 0.0;
+		q[0] = 0.25 * s;
+		q[1] = s > 0.0 ? (r(0, 1) + r(1, 0)) / s : 0.0;
+		q[2] = s > 0.0 ? (r(0, 2) + r(2, 0)) / s : 0.0;
+	}
+	else if (r(1, 1) > r(2, 2))
+	{
+		const double s = 2.0 * std::sqrt(std::max(0.0, 1.0 + r(1, 1) - r(0, 0) - r(2, 2)));
+		q[3] = s > 0.0 ? (r(0, 2) - r(2, 0)) / s : 0.0;
+		q[0] = s > 0.0 ? (r(0, 1) + r(1, 0)) / s : 0.0;
+		q[1] = 0.25 * s;
+		q[2] = s > 0.0 ? (r(1, 2) + r(2, 1)) / s : 0.0;
+	}
+	else
+	{
+		const double s = 2.0 * std::sqrt(std::max(0.0, 1.0 + r(2, 2) - r(0, 0) - r(1, 1)));
+		q[3] = s > 0.0 ? (r(1, 0) - r(0, 1)) / s : 0.0;
+		q[0] = s > 0.0 ? (r(0, 2) + r(2, 0)) / s : 0.0;
+		q[1] = s > 0.0 ? (r(1, 2) + r(2, 1)) / s : 0.0;
+		q[2] = 0.25 * s;
+	}
+	const double length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+	if (!(length > 0.0))
+		return quat();
+	// q and -q turn alike: the one with w >= 0 is given, so equal rotations compare equal.
+	const double sign = q[3] < 0.0 ? -1.0 : 1.0;
+	const double k = sign / length;
+	return quat(static_cast<float>(q[0] * k), static_cast<float>(q[1] * k), static_cast<float>(q[2] * k),
+		static_cast<float>(q[3] * k));
+}
+
+dmat4 matrixOf(const quat &q)
+{
+	const double x = q.x, y = q.y, z = q.z, w = q.w;
+	dmat4 r;
+	r(0, 0) = 1.0 - 2.0 * (y * y + z * z);
+	r(0, 1) = 2.0 * (x * y - z * w);
+	r(0, 2) = 2.0 * (x * z + y * w);
+	r(1, 0) = 2.0 * (x * y + z * w);
+	r(1, 1) = 1.0 - 2.0 * (x * x + z * z);
+	r(1, 2) = 2.0 * (y * z - x * w);
+	r(2, 0) = 2.0 * (x * z - y * w);
+	r(2, 1) = 2.0 * (y * z + x * w);
+	r(2, 2) = 1.0 - 2.0 * (x * x + y * y);
+	return r;
+}
+
 dvec3 project(const mat4 &p, const dvec3 &v)
 {
 	double out[4];

@@ -2,6 +2,8 @@
 
 #include <Orvanta/Decal.h>
 #include <Orvanta/NodeReference.h>
+#include <Orvanta/ObjectBillboards.h>
+#include <Orvanta/ObjectGrass.h>
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
 #include <Orvanta/ObjectMeshDynamic.h>
@@ -10,6 +12,7 @@
 #include <Orvanta/ObjectMeshStatic.h>
 #include <Orvanta/Renderer.h>
 
+#include "render/FacingQuads.h"
 #include "render/MeshInstances.h"
 
 #include <cstring>
@@ -38,11 +41,19 @@ constexpr TypeName TYPE_NAMES[] = {
 	{Node::OBJECT_MESH_SKINNED, "skinned"},
 	{Node::OBJECT_MESH_DYNAMIC, "dynamic"},
 	{Node::OBJECT_MESH_SPLINE_CLUSTER, "spline_cluster"},
+	{Node::OBJECT_GRASS, "grass"},
+	{Node::OBJECT_BILLBOARDS, "billboards"},
 };
 
-// The world bounds of the node's own mesh (each instance's, for an instanced class).
-void addMeshBounds(const Node &node, Math::WorldBoundBox &box)
+// The world bounds of what the node draws itself: its mesh (each instance's, for an instanced
+// class), or its quads.
+void addOwnBounds(const Node &node, Math::WorldBoundBox &box)
 {
+	if (const Ptr<FacingQuads> quads = FacingQuads::of(node))
+	{
+		box.expand(quads->getBounds());
+		return;
+	}
 	const auto *object = dynamic_cast<const Object *>(&node);
 	if (!object || !object->getMesh())
 		return;
@@ -76,6 +87,8 @@ Ptr<Node> Node::create(int type)
 	case OBJECT_MESH_SKINNED: return std::make_shared<ObjectMeshSkinned>();
 	case OBJECT_MESH_DYNAMIC: return std::make_shared<ObjectMeshDynamic>();
 	case OBJECT_MESH_SPLINE_CLUSTER: return std::make_shared<ObjectMeshSplineCluster>();
+	case OBJECT_GRASS: return std::make_shared<ObjectGrass>();
+	case OBJECT_BILLBOARDS: return std::make_shared<ObjectBillboards>();
 	default: return std::make_shared<Node>();
 	}
 }
@@ -160,7 +173,7 @@ Math::WorldBoundBox Node::getHierarchyWorldBoundBox(bool only_enabled) const
 		pending.pop_back();
 		if (!node || !seen.insert(node).second || (only_enabled && !node->isEnabled()))
 			continue;
-		addMeshBounds(*node, box);
+		addOwnBounds(*node, box);
 		for (const Ptr<Node> &child : node->children_)
 			pending.push_back(child.get());
 		if (const auto *reference = dynamic_cast<const NodeReference *>(node))
@@ -170,9 +183,11 @@ Math::WorldBoundBox Node::getHierarchyWorldBoundBox(bool only_enabled) const
 	return box;
 }
 
-Math::WorldBoundSphere Node::getHierarchyWorldBoundSphere(bool only_enabled) const
+namespace
 {
-	const Math::WorldBoundBox box = getHierarchyWorldBoundBox(only_enabled);
+
+Math::WorldBoundSphere sphereAround(const Math::WorldBoundBox &box)
+{
 	Math::WorldBoundSphere sphere;
 	if (!box.isValid())
 		return sphere;
@@ -180,6 +195,51 @@ Math::WorldBoundSphere Node::getHierarchyWorldBoundSphere(bool only_enabled) con
 	const Math::dvec3 diagonal = box.max - box.min;
 	sphere.radius = 0.5 * std::sqrt(Math::dot(diagonal, diagonal));
 	return sphere;
+}
+
+} // namespace
+
+Math::WorldBoundSphere Node::getHierarchyWorldBoundSphere(bool only_enabled) const
+{
+	return sphereAround(getHierarchyWorldBoundBox(only_enabled));
+}
+
+Math::WorldBoundSphere Node::getWorldBoundSphere() const
+{
+	Math::WorldBoundBox box;
+	addOwnBounds(*this, box);
+	return sphereAround(box);
+}
+
+Math::vec3 Node::getScale() const
+{
+	const Math::dvec3 scale = Math::getScale(transform_);
+	return Math::vec3(static_cast<float>(scale.x), static_cast<float>(scale.y), static_cast<float>(scale.z));
+}
+
+void Node::setScale(const Math::vec3 &scale)
+{
+	for (int axis = 0; axis < 3; ++axis)
+	{
+		Math::dvec3 direction = Math::normalize(Math::getColumn(transform_, axis));
+		if (!(Math::dot(direction, direction) > 0.5))
+		{
+			direction = Math::dvec3();
+			direction[axis] = 1.0;
+		}
+		for (int row = 0; row < 3; ++row)
+			transform_(row, axis) = direction[row] * scale[axis];
+	}
+}
+
+Math::dvec3 Node::getWorldPosition() const
+{
+	return getWorldTransform().getTranslate();
+}
+
+Math::quat Node::getWorldRotation() const
+{
+	return Math::quatOf(getWorldTransform());
 }
 
 Ptr<Node> Node::getChild(int index) const

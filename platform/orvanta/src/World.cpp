@@ -265,6 +265,42 @@ bool World::getNodePlace(int id, NodePlace &place)
 	return true;
 }
 
+bool World::moveNode(int id, const NodePlace &place, String *error)
+{
+	WorldState &world = state();
+	const Ptr<Node> node = world.by_id.value(id);
+	Ptr<Node> parent;
+	const char *reason = nullptr;
+	if (!node)
+		reason = "no node of the world has that ID";
+	else if (place.parent >= 0 && !(parent = world.by_id.value(place.parent)))
+		reason = "the parent does not exist";
+	else
+	{
+		for (Ptr<Node> up = parent; up && !reason; up = up->getParent())
+			if (up == node)
+				reason = "the parent is the node itself or lies under it";
+	}
+	if (reason)
+	{
+		if (error)
+			*error = String::format("Can't move node %d: %s", id, reason);
+		return false;
+	}
+	WorldNodes::unlink(*node);
+	if (parent)
+		WorldNodes::link(parent, node, place.child_index);
+	for (int i = 0; i < world.nodes.size(); ++i)
+		if (world.nodes[i] == node)
+		{
+			world.nodes.remove(i);
+			break;
+		}
+	const int order = place.order < 0 || place.order > world.nodes.size() ? world.nodes.size() : place.order;
+	world.nodes.insert(order, node);
+	return true;
+}
+
 bool World::removeNode(int id)
 {
 	WorldState &world = state();

@@ -30,7 +30,7 @@ Ptr<Node> refuse(String &error, int index, const String &message)
 String typeError()
 {
 	String names;
-	for (int type = 0; type <= Node::OBJECT_MESH_SPLINE_CLUSTER; ++type)
+	for (int type = 0; type <= Node::OBJECT_BILLBOARDS; ++type)
 		if (const char *name = Node::getTypeName(type))
 			names = names + (names.empty() ? "\"" : ", \"") + name + "\"";
 	return String("\"type\" must be one of ") + names;

@@ -5,6 +5,8 @@
 #include <Orvanta/Decal.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/NodeReference.h>
+#include <Orvanta/ObjectBillboards.h>
+#include <Orvanta/ObjectGrass.h>
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
 #include <Orvanta/ObjectMeshDynamic.h>
@@ -32,7 +34,8 @@ constexpr double MAX_MASK = 4294967295.0;
 
 bool isObjectType(int type)
 {
-	return type >= Node::OBJECT_MESH_STATIC && type <= Node::OBJECT_MESH_SPLINE_CLUSTER;
+	return (type >= Node::OBJECT_MESH_STATIC && type <= Node::OBJECT_MESH_SPLINE_CLUSTER) || type == Node::OBJECT_GRASS
+		|| type == Node::OBJECT_BILLBOARDS;
 }
 
 // The keys of one JSON object; a key left out leaves the value as it is. The first fault is kept in
@@ -153,6 +156,55 @@ public:
 		return true;
 	}
 
+	// A list of `count` numbers, each finite as the float that keeps it; left as it is when left out.
+	bool floats(const char *key, int count, float *out)
+	{
+		double numbers[4] = {};
+		bool found = false;
+		if (!numberList(key, count, numbers, found))
+			return false;
+		if (!found)
+			return true;
+		for (int i = 0; i < count; ++i)
+			if (!std::isfinite(static_cast<float>(numbers[i])))
+				return fail(key, String::format("a list of %d finite numbers", count).get());
+		for (int i = 0; i < count; ++i)
+			out[i] = static_cast<float>(numbers[i]);
+		return true;
+	}
+
+	// [[mean...], [spread...]], `count` finite floats each; left as they are when left out.
+	bool meanSpread(const char *key, int count, float *mean, float *spread)
+	{
+		const JsonValue *value = object_.member(key);
+		if (!value)
+			return true;
+		const String what = String::format("a list of 2 lists of %d finite numbers", count);
+		double numbers[2][4];
+		if (!value->isArray() || value->array().size() != 2 || !readNumbers(value->array()[0], count, numbers[0])
+			|| !readNumbers(value->array()[1], count, numbers[1]))
+			return fail(key, what.get());
+		for (int i = 0; i < count; ++i)
+			if (!std::isfinite(static_cast<float>(numbers[0][i])) || !std::isfinite(static_cast<float>(numbers[1][i])))
+				return fail(key, what.get());
+		for (int i = 0; i < count; ++i)
+		{
+			mean[i] = static_cast<float>(numbers[0][i]);
+			spread[i] = static_cast<float>(numbers[1][i]);
+		}
+		return true;
+	}
+
+	// A boolean kept as a 0 or 1 flag.
+	bool flag(const char *key, int &out)
+	{
+		bool value = out != 0;
+		if (!boolean(key, value))
+			return false;
+		out = value ? 1 : 0;
+		return true;
+	}
+
 	bool fail(const char *key, const char *what)
 	{
 		message_ = String::format("%s\"%s\" must be %s", prefix_.get(), key, what);
@@ -201,6 +253,7 @@ struct BoolKey
 	bool static_only;
 };
 constexpr BoolKey BOOL_KEYS[] = {
+	{"enabled", &SurfaceSettings::enabled, false},
 	{"intersection", &SurfaceSettings::intersection, false},
 	{"physics_intersection", &SurfaceSettings::physics_intersection, false},
 	{"collision", &SurfaceSettings::collision, false},
@@ -297,23 +350,136 @@ bool readCluster(const JsonValue &json, ObjectMeshCluster &cluster, String &mess
 	return read;
 }
 
-bool readClutter(const JsonValue &json, ObjectMeshClutter &clutter, String &message)
+// The keys mesh clutter and grass share.
+bool readScatter(const JsonValue &json, ScatterSettings &scatter, String &message)
 {
 	KeyReader keys(json, message);
-	int seed = clutter.getSeed();
-	float density = clutter.getDensity();
-	String mask = clutter.getMaskPath();
-	double size[2] = {clutter.getSizeX(), clutter.getSizeY()};
-	bool has_size = false;
-	if (!keys.integer("seed", seed) || !keys.floating("density", density) || !keys.text("mask", mask)
-		|| !keys.numberList("size", 2, size, has_size))
+	String mask = scatter.mask_image_name;
+	String mask_mesh = scatter.mask_mesh_name;
+	float size[2] = {scatter.size_x, scatter.size_y};
+	unsigned int cutout_mask = static_cast<unsigned int>(scatter.cutout_intersection_mask);
+	if (!keys.integer("seed", scatter.seed) || !keys.floating("density", scatter.density) || !keys.text("mask", mask)
+		|| !keys.floats("size", 2, size) || !keys.floating("threshold", scatter.threshold)
+		|| !keys.floating("angle", scatter.angle) || !keys.floating("step", scatter.step)
+		|| !keys.integer("orientation", scatter.orientation) || !keys.integer("intersection", scatter.intersection)
+		|| !keys.text("mask_mesh", mask_mesh) || !keys.integer("mask_min_value", scatter.mask_min_value)
+		|| !keys.integer("mask_max_value", scatter.mask_max_value) || !keys.flag("mask_flip_x", scatter.mask_flip_x)
+		|| !keys.flag("mask_flip_y", scatter.mask_flip_y) || !keys.flag("mask_inverse", scatter.mask_inverse)
+		|| !keys.flag("cutout_inverse", scatter.cutout_inverse)
+		|| !keys.mask("cutout_intersection_mask", cutout_mask))
 		return false;
-	if (has_size && !(std::isfinite(static_cast<float>(size[0])) && std::isfinite(static_cast<float>(size[1]))))
-		return keys.fail("size", "a list of 2 finite numbers");
-	clutter.setSeed(seed);
-	clutter.setDensity(density);
-	clutter.setMaskPath(mask.get());
-	clutter.setSize(static_cast<float>(size[0]), static_cast<float>(size[1]));
+	scatter.size_x = size[0];
+	scatter.size_y = size[1];
+	scatter.setMaskImageName(mask.get());
+	scatter.setMaskMeshName(mask_mesh.get());
+	scatter.cutout_intersection_mask = static_cast<int>(cutout_mask);
+	return true;
+}
+
+bool readClutter(const JsonValue &json, ObjectMeshClutter &clutter, String &message)
+{
+	ScatterSettings scatter = clutter.getScatterSettings();
+	if (!readScatter(json, scatter, message))
+		return false;
+	KeyReader keys(json, message);
+	float min_scale[2] = {clutter.getMinScaleMean(), clutter.getMinScaleSpread()};
+	float max_scale[2] = {clutter.getMaxScaleMean(), clutter.getMaxScaleSpread()};
+	float offset[2] = {clutter.getOffsetMean(), clutter.getOffsetSpread()};
+	Math::vec3 rotation_mean = clutter.getMeshesRotationMean();
+	Math::vec3 rotation_spread = clutter.getMeshesRotationSpread();
+	if (!keys.floats("min_scale", 2, min_scale) || !keys.floats("max_scale", 2, max_scale)
+		|| !keys.floats("offset", 2, offset) || !keys.meanSpread("rotation", 3, &rotation_mean.x, &rotation_spread.x))
+		return false;
+	clutter.setScatterSettings(scatter);
+	clutter.setMinScale(min_scale[0], min_scale[1]);
+	clutter.setMaxScale(max_scale[0], max_scale[1]);
+	clutter.setOffset(offset[0], offset[1]);
+	clutter.setMeshesRotation(rotation_mean, rotation_spread);
+	return true;
+}
+
+// The grass' mean and spread keys, each four per texture.
+struct GrassRangeKey
+{
+	const char *name;
+	const ObjectGrass::Range &(ObjectGrass::*get)() const;
+	void (ObjectGrass::*set)(const Math::vec4 &, const Math::vec4 &);
+};
+const GrassRangeKey GRASS_RANGE_KEYS[] = {
+	{"min_bend", &ObjectGrass::getMinBend, &ObjectGrass::setMinBend},
+	{"max_bend", &ObjectGrass::getMaxBend, &ObjectGrass::setMaxBend},
+	{"min_height", &ObjectGrass::getMinHeight, &ObjectGrass::setMinHeight},
+	{"max_height", &ObjectGrass::getMaxHeight, &ObjectGrass::setMaxHeight},
+	{"aspect", &ObjectGrass::getAspect, &ObjectGrass::setAspect},
+	{"offset", &ObjectGrass::getOffset, &ObjectGrass::setOffset},
+	{"rotation", &ObjectGrass::getRotation, &ObjectGrass::setRotation},
+};
+
+struct GrassIntKey
+{
+	const char *name;
+	int (ObjectGrass::*get)() const;
+	void (ObjectGrass::*set)(int);
+};
+const GrassIntKey GRASS_INT_KEYS[] = {
+	{"thinning", &ObjectGrass::getThinning, &ObjectGrass::setThinning},
+	{"variation", &ObjectGrass::getVariation, &ObjectGrass::setVariation},
+	{"num_textures", &ObjectGrass::getNumTextures, &ObjectGrass::setNumTextures},
+	{"subdivision", &ObjectGrass::getSubdivision, &ObjectGrass::setSubdivision},
+};
+
+bool readGrass(const JsonValue &json, ObjectGrass &grass, String &message)
+{
+	ScatterSettings scatter = grass.getScatterSettings();
+	if (!readScatter(json, scatter, message))
+		return false;
+	KeyReader keys(json, message);
+	// Read whole before any is set: a refused file leaves nothing half read.
+	int numbers[sizeof(GRASS_INT_KEYS) / sizeof(GRASS_INT_KEYS[0])];
+	ObjectGrass::Range ranges[sizeof(GRASS_RANGE_KEYS) / sizeof(GRASS_RANGE_KEYS[0])];
+	for (size_t i = 0; i < sizeof(numbers) / sizeof(numbers[0]); ++i)
+	{
+		// Through a reference: GCC's bounds check misreads a member pointer taken from an indexed array.
+		const GrassIntKey &key = GRASS_INT_KEYS[i];
+		numbers[i] = (grass.*(key.get))();
+		if (!keys.integer(key.name, numbers[i]))
+			return false;
+	}
+	for (size_t i = 0; i < sizeof(ranges) / sizeof(ranges[0]); ++i)
+	{
+		const GrassRangeKey &key = GRASS_RANGE_KEYS[i];
+		ranges[i] = (grass.*(key.get))();
+		if (!keys.meanSpread(key.name, 4, &ranges[i].mean.x, &ranges[i].spread.x))
+			return false;
+	}
+	grass.setScatterSettings(scatter);
+	for (size_t i = 0; i < sizeof(numbers) / sizeof(numbers[0]); ++i)
+	{
+		const GrassIntKey &key = GRASS_INT_KEYS[i];
+		(grass.*(key.set))(numbers[i]);
+	}
+	for (size_t i = 0; i < sizeof(ranges) / sizeof(ranges[0]); ++i)
+	{
+		const GrassRangeKey &key = GRASS_RANGE_KEYS[i];
+		(grass.*(key.set))(ranges[i].mean, ranges[i].spread);
+	}
+	return true;
+}
+
+bool readBillboards(const JsonValue &json, ObjectBillboards &billboards, String &message)
+{
+	Vector<Math::vec4> sizes;
+	bool finite = true;
+	KeyReader keys(json, message);
+	if (!keys.numberLists("billboards", 2, [&](const double *numbers) {
+			finite = finite && std::isfinite(static_cast<float>(numbers[0])) && std::isfinite(static_cast<float>(numbers[1]));
+			sizes.append(Math::vec4(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), 0.0f, 0.0f));
+		}))
+		return false;
+	if (!finite)
+		return keys.fail("billboards", "a list of lists of 2 finite numbers");
+	for (const Math::vec4 &size : sizes)
+		billboards.addBillboard(size.x, size.y);
 	return true;
 }
 
@@ -488,6 +654,83 @@ bool finite(const double *values, int count)
 	return true;
 }
 
+// The floats as a list when any differs from its default; left out when one could not be read back.
+void addFloats(ObjectText &text, const char *key, const float *values, const float *defaults, int count)
+{
+	bool differs = false;
+	std::string list = "[";
+	for (int i = 0; i < count; ++i)
+	{
+		if (!std::isfinite(values[i]))
+			return;
+		differs = differs || values[i] != defaults[i];
+		list += (i ? ", " : "") + ObjectText::number(values[i]);
+	}
+	if (differs)
+		text.add(key, list + "]");
+}
+
+void addMeanSpread(ObjectText &text, const char *key, const float *mean, const float *spread, const float *mean_default,
+	const float *spread_default, int count)
+{
+	bool differs = false;
+	std::string lists[2];
+	for (int half = 0; half < 2; ++half)
+	{
+		const float *values = half ? spread : mean;
+		const float *defaults = half ? spread_default : mean_default;
+		lists[half] = "[";
+		for (int i = 0; i < count; ++i)
+		{
+			if (!std::isfinite(values[i]))
+				return;
+			differs = differs || values[i] != defaults[i];
+			lists[half] += (i ? ", " : "") + ObjectText::number(values[i]);
+		}
+		lists[half] += "]";
+	}
+	if (differs)
+		text.add(key, "[" + lists[0] + ", " + lists[1] + "]");
+}
+
+void writeScatter(const ScatterSettings &scatter, ObjectText &text)
+{
+	const ScatterSettings defaults;
+	if (scatter.seed != defaults.seed)
+		text.add("seed", ObjectText::number(scatter.seed));
+	if (scatter.density != defaults.density && std::isfinite(scatter.density))
+		text.add("density", ObjectText::number(scatter.density));
+	const float size[2] = {scatter.size_x, scatter.size_y};
+	const float size_default[2] = {defaults.size_x, defaults.size_y};
+	addFloats(text, "size", size, size_default, 2);
+	// A mask picture or mesh held in memory has no name to write: it is left out of the file.
+	if (!scatter.mask_image_name.empty())
+		text.add("mask", ObjectText::quoted(scatter.mask_image_name.get()));
+	const char *const float_keys[] = {"threshold", "angle", "step"};
+	const float floats[] = {scatter.threshold, scatter.angle, scatter.step};
+	const float float_defaults[] = {defaults.threshold, defaults.angle, defaults.step};
+	for (int i = 0; i < 3; ++i)
+		if (floats[i] != float_defaults[i] && std::isfinite(floats[i]))
+			text.add(float_keys[i], ObjectText::number(floats[i]));
+	const char *const int_keys[] = {"orientation", "intersection", "mask_min_value", "mask_max_value"};
+	const int ints[] = {scatter.orientation, scatter.intersection, scatter.mask_min_value, scatter.mask_max_value};
+	const int int_defaults[] = {defaults.orientation, defaults.intersection, defaults.mask_min_value,
+		defaults.mask_max_value};
+	for (int i = 0; i < 4; ++i)
+		if (ints[i] != int_defaults[i])
+			text.add(int_keys[i], ObjectText::number(ints[i]));
+	if (!scatter.mask_mesh_name.empty())
+		text.add("mask_mesh", ObjectText::quoted(scatter.mask_mesh_name.get()));
+	const char *const flag_keys[] = {"mask_flip_x", "mask_flip_y", "mask_inverse", "cutout_inverse"};
+	const int flags[] = {scatter.mask_flip_x, scatter.mask_flip_y, scatter.mask_inverse, scatter.cutout_inverse};
+	for (int i = 0; i < 4; ++i)
+		if (flags[i] != 0)
+			text.add(flag_keys[i], "true");
+	if (scatter.cutout_intersection_mask != defaults.cutout_intersection_mask)
+		text.add("cutout_intersection_mask",
+			ObjectText::number(static_cast<unsigned int>(scatter.cutout_intersection_mask)));
+}
+
 void writeClassOwn(const Node &node, ObjectText &text)
 {
 	switch (node.getType())
@@ -506,15 +749,48 @@ void writeClassOwn(const Node &node, ObjectText &text)
 	{
 		const auto &clutter = static_cast<const ObjectMeshClutter &>(node);
 		const ObjectMeshClutter defaults;
-		if (clutter.getSeed() != defaults.getSeed())
-			text.add("seed", ObjectText::number(clutter.getSeed()));
-		if (clutter.getDensity() != defaults.getDensity() && std::isfinite(clutter.getDensity()))
-			text.add("density", ObjectText::number(clutter.getDensity()));
-		if ((clutter.getSizeX() != defaults.getSizeX() || clutter.getSizeY() != defaults.getSizeY())
-			&& std::isfinite(clutter.getSizeX()) && std::isfinite(clutter.getSizeY()))
-			text.add("size", "[" + ObjectText::number(clutter.getSizeX()) + ", " + ObjectText::number(clutter.getSizeY()) + "]");
-		if (!clutter.getMaskPath().empty())
-			text.add("mask", ObjectText::quoted(clutter.getMaskPath().get()));
+		writeScatter(clutter.getScatterSettings(), text);
+		const float min_scale[2] = {clutter.getMinScaleMean(), clutter.getMinScaleSpread()};
+		const float max_scale[2] = {clutter.getMaxScaleMean(), clutter.getMaxScaleSpread()};
+		const float offset[2] = {clutter.getOffsetMean(), clutter.getOffsetSpread()};
+		const float min_default[2] = {defaults.getMinScaleMean(), defaults.getMinScaleSpread()};
+		const float max_default[2] = {defaults.getMaxScaleMean(), defaults.getMaxScaleSpread()};
+		const float offset_default[2] = {defaults.getOffsetMean(), defaults.getOffsetSpread()};
+		addFloats(text, "min_scale", min_scale, min_default, 2);
+		addFloats(text, "max_scale", max_scale, max_default, 2);
+		addFloats(text, "offset", offset, offset_default, 2);
+		addMeanSpread(text, "rotation", &clutter.getMeshesRotationMean().x, &clutter.getMeshesRotationSpread().x,
+			&defaults.getMeshesRotationMean().x, &defaults.getMeshesRotationSpread().x, 3);
+		break;
+	}
+	case Node::OBJECT_GRASS:
+	{
+		const auto &grass = static_cast<const ObjectGrass &>(node);
+		const ObjectGrass defaults;
+		writeScatter(grass.getScatterSettings(), text);
+		for (const GrassIntKey &key : GRASS_INT_KEYS)
+			if ((grass.*key.get)() != (defaults.*key.get)())
+				text.add(key.name, ObjectText::number((grass.*key.get)()));
+		for (const GrassRangeKey &key : GRASS_RANGE_KEYS)
+		{
+			const ObjectGrass::Range &range = (grass.*key.get)();
+			const ObjectGrass::Range &fallback = (defaults.*key.get)();
+			addMeanSpread(text, key.name, &range.mean.x, &range.spread.x, &fallback.mean.x, &fallback.spread.x, 4);
+		}
+		break;
+	}
+	case Node::OBJECT_BILLBOARDS:
+	{
+		const auto &billboards = static_cast<const ObjectBillboards &>(node);
+		bool writable = true;
+		for (int i = 0; i < billboards.getNumBillboards(); ++i)
+			writable = writable && std::isfinite(billboards.getWidth(i)) && std::isfinite(billboards.getHeight(i));
+		if (billboards.getNumBillboards() > 0 && writable)
+			text.add("billboards",
+				listText(writableCount(node, "billboards", static_cast<size_t>(billboards.getNumBillboards())), [&](int i) {
+					return "[" + ObjectText::number(billboards.getWidth(i)) + ", " + ObjectText::number(billboards.getHeight(i))
+						+ "]";
+				}));
 		break;
 	}
 	case Node::OBJECT_MESH_DYNAMIC:
@@ -574,6 +850,8 @@ bool readClassKeys(const JsonValue &json, Node &node, String &message)
 		{
 		case Node::OBJECT_MESH_CLUSTER: return readCluster(json, static_cast<ObjectMeshCluster &>(node), message);
 		case Node::OBJECT_MESH_CLUTTER: return readClutter(json, static_cast<ObjectMeshClutter &>(node), message);
+		case Node::OBJECT_GRASS: return readGrass(json, static_cast<ObjectGrass &>(node), message);
+		case Node::OBJECT_BILLBOARDS: return readBillboards(json, static_cast<ObjectBillboards &>(node), message);
 		case Node::OBJECT_MESH_SPLINE_CLUSTER:
 			return readSplineCluster(json, static_cast<ObjectMeshSplineCluster &>(node), message);
 		case Node::OBJECT_MESH_DYNAMIC:
@@ -619,12 +897,30 @@ std::string WorldFile::writeClassKeys(const Node &node)
 	return text.finish();
 }
 
+namespace
+{
+
+// An object's keys, the scatter keys and the class' own.
+std::vector<std::string> withScatterKeys(std::initializer_list<const char *> own)
+{
+	std::vector<std::string> keys{"enabled", "surfaces", "seed", "density", "size", "mask", "threshold", "angle", "step",
+		"orientation", "intersection", "mask_mesh", "mask_min_value", "mask_max_value", "mask_flip_x", "mask_flip_y",
+		"mask_inverse", "cutout_inverse", "cutout_intersection_mask"};
+	keys.insert(keys.end(), own.begin(), own.end());
+	return keys;
+}
+
+} // namespace
+
 const std::vector<std::string> &WorldFile::getClassKeys(int type)
 {
 	static const std::vector<std::string> none;
 	static const std::vector<std::string> object{"enabled", "surfaces"};
 	static const std::vector<std::string> cluster{"enabled", "surfaces", "instances"};
-	static const std::vector<std::string> clutter{"enabled", "surfaces", "seed", "density", "size", "mask"};
+	static const std::vector<std::string> clutter = withScatterKeys({"min_scale", "max_scale", "offset", "rotation"});
+	static const std::vector<std::string> grass = withScatterKeys({"thinning", "variation", "num_textures",
+		"subdivision", "min_bend", "max_bend", "min_height", "max_height", "aspect", "offset", "rotation"});
+	static const std::vector<std::string> billboards{"enabled", "surfaces", "billboards"};
 	static const std::vector<std::string> dynamic{"enabled", "surfaces", "mesh_name"};
 	static const std::vector<std::string> spline{"enabled", "surfaces", "points", "spacing"};
 	static const std::vector<std::string> decal{"material", "viewport_mask", "min_visible_distance",
@@ -636,6 +932,8 @@ const std::vector<std::string> &WorldFile::getClassKeys(int type)
 	case Node::OBJECT_MESH_SKINNED: return object;
 	case Node::OBJECT_MESH_CLUSTER: return cluster;
 	case Node::OBJECT_MESH_CLUTTER: return clutter;
+	case Node::OBJECT_GRASS: return grass;
+	case Node::OBJECT_BILLBOARDS: return billboards;
 	case Node::OBJECT_MESH_DYNAMIC: return dynamic;
 	case Node::OBJECT_MESH_SPLINE_CLUSTER: return spline;
 	case Node::DECAL_MESH: return decal;

@@ -11,6 +11,13 @@ class WorldNodes
 public:
 	static void detach(Node &node)
 	{
+		unlink(node);
+		node.children_.clear();
+		node.in_world_ = false;
+	}
+	// Takes the node from its parent's children, keeping its own subtree.
+	static void unlink(Node &node)
+	{
 		if (Ptr<Node> parent = node.getParent())
 		{
 			Vector<Ptr<Node>> &siblings = parent->children_;
@@ -22,8 +29,6 @@ public:
 				}
 		}
 		node.parent_.reset();
-		node.children_.clear();
-		node.in_world_ = false;
 	}
 	static void attach(Node &node) { node.in_world_ = true; }
 	static void setID(Node &node, int id) { node.id_ = id; }

@@ -1,5 +1,7 @@
 #include <zedaraveri/EditorSettings.h>
 
+#include "settings/FormWidgets.h"
+
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/WindowsSection.h>
 #include <zedaraveri/core/Assert.h>
@@ -107,6 +109,24 @@ QVariant EditorSettings::loadForm(const QString &key) const
 	if (key.isEmpty())
 		return QVariant();
 	return file_.getVariant(formsGroup + key);
+}
+
+void EditorSettings::saveForm(QWidget *form, const QString &key)
+{
+	ZV_SOFT_ASSERT(form, return);
+	ZV_SOFT_ASSERT(!key.isEmpty(), return);
+	const QVariant stored = loadForm(key);
+	QVariantMap values = stored.toMap();
+	form_widgets::store(*form, values);
+	// The file is written only for a change: a window saving an untouched form leaves it alone.
+	if (QVariant(values) != stored)
+		saveForm(key, values);
+}
+
+void EditorSettings::restoreForm(QWidget *form, const QString &key) const
+{
+	ZV_SOFT_ASSERT(form, return);
+	form_widgets::restore(*form, loadForm(key).toMap());
 }
 
 bool EditorSettings::sync()

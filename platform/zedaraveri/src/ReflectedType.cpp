@@ -44,6 +44,8 @@ void ReflectedType::init()
 	add(r, Orvanta::Node::OBJECT_MESH_SKINNED, "ObjectMeshSkinned");
 	add(r, Orvanta::Node::OBJECT_MESH_DYNAMIC, "ObjectMeshDynamic");
 	add(r, Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER, "ObjectMeshSplineCluster");
+	add(r, Orvanta::Node::OBJECT_GRASS, "ObjectGrass");
+	add(r, Orvanta::Node::OBJECT_BILLBOARDS, "ObjectBillboards");
 	r.initialized = true;
 }
 

@@ -142,3 +142,42 @@ TEST(Math, ABoundBoxGrowsFromNothingAndIgnoresWhatIsNoNumber)
 	EXPECT_EQ(box.min, dvec3(-1, 0, 3));
 	EXPECT_EQ(box.max, dvec3(1, 5, 10));
 }
+
+TEST(Math, ARotationGoesToAQuaternionAndBack)
+{
+	const struct
+	{
+		const char *name;
+		dmat4 rotation;
+	} cases[] = {
+		{"none", dmat4()},
+		{"a little about Z", Orvanta::Math::rotateZ(0.3)},
+		// Half turns leave no trace to divide by: each takes another branch of the conversion.
+		{"half about X", Orvanta::Math::rotateX(PI)},
+		{"half about Y", Orvanta::Math::rotateZ(PI / 2) * Orvanta::Math::rotateX(PI) * Orvanta::Math::rotateZ(-PI / 2)},
+		{"half about Z", Orvanta::Math::rotateZ(PI)},
+		{"mixed", Orvanta::Math::rotateZ(-2.5) * Orvanta::Math::rotateX(1.9)},
+	};
+	for (const auto &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		const Orvanta::Math::quat q = Orvanta::Math::quatOf(c.rotation);
+		EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-6f);
+		EXPECT_GE(q.w, 0.0f);
+		const dmat4 back = Orvanta::Math::matrixOf(q);
+		for (int i = 0; i < 16; ++i)
+			EXPECT_NEAR(back.m[i], c.rotation.m[i], 1e-6) << i;
+	}
+	// A quarter about Z: the axis times sin 45 degrees, and cos 45 degrees.
+	const Orvanta::Math::quat quarter = Orvanta::Math::quatOf(Orvanta::Math::rotateZ(PI / 2));
+	EXPECT_NEAR(quarter.z, std::sqrt(0.5), 1e-6);
+	EXPECT_NEAR(quarter.w, std::sqrt(0.5), 1e-6);
+	EXPECT_EQ(quarter.x, 0.0f);
+	// The scale and translation of a transform are no part of its rotation.
+	dmat4 scaled = dmat4::translation(dvec3(4, 5, 6)) * Orvanta::Math::rotateZ(PI / 2);
+	for (int row = 0; row < 3; ++row)
+		scaled(row, 1) *= 3.0;
+	const Orvanta::Math::quat same = Orvanta::Math::quatOf(scaled);
+	EXPECT_NEAR(same.z, quarter.z, 1e-6f);
+	EXPECT_NEAR(same.w, quarter.w, 1e-6f);
+}

@@ -3,6 +3,8 @@
 
 #include <Orvanta/Decal.h>
 #include <Orvanta/NodeReference.h>
+#include <Orvanta/ObjectBillboards.h>
+#include <Orvanta/ObjectGrass.h>
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
 #include <Orvanta/ObjectMeshDynamic.h>
@@ -57,7 +59,7 @@ TEST(WorldClasses, EachTypeTextGivesItsClassWithItsKeysAndLeftOutKeysKeepTheirDe
 				EXPECT_EQ(mesh.getMaxVisibleDistance(0), INF);
 			}},
 		{"mesh", Node::OBJECT_MESH_STATIC,
-			R"("enabled": false, "surfaces": [{}, {"viewport_mask": 4294967295, "shadow_mask": 0,
+			R"("enabled": false, "surfaces": [{}, {"enabled": false, "viewport_mask": 4294967295, "shadow_mask": 0,
 			"intersection": false, "intersection_mask": 2, "physics_intersection": true, "physics_intersection_mask": 3,
 			"collision": true, "collision_mask": 4, "sound_occlusion_mask": 5, "min_visible_distance": 1.5,
 			"max_visible_distance": 250, "min_fade_distance": 0.25, "max_fade_distance": 10, "min_parent": -1,
@@ -70,6 +72,8 @@ TEST(WorldClasses, EachTypeTextGivesItsClassWithItsKeysAndLeftOutKeysKeepTheirDe
 				EXPECT_EQ(mesh.getSurfaceSettings(0), SurfaceSettings());
 				EXPECT_EQ(mesh.getSurfaceSettings(2), SurfaceSettings());
 				const SurfaceSettings &s = mesh.getSurfaceSettings(1);
+				EXPECT_FALSE(s.enabled);
+				EXPECT_TRUE(mesh.isEnabled(0));
 				EXPECT_EQ(s.viewport_mask, 0xffffffffu);
 				EXPECT_EQ(mesh.getViewportMask(1), -1);
 				EXPECT_EQ(s.shadow_mask, 0u);
@@ -128,6 +132,72 @@ TEST(WorldClasses, EachTypeTextGivesItsClassWithItsKeysAndLeftOutKeysKeepTheirDe
 				EXPECT_EQ(clutter.getSizeX(), 20.0f);
 				EXPECT_EQ(clutter.getSizeY(), 30.0f);
 				EXPECT_EQ(clutter.getMaskPath().str(), "guid://ab");
+				EXPECT_EQ(clutter.getMaskImageName().str(), "guid://ab");
+				EXPECT_EQ(clutter.getThreshold(), 0.0f) << "left out: the default";
+				EXPECT_EQ(clutter.getMaskMaxValue(), 255);
+				EXPECT_EQ(clutter.getMinScaleMean(), 1.0f);
+			}},
+		{"clutter", Node::OBJECT_MESH_CLUTTER,
+			R"("threshold": 0.25, "angle": 30, "step": 2, "orientation": 1, "intersection": 1,
+			"mask_mesh": "guid://mm", "mask_min_value": 10, "mask_max_value": 200, "mask_flip_x": true,
+			"mask_flip_y": true, "mask_inverse": true, "cutout_inverse": true, "cutout_intersection_mask": 4294967295,
+			"min_scale": [0.5, 0.1], "max_scale": [2, 0.2], "offset": [-1, 0.3], "rotation": [[0, 0, 90], [1, 2, 180]])",
+			[](const Node &node) {
+				const auto &clutter = static_cast<const ObjectMeshClutter &>(node);
+				EXPECT_EQ(clutter.getThreshold(), 0.25f);
+				EXPECT_EQ(clutter.getAngle(), 30.0f);
+				EXPECT_EQ(clutter.getStep(), 2.0f);
+				EXPECT_EQ(clutter.getOrientation(), 1);
+				EXPECT_EQ(clutter.getIntersection(), 1);
+				EXPECT_TRUE(clutter.getIntersection(0)) << "the surface's own switch is another";
+				EXPECT_EQ(clutter.getMaskMeshName().str(), "guid://mm");
+				EXPECT_EQ(clutter.getMaskMinValue(), 10);
+				EXPECT_EQ(clutter.getMaskMaxValue(), 200);
+				EXPECT_EQ(clutter.getMaskFlipX(), 1);
+				EXPECT_EQ(clutter.getMaskFlipY(), 1);
+				EXPECT_EQ(clutter.getMaskInverse(), 1);
+				EXPECT_EQ(clutter.getCutoutInverse(), 1);
+				EXPECT_EQ(clutter.getCutoutIntersectionMask(), -1);
+				EXPECT_EQ(clutter.getMinScaleMean(), 0.5f);
+				EXPECT_EQ(clutter.getMinScaleSpread(), 0.1f);
+				EXPECT_EQ(clutter.getMaxScaleMean(), 2.0f);
+				EXPECT_EQ(clutter.getMaxScaleSpread(), 0.2f);
+				EXPECT_EQ(clutter.getOffsetMean(), -1.0f);
+				EXPECT_EQ(clutter.getOffsetSpread(), 0.3f);
+				EXPECT_EQ(clutter.getMeshesRotationMean(), Math::vec3(0, 0, 90));
+				EXPECT_EQ(clutter.getMeshesRotationSpread(), Math::vec3(1, 2, 180));
+			}},
+		{"grass", Node::OBJECT_GRASS, "",
+			[](const Node &node) {
+				const auto &grass = static_cast<const ObjectGrass &>(node);
+				EXPECT_EQ(grass.getNumSurfaces(), 1);
+				EXPECT_EQ(grass.getDensity(), 1.0f);
+				EXPECT_EQ(grass.getSizeX(), 10.0f);
+				EXPECT_EQ(grass.getThinning(), 1);
+				EXPECT_EQ(grass.getMinHeight().mean, Math::vec4(1, 1, 1, 1));
+				EXPECT_EQ(grass.getMinBend().mean, Math::vec4());
+			}},
+		{"grass", Node::OBJECT_GRASS,
+			R"("seed": 5, "size": [4, 2], "subdivision": 8, "min_height": [[0.5, 0.6, 0.7, 0.8], [0.1, 0, 0, 0]],
+			"surfaces": [{"enabled": false}])",
+			[](const Node &node) {
+				const auto &grass = static_cast<const ObjectGrass &>(node);
+				EXPECT_EQ(grass.getSeed(), 5);
+				EXPECT_EQ(grass.getSizeY(), 2.0f);
+				EXPECT_EQ(grass.getSubdivision(), 8);
+				EXPECT_EQ(grass.getMinHeight().mean, Math::vec4(0.5f, 0.6f, 0.7f, 0.8f));
+				EXPECT_EQ(grass.getMinHeight().spread, Math::vec4(0.1f, 0, 0, 0));
+				EXPECT_FALSE(grass.isEnabled(0));
+			}},
+		{"billboards", Node::OBJECT_BILLBOARDS, "",
+			[](const Node &node) { EXPECT_EQ(static_cast<const ObjectBillboards &>(node).getNumBillboards(), 0); }},
+		{"billboards", Node::OBJECT_BILLBOARDS, R"("billboards": [[1, 2], [0.5, 3]])",
+			[](const Node &node) {
+				const auto &billboards = static_cast<const ObjectBillboards &>(node);
+				ASSERT_EQ(billboards.getNumBillboards(), 2);
+				EXPECT_EQ(billboards.getWidth(1), 0.5f);
+				EXPECT_EQ(billboards.getHeight(1), 3.0f);
+				EXPECT_EQ(billboards.getWidth(2), 0.0f) << "past the list";
 			}},
 		{"dynamic", Node::OBJECT_MESH_DYNAMIC, R"("mesh_name": "procedural_box")",
 			[](const Node &node) {
@@ -203,6 +273,7 @@ TEST(WorldClasses, BadValuesAreRefusedNamingTheNodeAndTheKey)
 		{"skinned", R"("surfaces": [{"shadow_mask": 1.5}])",
 			"\"surfaces\" #0: \"shadow_mask\" must be a whole number from 0 to 4294967295"},
 		{"mesh", R"("surfaces": [{"collision": "yes"}])", "\"surfaces\" #0: \"collision\" must be true or false"},
+		{"billboards", R"("surfaces": [{"enabled": 0}])", "\"surfaces\" #0: \"enabled\" must be true or false"},
 		{"mesh", R"("surfaces": [{"lighting_mode": 3}])", "\"surfaces\" #0: \"lighting_mode\" must be 0, 1 or 2"},
 		{"mesh", R"("surfaces": [{"min_parent": 0.5}])", "\"surfaces\" #0: \"min_parent\" must be a whole number"},
 		{"mesh", R"("surfaces": [{"min_fade_distance": null}])",
@@ -218,6 +289,20 @@ TEST(WorldClasses, BadValuesAreRefusedNamingTheNodeAndTheKey)
 		{"clutter", R"("size": [1])", "\"size\" must be a list of 2 finite numbers"},
 		{"clutter", R"("size": [1e39, 1])", "\"size\" must be a list of 2 finite numbers"},
 		{"clutter", R"("mask": 3)", "\"mask\" must be a text"},
+		{"clutter", R"("mask_mesh": null)", "\"mask_mesh\" must be a text"},
+		{"grass", R"("mask_flip_x": 1)", "\"mask_flip_x\" must be true or false"},
+		{"clutter", R"("cutout_intersection_mask": -1)",
+			"\"cutout_intersection_mask\" must be a whole number from 0 to 4294967295"},
+		{"grass", R"("threshold": [0.5])", "\"threshold\" must be a finite number"},
+		{"clutter", R"("min_scale": [1])", "\"min_scale\" must be a list of 2 finite numbers"},
+		{"clutter", R"("offset": [1, 1e39])", "\"offset\" must be a list of 2 finite numbers"},
+		{"clutter", R"("rotation": [[1, 2, 3]])", "\"rotation\" must be a list of 2 lists of 3 finite numbers"},
+		{"grass", R"("thinning": 0.5)", "\"thinning\" must be a whole number"},
+		{"grass", R"("aspect": [[1, 1, 1, 1], [0, 0, 0]])", "\"aspect\" must be a list of 2 lists of 4 finite numbers"},
+		{"grass", R"("max_height": [[1, 1, 1, 1e39], [0, 0, 0, 0]])",
+			"\"max_height\" must be a list of 2 lists of 4 finite numbers"},
+		{"billboards", R"("billboards": [[1]])", "\"billboards\" must be a list of lists of 2 finite numbers"},
+		{"billboards", R"("billboards": [[1e39, 1]])", "\"billboards\" must be a list of lists of 2 finite numbers"},
 		{"dynamic", R"("mesh_name": false)", "\"mesh_name\" must be a text"},
 		{"spline_cluster", R"("points": [[1, 2]])", "\"points\" must be a list of lists of 3 finite numbers"},
 		{"spline_cluster", R"("spacing": null)", "\"spacing\" must be a finite number"},
@@ -268,6 +353,12 @@ TEST(WorldClasses, ClassKeysAreWrittenOnlyWhereTheyDifferFromTheirDefaults)
 		{"clutter", R"("seed": 0, "density": 1, "size": [10, 10])", "{}"},
 		{"clutter", R"("seed": 3, "size": [20, 10], "mask": "m\"q")",
 			R"({"seed": 3, "size": [20, 10], "mask": "m\"q"})"},
+		{"clutter", R"("mask_max_value": 255, "min_scale": [1, 0.5], "rotation": [[0, 0, 0], [0, 0, 0]])",
+			R"({"min_scale": [1, 0.5]})"},
+		{"grass", R"("thinning": 1, "aspect": [[1, 1, 1, 1], [0, 0, 0, 0]], "surfaces": [{"enabled": true}])", "{}"},
+		{"grass", R"("surfaces": [{"enabled": false}], "mask_inverse": false, "variation": 2, "offset": [[0, 0, 0, 0], [1, 0, 0, 0]])",
+			R"({"surfaces": [{"enabled": false}], "variation": 2, "offset": [[0, 0, 0, 0], [1, 0, 0, 0]]})"},
+		{"billboards", R"("billboards": [[1, 2]])", R"({"billboards": [[1, 2]]})"},
 		{"dynamic", R"("mesh_name": "procedural_box")", R"({"mesh_name": "procedural_box"})"},
 		{"spline_cluster", R"("points": [[0, 0, 0], [1, 2, 3]], "spacing": 1)",
 			R"({"points": [[0, 0, 0], [1, 2, 3]]})"},
@@ -294,6 +385,11 @@ TEST(WorldClasses, WrittenKeysReadBackToTheSameNodeAndACloneKeepsThemToo)
 		{"mesh", R"("enabled": false, "surfaces": [{"collision": true, "min_visible_distance": 0.3, "custom_texture": true}])"},
 		{"cluster", R"("surfaces": [{}, {"lighting_mode": 1}], "instances": [[0.1,0.2,0.3,0, 0,1,0,0, 0,0,1,0, 1,2,3,1]])"},
 		{"clutter", R"("seed": 42, "density": 0.3, "size": [20.5, 19.75], "mask": "guid://ee")"},
+		{"clutter", R"("mask_mesh": "guid://ef", "mask_flip_y": true, "step": 0.1, "max_scale": [1.5, 0.25],
+			"rotation": [[0.1, 0.2, 0.3], [4, 5, 6]], "cutout_intersection_mask": 2147483648)"},
+		{"grass", R"("surfaces": [{"viewport_mask": 2}], "density": 0.7, "num_textures": 3,
+			"max_bend": [[0.1, 0.2, 0.3, 0.4], [0.5, 0.6, 0.7, 0.8]])"},
+		{"billboards", R"("enabled": false, "billboards": [[1, 1], [0.3, 0.7]])"},
 		{"skinned", R"("surfaces": [{"cast_shadow": false}])"},
 		{"dynamic", R"("mesh_name": "procedural_box", "enabled": false)"},
 		{"spline_cluster", R"("points": [[0, 0, 0], [3.3333333333333335, 0, 0]], "spacing": 0.7)"},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -227,7 +228,7 @@ TEST_F(WorldTest, BadWorldFilesAreRefusedAndTheLoadedWorldStays)
 		{"{\"nodes\": [{\"id\": 1e12, \"type\": \"dummy\"}]}", "node #0: \"id\" must be a whole number, 0 or more"},
 		{"{\"nodes\": [{\"id\": 1, \"type\": \"light\"}]}",
 			"node #0: \"type\" must be one of \"dummy\", \"reference\", \"decal\", \"mesh\", \"cluster\", "
-			"\"clutter\", \"skinned\", \"dynamic\", \"spline_cluster\""},
+			"\"clutter\", \"skinned\", \"dynamic\", \"spline_cluster\", \"grass\", \"billboards\""},
 		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"name\": 5}]}", "node #0: \"name\" must be a text"},
 		{"{\"nodes\": [{\"id\": 1, \"type\": \"mesh\", \"materials\": [1]}]}",
 			"node #0: \"materials\" must be a list of texts"},
@@ -398,4 +399,116 @@ TEST_F(WorldTest, NewIDsAreNeverHandedOutTwiceWhileAWorldIsLoaded)
 	ASSERT_TRUE(World::addNode(Node::create(Node::NODE_DUMMY), 40));
 	EXPECT_EQ(World::getNewNodeID(), 41);
 	EXPECT_FALSE(World::addNode(World::getNodeByID(1), 50)) << "a node of the world is not added twice";
+}
+
+namespace
+{
+
+std::vector<int> childIDs(int id)
+{
+	std::vector<int> result;
+	const Ptr<Node> node = World::getNodeByID(id);
+	for (int i = 0; node && i < node->getNumChildren(); ++i)
+		result.push_back(node->getChild(i)->getID());
+	return result;
+}
+
+} // namespace
+
+TEST_F(WorldTest, MovedNodesTakeTheirSubtreeToTheNewPlaceAndBadMovesChangeNothing)
+{
+	using Place = World::NodePlace;
+	struct Case
+	{
+		const char *name;
+		int id;
+		Place place;
+		bool moved;
+		std::vector<int> order;      // file order afterwards
+		std::vector<int> roots;      // root nodes afterwards
+		std::vector<int> trees;      // children of Trees (2) afterwards
+		std::vector<int> ground;     // children of Ground (1) afterwards
+		const char *error;
+	};
+	const std::vector<int> before{1, 2, 3, 4, 5};
+	const Case cases[] = {
+		{"a child with its own child to a root, last", 4, Place(), true, {1, 2, 3, 5, 4}, {1, 2, 4}, {3}, {}, ""},
+		{"a child under another parent, keeping file order", 4, Place{1, -1, 3}, true, before, {1, 2}, {3}, {4},
+			""},
+		{"a child before its sibling", 4, Place{2, 0, 3}, true, before, {1, 2}, {4, 3}, {}, ""},
+		{"a root under a node, first in file order", 1, Place{5, 0, 0}, true, before, {2}, {3, 4}, {}, ""},
+		{"indexes out of range", 3, Place{1, 99, 99}, true, {1, 2, 4, 5, 3}, {1, 2}, {4}, {3}, ""},
+		{"a node that does not exist", 42, Place(), false, before, {1, 2}, {3, 4}, {},
+			"Can't move node 42: no node of the world has that ID"},
+		{"a parent that does not exist", 3, Place{42, 0, 0}, false, before, {1, 2}, {3, 4}, {},
+			"Can't move node 3: the parent does not exist"},
+		{"under itself", 4, Place{4, 0, 0}, false, before, {1, 2}, {3, 4}, {},
+			"Can't move node 4: the parent is the node itself or lies under it"},
+		{"under its own grandchild", 2, Place{5, 0, 0}, false, before, {1, 2}, {3, 4}, {},
+			"Can't move node 2: the parent is the node itself or lies under it"},
+	};
+	for (const Case &c : cases)
+	{
+		Orvanta::String error;
+		ASSERT_TRUE(World::load("worlds/meadow.world", &error)) << error.get();
+		const Ptr<Node> node = World::getNodeByID(c.id);
+		const Orvanta::Math::dmat4 local = node ? node->getTransform() : Orvanta::Math::dmat4();
+		EXPECT_EQ(World::moveNode(c.id, c.place, &error), c.moved) << c.name;
+		EXPECT_EQ(error.str(), c.error) << c.name;
+		EXPECT_EQ(allIDs(), c.order) << c.name;
+		Orvanta::Vector<Ptr<Node>> roots;
+		World::getRootNodes(roots);
+		EXPECT_EQ(ids(roots), c.roots) << c.name;
+		EXPECT_EQ(childIDs(2), c.trees) << c.name;
+		EXPECT_EQ(childIDs(1), c.ground) << c.name;
+		EXPECT_EQ(childIDs(4), std::vector<int>{5}) << c.name << ": the subtree moves whole";
+		if (node)
+		{
+			EXPECT_EQ(node->getTransform(), local) << c.name;
+		}
+		if (!c.moved)
+			continue;
+		World::NodePlace place;
+		ASSERT_TRUE(World::getNodePlace(c.id, place)) << c.name;
+		EXPECT_EQ(place.parent, c.place.parent) << c.name;
+	}
+}
+
+TEST_F(WorldTest, MovingANodeBackToThePlaceReadBeforeUndoesTheMove)
+{
+	struct Move
+	{
+		int id;
+		World::NodePlace place;
+	};
+	// Each undone in turn, last first, from the place read just before it.
+	const Move moves[] = {{3, {4, 1, 0}}, {5, {-1, -1, -1}}, {4, {1, 0, 0}}, {3, {1, 0, 4}}};
+	std::vector<World::NodePlace> previous;
+	const std::vector<int> order = allIDs();
+	for (const Move &move : moves)
+	{
+		World::NodePlace place;
+		ASSERT_TRUE(World::getNodePlace(move.id, place));
+		previous.push_back(place);
+		ASSERT_TRUE(World::moveNode(move.id, move.place));
+	}
+	for (int i = static_cast<int>(std::size(moves)) - 1; i >= 0; --i)
+		ASSERT_TRUE(World::moveNode(moves[i].id, previous[i])) << i;
+	EXPECT_EQ(allIDs(), order);
+	EXPECT_EQ(childIDs(2), (std::vector<int>{3, 4}));
+	EXPECT_EQ(childIDs(4), std::vector<int>{5});
+	EXPECT_EQ(childIDs(1), std::vector<int>{});
+}
+
+TEST_F(WorldTest, AMovedNodeIsNeitherAnnouncedAsRemovedNorGivenUpByTheWorld)
+{
+	const Ptr<Node> leaf = World::getNodeByID(5);
+	ASSERT_TRUE(World::moveNode(5, World::NodePlace{1, 0, -1}));
+	EXPECT_TRUE(removed.empty());
+	EXPECT_TRUE(leaf->isInWorld());
+	EXPECT_EQ(World::getNodeByID(5), leaf);
+	EXPECT_EQ(leaf->getParent(), World::getNodeByID(1));
+	EXPECT_EQ(leaf->getWorldTransform().getTranslate(), Orvanta::Math::dvec3(0, 2, 0)) << "under Ground now";
+	ASSERT_TRUE(World::removeNode(1));
+	EXPECT_EQ(removed, (std::vector<int>{5, 1})) << "the moved node goes with its new parent";
 }

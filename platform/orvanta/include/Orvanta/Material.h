@@ -67,8 +67,16 @@ public:
 	// Draws the pass; false for a material that is no pass.
 	bool runPass(const PassIO &io) const;
 
-	// States (integers) and parameters (one or four floats) by name, as passes read them. A state
-	// never set reads 0, a parameter never set 0 (all four); findParameter gives -1 for one never set.
+	// The values below come from the material's file and its parents ("parent"), the nearest file
+	// deciding; they are read on the calling thread when first asked for, without waiting for the
+	// preparation, and read again after Materials::reloadMaterial. What a setter changed stays over
+	// the file's values until save() writes it. A file that cannot be read gives no values and one
+	// warning. A pass material has no file: it holds what code set.
+
+	// States (integers) and parameters (a number, a list of up to four numbers, or a text
+	// expression) by name, as passes read them. A state never set reads 0, a parameter never set 0
+	// (all four); findParameter gives -1 for one that neither the files nor code set. Parameters keep
+	// the order they were first met (the file's, then its parents', then set in code): their index.
 	void setState(const char *name, int value);
 	int getState(const char *name) const;
 	int findParameter(const char *name) const;
@@ -76,6 +84,35 @@ public:
 	float getParameterFloat(const char *name) const;
 	void setParameterFloat4(const char *name, const Math::vec4 &value);
 	Math::vec4 getParameterFloat4(const char *name) const;
+	// An expression ("vec3(0.00,1.25,-0.50)") is kept and saved as text; the parameter's numbers stay
+	// what they were. A float setter makes it a number again. "" for a parameter that is no expression.
+	void setParameterExpression(int index, const char *text);
+	String getParameterExpression(int index) const;
+
+	// Texture slots ("albedo", "normal", ...) with the reference each binds ("" for none), in the
+	// order first met from the material's own file outwards. findTexture gives -1 for a slot that no
+	// file of the chain has. Out of range, getTextureName gives "" and setTexturePath does nothing;
+	// a name stays valid until the values are read again.
+	int findTexture(const char *name) const;
+	int getNumTextures() const;
+	const char *getTextureName(int index) const;
+	String getTexturePath(int index) const;
+	void setTexturePath(int index, const char *path);
+
+	// The file's top-level "transparent", "blend_src_func" and "blend_dest_func"; 0 when unset.
+	void setTransparent(int value);
+	int getTransparent() const;
+	void setBlendSrcFunc(int value);
+	int getBlendSrcFunc() const;
+	void setBlendDestFunc(int value);
+	int getBlendDestFunc() const;
+
+	// Writes what the setters changed on this material into its own file: the file's object stays
+	// as it was but for those values (a parent's file is never written). Nothing is written when the
+	// content would not change; a write replaces the file atomically and prepares the material again.
+	// False, with the reason and the file untouched, for a pass material, a file that cannot be read
+	// or written, or a value that is not a finite number.
+	bool save(String *error = nullptr);
 
 	// The path it was loaded by (virtual, absolute or GUID path).
 	const String &getPath() const { return path_; }
@@ -84,7 +121,8 @@ public:
 	// The file's "name"; "" while unprepared or unnamed.
 	String getName() const;
 
-	// Whether the material can be drawn on nodes of that type (Node::TYPE): the mesh objects.
+	// Whether the material can be drawn on nodes of that type (Node::TYPE): the mesh objects, mesh
+	// decals, grass and billboards.
 	static bool isNodeTypeSupported(int node_type);
 
 	bool isPrepared() const { return shading_ != nullptr; }
@@ -111,13 +149,52 @@ public:
 private:
 	friend class Materials;
 
+	// Each value knows whether a setter changed it: those are what save() writes.
+	struct TextureSlot
+	{
+		std::string name;
+		String path;
+		bool changed = false;
+	};
+	struct StateValue
+	{
+		int value = 0;
+		bool changed = false;
+	};
+	struct Parameter
+	{
+		std::string name;
+		Math::vec4 value;
+		// 1 for a number, else the length of its list.
+		int components = 1;
+		bool is_expression = false;
+		std::string expression;
+		bool changed = false;
+	};
+	struct Values
+	{
+		std::vector<TextureSlot> textures;
+		std::map<std::string, StateValue> states;
+		std::vector<Parameter> parameters;
+		StateValue transparent;
+		StateValue blend_src_func;
+		StateValue blend_dest_func;
+	};
+
+	// The values, the files read first when they are not yet (or no longer) read.
+	Values &values() const;
+	// Materials::reloadMaterial: the file changed, its values are read again when next needed.
+	void forgetFileValues() { values_read_ = false; }
+	Parameter *findParameterValue(const char *name) const;
+	Parameter &parameterForWrite(const char *name);
+
 	String path_;
 	OGUID guid_;
 	Ptr<const MaterialShading> shading_;
 	PassFunction pass_;
-	std::map<std::string, int> states_;
-	// In the order they were first set: findParameter's index.
-	std::vector<std::pair<std::string, Math::vec4>> parameters_;
+	// Read lazily from const getters too, hence mutable; GUI thread only like the rest.
+	mutable Values values_;
+	mutable bool values_read_ = false;
 };
 
 } // namespace Orvanta

@@ -37,14 +37,21 @@ public:
 	// The material of a runtime file by its GUID, loaded (and queued) the first time; null when no
 	// material file has that GUID.
 	static Ptr<Material> findMaterialByFileGUID(const OGUID &guid);
+	// The same: the GUID of a material file (an asset's own, its source runtime's).
+	static Ptr<Material> findMaterialByGUID(const OGUID &guid);
 	// Materials made in code and found by name: the engine's pass materials ("Editor::extrude_post",
 	// ...) and debug materials ("Orvanta::debug_lights"), registered when first asked for; null and
 	// nothing logged for a name none has. Tests replace or remove one (remove gives back what it took).
+	// The base materials of impostors ("Orvanta::grass_impostor_base",
+	// "Orvanta::billboards_impostor_base") are files of the core data instead
+	// ("core/materials/grass_impostor_base.mat", ...): the material of that file (as createMaterial
+	// gives it, GUI thread only), or null when the data folder lacks it.
 	static Ptr<Material> findManualMaterial(const char *name);
 	static void addManualMaterial(const Ptr<Material> &material);
 	static Ptr<Material> removeManualMaterial(const char *name);
 
-	// Its file changed: it is prepared again (the old state stays drawn meanwhile).
+	// Its file changed: it is prepared again (the old state stays drawn meanwhile), and its values
+	// (Material::getState, ...) are read again when next asked for.
 	static void reloadMaterial(const char *path);
 
 	// Every material made so far, in the order they were made.

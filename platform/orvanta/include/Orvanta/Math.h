@@ -99,6 +99,36 @@ struct dmat4
 	friend bool operator!=(const dmat4 &a, const dmat4 &b) { return !(a == b); }
 };
 
+// A single-precision vector of three (scales, angles).
+struct vec3
+{
+	float x = 0.0f;
+	float y = 0.0f;
+	float z = 0.0f;
+
+	vec3() = default;
+	vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+	float &operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
+	float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
+	friend bool operator==(const vec3 &a, const vec3 &b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+	friend bool operator!=(const vec3 &a, const vec3 &b) { return !(a == b); }
+};
+
+// A rotation as a unit quaternion: (x, y, z) the axis times the sine of half the angle, w its cosine.
+// A new one turns by nothing.
+struct quat
+{
+	float x = 0.0f;
+	float y = 0.0f;
+	float z = 0.0f;
+	float w = 1.0f;
+
+	quat() = default;
+	quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+	friend bool operator==(const quat &a, const quat &b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+	friend bool operator!=(const quat &a, const quat &b) { return !(a == b); }
+};
+
 // A single-precision vector of four (colours, shader parameters, homogeneous points).
 struct vec4
 {
@@ -160,6 +190,10 @@ dmat4 rotationOf(const dmat4 &m);
 // The transform's axes (the first three columns) and the length of each (its scale).
 dvec3 getColumn(const dmat4 &m, int column);
 dvec3 getScale(const dmat4 &m);
+// The rotation of a transform's axes made unit length (rotationOf), as a quaternion with w >= 0, and
+// back as a transform without translation. A mirrored transform has no such rotation.
+quat quatOf(const dmat4 &m);
+dmat4 matrixOf(const quat &q);
 // The point taken through a single-precision projection, divided by w: clip space -1..1.
 dvec3 project(const mat4 &projection, const dvec3 &view);
 

@@ -30,6 +30,9 @@ public:
 		OBJECT_MESH_SKINNED = 39,
 		OBJECT_MESH_DYNAMIC = 40,
 		OBJECT_MESH_SPLINE_CLUSTER = 41,
+		// Camera-facing quads: grass scattered over a rectangle, and billboards at the node.
+		OBJECT_GRASS = 42,
+		OBJECT_BILLBOARDS = 43,
 	};
 
 	// Who ends a node's life: the world it belongs to, or its owner alone (a node the editor makes for
@@ -47,14 +50,16 @@ public:
 	// world; World::addNode gives it its ID and place. An unknown type gives a dummy.
 	static Ptr<Node> create(int type);
 	// The type's text in world files: "dummy", "reference", "decal", "mesh" (the static mesh),
-	// "cluster", "clutter", "skinned", "dynamic", "spline_cluster"; null for an unknown type.
+	// "cluster", "clutter", "skinned", "dynamic", "spline_cluster", "grass", "billboards"; null for an
+	// unknown type.
 	static const char *getTypeName(int type);
 	// The type of such a text; -1 for an unknown one.
 	static int getTypeByName(const char *name);
 
-	// A detached copy of what the node holds itself (name, mesh, materials, transform and its class's
-	// own settings; the mesh read into memory is shared), without ID, place, children or per-frame
-	// statistics; added to a world with World::addNode like a created node.
+	// A detached copy of what the node holds itself (name, mesh, materials by path and those set on an
+	// object, transform and its class's own settings; the mesh read into memory is shared), without
+	// ID, place, children or per-frame statistics; added to a world with World::addNode like a created
+	// node.
 	virtual Ptr<Node> clone() const;
 
 	int getLifetime() const { return lifetime_; }
@@ -83,17 +88,29 @@ public:
 	Math::dmat4 getWorldTransform() const;
 	// Sets the local transform so that the world transform becomes this one.
 	void setWorldTransform(const Math::dmat4 &transform);
+	// The local transform's scale: the length of each axis, so a mirrored axis reads back positive.
+	// Setting it keeps the rotation and the translation; an axis of no length, whose direction is lost,
+	// turns back to its unit axis.
+	Math::vec3 getScale() const;
+	void setScale(const Math::vec3 &scale);
+	// The world transform's translation, and its rotation (the axes made unit length, Math::quatOf).
+	Math::dvec3 getWorldPosition() const;
+	Math::quat getWorldRotation() const;
 
 	// Whether the node is drawn. Every node has the switch; the renderer asks it of mesh objects.
 	bool isEnabled() const { return enabled_; }
 	void setEnabled(bool enabled) { enabled_ = enabled; }
 
-	// The bounds of the node's mesh (its instances for an instanced class) and of every child's, in
-	// world space. only_enabled false counts disabled nodes too; true leaves out a disabled node with
+	// The bounds of the node's mesh (its instances for an instanced class, the quads of grass and
+	// billboards) and of every child's, in world space. only_enabled false counts disabled nodes too; true leaves out a disabled node with
 	// its children. Invalid when nothing in the hierarchy has a mesh. The sphere is the box's: its
 	// centre and half its diagonal.
 	Math::WorldBoundBox getHierarchyWorldBoundBox(bool only_enabled) const;
 	Math::WorldBoundSphere getHierarchyWorldBoundSphere(bool only_enabled) const;
+	// The same for what the node draws itself, enabled or not: its mesh (its instances for an instanced
+	// class) or, for grass and billboards, its quads whichever way they turn. Invalid when it draws
+	// nothing. Computed when asked, so it is never out of date.
+	Math::WorldBoundSphere getWorldBoundSphere() const;
 
 	Ptr<Node> getParent() const { return parent_.lock(); }
 	// The node reference whose content this node is the root of (its content nodes have no parent

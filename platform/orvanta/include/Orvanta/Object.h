@@ -19,6 +19,8 @@ namespace Orvanta
 // surface; a key left out keeps its default). Masks are 32-bit bit masks.
 struct SurfaceSettings
 {
+	// A disabled surface is not drawn.
+	bool enabled = true;
 	unsigned int viewport_mask = 0xffffffffu;
 	unsigned int shadow_mask = 0xffffffffu;
 	bool intersection = true;
@@ -80,6 +82,15 @@ public:
 	void setSurfaceSettings(int surface, const SurfaceSettings &settings);
 	int getNumSurfaceSettings() const { return settings_.size(); }
 
+	// The node's own switch (Node::isEnabled) beside each surface's.
+	using Node::isEnabled;
+	using Node::setEnabled;
+	bool isEnabled(int surface) const { return getSurfaceSettings(surface).enabled; }
+	// The setters change surfaces of the object (getNumSurfaces); others are ignored.
+	void setEnabled(bool enabled, int surface);
+	void setViewportMask(int mask, int surface);
+	void setShadowMask(int mask, int surface);
+
 	int getViewportMask(int surface) const { return int(getSurfaceSettings(surface).viewport_mask); }
 	int getShadowMask(int surface) const { return int(getSurfaceSettings(surface).shadow_mask); }
 	bool getIntersection(int surface) const { return getSurfaceSettings(surface).intersection; }
@@ -116,7 +127,8 @@ public:
 
 protected:
 	explicit Object(int type);
-	// Copies the object's own settings (not the mesh, render copy or statistics) into a copy.
+	// Copies the object's own settings and materials into a copy, sharing its mesh and the renderer's
+	// copy of it; not the statistics.
 	void copyObjectTo(Object &copy) const;
 
 	Vector<Ptr<Material>> surface_materials_;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <Orvanta/Math.h>
-#include <Orvanta/Object.h>
+#include <Orvanta/ObjectScatter.h>
 
 namespace Orvanta
 {
 
 // One mesh scattered over a rectangle of the node's XY plane, centred on the node: "size" [x, y],
 // "density" (instances per square unit) and "seed" in the world file. The same settings always give
-// the same places. A mask texture ("mask") is kept and written back but not applied.
-class ObjectMeshClutter : public Object
+// the same places. The mask, the scale, offset and rotation spreads and the other scatter settings
+// are kept and written back but not applied.
+class ObjectMeshClutter : public ObjectScatter
 {
 public:
 	ObjectMeshClutter();
@@ -19,19 +20,50 @@ public:
 	const Ptr<const Mesh> &getMeshCurrentRAM() const { return getMesh(); }
 	const Ptr<const MeshRender> &getMeshCurrentVRAM() const { return getMeshRender(); }
 
-	int getSeed() const { return seed_; }
-	void setSeed(int seed) { seed_ = seed; }
-	float getDensity() const { return density_; }
-	void setDensity(float density) { density_ = density; }
-	float getSizeX() const { return size_x_; }
-	float getSizeY() const { return size_y_; }
 	void setSize(float x, float y)
 	{
-		size_x_ = x;
-		size_y_ = y;
+		scatter_.size_x = x;
+		scatter_.size_y = y;
 	}
-	const String &getMaskPath() const { return mask_path_; }
-	void setMaskPath(const char *path) { mask_path_ = String(path ? path : ""); }
+
+	// The mask texture ("mask"); getMaskPath and getMaskImageName name the same.
+	const String &getMaskPath() const { return scatter_.mask_image_name; }
+	void setMaskPath(const char *path) { scatter_.setMaskImageName(path); }
+	void setMaskImageName(const char *name) { scatter_.setMaskImageName(name); }
+	void setMaskImage(const Ptr<Image> &image) { scatter_.setMaskImage(image); }
+	void setMaskMeshName(const char *name) { scatter_.setMaskMeshName(name); }
+	void setMaskMesh(const Ptr<Mesh> &mesh) { scatter_.setMaskMesh(mesh); }
+
+	// Each copy's scale between the min and max scale, its offset along Z and its rotation in degrees
+	// about X, Y and Z: a mean and a spread each.
+	float getMinScaleMean() const { return min_scale_mean_; }
+	float getMinScaleSpread() const { return min_scale_spread_; }
+	void setMinScale(float mean, float spread)
+	{
+		min_scale_mean_ = mean;
+		min_scale_spread_ = spread;
+	}
+	float getMaxScaleMean() const { return max_scale_mean_; }
+	float getMaxScaleSpread() const { return max_scale_spread_; }
+	void setMaxScale(float mean, float spread)
+	{
+		max_scale_mean_ = mean;
+		max_scale_spread_ = spread;
+	}
+	float getOffsetMean() const { return offset_mean_; }
+	float getOffsetSpread() const { return offset_spread_; }
+	void setOffset(float mean, float spread)
+	{
+		offset_mean_ = mean;
+		offset_spread_ = spread;
+	}
+	const Math::vec3 &getMeshesRotationMean() const { return rotation_mean_; }
+	const Math::vec3 &getMeshesRotationSpread() const { return rotation_spread_; }
+	void setMeshesRotation(const Math::vec3 &mean, const Math::vec3 &spread)
+	{
+		rotation_mean_ = mean;
+		rotation_spread_ = spread;
+	}
 
 	// The instances' transforms relative to the node, from the settings above (none for a zero,
 	// negative or non-finite size or density); at most MAX_INSTANCES.
@@ -39,11 +71,14 @@ public:
 	static constexpr int MAX_INSTANCES = 100000;
 
 private:
-	int seed_ = 0;
-	float density_ = 1.0f;
-	float size_x_ = 10.0f;
-	float size_y_ = 10.0f;
-	String mask_path_;
+	float min_scale_mean_ = 1.0f;
+	float min_scale_spread_ = 0.0f;
+	float max_scale_mean_ = 1.0f;
+	float max_scale_spread_ = 0.0f;
+	float offset_mean_ = 0.0f;
+	float offset_spread_ = 0.0f;
+	Math::vec3 rotation_mean_;
+	Math::vec3 rotation_spread_;
 };
 
 } // namespace Orvanta

@@ -21,15 +21,18 @@ namespace Orvanta
 {
 
 class DecalMesh;
+class FacingQuads;
 class Node;
 class Object;
 
-// What the renderer draws of the loaded world: the enabled mesh objects of every class and the mesh
-// decals, with the content of node references under the reference's transform. A node drawn once
-// (static, skinned, dynamic mesh, decal) gives one item, an instanced one (cluster, clutter, spline
-// cluster) one item per instance; each item carries its world transform, the base colours and texel
-// scales of its materials, its baked sky light and where its surfaces are visible. A decal draws its
-// mesh's first surface with its own material.
+// What the renderer draws of the loaded world: the enabled mesh objects of every class, grass,
+// billboards and the mesh decals, with the content of node references under the reference's
+// transform; disabled surfaces are left out. A node drawn once (static, skinned, dynamic mesh, decal,
+// grass, billboards) gives one item, an instanced one (cluster, clutter, spline cluster) one item per
+// instance; each item carries its world transform, the base colours and texel scales of its
+// materials, its baked sky light and where its surfaces are visible. A decal draws its mesh's first
+// surface with its own material. Grass and billboards give their quads (RenderItem::facing) with
+// their material's atlas grid and albedo texture, around a mesh of their bounds.
 //
 // An object draws its own mesh; one without (made before its mesh was read) gets the mesh of its
 // path. Meshes are read once per path and kept until clearCache(); each mesh gets one renderer's copy
@@ -99,6 +102,10 @@ private:
 		int num_items = 0;
 		// The item's materials, surface by surface.
 		std::vector<Ptr<Material>> materials;
+		// The items carry their materials' albedo textures.
+		bool textured = false;
+		// Grass and billboards: the quads the items share, whose atlas grid follows the material.
+		Ptr<const FacingQuads> facing;
 	};
 	// What addItems draws of a node.
 	struct Source;
@@ -110,9 +117,11 @@ private:
 	void addReferenceContents(const Ptr<Node> &reference, bool include_disabled,
 		const std::function<void(const Ptr<Node> &)> &visit);
 	void addItems(const Ptr<Node> &node, const Source &source);
-	// The surface's colour, texel scale and (for updateNodes) albedo texture from its material.
-	void lookOf(const Ptr<Material> &material, uint32_t &color, double &texel_scale,
-		Ptr<const RenderItem::Mips> &texture) const;
+	// The surface's colour, texel scale and (when textured) albedo texture from its material.
+	static void lookOf(const Ptr<Material> &material, bool textured, uint32_t &color, double &texel_scale,
+		Ptr<const RenderItem::Mips> &texture);
+	// Follows a change of the atlas grid of a grass or billboards node's material; true when it changed.
+	bool refreshAtlas(Drawn &drawn);
 	Ptr<const Mesh> meshOf(const Node &node, const Ptr<const Mesh> &own, const String &error);
 	Ptr<const MeshRender> meshRenderOf(const Ptr<const Mesh> &mesh);
 	Ptr<Material> getMaterial(const String &path);
@@ -129,7 +138,8 @@ private:
 	std::unordered_map<String, Ptr<Material>> materials_;
 	uint64_t seen_generation_ = 0;
 	bool reload_materials_ = false;
-	// Items carry their albedo textures (updateNodes); the world's items keep their flat colours.
+	// Items carry their albedo textures (updateNodes); the world's items keep their flat colours, but
+	// for grass and billboards, whose quads show a cell of their atlas.
 	bool textured_ = false;
 };
 

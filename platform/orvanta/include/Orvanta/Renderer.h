@@ -16,6 +16,9 @@
 namespace Orvanta
 {
 
+// The engine's own description of camera-facing quads (grass, billboards).
+class FacingQuads;
+
 // One mesh to draw: its world transform, a base colour per surface (0xRRGGBBAA; surfaces past the
 // list use the last colour, or grey when the list is empty) and the node it stands for.
 struct RenderItem
@@ -50,6 +53,10 @@ struct RenderItem
 	Vector<double> texel_scales;
 	// Per surface; null or past the list: drawn at every distance. Shared by a node's instances.
 	Ptr<const Vector<SurfaceVisibility>> visibility;
+	// Grass and billboards: quads made for each view and drawn as surface 0, showing the atlas cell of
+	// textures[0] the view sees (texels of alpha 0 left out), in place of the mesh's triangles; the
+	// mesh then holds only their bounds.
+	Ptr<const FacingQuads> facing;
 };
 
 struct RenderSettings

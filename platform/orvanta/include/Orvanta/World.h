@@ -59,6 +59,13 @@ public:
 	static bool addNode(const Ptr<Node> &node, int id, const NodePlace &place = NodePlace(), String *error = nullptr);
 	// False when no node has that ID.
 	static bool getNodePlace(int id, NodePlace &place);
+	// Moves a node of the world, with its subtree, to another place: under the parent (-1: a root) at
+	// child_index, and to order in file order. Both indexes count the lists without the node, as
+	// getNodePlace counts them with it, so moving a node back to the place read before a move undoes
+	// it; out of range means last. The local transform is kept. False, and nothing changes, when no
+	// node of the world has that ID, the parent does not exist, or the parent is the node itself or
+	// lies under it; error says which.
+	static bool moveNode(int id, const NodePlace &place, String *error = nullptr);
 
 	// Removes a node with its children. The node-removed event fires for each of them, children first,
 	// while the node can still be found by its ID; the node is freed only afterwards.
@@ -67,7 +74,8 @@ public:
 	// A loaded world was ended (unload, or load replacing it), after its nodes were removed.
 	static Event<> &getEventWorldUnloaded();
 
-	// Updates the nodes' world-space bounds; the stand-in keeps none, so there is nothing to do.
+	// Updates the nodes' world-space bounds. Nothing is kept to update: every bound is computed when
+	// asked (Node::getWorldBoundSphere, getHierarchyWorldBoundBox), from the nodes as they are then.
 	static void updateSpatial() {}
 
 	static void setAutoReloadNodeReferences(int enabled);

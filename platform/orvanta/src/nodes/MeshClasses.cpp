@@ -7,6 +7,8 @@
 #include <Orvanta/ObjectMeshSkinned.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
 
+#include "Scatter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,17 +27,21 @@ Ptr<Node> ObjectMeshCluster::clone() const
 	return copy;
 }
 
-ObjectMeshClutter::ObjectMeshClutter() : Object(OBJECT_MESH_CLUTTER) {}
+ObjectMeshClutter::ObjectMeshClutter() : ObjectScatter(OBJECT_MESH_CLUTTER) {}
 
 Ptr<Node> ObjectMeshClutter::clone() const
 {
 	auto copy = std::make_shared<ObjectMeshClutter>();
 	copyObjectTo(*copy);
-	copy->seed_ = seed_;
-	copy->density_ = density_;
-	copy->size_x_ = size_x_;
-	copy->size_y_ = size_y_;
-	copy->mask_path_ = mask_path_;
+	copy->scatter_ = scatter_;
+	copy->min_scale_mean_ = min_scale_mean_;
+	copy->min_scale_spread_ = min_scale_spread_;
+	copy->max_scale_mean_ = max_scale_mean_;
+	copy->max_scale_spread_ = max_scale_spread_;
+	copy->offset_mean_ = offset_mean_;
+	copy->offset_spread_ = offset_spread_;
+	copy->rotation_mean_ = rotation_mean_;
+	copy->rotation_spread_ = rotation_spread_;
 	return copy;
 }
 
@@ -43,28 +49,6 @@ namespace
 {
 
 const double TWO_PI = 6.283185307179586;
-
-// splitmix64: a generator of our own, so a seed scatters the same way with every compiler and
-// standard library (the std:: distributions are not specified bit for bit).
-class Scatter
-{
-public:
-	explicit Scatter(int seed) : state_(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
-
-	// Uniform in [0, 1).
-	double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-
-private:
-	uint64_t next()
-	{
-		uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-		return z ^ (z >> 31);
-	}
-
-	uint64_t state_;
-};
 
 // Turned by angle (radians) about Z, then moved to position.
 Math::dmat4 turnedAboutZ(double angle, const Math::dvec3 &position)
@@ -80,19 +64,16 @@ Math::dmat4 turnedAboutZ(double angle, const Math::dvec3 &position)
 
 Vector<Math::dmat4> ObjectMeshClutter::getInstanceTransforms() const
 {
-	if (!std::isfinite(density_) || !std::isfinite(size_x_) || !std::isfinite(size_y_) || density_ <= 0.0f
-		|| size_x_ <= 0.0f || size_y_ <= 0.0f)
-		return {};
-	// In double: three finite floats multiply without overflow.
-	const double wanted = std::round(static_cast<double>(density_) * size_x_ * size_y_);
-	const int count = static_cast<int>(std::min(wanted, static_cast<double>(MAX_INSTANCES)));
+	const int count = scatter_.getCount(MAX_INSTANCES);
+	const double size_x = scatter_.size_x;
+	const double size_y = scatter_.size_y;
 	Vector<Math::dmat4> transforms;
 	transforms.reserve(count);
-	Scatter scatter(seed_);
+	Scatter scatter(scatter_.seed);
 	for (int i = 0; i < count; ++i)
 	{
-		const double x = (scatter.unit() - 0.5) * size_x_;
-		const double y = (scatter.unit() - 0.5) * size_y_;
+		const double x = (scatter.unit() - 0.5) * size_x;
+		const double y = (scatter.unit() - 0.5) * size_y;
 		transforms.append(turnedAboutZ(scatter.unit() * TWO_PI, Math::dvec3(x, y, 0.0)));
 	}
 	return transforms;

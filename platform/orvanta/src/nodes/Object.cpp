@@ -7,7 +7,7 @@ namespace Orvanta
 
 bool SurfaceSettings::operator==(const SurfaceSettings &o) const
 {
-	return viewport_mask == o.viewport_mask && shadow_mask == o.shadow_mask && intersection == o.intersection &&
+	return enabled == o.enabled && viewport_mask == o.viewport_mask && shadow_mask == o.shadow_mask && intersection == o.intersection &&
 		intersection_mask == o.intersection_mask && physics_intersection == o.physics_intersection &&
 		physics_intersection_mask == o.physics_intersection_mask && collision == o.collision &&
 		collision_mask == o.collision_mask && sound_occlusion_mask == o.sound_occlusion_mask &&
@@ -85,6 +85,33 @@ void Object::setSurfaceSettings(int surface, const SurfaceSettings &settings)
 	settings_[surface] = settings;
 }
 
+void Object::setEnabled(bool enabled, int surface)
+{
+	if (surface < 0 || surface >= getNumSurfaces())
+		return;
+	SurfaceSettings settings = getSurfaceSettings(surface);
+	settings.enabled = enabled;
+	setSurfaceSettings(surface, settings);
+}
+
+void Object::setViewportMask(int mask, int surface)
+{
+	if (surface < 0 || surface >= getNumSurfaces())
+		return;
+	SurfaceSettings settings = getSurfaceSettings(surface);
+	settings.viewport_mask = static_cast<unsigned int>(mask);
+	setSurfaceSettings(surface, settings);
+}
+
+void Object::setShadowMask(int mask, int surface)
+{
+	if (surface < 0 || surface >= getNumSurfaces())
+		return;
+	SurfaceSettings settings = getSurfaceSettings(surface);
+	settings.shadow_mask = static_cast<unsigned int>(mask);
+	setSurfaceSettings(surface, settings);
+}
+
 const SurfaceStats &Object::getSurfaceStats(int surface) const
 {
 	static const SurfaceStats none;
@@ -104,6 +131,8 @@ void Object::copyObjectTo(Object &copy) const
 {
 	copyBaseTo(copy);
 	copy.settings_ = settings_;
+	// A material set in code has no path to be found by again: an undone removal must draw it too.
+	copy.surface_materials_ = surface_materials_;
 	// The mesh in memory is shared, not read again: undoing the removal of many nodes of one mesh
 	// must neither read its file once per node nor count one copy per node.
 	copy.mesh_ = mesh_;

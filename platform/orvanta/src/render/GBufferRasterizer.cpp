@@ -1,5 +1,6 @@
 #include "GBufferRasterizer.h"
 
+#include "FacingQuads.h"
 #include "RowPool.h"
 #include "ScreenOcclusion.h"
 #include "SurfaceLook.h"
@@ -132,6 +133,7 @@ public:
 		, width_(width)
 		, height_(height)
 		, orthographic_(isOrthographic(projection))
+		, facing_view_(FacingView::of(modelview, orthographic_))
 		, out_(out)
 	{
 		eye_ = Math::inverse(modelview).getTranslate();
@@ -148,6 +150,13 @@ public:
 	{
 		if (!item.mesh)
 			return;
+		const double distance = item.visibility ? SurfaceLook::distance(eye_, item) : 0.0;
+		if (item.facing)
+		{
+			if (SurfaceLook::shown(item, 0, distance))
+				addFacing(item);
+			return;
+		}
 		const Mesh &mesh = *item.mesh;
 		const Math::dmat4 to_view = modelview_ * item.transform;
 		view_.resize(static_cast<size_t>(mesh.getNumVertices()));
@@ -156,15 +165,8 @@ public:
 		{
 			const dvec3 p = to_view * mesh.getVertex(i);
 			view_[static_cast<size_t>(i)] = p;
-			ClipVertex &c = clip_[static_cast<size_t>(i)];
-			for (int row = 0; row < 4; ++row)
-				c.c[row] = projection_(row, 0) * p.x + projection_(row, 1) * p.y + projection_(row, 2) * p.z +
-					projection_(row, 3);
-			c.depth = -p.z;
-			c.sky = skyAt(item, i);
-			c.u = c.v = 0.0;
+			clip_[static_cast<size_t>(i)] = clipOf(p, skyAt(item, i));
 		}
-		const double distance = item.visibility ? SurfaceLook::distance(eye_, item) : 0.0;
 		const Vector<int> &indices = mesh.getIndices();
 		const Vector<float> &uvs = mesh.getUVs();
 		for (int s = 0; s < mesh.getNumSurfaces(); ++s)
@@ -178,32 +180,19 @@ public:
 			{
 				const int corners[3] = {indices[i], indices[i + 1], indices[i + 2]};
 				Polygon polygon;
+				dvec3 view[3];
 				for (int k = 0; k < 3; ++k)
 				{
 					ClipVertex &v = polygon[static_cast<size_t>(k)];
 					v = clip_[static_cast<size_t>(corners[k])];
+					view[k] = view_[static_cast<size_t>(corners[k])];
 					if (texture)
 					{
 						v.u = uvs[corners[k] * 2];
 						v.v = uvs[corners[k] * 2 + 1];
 					}
 				}
-				Math::vec4 normal;
-				if (!faceNormal(corners, normal))
-					continue;
-				float diffuse[3] = {0.0f, 0.0f, 0.0f};
-				for (const ViewLight &light : lights_)
-				{
-					const float lambert = static_cast<float>(std::max(
-						0.0, normal.x * light.to_light.x + normal.y * light.to_light.y + normal.z * light.to_light.z));
-					diffuse[0] += light.color.x * lambert;
-					diffuse[1] += light.color.y * lambert;
-					diffuse[2] += light.color.z * lambert;
-				}
-				const int count = clipPolygon(polygon, 3);
-				for (int k = 1; k + 1 < count; ++k)
-					emit(polygon[0], polygon[static_cast<size_t>(k)], polygon[static_cast<size_t>(k + 1)], normal, color,
-						diffuse, texture);
+				addTriangle(polygon, view, color, texture);
 			}
 		}
 	}
@@ -215,12 +204,69 @@ private:
 		Math::vec4 color;
 	};
 
-	// The triangle's unit normal in view space, turned towards the camera; false for no area.
-	bool faceNormal(const int corners[3], Math::vec4 &normal) const
+	ClipVertex clipOf(const dvec3 &p, double sky) const
 	{
-		const dvec3 &a = view_[static_cast<size_t>(corners[0])];
-		const dvec3 &b = view_[static_cast<size_t>(corners[1])];
-		const dvec3 &c = view_[static_cast<size_t>(corners[2])];
+		ClipVertex c;
+		for (int row = 0; row < 4; ++row)
+			c.c[row] =
+				projection_(row, 0) * p.x + projection_(row, 1) * p.y + projection_(row, 2) * p.z + projection_(row, 3);
+		c.depth = -p.z;
+		c.sky = sky;
+		c.u = c.v = 0.0;
+		return c;
+	}
+
+	// polygon holds the triangle's three corners in clip space, view their view-space positions.
+	void addTriangle(Polygon &polygon, const dvec3 view[3], const Math::vec4 &color, const RenderItem::Mips *texture)
+	{
+		Math::vec4 normal;
+		if (!faceNormal(view, normal))
+			return;
+		float diffuse[3] = {0.0f, 0.0f, 0.0f};
+		for (const ViewLight &light : lights_)
+		{
+			const float lambert = static_cast<float>(
+				std::max(0.0, normal.x * light.to_light.x + normal.y * light.to_light.y + normal.z * light.to_light.z));
+			diffuse[0] += light.color.x * lambert;
+			diffuse[1] += light.color.y * lambert;
+			diffuse[2] += light.color.z * lambert;
+		}
+		const int count = clipPolygon(polygon, 3);
+		for (int k = 1; k + 1 < count; ++k)
+			emit(polygon[0], polygon[static_cast<size_t>(k)], polygon[static_cast<size_t>(k + 1)], normal, color, diffuse,
+				texture);
+	}
+
+	// A grass or billboards item: its quads as this view sees them, two triangles each, on surface 0.
+	void addFacing(const RenderItem &item)
+	{
+		const Math::vec4 color = unpackColor(SurfaceLook::color(item, 0));
+		const RenderItem::Mips *texture = SurfaceLook::texture(item, 0);
+		item.facing->forEachQuad(facing_view_, [&](const dvec3 quad[4], const double uvs[8]) {
+			static const int TRIANGLES[2][3] = {{0, 1, 2}, {0, 2, 3}};
+			for (const int *triangle : TRIANGLES)
+			{
+				Polygon polygon;
+				dvec3 view[3];
+				for (int k = 0; k < 3; ++k)
+				{
+					view[k] = modelview_ * quad[triangle[k]];
+					ClipVertex &v = polygon[static_cast<size_t>(k)];
+					v = clipOf(view[k], 1.0);
+					v.u = uvs[triangle[k] * 2];
+					v.v = uvs[triangle[k] * 2 + 1];
+				}
+				addTriangle(polygon, view, color, texture);
+			}
+		});
+	}
+
+	// The triangle's unit normal in view space, turned towards the camera; false for no area.
+	bool faceNormal(const dvec3 view[3], Math::vec4 &normal) const
+	{
+		const dvec3 &a = view[0];
+		const dvec3 &b = view[1];
+		const dvec3 &c = view[2];
 		dvec3 n = cross(b - a, c - a);
 		const double length = std::sqrt(dot(n, n));
 		if (!(length > 0.0))
@@ -287,6 +333,7 @@ private:
 	int width_;
 	int height_;
 	bool orthographic_;
+	FacingView facing_view_;
 	dvec3 eye_;
 	std::vector<ViewLight> lights_;
 	std::vector<Triangle> &out_;

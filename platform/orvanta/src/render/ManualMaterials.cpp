@@ -2,8 +2,10 @@
 
 #include "passes/BuiltinPasses.h"
 
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -54,11 +56,27 @@ Ptr<Material> lookUp(const char *name, bool take)
 	return found;
 }
 
+// Found by name like the passes, but shipped as files of the core data so that tools can copy them
+// as assets (a copy's "parent" names the file).
+const struct
+{
+	const char *name;
+	const char *path;
+} CORE_FILE_MATERIALS[] = {
+	{"Orvanta::grass_impostor_base", "core/materials/grass_impostor_base.mat"},
+	{"Orvanta::billboards_impostor_base", "core/materials/billboards_impostor_base.mat"},
+};
+
 } // namespace
 
 Ptr<Material> Materials::findManualMaterial(const char *name)
 {
-	return lookUp(name, false);
+	if (Ptr<Material> material = lookUp(name, false))
+		return material;
+	for (const auto &core : CORE_FILE_MATERIALS)
+		if (name && std::strcmp(name, core.name) == 0)
+			return FileSystem::isFileExist(core.path) ? createMaterial(core.path) : nullptr;
+	return nullptr;
 }
 
 void Materials::addManualMaterial(const Ptr<Material> &material)

@@ -2,11 +2,11 @@
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Materials.h>
-#include <Orvanta/ReadLimits.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/TextureFile.h>
 #include <Orvanta/TextureRegistry.h>
 
+#include "MaterialChain.h"
 #include "TextureHeader.h"
 #include "../JsonValue.h"
 
@@ -19,8 +19,6 @@ namespace Orvanta
 namespace
 {
 
-// Parent chains longer than this are taken as a loop.
-const int MAX_MATERIAL_DEPTH = 16;
 // Enough pixels for a stable average without summing every pixel of a large texture.
 const long long MAX_SAMPLES = 65536;
 
@@ -71,20 +69,8 @@ struct ChainLink
 std::vector<ChainLink> readChain(const String &path, String &error)
 {
 	std::vector<ChainLink> chain;
-	String current = path;
-	while (!current.empty() && static_cast<int>(chain.size()) < MAX_MATERIAL_DEPTH)
-	{
-		std::string bytes;
-		JsonValue json;
-		std::string reason;
-		String unread;
-		if (!ReadLimits::readFile(current.get(), ReadLimits::MATERIAL, bytes, &unread) || !JsonValue::parse(bytes, json, reason) || !json.isObject())
-		{
-			if (chain.empty())
-				error = String::format("Can't read material \"%s\": %s", path.get(),
-					unread.empty() ? (reason.empty() ? "not a JSON object" : reason.c_str()) : unread.get());
-			break;
-		}
+	String stopped;
+	readMaterialChain(path, [&chain](const JsonValue &json) {
 		ChainLink link;
 		if (json.member("name") && json.member("name")->isString())
 			link.name = String(json.member("name")->string());
@@ -101,9 +87,10 @@ std::vector<ChainLink> readChain(const String &path, String &error)
 							link.texture = String(slot.second.string());
 					}
 		chain.push_back(std::move(link));
-		const JsonValue *parent = json.member("parent");
-		current = parent && parent->isString() ? String(parent->string()) : String();
-	}
+	}, stopped);
+	// A parent that cannot be read leaves its values out, as an unset parent would.
+	if (chain.empty())
+		error = stopped;
 	return chain;
 }
 
@@ -236,7 +223,7 @@ Material::Material(const String &path)
 
 bool Material::isNodeTypeSupported(int node_type)
 {
-	return node_type == Node::DECAL_MESH
+	return node_type == Node::DECAL_MESH || node_type == Node::OBJECT_GRASS || node_type == Node::OBJECT_BILLBOARDS
 		|| (node_type >= Node::OBJECT_MESH_STATIC && node_type <= Node::OBJECT_MESH_SPLINE_CLUSTER);
 }
 

@@ -281,11 +281,17 @@ Ptr<Material> Materials::findMaterialByFileGUID(const OGUID &guid)
 	return loadMaterial(FileSystem::guidToPath(guid).get());
 }
 
+Ptr<Material> Materials::findMaterialByGUID(const OGUID &guid)
+{
+	return findMaterialByFileGUID(guid);
+}
+
 void Materials::reloadMaterial(const char *path)
 {
 	State &s = state();
 	if (Entry *entry = s.find(path))
 	{
+		entry->material->forgetFileValues();
 		entry->requested = true;
 		s.enqueue(*entry);
 	}

@@ -9,6 +9,7 @@
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/World.h>
 
+#include "FacingQuads.h"
 #include "MeshCache.h"
 #include "MeshInstances.h"
 
@@ -30,6 +31,9 @@ struct RenderScene::Source
 	// Relative to the node, when it is drawn once per instance.
 	bool instanced = false;
 	Vector<Math::dmat4> instances;
+	// Grass and billboards: their quads, and the centre of the bounds mesh stands for them.
+	Ptr<FacingQuads> facing;
+	Math::dvec3 facing_centre;
 };
 
 void RenderScene::update()
@@ -128,28 +132,43 @@ void RenderScene::addNode(const Ptr<Node> &node, bool include_disabled)
 		if (!object->isEnabled() && !include_disabled)
 			return;
 		source.kind = Drawn::OBJECT;
-		source.mesh = meshOf(*node, object->getMesh(), object->getMeshError());
-		if (!source.mesh)
-			return;
-		if (object->getMesh() != source.mesh)
-			object->setMesh(source.mesh);
-		source.instanced = MeshInstances::get(*object, source.instances);
-		if (source.instanced && source.instances.empty())
-			return;
-		source.num_surfaces = source.mesh->getNumSurfaces();
+		source.facing = FacingQuads::of(*node);
+		if (source.facing)
+		{
+			if (source.facing->empty())
+				return;
+			source.mesh = source.facing->makeBoundsMesh(source.facing_centre);
+			if (!source.mesh)
+				return;
+			source.num_surfaces = 1;
+		}
+		else
+		{
+			source.mesh = meshOf(*node, object->getMesh(), object->getMeshError());
+			if (!source.mesh)
+				return;
+			if (object->getMesh() != source.mesh)
+				object->setMesh(source.mesh);
+			source.instanced = MeshInstances::get(*object, source.instances);
+			if (source.instanced && source.instances.empty())
+				return;
+			source.num_surfaces = source.mesh->getNumSurfaces();
+			if (!object->getMeshRender())
+				object->setMeshRender(meshRenderOf(source.mesh));
+		}
 		auto visibility = std::make_shared<Vector<RenderItem::SurfaceVisibility>>();
 		visibility->resize(source.num_surfaces);
 		for (int s = 0; s < source.num_surfaces; ++s)
 		{
 			const SurfaceSettings &settings = object->getSurfaceSettings(s);
-			(*visibility)[s] = {settings.min_visible_distance, settings.max_visible_distance, settings.viewport_mask};
+			// A disabled surface is hidden as one no viewport sees: every renderer and the picking skip it.
+			(*visibility)[s] = {settings.min_visible_distance, settings.max_visible_distance,
+				settings.enabled ? settings.viewport_mask : 0u};
 		}
 		source.visibility = visibility;
 		source.material_paths = node->getMaterialPaths();
 		for (int s = 0; s < source.num_surfaces; ++s)
 			source.own_materials.append(object->getMaterial(s));
-		if (!object->getMeshRender())
-			object->setMeshRender(meshRenderOf(source.mesh));
 	}
 	else if (auto *decal = dynamic_cast<DecalMesh *>(node.get()))
 	{
@@ -194,6 +213,8 @@ void RenderScene::addItems(const Ptr<Node> &node, const Source &source)
 	drawn.kind = source.kind;
 	drawn.num_surfaces = source.num_surfaces;
 	drawn.first_item = items_.size();
+	// Quads without their atlas would show the whole picture: grass and billboards always carry it.
+	drawn.textured = textured_ || source.facing;
 	RenderItem item;
 	item.mesh = source.mesh;
 	item.id = node->getID();
@@ -213,11 +234,17 @@ void RenderScene::addItems(const Ptr<Node> &node, const Source &source)
 		uint32_t color = DEFAULT_COLOR;
 		double texel_scale = 0.0;
 		Ptr<const RenderItem::Mips> texture;
-		lookOf(material, color, texel_scale, texture);
+		lookOf(material, drawn.textured, color, texel_scale, texture);
 		item.colors.append(color);
 		item.texel_scales.append(texel_scale);
-		if (textured_)
+		if (drawn.textured)
 			item.textures.append(texture);
+	}
+	if (source.facing)
+	{
+		source.facing->setAtlas(drawn.materials.empty() ? nullptr : drawn.materials.front().get());
+		drawn.facing = source.facing;
+		item.facing = source.facing;
 	}
 	item.sky_visibility = BakeLighting::getSkyVisibility(item.id, item.mesh->getNumVertices());
 	item.highlighted = highlighted_.count(item.id) != 0;
@@ -225,7 +252,7 @@ void RenderScene::addItems(const Ptr<Node> &node, const Source &source)
 	const int index = static_cast<int>(drawn_.size());
 	if (!source.instanced)
 	{
-		item.transform = world;
+		item.transform = source.facing ? Math::dmat4::translation(source.facing_centre) : world;
 		items_.append(item);
 		item_drawn_.push_back(index);
 	}
@@ -285,13 +312,15 @@ bool RenderScene::refreshColors()
 		return false;
 	seen_generation_ = generation;
 	bool changed = false;
-	for (const Drawn &drawn : drawn_)
+	for (Drawn &drawn : drawn_)
+	{
+		changed = refreshAtlas(drawn) || changed;
 		for (size_t j = 0; j < drawn.materials.size(); ++j)
 		{
 			uint32_t color = DEFAULT_COLOR;
 			double texel_scale = 0.0;
 			Ptr<const RenderItem::Mips> texture;
-			lookOf(drawn.materials[j], color, texel_scale, texture);
+			lookOf(drawn.materials[j], drawn.textured, color, texel_scale, texture);
 			for (int i = drawn.first_item; i < drawn.first_item + drawn.num_items; ++i)
 			{
 				RenderItem &item = items_[i];
@@ -303,14 +332,30 @@ bool RenderScene::refreshColors()
 					drawn_scale = texel_scale;
 					changed = true;
 				}
-				if (textured_ && item.textures[static_cast<int>(j)] != texture)
+				if (drawn.textured && item.textures[static_cast<int>(j)] != texture)
 				{
 					item.textures[static_cast<int>(j)] = texture;
 					changed = true;
 				}
 			}
 		}
+	}
 	return changed;
+}
+
+bool RenderScene::refreshAtlas(Drawn &drawn)
+{
+	if (!drawn.facing)
+		return false;
+	// A copy with the new grid: renders on other threads may still hold the items' old one.
+	auto next = std::make_shared<FacingQuads>(*drawn.facing);
+	next->setAtlas(drawn.materials.empty() ? nullptr : drawn.materials.front().get());
+	if (next->getColumns() == drawn.facing->getColumns() && next->getRows() == drawn.facing->getRows())
+		return false;
+	drawn.facing = next;
+	for (int i = drawn.first_item; i < drawn.first_item + drawn.num_items; ++i)
+		items_[i].facing = next;
+	return true;
 }
 
 int RenderScene::getNumUnprepared() const
@@ -332,14 +377,14 @@ void RenderScene::setHighlighted(const Vector<int> &ids)
 		item.highlighted = highlighted_.count(item.id) != 0;
 }
 
-void RenderScene::lookOf(const Ptr<Material> &material, uint32_t &color, double &texel_scale,
-	Ptr<const RenderItem::Mips> &texture) const
+void RenderScene::lookOf(const Ptr<Material> &material, bool textured, uint32_t &color, double &texel_scale,
+	Ptr<const RenderItem::Mips> &texture)
 {
 	color = material ? material->getColor() : DEFAULT_COLOR;
 	texel_scale = texelScaleOf(material);
 	texture.reset();
 	const Ptr<const MaterialShading> shading = material ? material->getShading() : nullptr;
-	if (!textured_ || !shading || shading->albedo_mips.empty())
+	if (!textured || !shading || shading->albedo_mips.empty())
 		return;
 	// The texels carry the colour; the tint is what they are multiplied by.
 	texture = Ptr<const RenderItem::Mips>(shading, &shading->albedo_mips);

@@ -1,5 +1,6 @@
 #include <Orvanta/Renderer.h>
 
+#include "FacingQuads.h"
 #include "RowPool.h"
 #include "SurfaceLook.h"
 #include "TriangleFill.h"
@@ -40,6 +41,8 @@ struct ScreenTriangle
 	float v_z[3];
 	float scale[3];
 	float offset[3];
+	// Texels of alpha 0 leave the pixel as it was (camera-facing quads' cut-outs).
+	bool alpha_test = false;
 };
 
 // What a textured triangle is shaded with, fixed per triangle.
@@ -48,6 +51,7 @@ struct TextureShading
 	const RenderItem::Mips *mips = nullptr;
 	float scale[3];
 	float offset[3];
+	bool alpha_test = false;
 };
 
 // A corner on its way to the screen: view-space position and texture coordinates.
@@ -151,6 +155,7 @@ private:
 				t.scale[i] = texture->scale[i];
 				t.offset[i] = texture->offset[i];
 			}
+			t.alpha_test = texture->alpha_test;
 			t.texture = &(*texture->mips)[mipLevel(a, b, c, t, *texture->mips)];
 		}
 		out_.push_back(t);
@@ -173,14 +178,23 @@ private:
 	std::vector<ScreenTriangle> &out_;
 };
 
-void writeTexel(const ScreenTriangle &t, float u, float v, uint8_t *out)
+const uint8_t *texelAt(const Image &texture, float u, float v)
 {
-	const Image &texture = *t.texture;
-	const int channels = texture.getNumChannels();
-	const uint8_t *texel = texture.getPixels() +
+	return texture.getPixels() +
 		(static_cast<size_t>(SurfaceLook::wrapTexel(v, texture.getHeight())) * static_cast<size_t>(texture.getWidth()) +
 			static_cast<size_t>(SurfaceLook::wrapTexel(u, texture.getWidth()))) *
-			static_cast<size_t>(channels);
+		static_cast<size_t>(texture.getNumChannels());
+}
+
+// A texture without an alpha channel is opaque.
+bool transparent(const Image &texture, const uint8_t *texel)
+{
+	return texture.getNumChannels() == 4 && texel[3] == 0;
+}
+
+void writeTexel(const ScreenTriangle &t, const uint8_t *texel, uint8_t *out)
+{
+	const int channels = t.texture->getNumChannels();
 	// Channels the texture lacks read as Image::Pixel reads them: 0.
 	const float rgb[3] = {float(texel[0]), channels > 1 ? float(texel[1]) : 0.0f, channels > 2 ? float(texel[2]) : 0.0f};
 	for (int i = 0; i < 3; ++i)
@@ -202,15 +216,21 @@ void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int r
 			float &stored = depth[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 			if (inv_z <= stored)
 				return;
-			stored = inv_z;
-			uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+			const uint8_t *texel = nullptr;
 			if (t.texture)
 			{
 				const float z = 1.0f / inv_z;
 				const float u = (w0 * t.u_z[0] + w1 * t.u_z[1] + w2 * t.u_z[2]) * z;
 				const float v = (w0 * t.v_z[0] + w1 * t.v_z[1] + w2 * t.v_z[2]) * z;
-				writeTexel(t, u, v, out);
+				texel = texelAt(*t.texture, u, v);
+				// Before the depth is kept: what lies behind a cut-out still shows through it.
+				if (t.alpha_test && transparent(*t.texture, texel))
+					return;
 			}
+			stored = inv_z;
+			uint8_t *out = pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+			if (texel)
+				writeTexel(t, texel, out);
 			else
 				std::copy(rgba, rgba + 4, out);
 		});
@@ -234,20 +254,21 @@ uint32_t lightMeterColor(uint32_t base, double intensity, const RenderSettings &
 	return Renderer::rampColor(reading / std::max(settings.light_meter_max, 1e-9));
 }
 
-uint32_t texelDensityColor(const RenderItem &item, int surface, const dvec3 world[3], size_t a, size_t b, size_t c,
-	int mode)
+// corners carry the triangle's texture coordinates where has_uvs.
+uint32_t texelDensityColor(const RenderItem &item, int surface, const dvec3 world[3], const Corner corners[3],
+	bool has_uvs, int mode)
 {
-	const Vector<float> &uvs = item.mesh->getUVs();
-	if (uvs.empty() || item.texel_scales.empty())
+	if (!has_uvs || item.texel_scales.empty())
 		return Renderer::NO_TEXEL_DENSITY_COLOR;
 	const double scale = item.texel_scales[std::min(surface, item.texel_scales.size() - 1)];
 	const dvec3 edges = cross(world[1] - world[0], world[2] - world[0]);
 	const double world_area = 0.5 * std::sqrt(dot(edges, edges));
 	if (scale <= 0.0 || !(world_area > 0.0))
 		return Renderer::NO_TEXEL_DENSITY_COLOR;
-	auto uv = [&uvs](size_t vertex, int axis) { return static_cast<double>(uvs[static_cast<int>(vertex) * 2 + axis]); };
-	const double uv_area = 0.5
-		* std::fabs((uv(b, 0) - uv(a, 0)) * (uv(c, 1) - uv(a, 1)) - (uv(c, 0) - uv(a, 0)) * (uv(b, 1) - uv(a, 1)));
+	const Corner &a = corners[0];
+	const Corner &b = corners[1];
+	const Corner &c = corners[2];
+	const double uv_area = 0.5 * std::fabs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
 	return Renderer::rampColor(Renderer::texelDensityToRamp(std::sqrt(uv_area * scale / world_area), mode));
 }
 
@@ -278,6 +299,80 @@ bool showsAnySurface(const Camera &camera, const RenderItem &item)
 			return true;
 	return false;
 }
+
+// Lights, colours or textures an item's triangles and hands them to the setup, counting those that
+// reach the picture.
+class TriangleShader
+{
+public:
+	TriangleShader(const Camera &camera, const RenderSettings &settings, TriangleSetup &setup, RenderStats *stats)
+		: camera_(camera)
+		, settings_(settings)
+		, setup_(setup)
+		, stats_(stats)
+		, to_light_(normalize(settings.light_direction) * -1.0)
+	{
+	}
+
+	// world: the corners in world space; corners: the same in view space, with their texture
+	// coordinates where has_uvs.
+	void add(int index, const RenderItem &item, int surface, const dvec3 world[3], const Corner corners[3], double sky,
+		bool has_uvs, const RenderItem::Mips *texture, bool alpha_test)
+	{
+		const uint32_t base = SurfaceLook::color(item, surface);
+		dvec3 normal = normalize(cross(world[1] - world[0], world[2] - world[0]));
+		// Two-sided: light the side the camera sees.
+		if (dot(normal, world[0] - camera_.position) > 0.0)
+			normal = normal * -1.0;
+		const double diffuse = std::max(0.0, dot(normal, to_light_));
+		const double intensity = settings_.ambient * sky + (1.0 - settings_.ambient) * diffuse;
+		uint32_t color = 0;
+		TextureShading textured;
+		const TextureShading *texture_shading = nullptr;
+		if (settings_.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER)
+			color = lightMeterColor(base, intensity, settings_);
+		else if (Renderer::getTexelDensityReference(settings_.debug_mode) > 0.0)
+			color = texelDensityColor(item, surface, world, corners, has_uvs, settings_.debug_mode);
+		else if (texture)
+		{
+			textured = textureShading(texture, base, intensity, item.highlighted, settings_.highlight);
+			textured.alpha_test = alpha_test;
+			texture_shading = &textured;
+		}
+		else
+			color = shade(base, intensity, item.highlighted, settings_.highlight);
+		if (setup_.add(corners, color, texture_shading) > 0 && stats_)
+			stats_->addTriangle(index, surface);
+	}
+
+	// A grass or billboards item: its quads as this camera sees them, two triangles each, on surface 0.
+	void addFacing(int index, const RenderItem &item, const RenderItem::Mips *texture)
+	{
+		item.facing->forEachQuad(FacingView::of(camera_), [&](const dvec3 quad[4], const double uvs[8]) {
+			static const int TRIANGLES[2][3] = {{0, 1, 2}, {0, 2, 3}};
+			for (const int *triangle : TRIANGLES)
+			{
+				dvec3 world[3];
+				Corner corners[3];
+				for (int k = 0; k < 3; ++k)
+				{
+					world[k] = quad[triangle[k]];
+					corners[k].p = camera_.toView(world[k]);
+					corners[k].u = uvs[triangle[k] * 2];
+					corners[k].v = uvs[triangle[k] * 2 + 1];
+				}
+				add(index, item, 0, world, corners, 1.0, true, texture, true);
+			}
+		});
+	}
+
+private:
+	const Camera &camera_;
+	const RenderSettings &settings_;
+	TriangleSetup &setup_;
+	RenderStats *stats_;
+	const dvec3 to_light_;
+};
 
 void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &image, const RenderSettings &settings,
 	RenderStats *stats);
@@ -320,7 +415,9 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 
 	std::vector<ScreenTriangle> triangles;
 	TriangleSetup setup(camera, width, height, triangles);
-	const dvec3 to_light = normalize(settings.light_direction) * -1.0;
+	TriangleShader shader(camera, settings, setup, stats);
+	const bool debug_view = settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER ||
+		Renderer::getTexelDensityReference(settings.debug_mode) > 0.0;
 	// Shared by the items, so a frame allocates them once.
 	std::vector<dvec3> world;
 	std::vector<dvec3> view;
@@ -332,6 +429,12 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		const Mesh &mesh = *item.mesh;
 		// Bounds only for items whose surfaces depend on the distance.
 		const double distance = item.visibility ? SurfaceLook::distance(camera.position, item) : 0.0;
+		if (item.facing)
+		{
+			if (SurfaceLook::shown(item, 0, distance))
+				shader.addFacing(index, item, debug_view ? nullptr : SurfaceLook::texture(item, 0));
+			continue;
+		}
 		world.resize(static_cast<size_t>(mesh.getNumVertices()));
 		view.resize(world.size());
 		for (int i = 0; i < mesh.getNumVertices(); ++i)
@@ -340,58 +443,31 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 			view[static_cast<size_t>(i)] = camera.toView(world[static_cast<size_t>(i)]);
 		}
 		const Vector<int> &indices = mesh.getIndices();
+		const Vector<float> &uvs = mesh.getUVs();
+		const bool has_uvs = !uvs.empty();
 		for (int s = 0; s < mesh.getNumSurfaces(); ++s)
 		{
 			if (!SurfaceLook::shown(item, s, distance))
 				continue;
 			const Mesh::Surface &surface = mesh.getSurface(s);
-			const uint32_t base = SurfaceLook::color(item, s);
-			const bool debug_view = settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER ||
-				Renderer::getTexelDensityReference(settings.debug_mode) > 0.0;
 			const RenderItem::Mips *texture = debug_view ? nullptr : SurfaceLook::texture(item, s);
-			const Vector<float> &uvs = mesh.getUVs();
 			for (int i = surface.first; i + 3 <= surface.first + surface.count; i += 3)
 			{
-				const size_t a = static_cast<size_t>(indices[i]);
-				const size_t b = static_cast<size_t>(indices[i + 1]);
-				const size_t c = static_cast<size_t>(indices[i + 2]);
-				dvec3 normal = normalize(cross(world[b] - world[a], world[c] - world[a]));
-				// Two-sided: light the side the camera sees.
-				if (dot(normal, world[a] - camera.position) > 0.0)
-					normal = normal * -1.0;
-				const double diffuse = std::max(0.0, dot(normal, to_light));
-				const double intensity =
-					settings.ambient * skyVisibility(item, a, b, c) + (1.0 - settings.ambient) * diffuse;
+				const size_t abc[3] = {static_cast<size_t>(indices[i]), static_cast<size_t>(indices[i + 1]),
+					static_cast<size_t>(indices[i + 2])};
+				const dvec3 in_world[3] = {world[abc[0]], world[abc[1]], world[abc[2]]};
 				Corner corners[3];
-				const size_t abc[3] = {a, b, c};
 				for (int k = 0; k < 3; ++k)
 				{
 					corners[k].p = view[abc[k]];
-					if (texture)
+					if (has_uvs)
 					{
 						corners[k].u = uvs[static_cast<int>(abc[k]) * 2];
 						corners[k].v = uvs[static_cast<int>(abc[k]) * 2 + 1];
 					}
 				}
-				uint32_t color = 0;
-				TextureShading textured;
-				const TextureShading *texture_shading = nullptr;
-				if (settings.debug_mode == Renderer::DEBUG_MODE_LIGHT_METER)
-					color = lightMeterColor(base, intensity, settings);
-				else if (Renderer::getTexelDensityReference(settings.debug_mode) > 0.0)
-				{
-					const dvec3 in_world[3] = {world[a], world[b], world[c]};
-					color = texelDensityColor(item, s, in_world, a, b, c, settings.debug_mode);
-				}
-				else if (texture)
-				{
-					textured = textureShading(texture, base, intensity, item.highlighted, settings.highlight);
-					texture_shading = &textured;
-				}
-				else
-					color = shade(base, intensity, item.highlighted, settings.highlight);
-				if (setup.add(corners, color, texture_shading) > 0 && stats)
-					stats->addTriangle(index, s);
+				shader.add(index, item, s, in_world, corners, skyVisibility(item, abc[0], abc[1], abc[2]), has_uvs,
+					texture, false);
 			}
 		}
 	}

@@ -15,7 +15,8 @@ uint32_t SurfaceLook::color(const RenderItem &item, int surface)
 
 const RenderItem::Mips *SurfaceLook::texture(const RenderItem &item, int surface)
 {
-	if (surface >= item.textures.size() || item.mesh->getUVs().empty())
+	// Camera-facing quads make their own texture coordinates; a mesh needs its UVs.
+	if (surface >= item.textures.size() || (!item.facing && item.mesh->getUVs().empty()))
 		return nullptr;
 	const RenderItem::Mips *mips = item.textures[surface].get();
 	return mips && !mips->empty() && !mips->front().isEmpty() ? mips : nullptr;

@@ -16,7 +16,8 @@ class SurfaceLook
 public:
 	// The surface's base colour (0xRRGGBBAA): its entry, the last one past the list, grey without any.
 	static uint32_t color(const RenderItem &item, int surface);
-	// The surface's albedo mips; null without UVs or a non-empty texture.
+	// The surface's albedo mips; null without UVs (camera-facing quads have theirs) or a non-empty
+	// texture.
 	static const RenderItem::Mips *texture(const RenderItem &item, int surface);
 	// Where a repeating coordinate falls on a side of that many texels.
 	static int wrapTexel(float coordinate, int size);

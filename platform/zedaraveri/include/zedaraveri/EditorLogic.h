@@ -54,6 +54,8 @@ signals:
 	void onNodeAdded(int id);
 	void onNodeRenamed(int id, const QString &name);
 	void onNodeUpdated(int id);
+	// The node, with its subtree, went under another parent or to another index among its siblings.
+	void onNodeReparented(int id);
 	// Before the engine frees the node.
 	void onNodeRemoved(int id);
 

@@ -11,6 +11,7 @@ class AssetsSection;
 class ControlsSection;
 class EditorSection;
 class PreviewSection;
+class QWidget;
 class TextureProfilerSection;
 class ViewportsSection;
 class WindowsSection;
@@ -47,6 +48,13 @@ public:
 	// An empty key is refused with a logged error.
 	void saveForm(const QString &key, const QVariant &form);
 	QVariant loadForm(const QString &key) const;
+	// The states of the form's named child widgets (check boxes, radio buttons, line edits, combo
+	// boxes) under their object names, in the map the key holds; its other entries (a window's
+	// "geometry") stay. Nothing is written when no state changed.
+	void saveForm(QWidget *form, const QString &key);
+	// Sets the named child widgets the key holds a state for; a value of the wrong type or a combo
+	// index out of range is skipped and widgets without a value keep theirs.
+	void restoreForm(QWidget *form, const QString &key) const;
 
 	// Writes pending changes; false with errorString() (also logged) when the file cannot be written.
 	bool sync();

@@ -64,6 +64,10 @@ QString NodeIconStorage::getTypeName(int nodeType)
 		return QStringLiteral("Dynamic Mesh");
 	case Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER:
 		return QStringLiteral("Spline Mesh Cluster");
+	case Orvanta::Node::OBJECT_GRASS:
+		return QStringLiteral("Grass");
+	case Orvanta::Node::OBJECT_BILLBOARDS:
+		return QStringLiteral("Billboards");
 	default:
 		return QStringLiteral("Node");
 	}
@@ -93,6 +97,11 @@ NodeIconStorage::Look NodeIconStorage::lookOf(int nodeType)
 		return {true, QStringLiteral("Y"), QColor(0x3d, 0x8e, 0xd8)};
 	case Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER:
 		return {true, QStringLiteral("P"), QColor(0x3d, 0x8e, 0xd8)};
+	// The camera-facing objects share a green of their own.
+	case Orvanta::Node::OBJECT_GRASS:
+		return {true, QStringLiteral("G"), QColor(0x4f, 0xa4, 0x4a)};
+	case Orvanta::Node::OBJECT_BILLBOARDS:
+		return {true, QStringLiteral("B"), QColor(0x4f, 0xa4, 0x4a)};
 	default:
 		return {false, QStringLiteral("?"), QColor(0x5a, 0x5a, 0x5a)};
 	}

@@ -61,6 +61,8 @@ struct Presenter::Private
 	QTreeWidgetItem *addNode(const Orvanta::Ptr<Orvanta::Node> &node, QTreeWidgetItem *parent);
 	void forgetItem(QTreeWidgetItem *item);
 	void insertNode(int id);
+	void reinsertNode(int id);
+	void expandAsBefore(QTreeWidgetItem *item);
 	void readExpanded();
 	void selectionFromTree();
 };
@@ -116,6 +118,30 @@ void Presenter::Private::insertNode(int id)
 	else
 		tree->insertTopLevelItem(qMin(index, tree->topLevelItemCount()), item);
 	syncing = was_syncing;
+}
+
+void Presenter::Private::reinsertNode(int id)
+{
+	// The item leaves with its subtree and comes back where the world now puts the node.
+	if (QTreeWidgetItem *item = items.value(id))
+	{
+		forgetItem(item);
+		const bool was_syncing = syncing;
+		syncing = true; // the nodes stay selected in the editor
+		delete item;
+		syncing = was_syncing;
+	}
+	insertNode(id);
+	if (QTreeWidgetItem *item = items.value(id))
+		expandAsBefore(item);
+}
+
+void Presenter::Private::expandAsBefore(QTreeWidgetItem *item)
+{
+	if (expanded.contains(nodeID(item)))
+		item->setExpanded(true);
+	for (int i = 0; i < item->childCount(); ++i)
+		expandAsBefore(item->child(i));
 }
 
 void Presenter::Private::forgetItem(QTreeWidgetItem *item)
@@ -210,6 +236,10 @@ Presenter::Presenter(IWorldSettings &settings, QMainWindow *mainWindow, tbb::Que
 		});
 		// A node came back (undo) or is new: its item goes where the world puts it.
 		connect(editorLogic, &EditorLogic::onNodeAdded, this, [this](int id) { d->insertNode(id); });
+		connect(editorLogic, &EditorLogic::onNodeReparented, this, [this](int id) {
+			d->reinsertNode(id);
+			syncViewSelection();
+		});
 		connect(editorLogic, &EditorLogic::onNodeRenamed, this, [this](int id, const QString &name) {
 			if (QTreeWidgetItem *item = d->items.value(id))
 				item->setText(0, name);

@@ -130,7 +130,9 @@ QStringList runtime_files(const QString &guid)
 QStringList used_content()
 {
 	QStringList files{"configs/default.boot", "core/flat_n.png", "core/flat_n.png.meta", "core/orvanta.osc",
-		"core/orvanta.osc.meta", "guids.db", "materials/grass.mat",
+		"core/orvanta.osc.meta", "core/materials/billboards_impostor_base.mat",
+		"core/materials/billboards_impostor_base.mat.meta", "core/materials/grass_impostor_base.mat",
+		"core/materials/grass_impostor_base.mat.meta", "guids.db", "materials/grass.mat",
 		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
 		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
 	for (const char *runtime : {"1e967b60ada878b6d178341b756bc69a65aba470", "5d6e0bf00115821ee9c600796909dc75d89aea3a",

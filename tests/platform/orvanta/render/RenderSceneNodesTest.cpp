@@ -252,6 +252,33 @@ TEST_F(RenderSceneNodesTest, ItemsCarryEachSurfacesVisibility)
 	EXPECT_EQ((*visibility)[1].viewport_mask, 0x10u);
 }
 
+TEST_F(RenderSceneNodesTest, ADisabledSurfaceIsNeitherDrawnNorPicked)
+{
+	const Ptr<Object> object = addObject(Node::OBJECT_MESH_STATIC, 1);
+	object->setMesh(makeTwoSurfaceCube());
+	const Orvanta::Camera camera = cameraAt(dvec3(-3, -2, 1.5));
+	scene.update();
+	const int both = drawnPixels(camera);
+	ASSERT_GT(both, 0);
+
+	object->setEnabled(false, 1);
+	EXPECT_TRUE(object->isEnabled()) << "the node's own switch is another";
+	scene.update();
+	const int first = drawnPixels(camera);
+	EXPECT_GT(first, 0);
+	EXPECT_LT(first, both);
+	ASSERT_EQ(scene.getItems().size(), 1);
+	EXPECT_EQ((*scene.getItems()[0].visibility)[1].viewport_mask, 0u);
+
+	object->setEnabled(false, 0);
+	scene.update();
+	EXPECT_EQ(drawnPixels(camera), 0);
+	EXPECT_EQ(Orvanta::Renderer::pick(camera, scene.getItems(), 32, 24, 64, 48), -1);
+	object->setEnabled(true, 0);
+	scene.update();
+	EXPECT_EQ(Orvanta::Renderer::pick(camera, scene.getItems(), 32, 24, 64, 48), 1);
+}
+
 TEST_F(RenderSceneNodesTest, ADecalDrawsItsMeshsFirstSurfaceWithItsMaterial)
 {
 	const QString material = folder.write(QStringLiteral("decal.mat"),

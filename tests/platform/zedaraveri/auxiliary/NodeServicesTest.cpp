@@ -83,6 +83,8 @@ TEST(NodeTypes, EveryEngineClassHasItsNameItsReflectedNameAndAnIconOfItsOwn)
 		{Orvanta::Node::OBJECT_MESH_SKINNED, "Skinned Mesh", "ObjectMeshSkinned"},
 		{Orvanta::Node::OBJECT_MESH_DYNAMIC, "Dynamic Mesh", "ObjectMeshDynamic"},
 		{Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER, "Spline Mesh Cluster", "ObjectMeshSplineCluster"},
+		{Orvanta::Node::OBJECT_GRASS, "Grass", "ObjectGrass"},
+		{Orvanta::Node::OBJECT_BILLBOARDS, "Billboards", "ObjectBillboards"},
 	};
 	nodes::NodeIconStorage storage;
 	const QImage unknown = imageOf(storage.getIcon(77));

@@ -30,6 +30,9 @@ const QByteArray classes = R"({"format": 1, "nodes": [
  {"id": 6, "name": "walker", "type": "skinned", "surfaces": [{"viewport_mask": 1}]},
  {"id": 7, "name": "box", "type": "dynamic", "mesh_name": "procedural_box"},
  {"id": 8, "name": "fence", "type": "spline_cluster", "points": [[0,0,0], [4,0,0], [4,3,0]], "spacing": 1.5},
+ {"id": 10, "name": "meadow", "type": "grass", "seed": 3, "mask_flip_y": true, "surfaces": [{"enabled": false}],
+  "min_height": [[0.5, 0.5, 0.5, 0.5], [0.1, 0.1, 0.1, 0.1]]},
+ {"id": 11, "name": "far trees", "type": "billboards", "billboards": [[2, 4], [1, 1]]},
  {"id": 9, "name": "spare", "type": "dummy"}
 ]})";
 
@@ -91,7 +94,7 @@ TEST_F(WorldControlsClasses, EveryClassReadsBackTheSameAfterASave)
 	const Orvanta::OGUID guid = guidOf(QStringLiteral("levels/classes.world"));
 	ASSERT_TRUE(controls->loadWorld(guid));
 	const std::vector<NodeState> before = worldState();
-	ASSERT_EQ(before.size(), 9u);
+	ASSERT_EQ(before.size(), 11u);
 	for (size_t i = 0; i + 1 < before.size(); ++i)
 		EXPECT_NE(before[i].classKeys, "{}") << before[i];
 

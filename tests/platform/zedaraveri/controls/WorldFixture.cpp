@@ -39,7 +39,9 @@ void WorldFixture::SetUp()
 
 	Orvanta::FileSystem::setDataPath(root_.toUtf8().constData());
 	logic = std::make_unique<EditorLogic>(nullptr);
-	assets = std::make_unique<as::AssetManager>();
+	if (bridge_to_engine)
+		engine_files = std::make_unique<engine::EngineFileSystem>();
+	assets = std::make_unique<as::AssetManager>(engine_files.get());
 	QSignalSpy initialized(assets.get(), &as::AssetManager::initialized);
 	ASSERT_TRUE(assets->init(root_, nullptr, nullptr, nullptr, nullptr));
 	ASSERT_TRUE(initialized.wait(20000));
@@ -70,6 +72,7 @@ void WorldFixture::TearDown()
 	if (assets)
 		assets->shutdown();
 	assets.reset();
+	engine_files.reset();
 	logic.reset();
 	Orvanta::FileSystem::setDataPath("");
 }

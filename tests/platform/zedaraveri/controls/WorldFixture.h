@@ -5,6 +5,7 @@
 #include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/engine/EngineFileSystem.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/undo/Undo.h>
 
@@ -34,11 +35,16 @@ protected:
 	// A change of the world through the undo history, as the editor's tools make one.
 	void removeNodeAsUndoStep(int id);
 
+	// Set before SetUp: the asset manager tells the engine's file system every GUID, as the editor's
+	// does, so the engine finds files (materials, textures) by GUID.
+	bool bridge_to_engine = false;
+
 	WorldControls::SaveAnswer answer = WorldControls::SAVE_ANSWER_CANCEL;
 	int questions = 0;
 	QStringList errors;
 
 	std::unique_ptr<EditorLogic> logic;
+	std::unique_ptr<engine::EngineFileSystem> engine_files;
 	std::unique_ptr<as::AssetManager> assets;
 	std::unique_ptr<OrvantaEditor::Undo> undo;
 	std::unique_ptr<OrvantaEditor::Selection> selection;

@@ -1,3 +1,4 @@
+#include "LogLines.h"
 #include "WorldFixture.h"
 
 #include <zedaraveri/controls/NodeControls.h>
@@ -5,6 +6,7 @@
 #include <zedaraveri/nodes/CreateNodesAction.h>
 #include <zedaraveri/nodes/RemoveNodesAction.h>
 #include <zedaraveri/nodes/RenameNodesAction.h>
+#include <zedaraveri/nodes/ReparentNodesAction.h>
 #include <zedaraveri/nodes/SetNodeTransformAction.h>
 #include <zedaraveri/selection/SelectionAction.h>
 #include <zedaraveri/selection/SelectorNodes.h>
@@ -34,6 +36,31 @@ const QByteArray orchard = R"({"nodes": [
  {"id": 7, "name": "twig", "type": "mesh", "mesh": "guid://00000000000000000000000000000000000000aa",
   "materials": ["guid://00000000000000000000000000000000000000bb"]}
 ]})";
+
+// Parents with places in space of their own, so that a node keeping its place gets another local
+// transform under each: grove (1, at 10,0,0) holds oak (2, 0,5,0 above it) and elm (3); oak holds acorn
+// (4, 0,0,1 above oak); stone (5, at 1,1,1) lies alone.
+const QByteArray grove = R"({"nodes": [
+ {"id": 1, "name": "grove", "type": "dummy", "children": [2, 3], "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 10,0,0,1]},
+ {"id": 2, "name": "oak", "type": "dummy", "children": [4], "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,5,0,1]},
+ {"id": 3, "name": "elm", "type": "dummy"},
+ {"id": 4, "name": "acorn", "type": "dummy", "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,1,1]},
+ {"id": 5, "name": "stone", "type": "dummy", "transform": [1,0,0,0, 0,1,0,0, 0,0,1,0, 1,1,1,1]}
+]})";
+
+Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> worldNodes(std::initializer_list<int> ids)
+{
+	Orvanta::Vector<Orvanta::Ptr<Orvanta::Node>> nodes;
+	for (int id : ids)
+		nodes.append(Orvanta::World::getNodeByID(id));
+	return nodes;
+}
+
+Orvanta::Math::dvec3 placeInSpace(int id)
+{
+	const Orvanta::Ptr<Orvanta::Node> node = Orvanta::World::getNodeByID(id);
+	return node ? node->getWorldTransform().getTranslate() : Orvanta::Math::dvec3(-1, -1, -1);
+}
 
 // One line per node of the saved file, in file order. Full: every field a reader sees; otherwise
 // "id:name@position[children]", enough to state what an action should have changed.
@@ -132,6 +159,18 @@ TEST_F(NodeActions, EachActionIsOneStepWhoseDoUndoAndRedoReachTheSavedFile)
 			[] { return new RemoveNodesAction({7, 5}); }, {"1:tree[6]", "9:fence", "6:branch@0,0,4"}},
 		{"delete a node and its own child", orchard,
 			[] { return new RemoveNodesAction({6, 1}); }, {"9:fence"}},
+		{"reparent a root under a nested node, last", grove,
+			[] { return new ReparentNodesAction(worldNodes({5}), Orvanta::World::getNodeByID(2), -1); },
+			{"1:grove@10,0,0[2,3]", "2:oak@0,5,0[4,5]", "3:elm", "4:acorn@0,0,1", "5:stone@-9,-4,1"}},
+		{"reparent a node with its child to the roots", grove,
+			[] { return new ReparentNodesAction(worldNodes({2}), nullptr, 3); },
+			{"1:grove@10,0,0[3]", "2:oak@10,5,0[4]", "3:elm", "4:acorn@0,0,1", "5:stone@1,1,1"}},
+		{"reparent two nodes, in their order, before the first child", grove,
+			[] { return new ReparentNodesAction(worldNodes({5, 4}), Orvanta::World::getNodeByID(1), 0); },
+			{"1:grove@10,0,0[5,4,2,3]", "2:oak@0,5,0", "3:elm", "4:acorn@0,5,1", "5:stone@-9,1,1"}},
+		{"reparent a child among its siblings", grove,
+			[] { return new ReparentNodesAction(worldNodes({2}), Orvanta::World::getNodeByID(1), 1); },
+			{"1:grove@10,0,0[3,2]", "2:oak@0,5,0[4]", "3:elm", "4:acorn@0,0,1", "5:stone@1,1,1"}},
 	};
 	const Orvanta::OGUID guid = guidOf(QStringLiteral("levels/meadow.world"));
 	for (const Case &c : cases)
@@ -205,6 +244,132 @@ TEST_F(NodeActions, NodesOtherToolsHoldOrRemovedMeanwhileAreHandledSafely)
 	EXPECT_EQ(Orvanta::World::getNodeByID(4), nullptr);
 	ASSERT_TRUE(Undo::redo());
 	EXPECT_EQ(Orvanta::World::getNodeByID(3)->getTransform(), moved(5, 0, 0));
+}
+
+TEST_F(NodeActions, ReparentedNodesKeepTheirPlaceInSpaceThroughUndoAndRedo)
+{
+	write(QStringLiteral("levels/meadow.world"), grove);
+	ASSERT_TRUE(controls->loadWorld(guidOf(QStringLiteral("levels/meadow.world"))));
+	Undo::apply(new ReparentNodesAction(worldNodes({5, 4}), Orvanta::World::getNodeByID(3), -1));
+	EXPECT_EQ(Undo::getUndoName(), QStringLiteral("Reparent Nodes"));
+	EXPECT_EQ(Orvanta::World::getNodeByID(5)->getParent(), Orvanta::World::getNodeByID(3));
+	EXPECT_EQ(Orvanta::World::getNodeByID(4)->getParent(), Orvanta::World::getNodeByID(3));
+	EXPECT_EQ(placeInSpace(5), Orvanta::Math::dvec3(1, 1, 1));
+	EXPECT_EQ(placeInSpace(4), Orvanta::Math::dvec3(10, 5, 1));
+
+	ASSERT_TRUE(Undo::undo());
+	EXPECT_EQ(Orvanta::World::getNodeByID(5)->getParent(), nullptr);
+	EXPECT_EQ(Orvanta::World::getNodeByID(4)->getParent(), Orvanta::World::getNodeByID(2));
+	EXPECT_EQ(Orvanta::World::getNodeByID(4)->getTransform(), moved(0, 0, 1));
+	EXPECT_EQ(placeInSpace(4), Orvanta::Math::dvec3(10, 5, 1));
+
+	ASSERT_TRUE(Undo::redo());
+	EXPECT_EQ(Orvanta::World::getNodeByID(4)->getParent(), Orvanta::World::getNodeByID(3));
+	EXPECT_EQ(Orvanta::World::getNodeByID(4)->getTransform(), moved(0, 5, 1));
+	EXPECT_EQ(placeInSpace(5), Orvanta::Math::dvec3(1, 1, 1));
+}
+
+TEST_F(NodeActions, ANewNodePutUnderItsSourceInOneStepLeavesWithOneUndoAndComesBackUnderItWithRedo)
+{
+	using Place = Orvanta::NodePlace;
+	write(QStringLiteral("levels/meadow.world"), grove);
+	const Orvanta::OGUID guid = guidOf(QStringLiteral("levels/meadow.world"));
+	ASSERT_TRUE(controls->loadWorld(guid));
+	const QStringList original = describe(saved(), true);
+	Selection::setSelector(SelectorNodes::createObjectsSelector({Orvanta::World::getNodeByID(2)}));
+
+	const int id = Orvanta::World::getNewNodeID();
+	Undo::begin();
+	Undo::apply(new CreateNodesAction({newDummy(id, "oak_impostor", Place())}));
+	Undo::apply(new ReparentNodesAction(worldNodes({id}), Orvanta::World::getNodeByID(2), -1));
+	Undo::apply(new SelectionAction(SelectorNodes::createObjectsSelector({Orvanta::World::getNodeByID(id)})));
+	ASSERT_TRUE(Undo::commit());
+	EXPECT_EQ(undo->getPrivate()->getNumUndoSteps(), 1);
+	const QStringList done{"1:grove@10,0,0[2,3]", "2:oak@0,5,0[4,6]", "3:elm", "4:acorn@0,0,1", "5:stone@1,1,1",
+		"6:oak_impostor@-9,-3,3"};
+	EXPECT_EQ(describe(saved(), false), done);
+	EXPECT_EQ(placeInSpace(id), Orvanta::Math::dvec3(1, 2, 3));
+
+	ASSERT_TRUE(Undo::undo());
+	EXPECT_EQ(Orvanta::World::getNodeByID(id), nullptr);
+	EXPECT_EQ(describe(saved(), true), original);
+	ASSERT_NE(Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(Selection::getSelectorNodes()->getIDs(), Orvanta::Vector<int>{2});
+
+	// Redo makes the node again as a new object with the same ID: the move still finds it.
+	ASSERT_TRUE(Undo::redo());
+	EXPECT_EQ(describe(saved(), false), done);
+	EXPECT_EQ(placeInSpace(id), Orvanta::Math::dvec3(1, 2, 3));
+	ASSERT_NE(Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(Selection::getSelectorNodes()->getIDs(), Orvanta::Vector<int>{id});
+	ASSERT_TRUE(controls->loadWorld(guid));
+	EXPECT_EQ(Orvanta::World::getNodeByID(id)->getParent(), Orvanta::World::getNodeByID(2)) << "as saved";
+}
+
+TEST_F(NodeActions, ReparentingRefusesCyclesAndSkipsNodesThatAreGoneWithALoggedLine)
+{
+	struct Case
+	{
+		const char *name;
+		std::function<Action *()> make;
+		// What happens to the world between building the action and each of its steps.
+		std::function<void()> meanwhile;
+		QStringList done;
+		QStringList warnings;
+	};
+	const QStringList untouched{"1:grove@10,0,0[2,3]", "2:oak@0,5,0[4]", "3:elm", "4:acorn@0,0,1", "5:stone@1,1,1"};
+	const Case cases[] = {
+		{"under itself",
+			[] { return new ReparentNodesAction(worldNodes({2}), Orvanta::World::getNodeByID(2), -1); }, {},
+			untouched, {"Can't move node 2: the parent is the node itself or lies under it\n"}},
+		{"under its own grandchild, beside a node that may go",
+			[] { return new ReparentNodesAction(worldNodes({1, 5}), Orvanta::World::getNodeByID(4), -1); }, {},
+			{"1:grove@10,0,0[2,3]", "2:oak@0,5,0[4]", "3:elm", "4:acorn@0,0,1[5]", "5:stone@-9,-4,0"},
+			{"Can't move node 1: the parent is the node itself or lies under it\n"}},
+		{"a node removed before the step",
+			[] { return new ReparentNodesAction(worldNodes({3, 5}), Orvanta::World::getNodeByID(4), 0); },
+			[] { Orvanta::World::removeNode(3); },
+			{"1:grove@10,0,0[2]", "2:oak@0,5,0[4]", "4:acorn@0,0,1[5]", "5:stone@-9,-4,0"},
+			{"Can't move node 3: it is no longer in the world\n"}},
+		{"a parent removed before the step",
+			[] { return new ReparentNodesAction(worldNodes({5}), Orvanta::World::getNodeByID(3), -1); },
+			[] { Orvanta::World::removeNode(3); },
+			{"1:grove@10,0,0[2]", "2:oak@0,5,0[4]", "4:acorn@0,0,1", "5:stone@1,1,1"},
+			{"Can't move nodes under node 3: it is no longer in the world\n"}},
+	};
+	for (const Case &c : cases)
+	{
+		write(QStringLiteral("levels/meadow.world"), grove);
+		ASSERT_TRUE(controls->loadWorld(guidOf(QStringLiteral("levels/meadow.world")))) << c.name;
+		Action *action = c.make();
+		if (c.meanwhile)
+			c.meanwhile();
+		LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+		Undo::apply(action);
+		EXPECT_EQ(describe(saved(), false), c.done) << c.name;
+		EXPECT_EQ(warnings.lines(), c.warnings) << c.name;
+	}
+}
+
+TEST_F(NodeActions, UndoAndRedoOfAReparentSkipANodeAnotherToolRemovedMeanwhile)
+{
+	write(QStringLiteral("levels/meadow.world"), grove);
+	ASSERT_TRUE(controls->loadWorld(guidOf(QStringLiteral("levels/meadow.world"))));
+	Undo::apply(new ReparentNodesAction(worldNodes({5, 3}), Orvanta::World::getNodeByID(4), -1));
+	EXPECT_EQ(describe(saved(), false),
+		(QStringList{"1:grove@10,0,0[2]", "2:oak@0,5,0[4]", "3:elm@0,-5,-1", "4:acorn@0,0,1[5,3]",
+			"5:stone@-9,-4,0"}));
+
+	Orvanta::World::removeNode(3);
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	ASSERT_TRUE(Undo::undo());
+	EXPECT_EQ(describe(saved(), false),
+		(QStringList{"1:grove@10,0,0[2]", "2:oak@0,5,0[4]", "4:acorn@0,0,1", "5:stone@1,1,1"}));
+	ASSERT_TRUE(Undo::redo());
+	EXPECT_EQ(describe(saved(), false),
+		(QStringList{"1:grove@10,0,0[2]", "2:oak@0,5,0[4]", "4:acorn@0,0,1[5]", "5:stone@-9,-4,0"}));
+	EXPECT_EQ(warnings.lines(), (QStringList{"Can't move node 3 back: it is no longer in the world\n",
+									"Can't move node 3: it is no longer in the world\n"}));
 }
 
 } // namespace

@@ -157,6 +157,29 @@ TEST_F(WorldHierarchy, RemovingASelectedNodeKeepsBothSidesInStep)
 	EXPECT_EQ(selectedIDs(*presenter), std::vector<int>({4}));
 }
 
+TEST_F(WorldHierarchy, FollowsANodeToItsNewParentKeepingSelectionAndExpansion)
+{
+	auto presenter = makePresenter();
+	ASSERT_TRUE(openWorld());
+	presenter->itemForNode(1)->setExpanded(true);
+	selectInTree(*presenter, {1, 3});
+
+	ASSERT_TRUE(Orvanta::World::moveNode(1, Orvanta::NodePlace{4, -1, -1}));
+	emit logic.onNodeReparented(1);
+	EXPECT_EQ(outline(*presenter), QStringList({"lamp(root(rock,tree))"}));
+	EXPECT_TRUE(presenter->itemForNode(1)->isExpanded());
+	EXPECT_EQ(presenter->itemForNode(3)->parent(), presenter->itemForNode(1));
+	EXPECT_EQ(selectedIDs(*presenter), std::vector<int>({1, 3}));
+	EXPECT_EQ(editorSelectionIDs(), std::vector<int>({1, 3})) << "the tree's own changes are not echoed";
+
+	ASSERT_TRUE(Orvanta::World::moveNode(3, Orvanta::NodePlace{1, 0, -1}));
+	emit logic.onNodeReparented(3);
+	EXPECT_EQ(outline(*presenter), QStringList({"lamp(root(tree,rock))"}));
+	ASSERT_TRUE(Orvanta::World::moveNode(1, Orvanta::NodePlace{-1, -1, 0}));
+	emit logic.onNodeReparented(1);
+	EXPECT_EQ(outline(*presenter), QStringList({"root(tree,rock)", "lamp"}));
+}
+
 TEST_F(WorldHierarchy, ExpandedNodesComeBackWithTheWorld)
 {
 	{

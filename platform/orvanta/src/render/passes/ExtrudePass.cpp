@@ -1,5 +1,6 @@
 #include "BuiltinPasses.h"
 #include "PassSupport.h"
+#include "../RowPool.h"
 
 #include <Orvanta/Log.h>
 
@@ -17,7 +18,8 @@ namespace
 // One ring of padding around a silhouette: every uncovered texel (alpha 0) with a covered texel
 // among its eight neighbours takes their mean colour and becomes covered; everything else is copied.
 // The texels are copied first and only the frontier is visited, found eight texels at a time, so a
-// pass costs about one read of the coverage, not a neighbourhood per texel.
+// pass costs about one copy of the picture, not a neighbourhood per texel. Copy, coverage and
+// frontier go in row bands over the renderer's threads: a padding is tens of passes a cell.
 
 const uint64_t LOW_BYTES = 0x0101010101010101ull;
 
@@ -28,30 +30,28 @@ uint64_t load8(const uint8_t *bytes)
 	return value;
 }
 
-// 1 per covered texel, rows of width bytes, 8 spare bytes after the last so words may be read past it.
-std::vector<uint8_t> coverageMask(const Image &image)
+// Rows [begin, end) of the coverage mask: 1 per covered texel, rows of the picture's width.
+void fillCoverageRows(const Image &image, uint8_t *mask, int begin, int end)
 {
-	const size_t count = static_cast<size_t>(image.getWidth()) * static_cast<size_t>(image.getHeight());
-	std::vector<uint8_t> mask(count + 8, 0);
+	const size_t width = static_cast<size_t>(image.getWidth());
 	const int format = image.getFormat();
 	if (format == Image::FORMAT_RGBA8 || format == Image::FORMAT_R8)
 	{
 		const size_t step = format == Image::FORMAT_RGBA8 ? 4 : 1;
 		const uint8_t *alpha = image.getPixels() + (step - 1);
-		for (size_t i = 0; i < count; ++i)
+		for (size_t i = static_cast<size_t>(begin) * width; i < static_cast<size_t>(end) * width; ++i)
 			mask[i] = alpha[i * step] != 0;
-		return mask;
+		return;
 	}
-	for (int y = 0; y < image.getHeight(); ++y)
+	for (int y = begin; y < end; ++y)
 		for (int x = 0; x < image.getWidth(); ++x)
-			mask[static_cast<size_t>(y) * static_cast<size_t>(image.getWidth()) + static_cast<size_t>(x)] =
-				Texels::coverageOf(image, x, y) > 0.0f;
-	return mask;
+			mask[static_cast<size_t>(y) * width + static_cast<size_t>(x)] = Texels::coverageOf(image, x, y) > 0.0f;
 }
 
-// Calls visit(x, y) for every uncovered texel with a covered neighbour, row by row.
+// Calls visit(x, y) for every uncovered texel of rows [begin, end) with a covered neighbour, row by row.
+// The mask has 8 spare bytes after its last row so words may be read past it.
 template <class Visit>
-void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int height, Visit visit)
+void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int height, int begin, int end, Visit visit)
 {
 	const size_t w = static_cast<size_t>(width);
 	const std::vector<uint8_t> none(w + 8, 0);
@@ -59,7 +59,7 @@ void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int heigh
 	// words shifted by one texel read zeros past the edges.
 	std::vector<uint8_t> column(w + 16, 0);
 	uint8_t *vertical = column.data() + 8;
-	for (int y = 0; y < height; ++y)
+	for (int y = begin; y < end; ++y)
 	{
 		const uint8_t *here = mask.data() + static_cast<size_t>(y) * w;
 		const uint8_t *above = y > 0 ? here - w : none.data();
@@ -148,6 +148,24 @@ bool copyInto(const Ptr<Texture> &output, const Ptr<Texture> &input)
 	return output == input || output->copyFrom(input);
 }
 
+// Whether output i can take input i row by row while the mask is read: same size and format, no
+// mip levels to drop, and no output among the inputs (it would be overwritten before it is read).
+bool copiesByRows(const PassIO &io, int count)
+{
+	for (int i = 0; i < count; ++i)
+	{
+		const Image &in = io.inputs[i]->getImage();
+		const Image &out = io.outputs[i]->getImage();
+		if (in.getFormat() != out.getFormat() || in.getWidth() != out.getWidth() || in.getHeight() != out.getHeight()
+			|| io.outputs[i]->getNumMipmaps() != 1)
+			return false;
+		for (int j = 0; j < count; ++j)
+			if (io.outputs[i] == io.inputs[j])
+				return false;
+	}
+	return true;
+}
+
 void extrude(const Material &material, const PassIO &io)
 {
 	const bool separate_alpha = material.getState("is_separate_alpha_texture") != 0;
@@ -161,19 +179,42 @@ void extrude(const Material &material, const PassIO &io)
 		Log::error("Pass \"%s\": the alpha output is not the size of the colour output.", material.getPath().get());
 		return;
 	}
-	const Ptr<Texture> &coverage_input = io.inputs[count - 1];
-	// Taken before any output is written: an input may be bound as an output too.
-	const std::vector<uint8_t> mask = coverageMask(coverage_input->getImage());
-	for (int i = 0; i < count; ++i)
-		if (!copyInto(io.outputs[i], io.inputs[i]))
-			return;
+	const Image &coverage = io.inputs[count - 1]->getImage();
+	const int width = coverage.getWidth();
+	const int height = coverage.getHeight();
+	std::vector<uint8_t> mask(static_cast<size_t>(width) * static_cast<size_t>(height) + 8, 0);
+	RowPool &pool = RowPool::instance();
+	if (copiesByRows(io, count))
+	{
+		pool.parallelFor(height, 0, [&](int begin, int end) {
+			fillCoverageRows(coverage, mask.data(), begin, end);
+			for (int i = 0; i < count; ++i)
+			{
+				const Image &in = io.inputs[i]->getImage();
+				const size_t stride = static_cast<size_t>(in.getStride());
+				std::memcpy(io.outputs[i]->getImage().getPixels() + stride * static_cast<size_t>(begin),
+					in.getPixels() + stride * static_cast<size_t>(begin), stride * static_cast<size_t>(end - begin));
+			}
+		});
+	}
+	else
+	{
+		// Taken before any output is written: an input may be bound as an output too.
+		pool.parallelFor(height, 0, [&](int begin, int end) { fillCoverageRows(coverage, mask.data(), begin, end); });
+		for (int i = 0; i < count; ++i)
+			if (!copyInto(io.outputs[i], io.inputs[i]))
+				return;
+	}
 	Image &colour = io.outputs[0]->getImage();
 	Image *alpha = separate_alpha ? &io.outputs[1]->getImage() : nullptr;
-	// Every texel read is covered, and covered texels are never written: the outputs serve as inputs.
-	forEachFrontierTexel(mask, colour.getWidth(), colour.getHeight(), [&](int x, int y) {
-		extrudeTexel(colour, mask, x, y, !separate_alpha);
-		if (alpha)
-			extrudeTexel(*alpha, mask, x, y, true);
+	// Every texel read is covered, and covered texels are never written: the outputs serve as inputs,
+	// and a band reads the rows beside it while their own band writes other texels.
+	pool.parallelFor(height, 0, [&](int begin, int end) {
+		forEachFrontierTexel(mask, width, height, begin, end, [&](int x, int y) {
+			extrudeTexel(colour, mask, x, y, !separate_alpha);
+			if (alpha)
+				extrudeTexel(*alpha, mask, x, y, true);
+		});
 	});
 }
 

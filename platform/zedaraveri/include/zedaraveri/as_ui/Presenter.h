@@ -117,6 +117,20 @@ public:
 	// gets the asset and the runtime chosen. The filter may be null (every asset).
 	static void showBrowseDialog(std::function<void(const Orvanta::OGUID &, const Orvanta::OGUID &)> callback,
 		std::shared_ptr<Filter> filter, const QString &title, const Orvanta::OGUID &selected, bool runtimes);
+	// A file of the project to write, asked through the save dialog of the seam (Dialogs::saveFile);
+	// returns once the user answered. The dialog opens in folder's folder (a folder's GUID, or a file's:
+	// the folder holding it), else in proposed's, else in the data folder, offering proposed's file
+	// name (none when empty). caption: the dialog's title (empty: "Save As"); name_filters: its file
+	// types ("Images (*.png *.tga)"), none meaning every file.
+	// callback gets the chosen path absolute and cleaned, in the data folder's spelling, with links
+	// followed to make sure it lies inside the data folder. A path outside it, a folder, a path filter
+	// does not accept (null: any) or, with new_name false, a file that does not exist yet is refused:
+	// the user is told why through the seam's message and nothing is called. new_name true lets the
+	// name be new (a file about to be made; the dialog asks before replacing an existing one).
+	// Cancelling calls cancelled (may be empty) and nothing else.
+	static void showSaveDialog(std::function<void(const QString &path)> callback, const QString &caption,
+		const QStringList &name_filters, std::shared_ptr<Filter> filter, std::function<void()> cancelled,
+		const Orvanta::OGUID &folder, const Orvanta::OGUID &proposed, bool new_name);
 
 public Q_SLOTS:
 	// Applies the renamer's function to the base names of the selected assets.

@@ -2,6 +2,7 @@
 
 #include "JobFixture.h"
 #include "LogCapture.h"
+#include "StubGrab.h"
 
 #include <zedaraveri/FrameThreadManager.h>
 #include <zedaraveri/as/AssetManager.h>
@@ -33,56 +34,6 @@ namespace
 
 using Impostors::MasterThread;
 using Orvanta::Image;
-
-// What the stub grabs saw, shared by all of one job's.
-struct GrabRecord
-{
-	std::vector<int> kinds;
-	std::vector<int> phis;
-	int destroyed = 0;
-	int aborted = 0;
-	bool game_on_while_grabbing = false;
-};
-
-// Takes three frames, reporting a third each, then hands over its prepared atlas.
-class StubGrab : public Impostors::GrabThreadBase
-{
-public:
-	StubGrab(Orvanta::Ptr<Image> image, GrabRecord &record)
-		: image_(std::move(image))
-		, record_(record)
-	{}
-	~StubGrab() override { ++record_.destroyed; }
-
-	void update() override
-	{
-		record_.game_on_while_grabbing |= Orvanta::Game::isEnabled();
-		++steps_;
-		emit progress(static_cast<float>(steps_) / STEPS);
-		if (steps_ == STEPS)
-			emit finished();
-	}
-	void abort() override
-	{
-		++record_.aborted;
-		GrabThreadBase::abort();
-	}
-	Orvanta::Ptr<Image> get_image() override { return image_; }
-
-private:
-	static constexpr int STEPS = 3;
-	Orvanta::Ptr<Image> image_;
-	GrabRecord &record_;
-	int steps_ = 0;
-};
-
-Orvanta::Ptr<Image> atlas(uint32_t rgba)
-{
-	auto image = Image::create();
-	image->create2D(16, 8, Image::FORMAT_RGBA8);
-	image->fill(rgba);
-	return image;
-}
 
 QString savedLine(const QString &path)
 {
