@@ -35,6 +35,14 @@ int gridCount(float value)
 	return static_cast<int>(std::min<double>(std::round(value), FacingQuads::MAX_CELLS));
 }
 
+// An impostor material's "size" is the world width of the views its atlas holds: a unit billboard
+// shows the thing at its own size. 1 for any other material.
+double viewSize(const Material *material)
+{
+	const float size = material ? material->getParameterFloat("size") : 0.0f;
+	return size > 0.0f && std::isfinite(size) ? size : 1.0;
+}
+
 bool drawable(double width, double height)
 {
 	return width > 0.0 && height > 0.0 && std::isfinite(width) && std::isfinite(height);
@@ -76,11 +84,12 @@ Ptr<FacingQuads> FacingQuads::of(const Node &node)
 	std::vector<Quad> quads;
 	if (const auto *billboards = dynamic_cast<const ObjectBillboards *>(&node))
 	{
+		const double size = viewSize(billboards->getMaterial(0).get());
 		for (int i = 0; i < billboards->getNumBillboards(); ++i)
 		{
 			Quad quad;
-			quad.width = billboards->getWidth(i);
-			quad.height = billboards->getHeight(i);
+			quad.width = billboards->getWidth(i) * size;
+			quad.height = billboards->getHeight(i) * size;
 			if (drawable(quad.width, quad.height))
 				quads.push_back(quad);
 		}

@@ -34,7 +34,8 @@ struct FacingView
 // its +Y side, the azimuth growing counter-clockwise seen from above), row r from r * 90 / rows
 // degrees above the node's XY plane. One cell per node, from the direction the view sees the node's
 // origin from. Billboards are centred on their point and lie in the view's plane, scaled by the
-// node's largest axis scale; grass stands on its point along the node's Z axis and turns about it
+// node's largest axis scale and by their material's "size" (the world width of its atlas' views);
+// grass stands on its point along the node's Z axis and turns about it
 // only, scaled by the node's transform. Shared by the renderers and the node bounds.
 class FacingQuads
 {

@@ -242,6 +242,11 @@ TEST_F(FacingQuadsTest, OwnBoundsHoldTheQuadsWhicheverWayTheyTurn)
 	EXPECT_NEAR(sphere.radius, std::sqrt(3.0) * std::sqrt(2.0), 1e-9);
 	const Orvanta::Math::WorldBoundBox box = billboards->getHierarchyWorldBoundBox(false);
 	EXPECT_NEAR(box.max.z, 3 + std::sqrt(2.0), 1e-9);
+	// An impostor's material gives the world width of its views: the unit billboard grows to it.
+	const auto impostor = std::make_shared<Orvanta::Material>(Orvanta::String("impostor.mat"));
+	impostor->setParameterFloat("size", 4.0f);
+	billboards->setMaterial(impostor, 0);
+	EXPECT_NEAR(billboards->getWorldBoundSphere().radius, 4.0 * std::sqrt(3.0) * std::sqrt(2.0), 1e-6);
 
 	// Grass: its blades, standing on the plane and turning about Z, moved with the node.
 	const Ptr<ObjectGrass> grass = ObjectGrass::create();
