@@ -47,6 +47,9 @@ bool readFileStart(const String &path, size_t most, std::string &bytes, String *
 		::close(fd);
 		return fail(path, code, bytes, error);
 	}
+	// Room for what the file holds now: growing by doubling would copy a large file several times.
+	if (info.st_size > 0)
+		bytes.reserve(std::min(most, static_cast<size_t>(info.st_size)));
 	char buffer[65536];
 	size_t count;
 	while (bytes.size() < most &&

@@ -37,6 +37,19 @@ bool writeAll(int fd, const std::string &bytes)
 
 bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string &reason)
 {
+	return writeFileAtomically(
+		path,
+		[&bytes](int fd, std::string &why) {
+			if (writeAll(fd, bytes))
+				return true;
+			why = std::strerror(errno);
+			return false;
+		},
+		reason);
+}
+
+bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason)
+{
 	std::error_code error;
 	const std::filesystem::path folder = std::filesystem::path(path).parent_path();
 	if (!folder.empty())
@@ -60,12 +73,27 @@ bool writeFileAtomically(const std::string &path, const std::string &bytes, std:
 	}
 	struct stat existing;
 	const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-	const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-	const int write_errno = errno;
+	std::string why;
+	bool written = ::fchmod(fd, mode) == 0;
+	if (!written)
+		why = std::strerror(errno);
+	if (written && !fill(fd, why))
+	{
+		written = false;
+		if (why.empty())
+			why = "the content could not be made";
+	}
+	if (written && ::fsync(fd) != 0)
+	{
+		written = false;
+		why = std::strerror(errno);
+	}
 	const bool closed = ::close(fd) == 0;
+	if (written && !closed)
+		why = std::strerror(errno);
 	if (!written || !closed)
 	{
-		reason = std::strerror(written ? errno : write_errno);
+		reason = why;
 		::unlink(temporary.c_str());
 		return false;
 	}

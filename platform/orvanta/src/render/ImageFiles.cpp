@@ -360,8 +360,30 @@ bool Image::save(const char *path, String *error) const
 		return fail(String::format("no picture file kind has the extension of \"%s\" (png, jpg, jpeg, tif, tiff, tga, "
 								   "psd, dds, exr, texture)",
 			String::basename(name).get()));
-	std::string bytes;
 	String reason;
+	std::string system_reason;
+	if (kind == ImageFiles::Kind::TIFF)
+	{
+		// Atlases are tens of megabytes: written to the disk as they are encoded.
+		const bool saved = writeFileAtomically(
+			name,
+			[&](int fd, std::string &why) {
+				try
+				{
+					if (ImageTiff::encodeToFile(*this, fd, reason))
+						return true;
+				}
+				catch (const std::bad_alloc &)
+				{
+					reason = "no memory for the file";
+				}
+				why = reason.get();
+				return false;
+			},
+			system_reason);
+		return saved || fail(String(system_reason));
+	}
+	std::string bytes;
 	try
 	{
 		if (!ImageFiles::encode(kind, *this, bytes, reason))
@@ -371,7 +393,6 @@ bool Image::save(const char *path, String *error) const
 	{
 		return fail("no memory for the file");
 	}
-	std::string system_reason;
 	if (!writeFileAtomically(name, bytes, system_reason))
 		return fail(String(system_reason));
 	return true;

@@ -14,6 +14,10 @@
 
 #include <tiffio.h>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace Orvanta
 {
 
@@ -23,12 +27,14 @@ namespace ImageTiff
 namespace
 {
 
-// A file in memory, which libtiff reads (data) or writes (out) through the procedures below, and
-// the first error libtiff reported about it.
+// A file in memory, which libtiff reads (data) or writes (out) through the procedures below, or an
+// open file it writes into (fd), and the first error libtiff reported about it.
 struct Memory
 {
 	const uint8_t *data = nullptr;
 	std::string *out = nullptr;
+	int fd = -1;
+	// What was read or written so far: the end libtiff seeks to.
 	uint64_t size = 0;
 	uint64_t position = 0;
 	char message[256] = {};
@@ -48,9 +54,29 @@ tmsize_t readProc(thandle_t handle, void *buffer, tmsize_t count)
 tmsize_t writeProc(thandle_t handle, void *buffer, tmsize_t count)
 {
 	Memory *memory = static_cast<Memory *>(handle);
-	if (count < 0 || !memory->out)
+	if (count < 0 || (!memory->out && memory->fd < 0))
 		return -1;
 	const uint64_t end = memory->position + static_cast<uint64_t>(count);
+	if (memory->fd >= 0)
+	{
+		const char *bytes = static_cast<const char *>(buffer);
+		for (uint64_t done = 0; done < static_cast<uint64_t>(count);)
+		{
+			const ssize_t written = ::pwrite(memory->fd, bytes + done, static_cast<size_t>(count) - done,
+				static_cast<off_t>(memory->position + done));
+			if (written < 0 && errno == EINTR)
+				continue;
+			if (written <= 0)
+			{
+				std::snprintf(memory->message, sizeof(memory->message), "%s", std::strerror(errno));
+				return -1;
+			}
+			done += static_cast<uint64_t>(written);
+		}
+		memory->position = end;
+		memory->size = std::max(memory->size, end);
+		return count;
+	}
 	try
 	{
 		// Mostly at the end: appended, without zeroing first what is copied over.
@@ -333,7 +359,10 @@ int storedFormat(int format)
 	}
 }
 
-bool encode(const Image &image, std::string &bytes, String &reason)
+namespace
+{
+
+bool encodeInto(Memory &memory, const Image &image, String &reason)
 {
 	if (!ImageCoding::writable(image, nullptr, 0, reason))
 		return false;
@@ -342,10 +371,11 @@ bool encode(const Image &image, std::string &bytes, String &reason)
 	const Image *source = ImageCoding::converted(image, format, false, scratch, reason);
 	if (!source)
 		return false;
-	bytes.clear();
-	bytes.reserve(source->getLayerSize() + (size_t(64) << 10));
-	Memory memory;
-	memory.out = &bytes;
+	if (memory.out)
+	{
+		memory.out->clear();
+		memory.out->reserve(source->getLayerSize() + (size_t(64) << 10));
+	}
 	TiffPtr tiff = open(memory, "w");
 	if (!tiff)
 	{
@@ -389,6 +419,22 @@ bool encode(const Image &image, std::string &bytes, String &reason)
 		return false;
 	}
 	return true;
+}
+
+} // namespace
+
+bool encode(const Image &image, std::string &bytes, String &reason)
+{
+	Memory memory;
+	memory.out = &bytes;
+	return encodeInto(memory, image, reason);
+}
+
+bool encodeToFile(const Image &image, int fd, String &reason)
+{
+	Memory memory;
+	memory.fd = fd;
+	return encodeInto(memory, image, reason);
 }
 
 } // namespace ImageTiff

@@ -20,6 +20,9 @@ bool decode(const uint8_t *data, size_t size, Image &image, bool &grey, String &
 int storedFormat(int format);
 // An uncompressed, top-left, contiguous file of the picture's first layer.
 bool encode(const Image &image, std::string &bytes, String &reason);
+// The same into an open file from its start, each strip written as it is made: no copy of the whole
+// file in memory.
+bool encodeToFile(const Image &image, int fd, String &reason);
 
 } // namespace ImageTiff
 

@@ -473,7 +473,7 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 	}
 
 	std::vector<float> depth(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
-	int threads = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+	int threads = settings.threads > 0 ? settings.threads : RowPool::instance().getNumThreads() + 1;
 	threads = std::max(1, std::min(threads, height / 16 + 1));
 	if (threads == 1)
 	{

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <exception>
 
+#include <sched.h>
+
 namespace Orvanta
 {
 
@@ -20,11 +22,31 @@ struct RowPool::Job
 	std::exception_ptr error;
 };
 
+namespace
+{
+
+// The cores this process may run on: a container or `taskset` gives fewer than the machine has, and
+// a thread for each of the others would only take turns.
+int usableCores()
+{
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof(set), &set) == 0)
+	{
+		const int count = CPU_COUNT(&set);
+		if (count > 0)
+			return count;
+	}
+	return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
 RowPool &RowPool::instance()
 {
 	// Left alive at exit on purpose: joining in a static destructor would hang a process that exits
 	// from inside a band.
-	static RowPool *pool = new RowPool(std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+	static RowPool *pool = new RowPool(std::max(1, usableCores() - 1));
 	return *pool;
 }
 

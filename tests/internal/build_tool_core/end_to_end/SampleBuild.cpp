@@ -107,9 +107,10 @@ SampleBuild::SampleBuild()
 	settings.insert("plugins", QJsonArray{"OrvantaSteam"});
 	root.insert("project_settings", settings);
 	folder.write("meadow/meadow.project", QJsonDocument(root).toJson());
-	// What the editor made in the sample's folder (runtimes, the scan index) is made again here.
+	// What the editor made in the sample's folder (runtimes, the scan index) is made again here, and
+	// what its install put there (the preview data of `make run`) is not the sample's.
 	for (const QString &file : filesBelow(sample + "/data"))
-		if (!file.startsWith('.'))
+		if (!file.startsWith('.') && !file.startsWith("editor2/meshes/") && !file.startsWith("editor2/textures/"))
 			folder.write("meadow/data/" + file, read_file(sample + "/data/" + file));
 	for (const auto &file : engine_files)
 		folder.write(QStringLiteral("meadow/bin/") + file.to, read_file(file.from));

@@ -34,13 +34,26 @@ uint64_t load8(const uint8_t *bytes)
 void fillCoverageRows(const Image &image, uint8_t *mask, int begin, int end)
 {
 	const size_t width = static_cast<size_t>(image.getWidth());
+	const size_t first = static_cast<size_t>(begin) * width;
+	const size_t last = static_cast<size_t>(end) * width;
 	const int format = image.getFormat();
-	if (format == Image::FORMAT_RGBA8 || format == Image::FORMAT_R8)
+	if (format == Image::FORMAT_RGBA8)
 	{
-		const size_t step = format == Image::FORMAT_RGBA8 ? 4 : 1;
-		const uint8_t *alpha = image.getPixels() + (step - 1);
-		for (size_t i = static_cast<size_t>(begin) * width; i < static_cast<size_t>(end) * width; ++i)
-			mask[i] = alpha[i * step] != 0;
+		// Whole texels read as words: the loop vectorises, where a strided byte read would not.
+		const uint8_t *pixels = image.getPixels();
+		for (size_t i = first; i < last; ++i)
+		{
+			uint32_t texel;
+			std::memcpy(&texel, pixels + i * 4, sizeof(texel));
+			mask[i] = (texel & 0xff000000u) != 0;
+		}
+		return;
+	}
+	if (format == Image::FORMAT_R8)
+	{
+		const uint8_t *pixels = image.getPixels();
+		for (size_t i = first; i < last; ++i)
+			mask[i] = pixels[i] != 0;
 		return;
 	}
 	for (int y = begin; y < end; ++y)
@@ -48,10 +61,35 @@ void fillCoverageRows(const Image &image, uint8_t *mask, int begin, int end)
 			mask[static_cast<size_t>(y) * width + static_cast<size_t>(x)] = Texels::coverageOf(image, x, y) > 0.0f;
 }
 
+// The mask's memory, kept between the tens of passes of a padding: a fresh allocation of that size
+// comes as new pages from the system each time. A very large one is given back after its pass.
+class MaskBuffer
+{
+public:
+	// Room for count bytes and 8 spare zero bytes after them, so words may be read past the last row;
+	// the count bytes themselves are left as they were.
+	uint8_t *take(size_t count)
+	{
+		if (bytes_.size() < count + 8)
+			bytes_.resize(count + 8);
+		std::memset(bytes_.data() + count, 0, 8);
+		return bytes_.data();
+	}
+	void release()
+	{
+		if (bytes_.capacity() > KEEP_BYTES)
+			bytes_ = std::vector<uint8_t>();
+	}
+
+private:
+	static constexpr size_t KEEP_BYTES = size_t(64) << 20;
+	std::vector<uint8_t> bytes_;
+};
+
 // Calls visit(x, y) for every uncovered texel of rows [begin, end) with a covered neighbour, row by row.
 // The mask has 8 spare bytes after its last row so words may be read past it.
 template <class Visit>
-void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int height, int begin, int end, Visit visit)
+void forEachFrontierTexel(const uint8_t *mask, int width, int height, int begin, int end, Visit visit)
 {
 	const size_t w = static_cast<size_t>(width);
 	const std::vector<uint8_t> none(w + 8, 0);
@@ -61,7 +99,7 @@ void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int heigh
 	uint8_t *vertical = column.data() + 8;
 	for (int y = begin; y < end; ++y)
 	{
-		const uint8_t *here = mask.data() + static_cast<size_t>(y) * w;
+		const uint8_t *here = mask + static_cast<size_t>(y) * w;
 		const uint8_t *above = y > 0 ? here - w : none.data();
 		const uint8_t *below = y + 1 < height ? here + w : none.data();
 		size_t i = 0;
@@ -91,7 +129,7 @@ void forEachFrontierTexel(const std::vector<uint8_t> &mask, int width, int heigh
 
 // The mean of the covered neighbours of (x, y) in picture; with as_coverage its alpha becomes 1 (the
 // texel is now covered), else the alpha is averaged like the colour.
-void extrudeTexel(Image &picture, const std::vector<uint8_t> &mask, int x, int y, bool as_coverage)
+void extrudeTexel(Image &picture, const uint8_t *mask, int x, int y, bool as_coverage)
 {
 	const int width = picture.getWidth();
 	const int height = picture.getHeight();
@@ -182,28 +220,36 @@ void extrude(const Material &material, const PassIO &io)
 	const Image &coverage = io.inputs[count - 1]->getImage();
 	const int width = coverage.getWidth();
 	const int height = coverage.getHeight();
-	std::vector<uint8_t> mask(static_cast<size_t>(width) * static_cast<size_t>(height) + 8, 0);
+	thread_local MaskBuffer buffer;
+	uint8_t *mask = buffer.take(static_cast<size_t>(width) * static_cast<size_t>(height));
 	RowPool &pool = RowPool::instance();
 	if (copiesByRows(io, count))
 	{
+		// Row by row, each row's copy and coverage together while it is in the cache.
 		pool.parallelFor(height, 0, [&](int begin, int end) {
-			fillCoverageRows(coverage, mask.data(), begin, end);
-			for (int i = 0; i < count; ++i)
+			for (int y = begin; y < end; ++y)
 			{
-				const Image &in = io.inputs[i]->getImage();
-				const size_t stride = static_cast<size_t>(in.getStride());
-				std::memcpy(io.outputs[i]->getImage().getPixels() + stride * static_cast<size_t>(begin),
-					in.getPixels() + stride * static_cast<size_t>(begin), stride * static_cast<size_t>(end - begin));
+				for (int i = 0; i < count; ++i)
+				{
+					const Image &in = io.inputs[i]->getImage();
+					const size_t stride = static_cast<size_t>(in.getStride());
+					std::memcpy(io.outputs[i]->getImage().getPixels() + stride * static_cast<size_t>(y),
+						in.getPixels() + stride * static_cast<size_t>(y), stride);
+				}
+				fillCoverageRows(coverage, mask, y, y + 1);
 			}
 		});
 	}
 	else
 	{
 		// Taken before any output is written: an input may be bound as an output too.
-		pool.parallelFor(height, 0, [&](int begin, int end) { fillCoverageRows(coverage, mask.data(), begin, end); });
+		pool.parallelFor(height, 0, [&](int begin, int end) { fillCoverageRows(coverage, mask, begin, end); });
 		for (int i = 0; i < count; ++i)
 			if (!copyInto(io.outputs[i], io.inputs[i]))
+			{
+				buffer.release();
 				return;
+			}
 	}
 	Image &colour = io.outputs[0]->getImage();
 	Image *alpha = separate_alpha ? &io.outputs[1]->getImage() : nullptr;
@@ -216,6 +262,7 @@ void extrude(const Material &material, const PassIO &io)
 				extrudeTexel(*alpha, mask, x, y, true);
 		});
 	});
+	buffer.release();
 }
 
 } // namespace
