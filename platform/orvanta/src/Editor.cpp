@@ -27,4 +27,16 @@ bool Editor::load(const char *path)
 	return true;
 }
 
+Ptr<Player> Editor::getPlayer()
+{
+	static const Ptr<Player> player = [] {
+		Ptr<Player> made = Player::create();
+		made->setName("editor_player");
+		made->setLifetime(Node::LIFETIME_MANUAL);
+		made->setShowInEditorEnabled(false);
+		return made;
+	}();
+	return player;
+}
+
 } // namespace Orvanta

@@ -6,6 +6,7 @@
 #include <Orvanta/BakeLighting.h>
 #include <Orvanta/Console.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Game.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
@@ -97,6 +98,8 @@ void Engine::shutdown()
 	FileSystem::setDataPath("");
 	BakeLighting::reset();
 	World::reset();
+	// The game's player is usually a node of the world just dropped.
+	Game::setPlayer(nullptr);
 	Visualizer::reset();
 	state.arguments.clear();
 	state.proxy = nullptr;

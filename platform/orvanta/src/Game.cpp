@@ -6,7 +6,8 @@ namespace Orvanta
 namespace
 {
 bool g_enabled = true;
-}
+Ptr<Player> g_player;
+} // namespace
 
 bool Game::isEnabled()
 {
@@ -16,6 +17,16 @@ bool Game::isEnabled()
 void Game::setEnabled(bool enabled)
 {
 	g_enabled = enabled;
+}
+
+Ptr<Player> Game::getPlayer()
+{
+	return g_player;
+}
+
+void Game::setPlayer(const Ptr<Player> &player)
+{
+	g_player = player;
 }
 
 } // namespace Orvanta

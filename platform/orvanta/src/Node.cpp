@@ -10,6 +10,7 @@
 #include <Orvanta/ObjectMeshSkinned.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
 #include <Orvanta/ObjectMeshStatic.h>
+#include <Orvanta/Player.h>
 #include <Orvanta/Renderer.h>
 
 #include "render/FacingQuads.h"
@@ -89,6 +90,7 @@ Ptr<Node> Node::create(int type)
 	case OBJECT_MESH_SPLINE_CLUSTER: return std::make_shared<ObjectMeshSplineCluster>();
 	case OBJECT_GRASS: return std::make_shared<ObjectGrass>();
 	case OBJECT_BILLBOARDS: return std::make_shared<ObjectBillboards>();
+	case PLAYER: return std::make_shared<Player>();
 	default: return std::make_shared<Node>();
 	}
 }

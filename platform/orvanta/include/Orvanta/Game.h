@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Orvanta/Player.h>
+#include <Orvanta/Ptr.h>
+
 namespace Orvanta
 {
 
@@ -10,6 +13,10 @@ class Game
 public:
 	static bool isEnabled();
 	static void setEnabled(bool enabled);
+
+	// The player the game looks through; null until the game sets one (null clears it).
+	static Ptr<Player> getPlayer();
+	static void setPlayer(const Ptr<Player> &player);
 };
 
 } // namespace Orvanta

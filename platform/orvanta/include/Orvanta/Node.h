@@ -23,6 +23,8 @@ public:
 		NODE_REFERENCE = 3,
 		// Made in code only (LightWorld::create): create() and the world files leave it out.
 		LIGHT_WORLD = 14,
+		// A point of view (Player); world files have no text for it, the editor and games make it.
+		PLAYER = 15,
 		DECAL_MESH = 32,
 		OBJECT_MESH_STATIC = 36,
 		OBJECT_MESH_CLUSTER = 37,
@@ -120,11 +122,11 @@ public:
 	int getNumChildren() const { return children_.size(); }
 	Ptr<Node> getChild(int index) const;
 
-	// Every node of a world file is shown in the editor; the editor may hide one of its own. None is
-	// a camera.
+	// Every node of a world file is shown in the editor; the editor may hide one of its own.
 	bool isShowInEditorEnabled() const { return show_in_editor_; }
 	void setShowInEditorEnabled(bool enabled) { show_in_editor_ = enabled; }
-	bool isPlayer() const { return false; }
+	// A point of view (class Player); no node of a world file is one.
+	bool isPlayer() const { return type_ == PLAYER; }
 
 protected:
 	explicit Node(int type) : type_(type) {}

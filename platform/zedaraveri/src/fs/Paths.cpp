@@ -129,7 +129,11 @@ bool isWritable(const QString &path)
 		missing = true;
 	}
 	const QFileInfo existing(current);
-	return existing.isWritable() && (!missing || existing.isDir());
+	if (!existing.isWritable() || (missing && !existing.isDir()))
+		return false;
+	// A read-only mount stays read-only to the editor even where the system would let it write.
+	const Orvanta::Ptr<Orvanta::FileSystemMount> mount = Orvanta::FileSystem::getMount(current.toUtf8().constData());
+	return !mount || mount->getAccess() == Orvanta::FileSystemMount::ACCESS_READWRITE;
 }
 
 QString virtualPathAsAbsolute(const QString &virtualPath)

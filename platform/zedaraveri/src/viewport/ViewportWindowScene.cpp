@@ -5,6 +5,7 @@
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 
+#include <Orvanta/Editor.h>
 #include <Orvanta/Engine.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/World.h>
@@ -46,6 +47,7 @@ ViewportWindowScene::ViewportWindowScene(const QString &name, Orvanta::RenderSce
 	setMinimumSize(64, 64);
 	camera_.position = Orvanta::Math::dvec3(-12.0, -12.0, 8.0);
 	camera_.lookAt(Orvanta::Math::dvec3(0.0, 0.0, 0.0));
+	Orvanta::Editor::getPlayer()->setCamera(camera_);
 }
 
 ViewportWindowScene::~ViewportWindowScene() = default;
@@ -275,6 +277,9 @@ void ViewportWindowScene::keyPressEvent(QKeyEvent *event)
 
 void ViewportWindowScene::cameraMoved()
 {
+	// The engine's editor player follows the viewport whose camera moved last, so tools that render
+	// "the editor camera" see what the user last looked at.
+	Orvanta::Editor::getPlayer()->setCamera(camera_);
 	emit cameraChanged();
 	requestRender();
 }

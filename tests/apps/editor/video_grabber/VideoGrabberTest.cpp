@@ -14,16 +14,27 @@
 namespace
 {
 
-TEST(VideoGrabber, StateStartsWithTheEditorCamera)
+TEST(VideoGrabber, StateStartsIdleWithTheEditorCameraAndNoPlayer)
 {
 	VideoGrabberState state(nullptr);
-	EXPECT_TRUE(state.outputFolder.isEmpty());
-	EXPECT_TRUE(state.fileName.isEmpty());
-	EXPECT_FLOAT_EQ(state.frameRate, 30.0f);
-	EXPECT_EQ(state.cameraName, QStringLiteral("Editor Camera"));
-	EXPECT_EQ(state.width, 0);
-	EXPECT_EQ(state.height, 0);
-	EXPECT_FLOAT_EQ(state.duration, 0.0f);
+	EXPECT_EQ(state.getMode(), VideoGrabberState::MODE_SINGLE);
+	EXPECT_EQ(state.getState(), VideoGrabberState::STATE_IDLE);
+	EXPECT_FALSE(state.isEnabled());
+	EXPECT_TRUE(state.getTrackGUID().isEmpty());
+	EXPECT_FLOAT_EQ(state.getFps(), 30.0f);
+	EXPECT_EQ(state.getWarmupFrames(), 0);
+	EXPECT_EQ(state.getWidth(), 0);
+	EXPECT_EQ(state.getHeight(), 0);
+	EXPECT_EQ(state.getAntialiasing(), VideoGrabberState::AA_NONE);
+	EXPECT_TRUE(state.getSavePath().isEmpty());
+	EXPECT_TRUE(state.getImagePath().isEmpty());
+	EXPECT_EQ(state.getFormat(), VideoGrabberState::FORMAT_TGA);
+	EXPECT_FALSE(state.isHdrColor());
+	EXPECT_FALSE(state.isAlphaMask());
+	EXPECT_EQ(state.getCurrentFrame(), 0);
+	EXPECT_EQ(state.getNumFrames(), 0);
+	EXPECT_EQ(state.getCameraName(), QStringLiteral("Editor Camera"));
+	EXPECT_FALSE(state.getPlayer()) << "the camera is resolved when a grab is asked for";
 }
 
 // The editor builds and ends these in this order; each step leaves its line.

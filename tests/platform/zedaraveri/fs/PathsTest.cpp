@@ -135,6 +135,21 @@ TEST_F(PathsTest, WritableWhereTheNearestExistingFolderIs)
 	EXPECT_FALSE(fs::isWritable(""));
 }
 
+// Runs as root in CI, where the system lets everything be written: the mount's access decides.
+TEST_F(PathsTest, ReadOnlyMountIsNotWritable)
+{
+	const QString locked = project.root() + "locked/";
+	ASSERT_TRUE(QDir().mkpath(locked));
+	const Orvanta::Ptr<Orvanta::FileSystemMount> mount = Orvanta::FileSystem::mountFolder(
+		locked.toUtf8().constData(), "locked_mount", Orvanta::FileSystemMount::ACCESS_READONLY);
+	ASSERT_NE(mount, nullptr);
+	EXPECT_FALSE(fs::isWritable(locked));
+	EXPECT_FALSE(fs::isWritable(locked + "new/frame_0.png")) << "a missing path goes by its nearest folder";
+	EXPECT_TRUE(fs::isWritable(project.root())) << "the data folder around it stays writable";
+	Orvanta::FileSystem::removeMount(mount);
+	EXPECT_TRUE(fs::isWritable(locked));
+}
+
 TEST_F(PathsTest, OpenByGraphicalShellHandsTheRealFileToTheViewer)
 {
 	QStringList viewed;

@@ -7,6 +7,7 @@
 #include <zedaraveri/viewport/ViewportManager.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
+#include <Orvanta/Editor.h>
 #include <Orvanta/Image.h>
 #include <Orvanta/Object.h>
 #include <Orvanta/RenderScene.h>
@@ -152,6 +153,29 @@ TEST_F(ViewportScene, AClickOnAReferencesContentSelectsTheReference)
 	EXPECT_EQ(activated.count(), 1);
 	ASSERT_NE(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
 	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), (Orvanta::Vector<int>{4}));
+}
+
+// Tools render "the editor camera" through the engine's editor player, which follows every move.
+TEST_F(ViewportScene, TheEditorPlayerFollowsTheCameraAsItMoves)
+{
+	Orvanta::Camera camera = scene->getCamera();
+	camera.position = Orvanta::Math::dvec3(3.0, -7.0, 4.0);
+	camera.lookAt(Orvanta::Math::dvec3(0.0, 0.0, 0.0));
+	camera.fov = 40.0;
+	scene->setCamera(camera);
+	Orvanta::Ptr<Orvanta::Camera> seen = Orvanta::Editor::getPlayer()->getCamera();
+	EXPECT_NEAR(seen->position.x, 3.0, 1e-9);
+	EXPECT_NEAR(seen->position.y, -7.0, 1e-9);
+	EXPECT_NEAR(seen->position.z, 4.0, 1e-9);
+	EXPECT_NEAR(seen->yaw, camera.yaw, 1e-9);
+	EXPECT_NEAR(seen->pitch, camera.pitch, 1e-9);
+	EXPECT_DOUBLE_EQ(seen->fov, 40.0);
+
+	QTest::keyClick(scene.get(), Qt::Key_W);
+	seen = Orvanta::Editor::getPlayer()->getCamera();
+	EXPECT_NEAR(seen->position.x, scene->getCamera().position.x, 1e-9);
+	EXPECT_NEAR(seen->position.y, scene->getCamera().position.y, 1e-9);
+	EXPECT_NE(seen->position.y, -7.0) << "the key moved the camera";
 }
 
 } // namespace

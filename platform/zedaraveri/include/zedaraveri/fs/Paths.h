@@ -24,7 +24,8 @@ QString absDataPath(const QString &relative);
 // the engine does not know is asked of the asset manager: GUI thread).
 QString realPath(const QString &path);
 QString realPath(const Orvanta::OGUID &guid);
-// Whether the editor may write the path (an existing file or folder, else its nearest parent).
+// Whether the editor may write the path (an existing file or folder, else its nearest parent): the
+// system allows it and no read-only mount of the engine's file system holds it.
 bool isWritable(const QString &path);
 // A virtual path of the engine's file system as the absolute path of its mount ("" when none).
 QString virtualPathAsAbsolute(const QString &virtualPath);
