@@ -6,6 +6,7 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Image.h>
 #include <Orvanta/MeshAnimation.h>
+#include <Orvanta/Track.h>
 #include <Orvanta/PackageOvkReader.h>
 
 #include <cstdlib>
@@ -65,6 +66,20 @@ int read_mesh_animation(const uint8_t *data, size_t size)
 	for (int frame = 0; frame < animation->getNumFrames(); ++frame)
 		if (!animation->getFrameMesh(frame))
 			return 0;
+	return 1;
+}
+
+int read_track(const uint8_t *data, size_t size)
+{
+	const ScratchFile file(data, size, ".track");
+	Orvanta::Track track;
+	if (!track.load(file.path().c_str(), nullptr))
+		return 0;
+	// What playback asks of it: the pose at the ends and in between.
+	Orvanta::Math::dvec3 position;
+	Orvanta::Math::dvec3 rotation;
+	for (double t : {-1.0, 0.0, track.getDuration() * 0.5, track.getDuration(), 1e300})
+		track.sample(t, position, rotation);
 	return 1;
 }
 

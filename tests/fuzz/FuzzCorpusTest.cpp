@@ -45,6 +45,7 @@ const Reader READERS[] = {
 	{"obj_import", import_obj},
 	{"project_file", read_project_file},
 	{"mesh_animation", read_mesh_animation},
+	{"track", read_track},
 	{"csproj", read_csproj},
 	{"guid_database", read_guid_database},
 	{"cleaner_ignore", read_cleaner_ignore},

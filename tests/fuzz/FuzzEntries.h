@@ -17,6 +17,8 @@ int read_world_file(const uint8_t *data, size_t size);
 int import_obj(const uint8_t *data, size_t size);
 int read_project_file(const uint8_t *data, size_t size);
 int read_mesh_animation(const uint8_t *data, size_t size);
+// Camera tracks the video grabber plays and the track editor opens.
+int read_track(const uint8_t *data, size_t size);
 int read_csproj(const uint8_t *data, size_t size);
 int read_guid_database(const uint8_t *data, size_t size);
 // The cleaner's ignore list and the source files whose quoted names keep assets.

@@ -19,7 +19,7 @@ namespace Orvanta
 namespace
 {
 
-struct Variable
+struct ConsoleVariable
 {
 	std::string text;
 	int number = 0;
@@ -38,9 +38,10 @@ struct ConsoleState
 	std::map<std::string, CommandEntry> commands;
 	// Looked up by name without building a string; the number is parsed once, on set, because
 	// the frame reads "auto_quit" twice per engine iteration.
-	std::map<std::string, Variable, std::less<>> variables;
+	std::map<std::string, ConsoleVariable, std::less<>> variables;
 	// Never removed, so a reference handed out by getIntRef() cannot dangle.
 	std::map<std::string, std::unique_ptr<std::atomic<int>>, std::less<>> numbers;
+	std::string last_error;
 };
 
 ConsoleState &state()
@@ -143,7 +144,7 @@ void Console::setString(const char *name, const char *value)
 	if (!name || !*name)
 		return;
 	std::lock_guard<std::mutex> lock(state().mutex);
-	Variable variable;
+	ConsoleVariable variable;
 	variable.text = value ? value : "";
 	variable.number = toInt(variable.text);
 	auto number = state().numbers.find(std::string_view(name));
@@ -226,6 +227,23 @@ Vector<String> Console::getVariableNames()
 	return names;
 }
 
+String Console::getLastError()
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	return String(state().last_error);
+}
+
+void Console::setLastError(const char *error)
+{
+	std::lock_guard<std::mutex> lock(state().mutex);
+	state().last_error = error ? error : "";
+}
+
+void Console::clearLastError()
+{
+	setLastError("");
+}
+
 void Console::clear()
 {
 	std::map<std::string, CommandEntry> commands;
@@ -233,6 +251,7 @@ void Console::clear()
 		std::lock_guard<std::mutex> lock(state().mutex);
 		std::swap(commands, state().commands);
 		state().variables.clear();
+		state().last_error.clear();
 		for (auto &number : state().numbers)
 			number.second->store(0, std::memory_order_relaxed);
 	}

@@ -10,6 +10,7 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/Materials.h>
 #include <Orvanta/Render.h>
+#include <Orvanta/ScriptHost.h>
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Visualizer.h>
@@ -94,6 +95,7 @@ void Engine::shutdown()
 	Trace::record("engine shutdown");
 	Log::message("Engine: shutdown\n");
 	Console::clear();
+	ScriptHost::clear();
 	dropPendingConsoleOutput();
 	FileSystem::setDataPath("");
 	BakeLighting::reset();

@@ -2,6 +2,7 @@
 #include "ProfilerControl.h"
 #include "EngineState.h"
 #include "StartupReport.h"
+#include "script/BuiltinModules.h"
 
 #include <BuildInfo.h>
 
@@ -9,9 +10,11 @@
 #include <Orvanta/Console.h>
 #include <Orvanta/Editor.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Game.h>
 #include <Orvanta/LoadingScreen.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/LogFile.h>
+#include <Orvanta/ScriptHost.h>
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 
@@ -117,6 +120,19 @@ void registerConsole(const EngineOptions &options)
 	Console::setInt("engine_max_fps", default_max_fps);
 	TextureRegistry::registerCommand();
 
+	// The editor script installs the modules its tools call ("editor_module VideoGrabber"); a further
+	// built-in module is one more addModule here.
+	ScriptHost::addModule("VideoGrabber", script::installVideoGrabberModule);
+	Console::addCommand("editor_module", "installs a built-in script module: editor_module <name>",
+		[](int argc, const char **argv) {
+			if (argc != 2)
+			{
+				Log::error("Console: usage: editor_module <name>\n");
+				return;
+			}
+			ScriptHost::installModule(argv[1]);
+		});
+
 	Console::setInt("show_visualizer", 0);
 	Console::setInt("visualizer_fix_flicker", 0);
 	int auto_quit = 0;
@@ -188,6 +204,8 @@ Engine *Engine_internal_init(int version, CustomSystemProxy *proxy, const char *
 	state.frame = 0;
 	state.done = false;
 	state.running = true;
+	// Engine time counts from here: tools wait on it while the game logic is off.
+	Game::startTime();
 	setProfilerEnabled(options.microprofile_enabled && *options.microprofile_enabled == "1");
 	Trace::record("engine started");
 	return &state.engine;

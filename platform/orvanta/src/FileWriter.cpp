@@ -1,6 +1,7 @@
 #include "FileWriter.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,23 +34,66 @@ bool writeAll(int fd, const std::string &bytes)
 	return true;
 }
 
-} // namespace
-
-bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string &reason)
+FileFiller bytesFiller(const std::string &bytes)
 {
-	return writeFileAtomically(
-		path,
-		[&bytes](int fd, std::string &why) {
-			if (writeAll(fd, bytes))
-				return true;
-			why = std::strerror(errno);
-			return false;
-		},
-		reason);
+	return [&bytes](int fd, std::string &why) {
+		if (writeAll(fd, bytes))
+			return true;
+		why = std::strerror(errno);
+		return false;
+	};
 }
 
-bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason)
+const char *const FILE_EXISTS = "the file already exists";
+
+bool exists(const std::string &path)
 {
+	struct stat info;
+	return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool renameOver(const std::string &temporary, const std::string &path, std::string &reason)
+{
+	if (::rename(temporary.c_str(), path.c_str()) == 0)
+		return true;
+	reason = std::strerror(errno);
+	return false;
+}
+
+// Gives the temporary the path unless something is there; false with the reason otherwise.
+bool publishNew(const std::string &temporary, const std::string &path, std::string &reason)
+{
+	if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+		return true;
+	if (errno == EEXIST)
+	{
+		reason = FILE_EXISTS;
+		return false;
+	}
+	// A kernel or file system without the no-replace rename: a hard link never replaces either.
+	if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+	{
+		reason = std::strerror(errno);
+		return false;
+	}
+	if (::link(temporary.c_str(), path.c_str()) != 0)
+	{
+		reason = errno == EEXIST ? FILE_EXISTS : std::strerror(errno);
+		return false;
+	}
+	::unlink(temporary.c_str());
+	return true;
+}
+
+bool writeBeside(const std::string &path, const FileFiller &fill, bool replace, std::string &reason)
+{
+	// Not binding (a file may appear before the end, which publishNew then refuses): it spares
+	// writing a file that is known to be refused.
+	if (!replace && exists(path))
+	{
+		reason = FILE_EXISTS;
+		return false;
+	}
 	std::error_code error;
 	const std::filesystem::path folder = std::filesystem::path(path).parent_path();
 	if (!folder.empty())
@@ -72,7 +116,7 @@ bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::s
 		return false;
 	}
 	struct stat existing;
-	const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+	const mode_t mode = replace && ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
 	std::string why;
 	bool written = ::fchmod(fd, mode) == 0;
 	if (!written)
@@ -97,9 +141,8 @@ bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::s
 		::unlink(temporary.c_str());
 		return false;
 	}
-	if (::rename(temporary.c_str(), path.c_str()) != 0)
+	if (!(replace ? renameOver(temporary, path, reason) : publishNew(temporary, path, reason)))
 	{
-		reason = std::strerror(errno);
 		::unlink(temporary.c_str());
 		return false;
 	}
@@ -111,6 +154,28 @@ bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::s
 		::close(dir_fd);
 	}
 	return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string &reason)
+{
+	return writeBeside(path, bytesFiller(bytes), true, reason);
+}
+
+bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason)
+{
+	return writeBeside(path, fill, true, reason);
+}
+
+bool writeNewFileAtomically(const std::string &path, const std::string &bytes, std::string &reason)
+{
+	return writeBeside(path, bytesFiller(bytes), false, reason);
+}
+
+bool writeNewFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason)
+{
+	return writeBeside(path, fill, false, reason);
 }
 
 } // namespace Orvanta

@@ -20,4 +20,11 @@ bool writeFileAtomically(const std::string &path, const std::string &bytes, std:
 using FileFiller = std::function<bool(int fd, std::string &reason)>;
 bool writeFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason);
 
+// As the two above, but never over a file: the temporary takes the path only if nothing is there
+// (an atomic no-replace rename, or a hard link where the file system has no such rename), so a file
+// that appears meanwhile stays as it is. False, with "the file already exists", when there is one;
+// the temporary is removed then as on every failure. A new file gets the mode 0644.
+bool writeNewFileAtomically(const std::string &path, const std::string &bytes, std::string &reason);
+bool writeNewFileAtomically(const std::string &path, const FileFiller &fill, std::string &reason);
+
 } // namespace Orvanta

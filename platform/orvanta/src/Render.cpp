@@ -33,6 +33,9 @@ struct Settings
 	float cavity_threshold = 1.0f;
 	bool shadows = true;
 	float shadow_distance = 100.0f;
+	int viewport_mode = 0;
+	float exposure_adaptation = 0.5f;
+	float white_balance_adaptation_time = 1.0f;
 	std::vector<Ptr<Material>> debug_materials;
 };
 
@@ -214,6 +217,36 @@ float Render::getShadowDistance()
 void Render::setShadowDistance(float distance)
 {
 	setFinite(settings().shadow_distance, distance);
+}
+
+int Render::getViewportMode()
+{
+	return settings().viewport_mode;
+}
+
+void Render::setViewportMode(int mode)
+{
+	settings().viewport_mode = mode;
+}
+
+float Render::getExposureAdaptation()
+{
+	return settings().exposure_adaptation;
+}
+
+void Render::setExposureAdaptation(float adaptation)
+{
+	setFinite(settings().exposure_adaptation, adaptation);
+}
+
+float Render::getWhiteBalanceAdaptationTime()
+{
+	return settings().white_balance_adaptation_time;
+}
+
+void Render::setWhiteBalanceAdaptationTime(float time)
+{
+	setFinite(settings().white_balance_adaptation_time, time);
 }
 
 void Render::clearDebugMaterials()

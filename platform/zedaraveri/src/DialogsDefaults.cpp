@@ -30,26 +30,46 @@ QWidget *dialogParent()
 	return QApplication::activeWindow();
 }
 
-int showMessage(const Message &message)
+// The box with its texts and buttons; the buttons made from texts, in their order.
+QVector<QPushButton *> fillMessageBox(QMessageBox &box, const Message &message)
 {
-	QMessageBox box(message.icon, message.title, message.text, QMessageBox::NoButton, message.parent);
 	box.setTextFormat(message.textFormat);
+	if (!message.informativeText.isEmpty())
+		box.setInformativeText(message.informativeText);
 	if (!message.windowIcon.isEmpty())
 		box.setWindowIcon(QIcon(message.windowIcon));
+	QVector<QPushButton *> buttons;
 	if (message.buttonTexts.isEmpty())
 	{
 		box.setStandardButtons(message.buttons);
 		if (message.defaultButton != QMessageBox::NoButton)
 			box.setDefaultButton(message.defaultButton);
-		return box.exec();
+		return buttons;
 	}
-	QVector<QPushButton *> buttons;
 	for (const QString &text : message.buttonTexts)
 		buttons.append(box.addButton(text, QMessageBox::AcceptRole));
 	if (message.defaultIndex >= 0 && message.defaultIndex < buttons.size())
 		box.setDefaultButton(buttons[message.defaultIndex]);
 	if (message.escapeIndex >= 0 && message.escapeIndex < buttons.size())
 		box.setEscapeButton(buttons[message.escapeIndex]);
+	return buttons;
+}
+
+int showMessage(const Message &message)
+{
+	if (!message.modal)
+	{
+		auto *box = new QMessageBox(message.icon, message.title, message.text, QMessageBox::NoButton, message.parent);
+		box->setAttribute(Qt::WA_DeleteOnClose);
+		box->setModal(false);
+		fillMessageBox(*box, message);
+		box->show();
+		return message.buttonTexts.isEmpty() ? int(QMessageBox::NoButton) : message.escapeIndex;
+	}
+	QMessageBox box(message.icon, message.title, message.text, QMessageBox::NoButton, message.parent);
+	const QVector<QPushButton *> buttons = fillMessageBox(box, message);
+	if (message.buttonTexts.isEmpty())
+		return box.exec();
 	box.exec();
 	const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
 	return index >= 0 ? index : message.escapeIndex;

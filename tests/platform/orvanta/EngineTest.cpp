@@ -424,7 +424,8 @@ TEST_F(EngineTest, ConsoleHoldsTheEngineCommandsAndVariables)
 {
 	ASSERT_NE(start({"-data_path", dataPath()}), nullptr);
 	EXPECT_EQ(Console::getCommandNames(),
-		(Vector<String>{"editor_load", "editor_quit", "editor_reload", "quit", "render_streaming_textures_list"}));
+		(Vector<String>{"editor_load", "editor_module", "editor_quit", "editor_reload", "quit",
+			"render_streaming_textures_list"}));
 	EXPECT_EQ(Console::getVariableNames(), (Vector<String>{"auto_quit", "engine_max_fps", "engine_version_info",
 											   "show_visualizer", "visualizer_fix_flicker"}));
 	EXPECT_EQ(Console::getInt("engine_max_fps"), 60);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -169,6 +171,47 @@ TEST(Dialogs, TheRealStorageEntryReportsTheVolumeOfAnExistingFolder)
 	const Dialogs::Storage missing = Dialogs::storage(QDir::tempPath() + "/no/such/folder");
 	EXPECT_FALSE(missing.valid);
 	EXPECT_EQ(missing.bytesAvailable, 0);
+}
+
+// The error box of a failed save is left open while the editor goes on.
+TEST(Dialogs, TheRealMessageEntryShowsABoxThatIsNotModalAndReturnsAtOnce)
+{
+	struct Case
+	{
+		QStringList buttonTexts;
+		int escapeIndex;
+		int answer;
+	};
+	const Case cases[] = {
+		{{}, -1, int(QMessageBox::NoButton)},
+		{{"Retry", "Close"}, 1, 1},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.buttonTexts.join(',').toStdString());
+		QWidget parent;
+		Dialogs::Message message;
+		message.parent = &parent;
+		message.icon = QMessageBox::Critical;
+		message.title = "Error";
+		message.text = "Cannot save file: a.png";
+		message.informativeText = "The folder is read-only.";
+		message.buttonTexts = c.buttonTexts;
+		message.escapeIndex = c.escapeIndex;
+		message.modal = false;
+		EXPECT_EQ(Dialogs::defaultFunctions().message(message), c.answer);
+
+		const QPointer<QMessageBox> box = parent.findChild<QMessageBox *>();
+		ASSERT_TRUE(box);
+		EXPECT_TRUE(box->isVisible());
+		EXPECT_FALSE(box->isModal());
+		EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+		EXPECT_EQ(box->text(), QStringLiteral("Cannot save file: a.png"));
+		EXPECT_EQ(box->informativeText(), QStringLiteral("The folder is read-only."));
+		box->close();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_FALSE(box) << "the box deletes itself when closed";
+	}
 }
 
 } // namespace

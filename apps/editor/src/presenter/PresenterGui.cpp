@@ -11,7 +11,7 @@
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include "tools/randomizer/RandomizerWidget.h"
 #include "tracker/Tracker.h"
-#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/ui/VideoGrabberForm.h"
 
 #include <packages/PackageImport.h>
 #include <packages/PackagePresenter.h>

@@ -13,7 +13,7 @@
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include "tools/randomizer/RandomizerWidget.h"
 #include "tracker/Tracker.h"
-#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/ui/VideoGrabberForm.h"
 #include "video_grabber/ProjectPreviewGrabber.h"
 #include "video_grabber/VideoGrabberController.h"
 #include "video_grabber/VideoGrabberState.h"

@@ -11,7 +11,7 @@
 #include "tracker/Tracker.h"
 #include "video_grabber/ProjectPreviewGrabber.h"
 #include "video_grabber/VideoGrabberController.h"
-#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/ui/VideoGrabberForm.h"
 #include "video_grabber/VideoGrabberState.h"
 
 #include <packages/addon/Presenter.h>

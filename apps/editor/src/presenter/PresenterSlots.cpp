@@ -8,7 +8,7 @@
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include "tools/randomizer/RandomizerWidget.h"
 #include "tracker/Tracker.h"
-#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/ui/VideoGrabberForm.h"
 
 #include <zedaraveri/SystemProxyQt.h>
 #include <zedaraveri/View.h>

@@ -1,24 +1,493 @@
 #include "video_grabber/VideoGrabberController.h"
 
-#include <Orvanta/Trace.h>
+#include "video_grabber/VideoGrabberState.h"
+#include "video_grabber/model/VideoGrabberSettings.h"
 
-VideoGrabberController::VideoGrabberController(VideoGrabberState *state)
-	: state_(state)
+#include <zedaraveri/Dialogs.h>
+#include <zedaraveri/EditorLogic.h>
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/TextureImportParams.h>
+#include <zedaraveri/core/Assert.h>
+#include <zedaraveri/core/Paths.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/render/ConvertImageFromRender.h>
+#include <zedaraveri/settings/UserSettingsGroup.h>
+
+#include <Orvanta/FileSystem.h>
+#include <Orvanta/Game.h>
+#include <Orvanta/Log.h>
+#include <Orvanta/Render.h>
+#include <Orvanta/Trace.h>
+#include <Orvanta/WindowManager.h>
+#include <Orvanta/World.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+// The render passes after the first single-shot render, which let the exposure settle.
+const int PRIMING_UPDATES = 30;
+const int SKIP_POSTPROCESS_HISTORY = 16;
+// The form's size when the engine has no window of its own to measure.
+const int DEFAULT_WIDTH = 1920;
+const int DEFAULT_HEIGHT = 1080;
+
+int supersampling(VideoGrabberState::AA aa)
+{
+	switch (aa)
+	{
+	case VideoGrabberState::AA_2X: return 2;
+	case VideoGrabberState::AA_4X: return 4;
+	default: return 1;
+	}
+}
+
+bool isInData(const QString &path)
+{
+	const QString dataPath = fs::getDataPath();
+	return !dataPath.isEmpty() && core::isNestedPath(dataPath, path);
+}
+
+// The state of any number of frames stays an int.
+int frameCount(float max_time, float step)
+{
+	const float count = std::floor(max_time / step + 1.5f);
+	return count >= float(INT_MAX) ? INT_MAX : std::max(0, int(count));
+}
+
+void warnSequence(const QString &text)
+{
+	Dialogs::warning(QApplication::activeWindow(), QObject::tr("Error"), text);
+}
+
+} // namespace
+
+VideoGrabberController::VideoGrabberController(VideoGrabberState *state, QObject *parent)
+	: QObject(parent)
+	, state_(state)
 {
 	Orvanta::Trace::record("created VideoGrabberController");
 }
 
 VideoGrabberController::~VideoGrabberController()
 {
+	disconnect(update_connection_);
+	disconnect(steps_connection_);
 	Orvanta::Trace::record("destroyed VideoGrabberController");
 }
 
 void VideoGrabberController::init()
 {
 	Orvanta::Trace::record("init VideoGrabberController");
+	ZV_SOFT_ASSERT(state_, return );
+
+	script_.init();
+	texture_ = Orvanta::Texture::create();
+	viewport_ = Orvanta::Viewport::create();
+	viewport_->setSkipFlags(2);
+
+	// Inside the editor the engine has no window of its own; the form's size stands in for it.
+	if (!Orvanta::WindowManager::getMainWindow())
+	{
+		state_->setWidth(DEFAULT_WIDTH);
+		state_->setHeight(DEFAULT_HEIGHT);
+	}
+	state_->setSavePath(core::appendPath(fs::getDataPath(), QStringLiteral("screenshots")));
+	video_grabber::loadSettings(*state_, UserSettingsGroup(video_grabber::SETTINGS_PREFIX));
+
+	logic_ = depr::g.editorLogic;
+	followUpdates();
 }
 
 void VideoGrabberController::shutdown()
 {
 	Orvanta::Trace::record("shutdown VideoGrabberController");
+	if (!state_)
+		return;
+	video_grabber::saveSettings(*state_, UserSettingsGroup(video_grabber::SETTINGS_PREFIX));
+	script_.shutdown();
+}
+
+void VideoGrabberController::followUpdates()
+{
+	disconnect(steps_connection_);
+	disconnect(update_connection_);
+	if (logic_)
+		update_connection_ = connect(logic_, &EditorLogic::onUpdate, this, &VideoGrabberController::process);
+}
+
+void VideoGrabberController::runForUpdates(int n, std::function<void()> function)
+{
+	if (n <= 0 || !logic_)
+		return;
+	disconnect(update_connection_);
+	auto remaining = std::make_shared<int>(n);
+	steps_connection_ = connect(logic_, &EditorLogic::onUpdate, this, [this, remaining, function] {
+		// An abort must not wait for thousands of warm-up frames: process() stops the grab next.
+		if (state_->getState() == VideoGrabberState::STATE_IDLE)
+		{
+			followUpdates();
+			return;
+		}
+		function();
+		if ((*remaining)-- < 1)
+			followUpdates();
+	});
+}
+
+void VideoGrabberController::process()
+{
+	// A modal box the window opens for a state change runs its own event loop, and the engine's
+	// updates with it: one step at a time.
+	if (processing_ || !state_)
+		return;
+	processing_ = true;
+	struct Reset
+	{
+		bool &flag;
+		~Reset() { flag = false; }
+	} reset{processing_};
+
+	state_->setEnabled(Orvanta::World::isLoaded());
+	const VideoGrabberState::State state = state_->getState();
+	if (state == VideoGrabberState::STATE_REQUESTED && !running_)
+	{
+		start();
+		return;
+	}
+	if (state == VideoGrabberState::STATE_IDLE || !running_)
+	{
+		if (running_ || !idle_handled_ || state != VideoGrabberState::STATE_IDLE)
+			stop();
+		return;
+	}
+
+	if (!script_.isLoaded())
+		state_->setMode(VideoGrabberState::MODE_SINGLE);
+	const bool sequence = state_->getMode() == VideoGrabberState::MODE_SEQUENCE;
+	if (sequence)
+	{
+		Orvanta::Game::setEnabled(true);
+		if (state_->getWarmupFrames() > 0 && !warmed_up_)
+		{
+			runForUpdates(state_->getWarmupFrames(), [] {
+				Orvanta::Game::setFrame(Orvanta::Game::getFrame() + 1);
+				Orvanta::Game::setEnabled(true);
+			});
+			warmed_up_ = true;
+			return;
+		}
+		script_.set(track_time_);
+		Orvanta::World::updateSpatial();
+	}
+
+	const Grab grab = grabFrame();
+	if (grab == Grab::PRIMING)
+		return;
+	// The save stops the grab itself when it fails.
+	if (!running_)
+		return;
+	if (grab == Grab::FAILED)
+	{
+		state_->setState(VideoGrabberState::STATE_FAILED);
+		stop();
+		return;
+	}
+
+	state_->setCurrentFrame(state_->getCurrentFrame() + 1);
+	if (!sequence)
+	{
+		state_->setState(VideoGrabberState::STATE_SAVED);
+		stop();
+		return;
+	}
+	// From the frame's index rather than summed steps, so a long track does not drift.
+	++frame_index_;
+	track_time_ = float(frame_index_) * frame_step_;
+	if (track_time_ > track_max_time_)
+	{
+		state_->setState(VideoGrabberState::STATE_SAVED);
+		stop();
+	}
+}
+
+void VideoGrabberController::singleFrameGrab()
+{
+	if (!state_ || running_)
+		return;
+	state_->setMode(VideoGrabberState::MODE_SINGLE);
+	start();
+}
+
+void VideoGrabberController::start()
+{
+	emit started();
+	idle_handled_ = false;
+	const bool sequence = state_->getMode() == VideoGrabberState::MODE_SEQUENCE;
+	if (sequence && !loadTrack())
+	{
+		stop();
+		return;
+	}
+
+	Orvanta::Game::setIFps(1.0f / std::max(state_->getFps(), 0.000001f));
+	frame_step_ = Orvanta::Game::getIFps() / track_unit_time_;
+	// A track whose timing is not a number would never end, or end at once with a count past int.
+	if (!std::isfinite(frame_step_) || frame_step_ <= 0.0f || !std::isfinite(track_max_time_) || track_max_time_ < 0.0f)
+	{
+		failStart(tr("Error grabbing sequence: the track's length or unit time is not valid"));
+		return;
+	}
+	state_->setNumFrames(frameCount(track_max_time_, frame_step_));
+	if (sequence)
+	{
+		restore_game_ = true;
+		game_was_enabled_ = Orvanta::Game::isEnabled();
+	}
+
+	running_ = true;
+	warmed_up_ = false;
+	primed_ = false;
+	frame_index_ = 0;
+	state_->setCurrentFrame(1);
+	state_->setState(VideoGrabberState::STATE_GRABBING);
+	// The window's resolution warning may have been declined: the next update stops.
+	if (state_->getState() != VideoGrabberState::STATE_GRABBING)
+		return;
+
+	texture_->clear();
+	prepareFolder();
+}
+
+void VideoGrabberController::failStart(const QString &text)
+{
+	warnSequence(text);
+	resetTrack();
+	stop();
+}
+
+void VideoGrabberController::resetTrack()
+{
+	script_.reset();
+	track_time_ = track_max_time_ = frame_step_ = 0.0f;
+	track_unit_time_ = 1.0f;
+}
+
+bool VideoGrabberController::loadTrack()
+{
+	const Orvanta::OGUID guid = state_->getTrackGUID();
+	if (!Orvanta::World::isLoaded() || guid.isEmpty())
+	{
+		resetTrack();
+		warnSequence(tr("Error grabbing sequence: track not specified"));
+		return false;
+	}
+	if (script_.load(QString::fromUtf8(Orvanta::FileSystem::guidToPath(guid).get())))
+	{
+		track_time_ = 0.0f;
+		track_max_time_ = script_.getMaxTime();
+		track_unit_time_ = script_.getUnitTime();
+		return true;
+	}
+	resetTrack();
+	warnSequence(tr("Error grabbing sequence: failed to load track \"%1\"")
+					 .arg(QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(guid).get())));
+	return false;
+}
+
+void VideoGrabberController::prepareFolder()
+{
+	const QString folder = QDir::cleanPath(state_->getSavePath());
+	const bool inData = isInData(folder);
+	as::AssetManager *assets = depr::g.assetManager;
+	if (inData && assets)
+	{
+		if (!assets->hasDir(folder))
+			assets->createDirsRecursively(folder);
+	}
+	else
+	{
+		QDir(folder).mkpath(QStringLiteral("."));
+	}
+
+	QString absolute = folder;
+	if (inData)
+	{
+		const QString mounted = QDir::cleanPath(fs::virtualPathAsAbsolute(folder));
+		if (!mounted.isEmpty() && mounted != QLatin1String("."))
+			absolute = mounted;
+	}
+	if (absolute != namer_.getAbsoluteFolder() || folder != namer_.getFolder())
+		namer_.setFolder(absolute, folder);
+	// Every grab looks at the folder again: frames may have come or gone since the last one. A
+	// refused folder is logged here and fails the first frame.
+	namer_.check_dir();
+}
+
+VideoGrabberController::Grab VideoGrabberController::grabFrame()
+{
+	// No camera (a game camera before the game set one) gives no picture: nothing to save.
+	if (!state_->getPlayer())
+		return Grab::FAILED;
+	const QString extension = VideoGrabberState::formatToString(state_->getFormat());
+	if (namer_.getNumber() < 0 && !namer_.check_dir())
+		return Grab::FAILED;
+	const QString path = namer_.filePath(extension);
+	state_->setImageName(core::getBasename(path));
+
+	const int scale = supersampling(state_->getAntialiasing());
+	if (!render(state_->getWidth() * scale, state_->getHeight() * scale))
+		return Grab::PRIMING;
+
+	bool saved = false;
+	Orvanta::Render::transferTextureToImage(
+		[this, path, &saved](const Orvanta::Ptr<Orvanta::Image> &image) { saved = saveImage(image, path); }, texture_);
+	return saved ? Grab::SAVED : Grab::FAILED;
+}
+
+bool VideoGrabberController::render(int width, int height)
+{
+	viewport_->setMode(Orvanta::Render::getViewportMode());
+	const int hdr = state_->isHdrColor() ? 1 : 0;
+	if (state_->getMode() == VideoGrabberState::MODE_SEQUENCE)
+	{
+		renderOnce(width, height, hdr);
+		return true;
+	}
+	if (primed_)
+		return true;
+
+	viewport_->appendSkipFlags(SKIP_POSTPROCESS_HISTORY);
+	renderOnce(width, height, hdr);
+	viewport_->removeSkipFlags(SKIP_POSTPROCESS_HISTORY);
+	runForUpdates(PRIMING_UPDATES, [this, width, height, hdr] {
+		const float exposure = Orvanta::Render::getExposureAdaptation();
+		const float whiteBalance = Orvanta::Render::getWhiteBalanceAdaptationTime();
+		Orvanta::Render::setExposureAdaptation(0.0f);
+		Orvanta::Render::setWhiteBalanceAdaptationTime(0.0f);
+		renderOnce(width, height, hdr);
+		Orvanta::Render::setExposureAdaptation(exposure);
+		Orvanta::Render::setWhiteBalanceAdaptationTime(whiteBalance);
+	});
+	primed_ = true;
+	return false;
+}
+
+void VideoGrabberController::renderOnce(int width, int height, int hdr)
+{
+	const Orvanta::Ptr<Orvanta::Player> &player = state_->getPlayer();
+	if (!player)
+		return;
+	if (render_)
+		render_(player->getCamera(), texture_, width, height, hdr);
+	else
+		viewport_->renderTexture2D(player->getCamera(), texture_, width, height, hdr);
+}
+
+bool VideoGrabberController::saveImage(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path)
+{
+	if (!image || image->isEmpty())
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", path.toUtf8().constData());
+		state_->setState(VideoGrabberState::STATE_FAILED);
+		stop();
+		return false;
+	}
+	if (!state_->isAlphaMask())
+	{
+		if (image->getFormat() == Orvanta::Image::FORMAT_RGBA8)
+			image->convertToFormat(Orvanta::Image::FORMAT_RGB8);
+		else if (image->getFormat() == Orvanta::Image::FORMAT_RGBA16F)
+			image->convertToFormat(Orvanta::Image::FORMAT_RGB16F);
+	}
+	// A dropped frame would leave a gap in the sequence's numbers and still end "saved".
+	if (state_->getAntialiasing() != VideoGrabberState::AA_NONE
+		&& !image->resize(state_->getWidth(), state_->getHeight(), 1))
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to resize image\n");
+		state_->setState(VideoGrabberState::STATE_FAILED);
+		stop();
+		return false;
+	}
+
+	const bool inData = isInData(path);
+	Orvanta::OGUID existing;
+	if (inData && depr::g.assetManager)
+		existing = depr::g.assetManager->asset(path).guid();
+
+	switch (state_->getFormat())
+	{
+	case VideoGrabberState::FORMAT_DDS_8: image->convertToFormat(Orvanta::Image::FORMAT_RGBA8); break;
+	case VideoGrabberState::FORMAT_DDS_10: image->convertToFormat(Orvanta::Image::FORMAT_RGB10A2); break;
+	case VideoGrabberState::FORMAT_DDS_16: image->convertToFormat(Orvanta::Image::FORMAT_RGBA16F); break;
+	default: break;
+	}
+	convertImageFromRender(*image);
+
+	const QByteArray utf8 = path.toUtf8();
+	Orvanta::String error;
+	// A frame never replaces a file of the folder, unless the numbers ran out and the folder
+	// goes round in a circle by design.
+	const bool saved = namer_.isOverwriting() ? image->save(utf8.constData(), &error)
+											  : image->saveNew(utf8.constData(), &error);
+	if (!saved)
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", utf8.constData());
+		if (!error.empty())
+			Orvanta::Log::error("%s\n", error.get());
+		state_->setState(VideoGrabberState::STATE_FAILED);
+		stop();
+		return false;
+	}
+	namer_.check_dir();
+	if (inData)
+		importFrame(path, existing);
+	return true;
+}
+
+void VideoGrabberController::importFrame(const QString &path, const Orvanta::OGUID &existing)
+{
+	as::AssetManager *assets = depr::g.assetManager;
+	if (!assets)
+		return;
+	if (!existing.isEmpty())
+	{
+		assets->reimportSync(existing, as::Collection());
+		return;
+	}
+	as::TextureImportParams params = as::TextureImportParams::createFromFile(path);
+	params.setUncompressed(true);
+	as::Collection collection;
+	params.toParams(collection);
+	assets->importSync(path, collection);
+}
+
+void VideoGrabberController::stop()
+{
+	emit stopped();
+	running_ = false;
+	track_time_ = 0.0f;
+	if (script_.isLoaded())
+		script_.set(0.0f);
+	state_->setState(VideoGrabberState::STATE_IDLE);
+	Orvanta::Game::setIFps(-1.0f);
+	resetTrack();
+	frame_index_ = 0;
+	if (restore_game_)
+	{
+		Orvanta::Game::setEnabled(game_was_enabled_);
+		restore_game_ = false;
+	}
+	// Back to process() if a warm-up or priming was cut short.
+	if (steps_connection_)
+		followUpdates();
+	idle_handled_ = true;
 }

@@ -37,7 +37,13 @@ public:
 	static Vector<String> getCommandNames();
 	static Vector<String> getVariableNames();
 
-	// Forgets every command and variable (engine shutdown).
+	// Why the last script call failed, for the caller that ran it: the script host clears it before a
+	// call and logs it as an error after. "" when nothing failed.
+	static String getLastError();
+	static void setLastError(const char *error);
+	static void clearLastError();
+
+	// Forgets every command and variable, and the last error (engine shutdown).
 	static void clear();
 
 	// Every line of the engine log with its level (a Log::Level), on the engine's thread: the process's

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orvanta/String.h>
+#include <Orvanta/Variable.h>
 #include <Orvanta/Vector.h>
 
 namespace Orvanta
@@ -87,6 +88,20 @@ public:
 
 	const Vector<String> &getArguments() const;
 	CustomSystemProxy *getSystemProxy() const;
+
+	// Script functions (ScriptHost). The id of one by name and argument count; an empty Variable when
+	// none.
+	Variable getFunctionID(const char *name, int num_args) const;
+	// Calls by name (0 or 1 values) or by id (an int Variable; 0, 1, 2 or 4 values). The result, empty
+	// when the function is unknown, takes another count or fails (Console::getLastError then says
+	// why) or gave nothing. A call clears the last error first.
+	Variable runFunction(const char *name);
+	Variable runFunction(const char *name, const Variable &a0);
+	Variable runFunction(const Variable &id);
+	Variable runFunction(const Variable &id, const Variable &a0);
+	Variable runFunction(const Variable &id, const Variable &a0, const Variable &a1);
+	Variable runFunction(const Variable &id, const Variable &a0, const Variable &a1, const Variable &a2,
+		const Variable &a3);
 
 private:
 	Engine() = default;

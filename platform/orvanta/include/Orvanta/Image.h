@@ -90,6 +90,19 @@ public:
 	// picture becomes one 2D layer. A size of more than MAX_PIXELS, or memory that cannot be had, is
 	// refused: false, and the picture is left empty.
 	bool resize(int width, int height);
+	enum FILTER
+	{
+		FILTER_NEAREST = 0,
+		FILTER_SMOOTH = 1,
+	};
+	// Scales the picture (its first layer) to the new size in its own format; it becomes one 2D layer.
+	// FILTER_NEAREST takes the source pixel nearest each new pixel's centre; FILTER_SMOOTH averages
+	// the area each new pixel covers when shrinking (an exact box for whole factors: 4x gives each
+	// pixel the rounded mean of a 4 x 4 block) and interpolates bilinearly when growing, each side on
+	// its own; every channel alpha included, as stored. False, leaving the picture as it was, for a
+	// size below 1 or of more than MAX_PIXELS, an empty picture, an unknown filter or no memory. The
+	// rows are shared over the renderer's threads.
+	bool resize(int width, int height, int filter);
 	void fill(uint32_t rgba);
 
 	// Whether the engine knows the format; its channels and its bytes per pixel (0 for an unknown one).
@@ -179,6 +192,10 @@ public:
 	// False, with the reason ("Can't save image \"<path>\": <reason>"), for an empty picture, an
 	// unknown extension, a picture the kind cannot hold or a failed write. Safe on any thread.
 	bool save(const char *path, String *error = nullptr) const;
+	// As save, but never over a file: the picture is written beside and takes the path only if
+	// nothing is there. An existing path, even one that appears while the picture is written, stays
+	// untouched: false with "the file already exists". No temporary is left on any failure.
+	bool saveNew(const char *path, String *error = nullptr) const;
 
 	static uint32_t pack(int r, int g, int b, int a = 255);
 	static int red(uint32_t rgba) { return (rgba >> 24) & 0xff; }
@@ -190,6 +207,8 @@ private:
 	// Sizes the picture with zeroed pixels; false (the picture left empty) when it cannot be held.
 	bool allocate(int width, int height, int layers, int format, bool array);
 	void encodePacked(uint32_t rgba, uint8_t *pixel) const;
+	// save and saveNew: replace tells whether an existing file is written over.
+	bool saveFile(const char *path, String *error, bool replace) const;
 
 	int width_ = 0;
 	int height_ = 0;

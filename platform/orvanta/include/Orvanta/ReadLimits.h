@@ -35,6 +35,9 @@ struct ReadLimits
 	static constexpr uint64_t GUID_DATABASE = uint64_t(256) << 20;
 	// A runtime's sidecar is one short JSON object.
 	static constexpr uint64_t RUNTIME_SIDECAR = uint64_t(1) << 20;
+	// A track is JSON text of about 100 bytes a key: 16 MB is over 100,000 keys, an hour of a key
+	// every frame, while its parsed tree stays well below a gigabyte.
+	static constexpr uint64_t TRACK = uint64_t(16) << 20;
 
 	// True when a file of `size` bytes may be read whole. Otherwise false with *reason giving both
 	// sizes ("the file is 1.00 GB, larger than the 1.0 MB allowed"); the caller names the file.

@@ -74,6 +74,15 @@ public:
 	static void addDebugMaterial(const Ptr<Material> &material);
 	static int getNumDebugMaterials();
 	static Ptr<Material> getDebugMaterial(int index);
+	// The rendering mode of the main viewport the tools render like: 0, the default (settable for tests).
+	static int getViewportMode();
+	static void setViewportMode(int mode);
+	// How fast the exposure and the white balance follow the picture (the tools set them to 0 around
+	// frame-by-frame renders, where adaptation would differ between frames).
+	static float getExposureAdaptation();
+	static void setExposureAdaptation(float adaptation);
+	static float getWhiteBalanceAdaptationTime();
+	static void setWhiteBalanceAdaptationTime(float time);
 	// Back to the defaults (tests).
 	static void resetSettings();
 

@@ -42,9 +42,14 @@ public:
 
 	void setRenderMode(int mode) { render_mode_ = mode; }
 	int getRenderMode() const { return render_mode_; }
+	// The same mode under the engine's other name.
+	void setMode(int mode) { render_mode_ = mode; }
+	int getMode() const { return render_mode_; }
 	// The engine's skip bits (which passes to leave out), stored.
 	void setSkipFlags(int flags) { skip_flags_ = flags; }
 	int getSkipFlags() const { return skip_flags_; }
+	void appendSkipFlags(int flags) { skip_flags_ |= flags; }
+	void removeSkipFlags(int flags) { skip_flags_ &= ~flags; }
 	void setNodeLightUsage(int usage) { node_light_usage_ = usage; }
 	int getNodeLightUsage() const { return node_light_usage_; }
 	// The texture whose mean colour lights every surface as ambient light; "" for none. Read (through
@@ -64,6 +69,14 @@ public:
 	// the coverage; in mode 1 the albedo).
 	void renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture);
 	void renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture);
+
+	// Renders the whole loaded world as the editor's scene viewport draws it (Renderer::render over
+	// the world's RenderScene, its materials prepared first) from the camera into the texture, which
+	// is made width x height: RGBA8, or RGBA16F when hdr is not 0. What nothing covers is transparent
+	// (the background with alpha 0); without a world the picture is that background alone. A size
+	// below 1 or above Texture::MAX_SIZE, or one there is no memory for, logs an error and leaves the
+	// texture empty. Render mode, node light usage and the environment play no part here.
+	void renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr);
 
 	// Renders so far (for tests and the benchmark).
 	int getNumRenders() const { return num_renders_; }
@@ -85,6 +98,8 @@ private:
 	Event<> end_ssrtgi_;
 	Event<> begin_composite_deferred_;
 	int num_renders_ = 0;
+	// The loaded world's meshes and materials, kept between whole-world renders.
+	Ptr<RenderScene> world_scene_;
 	// Kept between renders: the nodes' meshes and materials, the rasteriser's scratch memory and one
 	// G-buffer, reallocated only when the size changes.
 	Ptr<RenderScene> scene_;

@@ -2,6 +2,7 @@
 
 #include "Half.h"
 #include "ImageFiles.h"
+#include "ImageRows.h"
 
 #include <algorithm>
 #include <climits>
@@ -67,7 +68,11 @@ inline void putWord(uint8_t *p, uint32_t word)
 	p[3] = static_cast<uint8_t>(word >> 24);
 }
 
-// `count` pixels of a format as floats (Image::PixelF's rule).
+} // namespace
+
+namespace ImageRows
+{
+
 void decodeRow(int format, const uint8_t *src, size_t count, Image::PixelF *out)
 {
 	const float k = 1.0f / 255.0f;
@@ -117,7 +122,6 @@ void decodeRow(int format, const uint8_t *src, size_t count, Image::PixelF *out)
 	}
 }
 
-// The inverse: the format's channels of each pixel, clamped to what the format holds.
 void encodeRow(int format, const Image::PixelF *in, size_t count, uint8_t *dst)
 {
 	switch (format)
@@ -179,6 +183,14 @@ void encodeRow(int format, const Image::PixelF *in, size_t count, uint8_t *dst)
 	default: break;
 	}
 }
+
+} // namespace ImageRows
+
+namespace
+{
+
+using ImageRows::decodeRow;
+using ImageRows::encodeRow;
 
 // Between 8-bit formats the bytes are kept: dropped channels are lost, added ones are 0 (alpha 255).
 void convert8Bit(int from, const uint8_t *src, int to, uint8_t *dst, size_t count)

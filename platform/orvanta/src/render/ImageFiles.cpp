@@ -347,6 +347,19 @@ bool Image::loadAsStoredFromMemory(const void *data, size_t size, const char *na
 
 bool Image::save(const char *path, String *error) const
 {
+	return saveFile(path, error, true);
+}
+
+bool Image::saveNew(const char *path, String *error) const
+{
+	return saveFile(path, error, false);
+}
+
+bool Image::saveFile(const char *path, String *error, bool replace) const
+{
+	const auto write = [replace](const std::string &file, const auto &content, std::string &why) {
+		return replace ? writeFileAtomically(file, content, why) : writeNewFileAtomically(file, content, why);
+	};
 	const char *name = path ? path : "";
 	auto fail = [&](const String &reason) {
 		if (error)
@@ -365,23 +378,20 @@ bool Image::save(const char *path, String *error) const
 	if (kind == ImageFiles::Kind::TIFF)
 	{
 		// Atlases are tens of megabytes: written to the disk as they are encoded.
-		const bool saved = writeFileAtomically(
-			name,
-			[&](int fd, std::string &why) {
-				try
-				{
-					if (ImageTiff::encodeToFile(*this, fd, reason))
-						return true;
-				}
-				catch (const std::bad_alloc &)
-				{
-					reason = "no memory for the file";
-				}
-				why = reason.get();
-				return false;
-			},
-			system_reason);
-		return saved || fail(String(system_reason));
+		const FileFiller fill = [&](int fd, std::string &why) {
+			try
+			{
+				if (ImageTiff::encodeToFile(*this, fd, reason))
+					return true;
+			}
+			catch (const std::bad_alloc &)
+			{
+				reason = "no memory for the file";
+			}
+			why = reason.get();
+			return false;
+		};
+		return write(name, fill, system_reason) || fail(String(system_reason));
 	}
 	std::string bytes;
 	try
@@ -393,7 +403,7 @@ bool Image::save(const char *path, String *error) const
 	{
 		return fail("no memory for the file");
 	}
-	if (!writeFileAtomically(name, bytes, system_reason))
+	if (!write(name, bytes, system_reason))
 		return fail(String(system_reason));
 	return true;
 }

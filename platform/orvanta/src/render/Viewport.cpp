@@ -108,6 +108,60 @@ void Viewport::renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<
 	render(camera, nodes, texture->getWidth(), texture->getHeight(), texture);
 }
 
+void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr)
+{
+	if (!texture)
+	{
+		Log::error("Viewport: can't render into a null texture\n");
+		return;
+	}
+	if (!camera)
+	{
+		texture->clear();
+		Log::error("Viewport: can't render without a camera\n");
+		return;
+	}
+	if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE)
+	{
+		texture->clear();
+		Log::error("Viewport: can't render at %d x %d\n", width, height);
+		return;
+	}
+	if (!texture->create2D(width, height, hdr != 0 ? Texture::FORMAT_RGBA16F : Texture::FORMAT_RGBA8, 0))
+	{
+		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
+		return;
+	}
+	if (!world_scene_)
+		world_scene_ = std::make_shared<RenderScene>();
+	world_scene_->update();
+	// A frame that is kept must not show a material in the grey it has while it is being prepared.
+	if (world_scene_->getNumUnprepared() > 0)
+	{
+		Materials::flushShadersCompiling();
+		world_scene_->refreshColors();
+	}
+	RenderSettings settings;
+	settings.background &= 0xffffff00u;
+	try
+	{
+		Renderer::render(*camera, world_scene_->getItems(), texture->getImage(), settings);
+	}
+	catch (const std::bad_alloc &)
+	{
+		texture->clear();
+	}
+	// The renderer's depth buffer, and for RGBA16F its 8-bit picture, are allocated on top of the
+	// texture's: an empty picture here is one of those that could not be had.
+	if (texture->isEmpty())
+	{
+		texture->clear();
+		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
+		return;
+	}
+	++num_renders_;
+}
+
 void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
 	const Ptr<Texture> &texture)
 {

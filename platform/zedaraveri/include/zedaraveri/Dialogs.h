@@ -41,6 +41,8 @@ struct Message
 	QMessageBox::Icon icon = QMessageBox::NoIcon;
 	QString title;
 	QString text;
+	// Shown below the text, smaller; empty shows none.
+	QString informativeText;
 	QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 	QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 	QStringList buttonTexts;
@@ -49,6 +51,9 @@ struct Message
 	Qt::TextFormat textFormat = Qt::AutoText;
 	// A resource path; empty keeps the application's icon.
 	QString windowIcon;
+	// A box that is not modal is shown and left to the user: the call returns at once with the
+	// escape answer (NoButton, or escapeIndex), and the box deletes itself when closed.
+	bool modal = true;
 };
 
 // The volume holding a path, as QStorageInfo reports it. valid: the volume was found and is ready

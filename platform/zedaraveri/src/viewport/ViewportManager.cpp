@@ -233,6 +233,17 @@ QVector<ViewportWindowScene *> ViewportManager::getScenes(bool onlyVisible) cons
 	return scenes;
 }
 
+ViewportWindowScene *ViewportManager::getCurrentScene() const
+{
+	if (last_hovered_)
+		return last_hovered_;
+	const QVector<ViewportWindowScene *> visible = getScenes(true);
+	if (!visible.isEmpty())
+		return visible.first();
+	const QVector<ViewportWindowScene *> all = getScenes(false);
+	return all.isEmpty() ? nullptr : all.first();
+}
+
 ViewportWindowScene *ViewportManager::getScene(const QString &name) const
 {
 	Entry *entry = find(name);

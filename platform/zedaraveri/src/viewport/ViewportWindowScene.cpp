@@ -47,6 +47,8 @@ ViewportWindowScene::ViewportWindowScene(const QString &name, Orvanta::RenderSce
 	setMinimumSize(64, 64);
 	camera_.position = Orvanta::Math::dvec3(-12.0, -12.0, 8.0);
 	camera_.lookAt(Orvanta::Math::dvec3(0.0, 0.0, 0.0));
+	player_ = Orvanta::Player::create();
+	player_->setCamera(camera_);
 	Orvanta::Editor::getPlayer()->setCamera(camera_);
 }
 
@@ -280,6 +282,7 @@ void ViewportWindowScene::cameraMoved()
 	// The engine's editor player follows the viewport whose camera moved last, so tools that render
 	// "the editor camera" see what the user last looked at.
 	Orvanta::Editor::getPlayer()->setCamera(camera_);
+	player_->setCamera(camera_);
 	emit cameraChanged();
 	requestRender();
 }

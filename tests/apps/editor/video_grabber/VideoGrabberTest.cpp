@@ -1,6 +1,6 @@
 #include "video_grabber/ProjectPreviewGrabber.h"
 #include "video_grabber/VideoGrabberController.h"
-#include "video_grabber/VideoGrabberForm.h"
+#include "video_grabber/ui/VideoGrabberForm.h"
 #include "video_grabber/VideoGrabberState.h"
 
 #include <Orvanta/Trace.h>

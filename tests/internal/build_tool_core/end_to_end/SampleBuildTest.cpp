@@ -124,9 +124,10 @@ QStringList runtime_files(const QString &guid)
 }
 
 // What a build of the sample carries in data/ with "delete unused" on: the files the two worlds, the
-// property and core/ reach, with the textures' runtimes, and the texture the game's code names;
-// neither an asset's sidecar (but in core/, which the engine's files carry whole), nor the editor's
-// boot configuration, script or cache, nor the texture nothing uses.
+// property and core/ reach, with the textures' runtimes, the texture the game's code names and the
+// camera track (the default wildcards carry every track); neither an asset's sidecar (but in core/,
+// which the engine's files carry whole), nor the editor's boot configuration, script or cache, nor
+// the texture nothing uses.
 QStringList used_content()
 {
 	QStringList files{"configs/default.boot", "core/flat_n.png", "core/flat_n.png.meta", "core/orvanta.osc",
@@ -134,7 +135,8 @@ QStringList used_content()
 		"core/materials/billboards_impostor_base.mat.meta", "core/materials/grass_impostor_base.mat",
 		"core/materials/grass_impostor_base.mat.meta", "guids.db", "materials/grass.mat",
 		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
-		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "worlds/my meadow.world"};
+		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "tracks/flyover.track",
+		"worlds/my meadow.world"};
 	for (const char *runtime : {"1e967b60ada878b6d178341b756bc69a65aba470", "5d6e0bf00115821ee9c600796909dc75d89aea3a",
 			 "559cb19e732a30166d4e3a40d8c6e1cdd6f61e2b", "21b086160e88bea0b0a3779772fec25d00cb7709"})
 		files += runtime_files(runtime);

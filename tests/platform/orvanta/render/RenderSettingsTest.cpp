@@ -37,6 +37,9 @@ void expectDefaults()
 	EXPECT_EQ(Render::getCavityThreshold(), 1.0f);
 	EXPECT_TRUE(Render::isShadows());
 	EXPECT_EQ(Render::getShadowDistance(), 100.0f);
+	EXPECT_EQ(Render::getViewportMode(), 0);
+	EXPECT_EQ(Render::getExposureAdaptation(), 0.5f);
+	EXPECT_EQ(Render::getWhiteBalanceAdaptationTime(), 1.0f);
 	EXPECT_EQ(Render::getNumDebugMaterials(), 0);
 }
 
@@ -58,6 +61,9 @@ TEST_F(RenderSettings, DefaultsAreBackAfterReset)
 	Render::setCavityThreshold(0.1f);
 	Render::setShadows(false);
 	Render::setShadowDistance(12.5f);
+	Render::setViewportMode(2);
+	Render::setExposureAdaptation(0.0f);
+	Render::setWhiteBalanceAdaptationTime(0.0f);
 	Render::addDebugMaterial(std::make_shared<Material>("a.mat"));
 	EXPECT_EQ(Render::getShadersCompileMode(), 1);
 	EXPECT_EQ(Render::getSupersampling(), 4.0f);
@@ -72,6 +78,9 @@ TEST_F(RenderSettings, DefaultsAreBackAfterReset)
 	EXPECT_EQ(Render::getCavityThreshold(), 0.1f);
 	EXPECT_FALSE(Render::isShadows());
 	EXPECT_EQ(Render::getShadowDistance(), 12.5f);
+	EXPECT_EQ(Render::getViewportMode(), 2);
+	EXPECT_EQ(Render::getExposureAdaptation(), 0.0f);
+	EXPECT_EQ(Render::getWhiteBalanceAdaptationTime(), 0.0f);
 	Render::resetSettings();
 	expectDefaults();
 }
@@ -95,8 +104,12 @@ TEST_F(RenderSettings, ValuesThatAreNoNumbersAreRefused)
 	Render::setShadowDistance(50.0f);
 	Render::setShadowDistance(NAN);
 	Render::setSupersampling(INFINITY);
+	Render::setExposureAdaptation(NAN);
+	Render::setWhiteBalanceAdaptationTime(-INFINITY);
 	EXPECT_EQ(Render::getShadowDistance(), 50.0f);
 	EXPECT_EQ(Render::getSupersampling(), 1.0f);
+	EXPECT_EQ(Render::getExposureAdaptation(), 0.5f);
+	EXPECT_EQ(Render::getWhiteBalanceAdaptationTime(), 1.0f);
 }
 
 TEST_F(RenderSettings, DebugMaterialsAreAListInOrder)

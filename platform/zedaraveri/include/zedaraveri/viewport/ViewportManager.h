@@ -77,6 +77,9 @@ public:
 	QVector<ViewportWindowScene *> getScenes(bool onlyVisible) const;
 	ViewportWindowScene *getScene(const QString &name) const;
 	ViewportWindowScene *getLastHoveredViewport() const { return last_hovered_; }
+	// The scene a tool means by "the viewport": the one the mouse was over last, else the first
+	// visible one, else the first; null without scenes.
+	ViewportWindowScene *getCurrentScene() const;
 
 	// Renders every visible scene now, the scene read again first when the world changed since, so
 	// that the nodes' drawing statistics stand for the engine's current frame. Paused scenes draw

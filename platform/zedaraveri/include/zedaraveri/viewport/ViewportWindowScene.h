@@ -1,6 +1,8 @@
 #pragma once
 
 #include <Orvanta/Camera.h>
+#include <Orvanta/Player.h>
+#include <Orvanta/Ptr.h>
 #include <Orvanta/RenderStats.h>
 #include <Orvanta/Renderer.h>
 
@@ -36,6 +38,8 @@ public:
 	Orvanta::Camera &getCamera() { return camera_; }
 	const Orvanta::Camera &getCamera() const { return camera_; }
 	void setCamera(const Orvanta::Camera &camera);
+	// A player that stands where this viewport's camera is, for renders of "this view".
+	const Orvanta::Ptr<Orvanta::Player> &getPlayer() const { return player_; }
 	// Puts the camera where it sees every item of the scene (a default view without items).
 	void frameAll();
 
@@ -112,6 +116,7 @@ private:
 	QString name_;
 	Orvanta::RenderScene *scene_;
 	Orvanta::Camera camera_;
+	Orvanta::Ptr<Orvanta::Player> player_;
 	Orvanta::Image frame_;
 	// Kept between renders for its memory.
 	Orvanta::RenderStats stats_;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Orvanta
+{
+namespace script
+{
+
+// The installers of the script modules the engine brings (ScriptHost::addModule); each registers
+// its module's functions.
+void installVideoGrabberModule();
+
+} // namespace script
+} // namespace Orvanta

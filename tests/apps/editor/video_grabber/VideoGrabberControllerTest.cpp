@@ -1,0 +1,353 @@
+#include "ControllerFixture.h"
+
+#include "LogLines.h"
+
+#include <zedaraveri/Dialogs.h>
+
+#include <Orvanta/Game.h>
+#include <Orvanta/Render.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using State = VideoGrabberState::State;
+
+std::vector<int> statesOf(const QSignalSpy &spy)
+{
+	std::vector<int> states;
+	for (const QList<QVariant> &args : spy)
+		states.push_back(args.at(0).toInt());
+	return states;
+}
+
+// The warning boxes a grab shows, answered at once.
+class Warnings
+{
+public:
+	Warnings()
+		: override_([this] {
+			Dialogs::Functions functions;
+			functions.message = [this](const Dialogs::Message &message) {
+				texts << message.text;
+				return int(QMessageBox::Ok);
+			};
+			return functions;
+		}())
+	{}
+	QStringList texts;
+
+private:
+	Dialogs::Override override_;
+};
+
+TEST_F(ControllerFixture, SingleShotPrimesThirtyOneRendersAndSavesOnTheThirtyFourthUpdate)
+{
+	makeController();
+	state->setWidth(64);
+	state->setHeight(36);
+	const float exposure = Orvanta::Render::getExposureAdaptation();
+	const float whiteBalance = Orvanta::Render::getWhiteBalanceAdaptationTime();
+	QSignalSpy states(state.get(), &VideoGrabberState::stateChanged);
+	QSignalSpy started(controller.get(), &VideoGrabberController::started);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+
+	update();
+	EXPECT_EQ(state->getState(), VideoGrabberState::STATE_GRABBING);
+	EXPECT_EQ(started.count(), 1);
+	EXPECT_TRUE(renders.empty());
+
+	update();
+	ASSERT_EQ(renders.size(), 1u);
+	EXPECT_EQ(renders[0].skip_flags & 16, 16) << "the first render leaves out the history passes";
+	EXPECT_EQ(controller->getViewport()->getSkipFlags() & 16, 0);
+
+	update(31);
+	ASSERT_EQ(renders.size(), 32u);
+	for (size_t i = 1; i < renders.size(); ++i)
+	{
+		EXPECT_EQ(renders[i].exposure, 0.0f) << i;
+		EXPECT_EQ(renders[i].white_balance, 0.0f) << i;
+		EXPECT_EQ(renders[i].skip_flags & 16, 0) << i;
+	}
+	EXPECT_EQ(Orvanta::Render::getExposureAdaptation(), exposure);
+	EXPECT_EQ(Orvanta::Render::getWhiteBalanceAdaptationTime(), whiteBalance);
+	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_0.tga"));
+	EXPECT_EQ(state->getState(), VideoGrabberState::STATE_GRABBING);
+
+	update();
+	EXPECT_EQ(renders.size(), 32u) << "the last priming render is the one saved";
+	EXPECT_TRUE(QFile::exists(framesFolder() + "/frame_0.tga"));
+	EXPECT_EQ(statesOf(states), (std::vector<int>{2, 3, 4, 0}));
+	EXPECT_EQ(state->getImagePath(), QStringLiteral("frame_0.tga"));
+	EXPECT_FALSE(assets->asset(framesFolder() + "/frame_0.tga").guid().isEmpty()) << "frames in the data are imported";
+	EXPECT_EQ(controller->getNamer().getNumber(), 1);
+}
+
+struct SequenceCase
+{
+	float fps;
+	float max_time;
+	std::vector<float> times;
+	int num_frames;
+};
+
+class SequenceTest : public ControllerFixture, public ::testing::WithParamInterface<SequenceCase>
+{};
+
+// 0.4 is not exact in binary: the count, taken in single precision as the grabber always did,
+// says 4 while the track's end lets 3 frames through.
+TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
+{
+	const SequenceCase &c = GetParam();
+	makeController();
+	state->setWidth(16);
+	state->setHeight(9);
+	state->setMode(VideoGrabberState::MODE_SEQUENCE);
+	state->setFps(c.fps);
+	state->setTrackGUID(addTrackAsset());
+	track.max_time = c.max_time;
+	QSignalSpy stopped(controller.get(), &VideoGrabberController::stopped);
+	update(); // the first update after init stops once: the editor starts idle
+	stopped.clear();
+	track.set_times.clear();
+
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	update();
+	EXPECT_EQ(state->getNumFrames(), c.num_frames);
+	EXPECT_TRUE(track.loaded_path.startsWith("guid://")) << qPrintable(track.loaded_path);
+	EXPECT_FLOAT_EQ(Orvanta::Game::getIFps(), 1.0f / c.fps);
+	ASSERT_GT(updateUntilIdle(), 0);
+
+	// Each frame's time, then the stop's return to the start.
+	std::vector<float> expected = c.times;
+	expected.push_back(0.0f);
+	ASSERT_EQ(track.set_times.size(), expected.size());
+	for (size_t i = 0; i < expected.size(); ++i)
+		EXPECT_NEAR(track.set_times[i], expected[i], 1e-6f) << i;
+	EXPECT_EQ(renders.size(), c.times.size()) << "a sequence does not prime";
+	for (size_t i = 0; i < c.times.size(); ++i)
+		EXPECT_TRUE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(i))) << i;
+	EXPECT_FALSE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(c.times.size())));
+	EXPECT_EQ(stopped.count(), 1);
+	EXPECT_EQ(Orvanta::Game::getIFps(), -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SequenceTest,
+	::testing::Values(SequenceCase{2.0f, 1.0f, {0.0f, 0.5f, 1.0f}, 3}, SequenceCase{2.5f, 1.0f, {0.0f, 0.4f, 0.8f}, 4},
+		SequenceCase{2.0f, 0.0f, {0.0f}, 1}));
+
+TEST_F(ControllerFixture, WarmupStepsTheGameOneFrameMoreThanAskedBeforeTheFirstFrame)
+{
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	state->setMode(VideoGrabberState::MODE_SEQUENCE);
+	state->setTrackGUID(addTrackAsset());
+	state->setWarmupFrames(10);
+	Orvanta::Game::setEnabled(false);
+	const long long frame = Orvanta::Game::getFrame();
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	update(2);
+	EXPECT_TRUE(renders.empty());
+	update(11);
+	EXPECT_EQ(Orvanta::Game::getFrame() - frame, 11);
+	EXPECT_TRUE(renders.empty());
+	EXPECT_TRUE(Orvanta::Game::isEnabled());
+	ASSERT_GT(updateUntilIdle(), 0);
+	EXPECT_FALSE(renders.empty());
+	EXPECT_FALSE(Orvanta::Game::isEnabled()) << "the game logic's switch is given back";
+}
+
+TEST_F(ControllerFixture, IdleRunsTheStopOnceWithoutAStateChange)
+{
+	makeController();
+	QSignalSpy stopped(controller.get(), &VideoGrabberController::stopped);
+	QSignalSpy states(state.get(), &VideoGrabberState::stateChanged);
+	Orvanta::Game::setIFps(0.25f);
+	update();
+	EXPECT_EQ(stopped.count(), 1);
+	EXPECT_EQ(states.count(), 0);
+	EXPECT_EQ(Orvanta::Game::getIFps(), -1.0f);
+	const int resets = track.resets;
+	Orvanta::Game::setIFps(0.25f);
+	update(3);
+	EXPECT_EQ(stopped.count(), 1) << "a fixed frame time set elsewhere is left alone while idle";
+	EXPECT_EQ(Orvanta::Game::getIFps(), 0.25f);
+	EXPECT_EQ(track.resets, resets);
+}
+
+TEST_F(ControllerFixture, SupersamplingRendersLargerAndSavesTheOutputSize)
+{
+	makeController();
+	state->setWidth(48);
+	state->setHeight(27);
+	state->setAntialiasing(VideoGrabberState::AA_4X);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	ASSERT_FALSE(renders.empty());
+	EXPECT_EQ(renders.back().width, 192);
+	EXPECT_EQ(renders.back().height, 108);
+	const QImage saved(framesFolder() + "/frame_0.png");
+	EXPECT_EQ(saved.size(), QSize(48, 27));
+	EXPECT_FALSE(saved.hasAlphaChannel()) << "without the mask the alpha is dropped";
+}
+
+// The saved picture is in file order: the stand-in covers the left half, the mask keeps the
+// right half transparent.
+TEST_F(ControllerFixture, AlphaMaskKeepsTheUncoveredBackgroundTransparent)
+{
+	makeController();
+	state->setWidth(20);
+	state->setHeight(10);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	state->setAlphaMask(true);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	const QImage saved(framesFolder() + "/frame_0.png");
+	ASSERT_EQ(saved.size(), QSize(20, 10));
+	EXPECT_EQ(qAlpha(saved.pixel(2, 5)), 255);
+	EXPECT_EQ(qAlpha(saved.pixel(17, 5)), 0);
+}
+
+TEST_F(ControllerFixture, AFolderOutsideTheDataIsCreatedAndItsFramesAreNotImported)
+{
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	const QString outside = QFileInfo(project.root() + "../shots/deep").absoluteFilePath();
+	state->setSavePath(outside);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	EXPECT_TRUE(QFile::exists(outside + "/frame_0.tga"));
+	EXPECT_EQ(assets->getNumAssets(), 1) << "only the world is an asset";
+}
+
+TEST_F(ControllerFixture, ExistingFramesAreNeverOverwritten)
+{
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	project.write("screenshots/frame_0.tga", "mine");
+	project.write("screenshots/frame_1.png", "mine too");
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	EXPECT_EQ(project.read("screenshots/frame_0.tga"), QByteArray("mine"));
+	EXPECT_TRUE(QFile::exists(framesFolder() + "/frame_2.tga"));
+}
+
+// A failed grab ends failed and idle, never saved, and leaves no file.
+class FailedGrabTest : public ControllerFixture, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(FailedGrabTest, EndsFailedNeverSaved)
+{
+	if (GetParam() == 0)
+		project.write("screenshots", "a file in the folder's place");
+	else
+		render_nothing = true;
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	LogLines errors(Orvanta::Log::LEVEL_ERROR);
+	QSignalSpy states(state.get(), &VideoGrabberState::stateChanged);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	EXPECT_EQ(statesOf(states), (std::vector<int>{2, 3, 1, 0}));
+	EXPECT_FALSE(QFileInfo(framesFolder() + "/frame_0.tga").exists());
+	EXPECT_FALSE(controller->isRunning());
+}
+
+// 0: the output folder is a file; 1: the render gave no picture.
+INSTANTIATE_TEST_SUITE_P(Causes, FailedGrabTest, ::testing::Values(0, 1));
+
+TEST_F(ControllerFixture, ASequenceWithoutATrackOrWithABadOneIsRefusedWithAWarning)
+{
+	struct Case
+	{
+		const char *name;
+		bool withTrack;
+		bool loadable;
+		float unit_time;
+		float max_time;
+		const char *text;
+	};
+	const Case cases[] = {
+		{"no track", false, true, 1.0f, 1.0f, "Error grabbing sequence: track not specified"},
+		{"unreadable", true, false, 1.0f, 1.0f, "Error grabbing sequence: failed to load track \"tracks/fly.track\""},
+		{"unit time zero", true, true, 0.0f, 1.0f, "Error grabbing sequence: the track's length or unit time is not valid"},
+		{"negative unit", true, true, -1.0f, 1.0f, "Error grabbing sequence: the track's length or unit time is not valid"},
+		{"endless", true, true, 1.0f, std::numeric_limits<float>::infinity(),
+			"Error grabbing sequence: the track's length or unit time is not valid"},
+		{"no length", true, true, 1.0f, std::numeric_limits<float>::quiet_NaN(),
+			"Error grabbing sequence: the track's length or unit time is not valid"},
+	};
+	makeController();
+	const Orvanta::OGUID guid = addTrackAsset();
+	state->setMode(VideoGrabberState::MODE_SEQUENCE);
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		Warnings warnings;
+		state->setTrackGUID(c.withTrack ? guid : Orvanta::OGUID());
+		track.loadable = c.loadable;
+		track.unit_time = c.unit_time;
+		track.max_time = c.max_time;
+		QSignalSpy stopped(controller.get(), &VideoGrabberController::stopped);
+		state->setState(VideoGrabberState::STATE_REQUESTED);
+		update();
+		EXPECT_EQ(warnings.texts.join("|").toStdString(), c.text);
+		EXPECT_EQ(state->getState(), VideoGrabberState::STATE_IDLE);
+		EXPECT_EQ(stopped.count(), 1);
+		EXPECT_FALSE(controller->isRunning());
+		update(3);
+		EXPECT_TRUE(renders.empty());
+	}
+}
+
+// The window's resolution question runs a nested event loop that keeps updating; declining it
+// leaves the grab idle with nothing rendered or saved.
+TEST_F(ControllerFixture, UpdatesDuringTheResolutionQuestionDoNothingAndDecliningStops)
+{
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	QObject::connect(state.get(), &VideoGrabberState::stateChanged, state.get(), [this](VideoGrabberState::State s) {
+		if (s != VideoGrabberState::STATE_GRABBING)
+			return;
+		update(40);
+		state->setState(VideoGrabberState::STATE_IDLE);
+	});
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	update(3);
+	EXPECT_EQ(state->getState(), VideoGrabberState::STATE_IDLE);
+	EXPECT_FALSE(controller->isRunning());
+	EXPECT_TRUE(renders.empty());
+	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_0.tga"));
+}
+
+TEST_F(ControllerFixture, AbortDuringThePrimingStopsAtTheNextUpdate)
+{
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	update(5);
+	state->setState(VideoGrabberState::STATE_IDLE);
+	update(2);
+	EXPECT_FALSE(controller->isRunning());
+	const size_t rendered = renders.size();
+	update(40);
+	EXPECT_EQ(renders.size(), rendered);
+	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_0.tga"));
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "../LogCapture.h"
+#include "RenderFixtures.h"
+#include "SceneNodesFixture.h"
+
+#include <Orvanta/Materials.h>
+#include <Orvanta/Render.h>
+#include <Orvanta/RenderScene.h>
+#include <Orvanta/Renderer.h>
+#include <Orvanta/Texture.h>
+#include <Orvanta/Viewport.h>
+#include <Orvanta/World.h>
+
+#include <string>
+
+using Orvanta::Camera;
+using Orvanta::Image;
+using Orvanta::Node;
+using Orvanta::Ptr;
+using Orvanta::Texture;
+using Orvanta::Viewport;
+using Orvanta::Math::dvec3;
+
+namespace
+{
+
+const int WIDTH = 64;
+const int HEIGHT = 48;
+
+// The picture as the editor's scene viewport shows the loaded world: its own RenderScene, default
+// settings, opaque background.
+Image editorView(const Camera &camera, int format)
+{
+	Orvanta::RenderScene scene;
+	scene.update();
+	Orvanta::Materials::flushShadersCompiling();
+	scene.refreshColors();
+	Image image(WIDTH, HEIGHT, format);
+	Orvanta::Renderer::render(camera, scene.getItems(), image, Orvanta::RenderSettings());
+	return image;
+}
+
+int countAlpha(const Image &image, float alpha)
+{
+	int count = 0;
+	for (int y = 0; y < image.getHeight(); ++y)
+		for (int x = 0; x < image.getWidth(); ++x)
+			count += image.get2DF(x, y).a == alpha;
+	return count;
+}
+
+} // namespace
+
+class ViewportWorldTest : public SceneNodesFixture
+{
+protected:
+	void SetUp() override
+	{
+		SceneNodesFixture::SetUp();
+		camera = Camera::create();
+		*camera = cameraAt(dvec3(2.0, -3.0, 2.0));
+		texture = Texture::create();
+	}
+
+	Ptr<Camera> camera;
+	Ptr<Texture> texture;
+	const uint32_t background = Orvanta::RenderSettings().background;
+};
+
+// Every pixel the editor's view draws is in the texture as drawn and opaque; every other one is the
+// background, fully transparent.
+TEST_F(ViewportWorldTest, TheWorldIsDrawnAsTheEditorShowsItOverATransparentBackground)
+{
+	const std::string material = folder.write("red.mat", R"({"parameters": {"albedo_color": [1, 0.2, 0.1, 1]}})")
+									 .toStdString();
+	addObject(Node::OBJECT_MESH_STATIC, 1)->setMaterialPaths({Orvanta::String(material.c_str())});
+	addObject(Node::OBJECT_MESH_STATIC, 2, dvec3(1.5, 0.0, 0.0))->setEnabled(false);
+
+	const Ptr<Viewport> viewport = Viewport::create();
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	ASSERT_EQ(texture->getFormat(), Texture::FORMAT_RGBA8);
+	const Image &image = texture->getImage();
+	ASSERT_EQ(image.getWidth(), WIDTH);
+	ASSERT_EQ(image.getHeight(), HEIGHT);
+	const Image expected = editorView(*camera, Image::FORMAT_RGBA8);
+	int drawn = 0;
+	for (int y = 0; y < HEIGHT; ++y)
+		for (int x = 0; x < WIDTH; ++x)
+		{
+			const uint32_t shown = expected.getPixel(x, y);
+			if (shown == background)
+				ASSERT_EQ(image.getPixel(x, y), background & 0xffffff00u) << x << ", " << y;
+			else
+			{
+				ASSERT_EQ(image.getPixel(x, y), shown) << x << ", " << y;
+				++drawn;
+			}
+		}
+	EXPECT_GT(drawn, 100);
+	// The material was prepared before the render: the cube is red, not the grey of one on its way.
+	const Image::Pixel centre = image.get2D(WIDTH / 2, HEIGHT / 2);
+	EXPECT_EQ(centre.a, 255);
+	EXPECT_GT(centre.r, 3 * centre.g);
+	EXPECT_EQ(viewport->getNumRenders(), 1);
+}
+
+TEST_F(ViewportWorldTest, HdrGivesAHalfFloatTextureOfTheSameColours)
+{
+	addObject(Node::OBJECT_MESH_STATIC, 1);
+	const Ptr<Viewport> viewport = Viewport::create();
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 1);
+	ASSERT_EQ(texture->getFormat(), Texture::FORMAT_RGBA16F);
+	const Image &image = texture->getImage();
+	ASSERT_EQ(image.getFormat(), Image::FORMAT_RGBA16F);
+	const Image expected = editorView(*camera, Image::FORMAT_RGBA16F);
+	const Image drawn = editorView(*camera, Image::FORMAT_RGBA8);
+	for (int y = 0; y < HEIGHT; ++y)
+		for (int x = 0; x < WIDTH; ++x)
+		{
+			const Image::PixelF want = expected.get2DF(x, y);
+			const Image::PixelF got = image.get2DF(x, y);
+			ASSERT_EQ(got.r, want.r) << x << ", " << y;
+			ASSERT_EQ(got.g, want.g);
+			ASSERT_EQ(got.b, want.b);
+			ASSERT_EQ(got.a, drawn.getPixel(x, y) == background ? 0.0f : 1.0f) << x << ", " << y;
+		}
+	EXPECT_GT(countAlpha(image, 1.0f), 100);
+}
+
+// A render draws the world as it is now: a node added or removed since the last one counts.
+TEST_F(ViewportWorldTest, EachRenderReadsTheWorldAgain)
+{
+	const Ptr<Viewport> viewport = Viewport::create();
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	EXPECT_EQ(countAlpha(texture->getImage(), 1.0f), 0);
+	addObject(Node::OBJECT_MESH_STATIC, 1);
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	const int one = countAlpha(texture->getImage(), 1.0f);
+	EXPECT_GT(one, 100);
+	addObject(Node::OBJECT_MESH_STATIC, 2, dvec3(0.0, 0.0, 1.2));
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	EXPECT_GT(countAlpha(texture->getImage(), 1.0f), one);
+	EXPECT_EQ(viewport->getNumRenders(), 3);
+}
+
+TEST_F(ViewportWorldTest, WithoutAWorldTheTextureIsTransparent)
+{
+	Orvanta::World::unload();
+	for (int hdr : {0, 1})
+	{
+		SCOPED_TRACE(hdr);
+		const Ptr<Viewport> viewport = Viewport::create();
+		viewport->renderTexture2D(camera, texture, 20, 10, hdr);
+		const Image &image = texture->getImage();
+		ASSERT_EQ(image.getWidth(), 20);
+		ASSERT_EQ(image.getHeight(), 10);
+		EXPECT_EQ(countAlpha(image, 0.0f), 200);
+		EXPECT_EQ(viewport->getNumRenders(), 1);
+	}
+}
+
+// The caller reads the texture back whatever happened: a render that cannot be made leaves it empty
+// rather than holding an older frame.
+TEST_F(ViewportWorldTest, BadInputLeavesTheTextureEmptyAndSaysWhy)
+{
+	addObject(Node::OBJECT_MESH_STATIC, 1);
+	const Ptr<Viewport> viewport = Viewport::create();
+	struct Row
+	{
+		int width;
+		int height;
+		const char *error;
+	};
+	const Row rows[] = {
+		{0, 10, "Viewport: can't render at 0 x 10\n"},
+		{10, 0, "Viewport: can't render at 10 x 0\n"},
+		{-4, -4, "Viewport: can't render at -4 x -4\n"},
+		{Texture::MAX_SIZE + 1, 1, "Viewport: can't render at 16385 x 1\n"},
+		{1, Texture::MAX_SIZE + 1, "Viewport: can't render at 1 x 16385\n"},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.error);
+		ASSERT_TRUE(texture->create2D(8, 8, Texture::FORMAT_RGBA8, 0));
+		LogCapture log;
+		viewport->renderTexture2D(camera, texture, row.width, row.height, 0);
+		EXPECT_TRUE(texture->isEmpty());
+		EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, row.error));
+	}
+	ASSERT_TRUE(texture->create2D(8, 8, Texture::FORMAT_RGBA8, 0));
+	LogCapture log;
+	viewport->renderTexture2D(nullptr, texture, 8, 8, 0);
+	EXPECT_TRUE(texture->isEmpty());
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render without a camera\n"));
+	viewport->renderTexture2D(camera, nullptr, 8, 8, 0);
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render into a null texture\n"));
+	EXPECT_EQ(viewport->getNumRenders(), 0);
+
+	// The size largest on each side is allowed; the read-back of an empty texture is an empty picture.
+	bool called = false;
+	Orvanta::Render::transferTextureToImage(
+		[&called](const Ptr<Image> &image) {
+			called = true;
+			EXPECT_TRUE(image->isEmpty());
+		},
+		texture);
+	EXPECT_TRUE(called);
+	viewport->renderTexture2D(camera, texture, Texture::MAX_SIZE, 2, 0);
+	EXPECT_EQ(texture->getWidth(), Texture::MAX_SIZE);
+	EXPECT_EQ(viewport->getNumRenders(), 1);
+}
+
+TEST_F(ViewportWorldTest, ModeIsTheRenderModeAndSkipFlagsAddAndRemoveBits)
+{
+	const Ptr<Viewport> viewport = Viewport::create();
+	viewport->setMode(Viewport::RENDER_MODE_GBUFFER);
+	EXPECT_EQ(viewport->getRenderMode(), Viewport::RENDER_MODE_GBUFFER);
+	viewport->setRenderMode(Viewport::RENDER_MODE_NO_POSTPROCESS);
+	EXPECT_EQ(viewport->getMode(), Viewport::RENDER_MODE_NO_POSTPROCESS);
+
+	viewport->setSkipFlags(0x1);
+	viewport->appendSkipFlags(0x6);
+	EXPECT_EQ(viewport->getSkipFlags(), 0x7);
+	viewport->appendSkipFlags(0x2);
+	EXPECT_EQ(viewport->getSkipFlags(), 0x7);
+	viewport->removeSkipFlags(0x3);
+	EXPECT_EQ(viewport->getSkipFlags(), 0x4);
+	viewport->removeSkipFlags(0x8);
+	EXPECT_EQ(viewport->getSkipFlags(), 0x4);
+}
