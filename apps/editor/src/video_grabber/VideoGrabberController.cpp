@@ -36,6 +36,8 @@ namespace
 // The render passes after the first single-shot render, which let the exposure settle.
 const int PRIMING_UPDATES = 30;
 const int SKIP_POSTPROCESS_HISTORY = 16;
+// The share of a frame step by which the last frame may pass the track's end.
+const float END_TOLERANCE = 1e-3f;
 // The form's size when the engine has no window of its own to measure.
 const int DEFAULT_WIDTH = 1920;
 const int DEFAULT_HEIGHT = 1080;
@@ -212,7 +214,9 @@ void VideoGrabberController::process()
 	// From the frame's index rather than summed steps, so a long track does not drift.
 	++frame_index_;
 	track_time_ = float(frame_index_) * frame_step_;
-	if (track_time_ > track_max_time_)
+	// A step that is no exact binary fraction (1/30 s) lands a hair past the track's end on its
+	// last frame; that frame still belongs to the track.
+	if (track_time_ > track_max_time_ + frame_step_ * END_TOLERANCE)
 	{
 		state_->setState(VideoGrabberState::STATE_SAVED);
 		stop();

@@ -79,11 +79,14 @@ Variable loadTrack(const Variable *args, int)
 	return Variable(1);
 }
 
+// The grabber counts track time in the track's units (its frames, unit_time seconds each): it steps
+// by its own frame time divided by the unit time, up to the length in units.
 Variable setTrack(const Variable *args, int)
 {
 	const GrabberTrack &grabber = grabberTrack();
 	if (grabber.loaded)
-		placeNode(*targetNode(grabber.track.getTarget()), grabber.track, args[0].getFloat());
+		placeNode(*targetNode(grabber.track.getTarget()), grabber.track,
+			double(args[0].getFloat()) * grabber.track.getUnitTime());
 	return Variable();
 }
 
@@ -105,7 +108,8 @@ void installVideoGrabberModule()
 	// Without a track both times are 0, as when the grabber finds no script at all.
 	ScriptHost::addFunction("VideoGrabber::track_get_max_time", 0, [](const Variable *, int) {
 		const GrabberTrack &grabber = grabberTrack();
-		return Variable(grabber.loaded ? static_cast<float>(grabber.track.getDuration()) : 0.0f);
+		return Variable(
+			grabber.loaded ? static_cast<float>(grabber.track.getDuration() / grabber.track.getUnitTime()) : 0.0f);
 	});
 	ScriptHost::addFunction("VideoGrabber::track_get_unit_time", 0, [](const Variable *, int) {
 		const GrabberTrack &grabber = grabberTrack();

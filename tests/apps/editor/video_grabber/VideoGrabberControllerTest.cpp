@@ -94,8 +94,10 @@ TEST_F(ControllerFixture, SingleShotPrimesThirtyOneRendersAndSavesOnTheThirtyFou
 struct SequenceCase
 {
 	float fps;
+	float unit_time;
 	float max_time;
-	std::vector<float> times;
+	// Frames grabbed, at 0, step, 2 step, ... (step = 1 / fps / unit_time).
+	int frames;
 	int num_frames;
 };
 
@@ -114,6 +116,7 @@ TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
 	state->setFps(c.fps);
 	state->setTrackGUID(addTrackAsset());
 	track.max_time = c.max_time;
+	track.unit_time = c.unit_time;
 	QSignalSpy stopped(controller.get(), &VideoGrabberController::stopped);
 	update(); // the first update after init stops once: the editor starts idle
 	stopped.clear();
@@ -127,22 +130,28 @@ TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
 	ASSERT_GT(updateUntilIdle(), 0);
 
 	// Each frame's time, then the stop's return to the start.
-	std::vector<float> expected = c.times;
+	std::vector<float> expected;
+	for (int i = 0; i < c.frames; ++i)
+		expected.push_back(float(i) * (1.0f / c.fps) / c.unit_time);
 	expected.push_back(0.0f);
 	ASSERT_EQ(track.set_times.size(), expected.size());
 	for (size_t i = 0; i < expected.size(); ++i)
-		EXPECT_NEAR(track.set_times[i], expected[i], 1e-6f) << i;
-	EXPECT_EQ(renders.size(), c.times.size()) << "a sequence does not prime";
-	for (size_t i = 0; i < c.times.size(); ++i)
+		EXPECT_NEAR(track.set_times[i], expected[i], 1e-4f) << i;
+	EXPECT_EQ(renders.size(), size_t(c.frames)) << "a sequence does not prime";
+	for (int i = 0; i < c.frames; ++i)
 		EXPECT_TRUE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(i))) << i;
-	EXPECT_FALSE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(c.times.size())));
+	EXPECT_FALSE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(c.frames)));
 	EXPECT_EQ(stopped.count(), 1);
 	EXPECT_EQ(Orvanta::Game::getIFps(), -1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SequenceTest,
-	::testing::Values(SequenceCase{2.0f, 1.0f, {0.0f, 0.5f, 1.0f}, 3}, SequenceCase{2.5f, 1.0f, {0.0f, 0.4f, 0.8f}, 4},
-		SequenceCase{2.0f, 0.0f, {0.0f}, 1}));
+	::testing::Values(SequenceCase{2.0f, 1.0f, 1.0f, 3, 3}, SequenceCase{2.5f, 1.0f, 1.0f, 3, 4},
+		SequenceCase{2.0f, 1.0f, 0.0f, 1, 1},
+		// 1 s of a 30 fps track at 2 fps: 15 of its frames a step.
+		SequenceCase{2.0f, 1.0f / 30.0f, 30.0f, 3, 3},
+		// 1 s of a 25 fps track at 12 fps: 25/12 of its frames a step, whose 12th lands a hair past 25.
+		SequenceCase{12.0f, 1.0f / 25.0f, 25.0f, 13, 13}));
 
 TEST_F(ControllerFixture, WarmupStepsTheGameOneFrameMoreThanAskedBeforeTheFirstFrame)
 {

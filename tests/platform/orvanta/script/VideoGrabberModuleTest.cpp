@@ -101,17 +101,18 @@ TEST_F(VideoGrabberModuleTest, LoadedTrackGivesItsTimesAndPlacesTheNamedNode)
 	EXPECT_EQ(loaded.getInt(), 1);
 	EXPECT_EQ(Console::getLastError().str(), "");
 	EXPECT_EQ(call("VideoGrabber::track_is_loaded").getInt(), 1);
-	EXPECT_EQ(call("VideoGrabber::track_get_max_time").getFloat(), 2.0f);
+	// Times in the track's units: 2 s at 25 fps is 50 of them.
+	EXPECT_EQ(call("VideoGrabber::track_get_max_time").getFloat(), 50.0f);
 	EXPECT_EQ(call("VideoGrabber::track_get_unit_time").getFloat(), 0.04f);
 
-	call("VideoGrabber::track_set", Variable(1.0f));
+	call("VideoGrabber::track_set", Variable(25.0f));
 	const Ptr<Node> crane = World::getNodeByName("Crane");
 	ASSERT_NE(crane, nullptr);
 	// World position and rotation from the track; the crane's own scale stays.
 	expectTransform(crane->getWorldTransform(), halfway(2.0));
 	expectTransform(Editor::getPlayer()->getWorldTransform(), Math::dmat4());
 
-	call("VideoGrabber::track_set", Variable(5.0f));
+	call("VideoGrabber::track_set", Variable(125.0f));
 	EXPECT_NEAR(crane->getWorldPosition().x, 20.0, 1e-9);
 	EXPECT_NEAR(crane->getWorldPosition().z, 10.0, 1e-9);
 }
@@ -123,7 +124,7 @@ TEST_F(VideoGrabberModuleTest, TrackOfNoNodeOrAnUnknownOneMovesTheEditorCamera)
 		SCOPED_TRACE(path);
 		Editor::getPlayer()->setWorldTransform(Math::dmat4());
 		ASSERT_EQ(call("VideoGrabber::load_track", Variable(path)).getInt(), 1);
-		call("VideoGrabber::track_set", Variable(1.0f));
+		call("VideoGrabber::track_set", Variable(25.0f));
 		expectTransform(Editor::getPlayer()->getWorldTransform(), halfway(1.0));
 		// The crane stays where the world put it.
 		Math::dmat4 crane = Math::dmat4::translation({10, 0, 0});
@@ -201,14 +202,14 @@ TEST_F(ScriptEngineTest, SampleEditorScriptPlaysTheFlyover)
 	ASSERT_EQ(engine->runFunction("VideoGrabber::load_track", Variable(SAMPLE_DATA_DIR "/tracks/flyover.track")).getInt(),
 		1)
 		<< Console::getLastError().get();
-	EXPECT_EQ(engine->runFunction("VideoGrabber::track_get_max_time").getFloat(), 1.0f);
+	EXPECT_EQ(engine->runFunction("VideoGrabber::track_get_max_time").getFloat(), 30.0f);
 	EXPECT_FLOAT_EQ(engine->runFunction("VideoGrabber::track_get_unit_time").getFloat(), 1.0f / 30.0f);
 	Track track;
 	ASSERT_TRUE(track.load(SAMPLE_DATA_DIR "/tracks/flyover.track", nullptr));
 	for (float time : {0.0f, 0.5f, 1.0f})
 	{
 		SCOPED_TRACE(time);
-		engine->runFunction(engine->getFunctionID("VideoGrabber::track_set", 1), Variable(time));
+		engine->runFunction(engine->getFunctionID("VideoGrabber::track_set", 1), Variable(time * 30.0f));
 		Math::dvec3 position, rotation;
 		ASSERT_TRUE(track.sample(time, position, rotation));
 		const Math::dmat4 placed = Editor::getPlayer()->getWorldTransform();
