@@ -123,6 +123,7 @@ void registerConsole(const EngineOptions &options)
 	// The editor script installs the modules its tools call ("editor_module VideoGrabber"); a further
 	// built-in module is one more addModule here.
 	ScriptHost::addModule("VideoGrabber", script::installVideoGrabberModule);
+	ScriptHost::addModule("Tracker", script::installTrackerModule);
 	Console::addCommand("editor_module", "installs a built-in script module: editor_module <name>",
 		[](int argc, const char **argv) {
 			if (argc != 2)

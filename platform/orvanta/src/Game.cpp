@@ -1,8 +1,10 @@
 #include <Orvanta/Engine.h>
 #include <Orvanta/Game.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 
 namespace Orvanta
 {
@@ -16,6 +18,25 @@ long long g_frame = 0;
 bool g_started = false;
 std::chrono::steady_clock::time_point g_start;
 double g_test_time = -1.0;
+
+std::mt19937 &randomSource()
+{
+	static std::mt19937 source{std::random_device{}()};
+	return source;
+}
+
+// Blends the ends rather than adding a scaled difference: the difference of two huge values of
+// opposite signs overflows. The result is kept off the far end, which rounding could reach.
+template <class Real>
+Real blend(Real from, Real to, Real unit)
+{
+	const Real value = from * (Real(1) - unit) + to * unit;
+	if (from < to)
+		return value < to ? std::max(value, from) : std::nextafter(to, from);
+	if (to < from)
+		return value > to ? std::min(value, from) : std::nextafter(to, from);
+	return from;
+}
 } // namespace
 
 bool Game::isEnabled()
@@ -83,6 +104,27 @@ void Game::setTimeForTests(double seconds)
 {
 	// NaN goes back to the clock as well.
 	g_test_time = seconds >= 0.0 ? seconds : -1.0;
+}
+
+float Game::getRandomFloat(float from, float to)
+{
+	// 24 random bits: every value of [0, 1) a float holds evenly spaced.
+	const float unit = static_cast<float>(randomSource()() >> 8) * (1.0f / 16777216.0f);
+	return blend(from, to, unit);
+}
+
+double Game::getRandomDouble(double from, double to)
+{
+	// 53 random bits from two draws, as many as a double's mantissa holds.
+	const uint64_t high = randomSource()() >> 5;
+	const uint64_t low = randomSource()() >> 6;
+	const double unit = static_cast<double>((high << 26) | low) * (1.0 / 9007199254740992.0);
+	return blend(from, to, unit);
+}
+
+void Game::setRandomSeed(uint32_t seed)
+{
+	randomSource().seed(seed);
 }
 
 } // namespace Orvanta

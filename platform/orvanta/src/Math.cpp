@@ -44,6 +44,18 @@ dmat4 rotateX(double radians)
 	return r;
 }
 
+dmat4 rotateY(double radians)
+{
+	const double c = std::cos(radians);
+	const double s = std::sin(radians);
+	dmat4 r;
+	r(0, 0) = c;
+	r(0, 2) = s;
+	r(2, 0) = -s;
+	r(2, 2) = c;
+	return r;
+}
+
 dmat4 rotateZ(double radians)
 {
 	const double c = std::cos(radians);

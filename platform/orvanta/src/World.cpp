@@ -1,10 +1,12 @@
 #include <Orvanta/WorldFile.h>
 
+#include "NodeFile.h"
 #include "WorldContent.h"
 #include "WorldNodes.h"
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/HashMap.h>
+#include <Orvanta/Log.h>
 #include <Orvanta/NodeReference.h>
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/World.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace Orvanta
@@ -325,6 +328,36 @@ Event<int> &World::getEventNodeRemoved()
 Event<> &World::getEventWorldUnloaded()
 {
 	return state().world_unloaded;
+}
+
+Ptr<Node> World::loadNode(const char *path, bool cache, String *error)
+{
+	Vector<Ptr<Node>> roots;
+	String reason;
+	if (!NodeFile::read(path, cache, roots, reason))
+	{
+		const String message = String::format("Can't load node \"%s\": %s", path ? path : "", reason.get());
+		Log::warning("%s\n", message.get());
+		if (error)
+			*error = message;
+		return nullptr;
+	}
+	if (roots.size() == 1)
+		return roots[0];
+	Ptr<Node> holder = Node::create(Node::NODE_DUMMY);
+	// Named after the file as the project shows it, not after a GUID.
+	const String shown = FileSystem::getVirtualPath(path ? path : "");
+	std::string name = shown.empty() ? std::string(path ? path : "") : std::string(shown.get());
+	const size_t slash = name.find_last_of("/\\");
+	if (slash != std::string::npos)
+		name = name.substr(slash + 1);
+	const size_t dot = name.rfind('.');
+	if (dot != std::string::npos && dot > 0)
+		name = name.substr(0, dot);
+	holder->setName(name.c_str());
+	for (const Ptr<Node> &root : roots)
+		WorldNodes::link(holder, root, -1);
+	return holder;
 }
 
 void World::setAutoReloadNodeReferences(int enabled)

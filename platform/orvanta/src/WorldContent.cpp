@@ -115,8 +115,16 @@ void WorldContent::loadReferences(const Vector<Ptr<Node>> &nodes, std::vector<St
 void WorldContent::loadReference(const Ptr<NodeReference> &reference, std::vector<String> &chain)
 {
 	const String &path = reference->getNodePath();
-	if (path.empty() || !reference->getContents().empty())
+	if (path.empty())
 		return;
+	if (!reference->getContents().empty())
+	{
+		if (reference->getContents()[0]->isInWorld())
+			return;
+		// Content read before the reference joined a world (NodeReference::create) only answered
+		// getReference; the world reads its own, with IDs.
+		reference->setContents({});
+	}
 	const int depth = static_cast<int>(chain.size()) - (world_identity_.empty() ? 0 : 1);
 	if (depth >= NodeReference::MAX_DEPTH)
 		return refuse(*reference, String::format("references nest deeper than %d levels", NodeReference::MAX_DEPTH));

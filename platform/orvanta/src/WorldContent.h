@@ -38,6 +38,9 @@ public:
 	// Forgets a reference's content, nested references' content included: out of `content`, and
 	// detached from the world.
 	static void forget(NodeReference &reference, HashMap<int, Ptr<Node>> &content);
+	// Detached copies of parsed nodes, linked to each other as the originals are (every child of a
+	// node given must be among them).
+	static Vector<Ptr<Node>> copyNodes(const Vector<Ptr<Node>> &nodes);
 
 	// All the content one load may bring in, nested copies counted: a handful of files that refer to
 	// each other many times over would otherwise multiply to billions of nodes.
@@ -65,7 +68,6 @@ private:
 		Vector<Ptr<Node>> nodes;
 	};
 	const ParsedFile &parsedFile(const String &path, const String &identity);
-	static Vector<Ptr<Node>> copyNodes(const Vector<Ptr<Node>> &nodes);
 	void refuse(NodeReference &reference, const String &reason, bool log = true);
 	void refuseTooLarge(NodeReference &reference, const String &reason);
 

@@ -28,6 +28,8 @@ void swapSetEntries(Functions &a, Functions &b)
 	swapIfSet(a.browsePaths, b.browsePaths);
 	swapIfSet(a.browseAsset, b.browseAsset);
 	swapIfSet(a.browseAssetTrack, b.browseAssetTrack);
+	swapIfSet(a.saveAssetTrack, b.saveAssetTrack);
+	swapIfSet(a.browseAssetMaterial, b.browseAssetMaterial);
 	swapIfSet(a.openFile, b.openFile);
 	swapIfSet(a.openFiles, b.openFiles);
 	swapIfSet(a.saveFile, b.saveFile);
@@ -135,6 +137,17 @@ void browseAsset(const AssetCallback &callback, std::shared_ptr<as::Filter> filt
 void browseAssetTrack(const TrackCallback &callback, const Orvanta::OGUID &selected, DialogMode mode)
 {
 	table().browseAssetTrack(callback, selected, mode);
+}
+
+void saveAssetTrack(const PathCallback &pathCallback, const GuidCallback &guidCallback, const Orvanta::OGUID &selected,
+	DialogMode mode)
+{
+	table().saveAssetTrack(pathCallback, guidCallback, selected, mode);
+}
+
+void browseAssetMaterial(const GuidCallback &callback, const Orvanta::OGUID &selected, DialogMode mode)
+{
+	table().browseAssetMaterial(callback, selected, mode);
 }
 
 QString openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)

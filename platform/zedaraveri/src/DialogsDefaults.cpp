@@ -2,7 +2,9 @@
 
 #include <zedaraveri/ConfirmDialog.h>
 #include <zedaraveri/PathChooserDialog.h>
+#include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetType.h>
+#include <zedaraveri/as/Collection.h>
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/fs/Paths.h>
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QIcon>
 #include <QPushButton>
@@ -128,6 +131,33 @@ Functions defaultFunctions()
 	f.browseAssetTrack = [](const TrackCallback &callback, const Orvanta::OGUID &selected, DialogMode) {
 		chooseAsset([&callback](const Orvanta::OGUID &asset, const Orvanta::OGUID &) { callback(asset); },
 			as::AssetFilter::create({as::ASSET_TYPE_TRACK}), QApplication::translate("Dialogs", "Select Track"),
+			selected, false);
+	};
+	// A new track goes under the data folder, so that it becomes an asset the grabber can pick.
+	f.saveAssetTrack = [](const PathCallback &pathCallback, const GuidCallback &guidCallback, const Orvanta::OGUID &,
+						   DialogMode) {
+		QString path = QFileDialog::getSaveFileName(dialogParent(), QApplication::translate("Dialogs", "Save Track"),
+			fs::getDataPath(), QApplication::translate("Dialogs", "Tracks (*.track)"));
+		if (path.isEmpty())
+			return;
+		if (!path.endsWith(QLatin1String(".track"), Qt::CaseInsensitive))
+			path += QLatin1String(".track");
+		if (fs::relDataPath(path) == path)
+		{
+			Orvanta::Log::warning("A track must be saved in the data folder, not \"%s\"\n", path.toUtf8().constData());
+			return;
+		}
+		pathCallback(path);
+		as::AssetManager *assets = depr::g.assetManager;
+		if (!assets || !QFileInfo::exists(path))
+			return;
+		const Orvanta::OGUID guid = assets->importSync(path, as::Collection());
+		if (!guid.isEmpty())
+			guidCallback(guid);
+	};
+	f.browseAssetMaterial = [](const GuidCallback &callback, const Orvanta::OGUID &selected, DialogMode) {
+		chooseAsset([&callback](const Orvanta::OGUID &asset, const Orvanta::OGUID &) { callback(asset); },
+			as::AssetFilter::create({as::ASSET_TYPE_MATERIAL}), QApplication::translate("Dialogs", "Select Material"),
 			selected, false);
 	};
 	f.openFile = [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {

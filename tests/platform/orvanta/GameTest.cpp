@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -112,4 +113,73 @@ TEST_F(GameTest, ATestTimeStandsForTheClockUntilCleared)
 	Engine::shutdown();
 	Game::setTimeForTests(NAN);
 	EXPECT_EQ(Game::getTime(), 0.0);
+}
+
+TEST_F(GameTest, RandomDrawsStayInTheirRangeAndRepeatWithTheSeed)
+{
+	struct Case
+	{
+		double from;
+		double to;
+	};
+	const Case cases[] = {
+		{0.0, 1.0},
+		{-5.0, 5.0},
+		{2.0, -3.0}, // from above to
+		{1e300, 1e300},
+		{-1e308, 1e308}, // the difference overflows
+		{0.0, 1e-30},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+		const double low = std::min(c.from, c.to);
+		const double high = std::max(c.from, c.to);
+		Game::setRandomSeed(7);
+		std::vector<double> first;
+		for (int i = 0; i < 1000; ++i)
+		{
+			const double value = Game::getRandomDouble(c.from, c.to);
+			const float single = Game::getRandomFloat(static_cast<float>(c.from), static_cast<float>(c.to));
+			ASSERT_TRUE(std::isfinite(value));
+			ASSERT_GE(value, low);
+			ASSERT_LE(value, high);
+			if (c.from != c.to)
+				ASSERT_NE(value, c.to);
+			if (std::isfinite(static_cast<float>(c.from)) && std::isfinite(static_cast<float>(c.to)))
+			{
+				ASSERT_GE(single, static_cast<float>(low));
+				ASSERT_LE(single, static_cast<float>(high));
+				if (static_cast<float>(c.from) != static_cast<float>(c.to))
+					ASSERT_NE(single, static_cast<float>(c.to));
+			}
+			first.push_back(value);
+		}
+		Game::setRandomSeed(7);
+		for (int i = 0; i < 1000; ++i)
+		{
+			ASSERT_EQ(Game::getRandomDouble(c.from, c.to), first[i]);
+			Game::getRandomFloat(static_cast<float>(c.from), static_cast<float>(c.to));
+		}
+	}
+}
+
+TEST_F(GameTest, RandomFloatsSpreadOverTheUnitRange)
+{
+	Game::setRandomSeed(11);
+	int below_half = 0;
+	float lowest = 1.0f;
+	float highest = 0.0f;
+	for (int i = 0; i < 4000; ++i)
+	{
+		const float value = Game::getRandomFloat(0.0f, 1.0f);
+		ASSERT_GE(value, 0.0f);
+		ASSERT_LT(value, 1.0f);
+		below_half += value < 0.5f ? 1 : 0;
+		lowest = std::min(lowest, value);
+		highest = std::max(highest, value);
+	}
+	EXPECT_NEAR(below_half, 2000, 200);
+	EXPECT_LT(lowest, 0.01f);
+	EXPECT_GT(highest, 0.99f);
 }

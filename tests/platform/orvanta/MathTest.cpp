@@ -69,6 +69,9 @@ TEST(Math, RotationsAreRightHanded)
 		{Orvanta::Math::rotateX(PI / 2), dvec3(0, 1, 0), dvec3(0, 0, 1)},
 		{Orvanta::Math::rotateX(PI / 2), dvec3(0, 0, 1), dvec3(0, -1, 0)},
 		{Orvanta::Math::rotateX(-PI / 4), dvec3(1, 0, 1), dvec3(1, std::sqrt(0.5), std::sqrt(0.5))},
+		{Orvanta::Math::rotateY(PI / 2), dvec3(0, 0, 1), dvec3(1, 0, 0)},
+		{Orvanta::Math::rotateY(PI / 2), dvec3(1, 0, 0), dvec3(0, 0, -1)},
+		{Orvanta::Math::rotateY(PI), dvec3(1, 2, 3), dvec3(-1, 2, -3)},
 	};
 	for (const Case &c : cases)
 	{

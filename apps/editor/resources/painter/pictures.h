@@ -27,6 +27,8 @@ QImage paint_filter_icon();
 // The package windows' pictures: assets/package.png, assets/folder.png, assets/folder_coral.png (32x32)
 // and the tree's icon_hierarhy_close.png and icon_hierarhy_open.png (16x16).
 std::vector<Picture> paint_package_icons();
+// The list rows' add and delete buttons of the tool windows (icon_add.png, icon_delete_cross.png).
+std::vector<Picture> paint_list_buttons();
 
 // The Help window's link buttons, normal (blue) and hover (green) backgrounds.
 std::vector<Picture> paint_help_buttons();

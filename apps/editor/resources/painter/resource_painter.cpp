@@ -70,6 +70,8 @@ int main(int argc, char **argv)
 		pictures.push_back(std::move(button));
 	for (Picture &icon : paint_package_icons())
 		pictures.push_back(std::move(icon));
+	for (Picture &icon : paint_list_buttons())
+		pictures.push_back(std::move(icon));
 
 	for (const Picture &picture : pictures)
 		if (!save_png(picture.image, out.filePath(picture.file)))

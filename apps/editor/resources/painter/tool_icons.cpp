@@ -59,3 +59,30 @@ QImage paint_filter_icon()
 	p.drawPath(funnel);
 	return image;
 }
+
+namespace
+{
+
+// A bold stroke shape at 32 px that still reads at 16: a plus, or the same turned into a cross.
+QImage paint_stroke_icon(bool cross, const QColor &color)
+{
+	QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+	image.fill(Qt::transparent);
+	QPainter p(&image);
+	p.setRenderHint(QPainter::Antialiasing);
+	p.translate(16, 16);
+	if (cross)
+		p.rotate(45);
+	p.setPen(QPen(color, 5.0, Qt::SolidLine, Qt::RoundCap));
+	p.drawLine(QPointF(-10, 0), QPointF(10, 0));
+	p.drawLine(QPointF(0, -10), QPointF(0, 10));
+	return image;
+}
+
+} // namespace
+
+std::vector<Picture> paint_list_buttons()
+{
+	return {{QStringLiteral("icon_add.png"), paint_stroke_icon(false, palette::bright_accent)},
+		{QStringLiteral("icon_delete_cross.png"), paint_stroke_icon(true, palette::text)}};
+}

@@ -3,6 +3,8 @@
 #include <Orvanta/Player.h>
 #include <Orvanta/Ptr.h>
 
+#include <cstdint>
+
 namespace Orvanta
 {
 
@@ -35,6 +37,13 @@ public:
 	static void startTime();
 	// A fixed time that getTime() gives instead of the clock's; below 0 goes back to the clock.
 	static void setTimeForTests(double seconds);
+
+	// Draws from the one random source of the process, seeded from the system at start. A value
+	// between from and to, never to itself unless from equals it (from above to draws the other way).
+	static float getRandomFloat(float from, float to);
+	static double getRandomDouble(double from, double to);
+	// Restarts the source: the same seed gives the same draws (tests, repeatable placements).
+	static void setRandomSeed(uint32_t seed);
 };
 
 } // namespace Orvanta

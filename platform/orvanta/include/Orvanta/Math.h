@@ -180,8 +180,9 @@ struct WorldBoundSphere
 	bool isValid() const { return radius >= 0.0; }
 };
 
-// Right-handed rotations by an angle in radians about the X and Z axes.
+// Right-handed rotations by an angle in radians about the X, Y and Z axes.
 dmat4 rotateX(double radians);
+dmat4 rotateY(double radians);
 dmat4 rotateZ(double radians);
 // The inverse of an affine transform (rotation, scale and translation; the last row 0 0 0 1).
 dmat4 inverse(const dmat4 &m);

@@ -17,6 +17,16 @@ public:
 	NodeReference();
 	Ptr<Node> clone() const override;
 
+	// A reference to the ".node" file (virtual, absolute or GUID path) outside every world, its file
+	// read and checked first: null, with a warning and error saying why, when it cannot be read or is
+	// damaged. Until the reference joins a world its contents are detached copies of the file's
+	// nodes, there for getReference; World::addNode reads the content again for the world.
+	static Ptr<NodeReference> create(const char *path, String *error = nullptr);
+
+	// The node the reference stands for: the single root of its content; null when the content is not
+	// read or has several roots.
+	Ptr<Node> getReference() const { return contents_.size() == 1 ? contents_[0] : nullptr; }
+
 	const String &getNodePath() const { return path_; }
 	void setNodePath(const char *path) { path_ = String(path ? path : ""); }
 

@@ -37,7 +37,28 @@ public:
 	static bool installModule(const char *name);
 	static bool isModuleInstalled(const char *name);
 
-	// Engine shutdown: forgets functions and installed modules (not the built-in list).
+	// Runs a registered function by name, as the editor's tools do through Engine::runFunction: script
+	// modules reach the extern functions below this way. Empty, with the console's last error, when
+	// there is none of that name and count.
+	static Variable call(const char *name, const Variable *args, int num_args);
+
+	// Extern groups: functions an application lends the scripts, registered together under a group
+	// name with the define that tells a script they exist ("HAS_EDITOR2") and the library they are
+	// called through ("editor2_callbacks"). Adding a group that exists replaces it (its functions go).
+	// False, with an error logged, for an empty group, define or library.
+	static bool addExternGroup(const char *group, const char *define, const char *library);
+	// Registers "<library>.<function>" in the group, taking no values or two (a text and a value).
+	// Its id, or 0 with an error logged for an unknown group, an empty name, another count or no body.
+	static int addExternFunction(const char *group, const char *function, int num_args, Function body);
+	// Removes the group with every function it registered; false for an unknown group.
+	static bool removeExternGroup(const char *group);
+	static bool isExternGroup(const char *group);
+	// True while a group with that define exists.
+	static bool isExternDefine(const char *define);
+	// The group's library ("" for an unknown group).
+	static String getExternLibrary(const char *group);
+
+	// Engine shutdown: forgets functions, installed modules and extern groups (not the built-in list).
 	static void clear();
 };
 

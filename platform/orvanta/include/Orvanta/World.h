@@ -78,6 +78,14 @@ public:
 	// asked (Node::getWorldBoundSphere, getHierarchyWorldBoundBox), from the nodes as they are then.
 	static void updateSpatial() {}
 
+	// The nodes of a ".node" file (virtual, absolute or GUID path) outside every world: its root with
+	// its children, or, when the file has several roots, a dummy named after the file holding them.
+	// Each node comes with its file's transform; added to a world like a created node (its subtree
+	// node by node, parents first). cache: the parsed file is kept for the next load of the same,
+	// unchanged file. Null, with a warning and error saying why, when the file cannot be read or is
+	// damaged.
+	static Ptr<Node> loadNode(const char *path, bool cache = true, String *error = nullptr);
+
 	static void setAutoReloadNodeReferences(int enabled);
 	static int isAutoReloadNodeReferences();
 	// Back to the start-up values (engine shutdown): the world is dropped without events, the

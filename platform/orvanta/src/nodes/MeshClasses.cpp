@@ -1,5 +1,6 @@
 #include <Orvanta/Decal.h>
 #include <Orvanta/FileSystem.h>
+#include <Orvanta/Log.h>
 #include <Orvanta/NodeReference.h>
 #include <Orvanta/ObjectMeshCluster.h>
 #include <Orvanta/ObjectMeshClutter.h>
@@ -7,6 +8,7 @@
 #include <Orvanta/ObjectMeshSkinned.h>
 #include <Orvanta/ObjectMeshSplineCluster.h>
 
+#include "../NodeFile.h"
 #include "Scatter.h"
 
 #include <algorithm>
@@ -207,6 +209,25 @@ Ptr<Node> DecalMesh::clone() const
 }
 
 NodeReference::NodeReference() : Node(NODE_REFERENCE) {}
+
+Ptr<NodeReference> NodeReference::create(const char *path, String *error)
+{
+	Vector<Ptr<Node>> roots;
+	String reason;
+	if (!NodeFile::read(path, true, roots, reason))
+	{
+		const String message =
+			String::format("Can't load node reference \"%s\": %s", path ? path : "", reason.get());
+		Log::warning("%s\n", message.get());
+		if (error)
+			*error = message;
+		return nullptr;
+	}
+	auto reference = std::make_shared<NodeReference>();
+	reference->setNodePath(path);
+	reference->setContents(roots);
+	return reference;
+}
 
 Ptr<Node> NodeReference::clone() const
 {

@@ -1,7 +1,30 @@
 #include <Orvanta/ObjectMeshStatic.h>
 
+#include "../FileStamp.h"
+
+#include <unordered_map>
+
 namespace Orvanta
 {
+
+namespace
+{
+
+// Meshes made by create(), by file: objects of one file share its geometry for as long as one of
+// them holds it. A file changed on disk since is read again.
+struct CachedMesh
+{
+	FileStamp stamp;
+	std::weak_ptr<const Mesh> mesh;
+};
+
+std::unordered_map<std::string, CachedMesh> &meshCache()
+{
+	static std::unordered_map<std::string, CachedMesh> cache;
+	return cache;
+}
+
+} // namespace
 
 ObjectMeshStatic::ObjectMeshStatic() : Object(OBJECT_MESH_STATIC) {}
 
@@ -20,7 +43,30 @@ ObjectMeshStatic::ObjectMeshStatic(const char *mesh_path) : Object(OBJECT_MESH_S
 
 Ptr<ObjectMeshStatic> ObjectMeshStatic::create(const char *mesh_path)
 {
-	return std::make_shared<ObjectMeshStatic>(mesh_path);
+	const char *path = mesh_path ? mesh_path : "";
+	const FileStamp stamp = FileStamp::of(path);
+	auto &cache = meshCache();
+	const std::string key = stamp.identity.get();
+	auto found = cache.find(key);
+	if (stamp.exists && found != cache.end() && found->second.stamp == stamp)
+	{
+		if (Ptr<const Mesh> mesh = found->second.mesh.lock())
+		{
+			auto object = std::make_shared<ObjectMeshStatic>();
+			object->setMeshPath(path);
+			object->setMesh(mesh);
+			object->surface_materials_.resize(object->getNumSurfaces());
+			object->custom_paths_.resize(object->getNumSurfaces());
+			return object;
+		}
+	}
+	auto object = std::make_shared<ObjectMeshStatic>(path);
+	// Entries whose meshes every object let go of are dropped as new ones come.
+	for (auto it = cache.begin(); it != cache.end();)
+		it = it->second.mesh.expired() ? cache.erase(it) : std::next(it);
+	if (stamp.exists && object->getMesh())
+		cache[key] = CachedMesh{stamp, object->getMesh()};
+	return object;
 }
 
 Ptr<Node> ObjectMeshStatic::clone() const

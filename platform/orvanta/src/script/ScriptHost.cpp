@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Orvanta
 {
@@ -24,6 +25,13 @@ struct FunctionEntry
 	ScriptHost::Function function;
 };
 
+struct ExternGroup
+{
+	std::string define;
+	std::string library;
+	std::set<std::pair<std::string, int>> functions;
+};
+
 struct HostState
 {
 	std::mutex mutex;
@@ -31,6 +39,7 @@ struct HostState
 	std::map<std::pair<std::string, int>, int> ids;
 	std::map<std::string, ScriptHost::Installer> modules;
 	std::set<std::string> installed;
+	std::map<std::string, ExternGroup> groups;
 	// Never reset, not even by clear(): an id kept from an earlier engine run must not call a
 	// function registered since.
 	int next_id = 1;
@@ -79,6 +88,26 @@ Variable call(const FunctionEntry &entry, const Variable *args, int num_args)
 	if (!error.empty())
 		Log::error("Script function \"%s\": %s\n", entry.name.c_str(), error.get());
 	return result;
+}
+
+// Takes the function out of the tables (the caller holds the lock) and hands it back, so that it is
+// destroyed once the lock is released.
+FunctionEntry takeFunction(HostState &host, const std::pair<std::string, int> &key)
+{
+	FunctionEntry taken;
+	auto it = host.ids.find(key);
+	if (it == host.ids.end())
+		return taken;
+	auto entry = host.by_id.find(it->second);
+	taken = std::move(entry->second);
+	host.by_id.erase(entry);
+	host.ids.erase(it);
+	return taken;
+}
+
+std::string text(const char *value)
+{
+	return value ? value : "";
 }
 
 } // namespace
@@ -206,6 +235,100 @@ bool ScriptHost::isModuleInstalled(const char *name)
 	return host.installed.count(name) != 0;
 }
 
+Variable ScriptHost::call(const char *name, const Variable *args, int num_args)
+{
+	return script::callByName(name, args, num_args);
+}
+
+bool ScriptHost::addExternGroup(const char *group, const char *define, const char *library)
+{
+	if (!group || !*group || !define || !*define || !library || !*library)
+	{
+		Log::error("Script: can't add extern group \"%s\": it needs a name, a define and a library\n",
+			text(group).c_str());
+		return false;
+	}
+	removeExternGroup(group);
+	HostState &host = state();
+	std::lock_guard<std::mutex> lock(host.mutex);
+	ExternGroup &added = host.groups[group];
+	added.define = define;
+	added.library = library;
+	return true;
+}
+
+int ScriptHost::addExternFunction(const char *group, const char *function, int num_args, Function body)
+{
+	std::string name;
+	{
+		HostState &host = state();
+		std::lock_guard<std::mutex> lock(host.mutex);
+		auto it = host.groups.find(text(group));
+		if (it != host.groups.end() && function && *function && (num_args == 0 || num_args == 2) && body)
+			name = it->second.library + "." + function;
+	}
+	if (name.empty())
+	{
+		Log::error("Script: can't add extern function \"%s\" taking %s to group \"%s\": it needs a known "
+				   "group, a name, no or 2 arguments and a body\n",
+			text(function).c_str(), arguments(num_args).c_str(), text(group).c_str());
+		return 0;
+	}
+	const int id = addFunction(name.c_str(), num_args, std::move(body));
+	HostState &host = state();
+	std::lock_guard<std::mutex> lock(host.mutex);
+	auto it = host.groups.find(group);
+	// The group went while the function was added: the function goes with it.
+	if (it == host.groups.end())
+	{
+		FunctionEntry orphan = takeFunction(host, {name, num_args});
+		return 0;
+	}
+	it->second.functions.insert({name, num_args});
+	return id;
+}
+
+bool ScriptHost::removeExternGroup(const char *group)
+{
+	HostState &host = state();
+	std::vector<FunctionEntry> removed;
+	{
+		std::lock_guard<std::mutex> lock(host.mutex);
+		auto it = host.groups.find(text(group));
+		if (it == host.groups.end())
+			return false;
+		for (const auto &function : it->second.functions)
+			removed.push_back(takeFunction(host, function));
+		host.groups.erase(it);
+	}
+	return true;
+}
+
+bool ScriptHost::isExternGroup(const char *group)
+{
+	HostState &host = state();
+	std::lock_guard<std::mutex> lock(host.mutex);
+	return host.groups.count(text(group)) != 0;
+}
+
+bool ScriptHost::isExternDefine(const char *define)
+{
+	HostState &host = state();
+	std::lock_guard<std::mutex> lock(host.mutex);
+	for (const auto &group : host.groups)
+		if (group.second.define == text(define))
+			return true;
+	return false;
+}
+
+String ScriptHost::getExternLibrary(const char *group)
+{
+	HostState &host = state();
+	std::lock_guard<std::mutex> lock(host.mutex);
+	auto it = host.groups.find(text(group));
+	return String(it == host.groups.end() ? "" : it->second.library.c_str());
+}
+
 void ScriptHost::clear()
 {
 	HostState &host = state();
@@ -215,6 +338,7 @@ void ScriptHost::clear()
 		std::swap(removed, host.by_id);
 		host.ids.clear();
 		host.installed.clear();
+		host.groups.clear();
 	}
 }
 

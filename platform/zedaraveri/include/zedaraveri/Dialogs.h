@@ -75,6 +75,9 @@ using PathsCallback = std::function<void(const QStringList &paths)>;
 // primary runtime when the asset itself was chosen).
 using AssetCallback = std::function<void(const Orvanta::OGUID &asset, const Orvanta::OGUID &runtime)>;
 using TrackCallback = std::function<void(const Orvanta::OGUID &track)>;
+// A new asset: first the path chosen to write it to, then, once written and known to the asset
+// manager, its GUID.
+using GuidCallback = std::function<void(const Orvanta::OGUID &guid)>;
 
 struct Functions
 {
@@ -95,6 +98,11 @@ struct Functions
 		browseAsset;
 	std::function<void(const TrackCallback &callback, const Orvanta::OGUID &selected, DialogMode mode)>
 		browseAssetTrack;
+	std::function<void(const PathCallback &pathCallback, const GuidCallback &guidCallback,
+		const Orvanta::OGUID &selected, DialogMode mode)>
+		saveAssetTrack;
+	std::function<void(const GuidCallback &callback, const Orvanta::OGUID &selected, DialogMode mode)>
+		browseAssetMaterial;
 	// Files and folders of the disk; an empty result when the user cancelled.
 	std::function<QString(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)>
 		openFile;
@@ -151,6 +159,9 @@ void browsePaths(const PathsCallback &callback, std::shared_ptr<as::Filter> filt
 void browseAsset(const AssetCallback &callback, std::shared_ptr<as::Filter> filter, const QString &title,
 	const Orvanta::OGUID &selected, bool runtimes);
 void browseAssetTrack(const TrackCallback &callback, const Orvanta::OGUID &selected, DialogMode mode);
+void saveAssetTrack(const PathCallback &pathCallback, const GuidCallback &guidCallback, const Orvanta::OGUID &selected,
+	DialogMode mode);
+void browseAssetMaterial(const GuidCallback &callback, const Orvanta::OGUID &selected, DialogMode mode);
 QString openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QStringList openFiles(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);

@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/as_ui/AssetWriteAccess.h>
+#include <zedaraveri/as_ui/AssetsMimeDataHandler.h>
 #include <zedaraveri/as_ui/DirIconStorage.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
@@ -38,6 +40,40 @@ QString withoutSlash(const QString &path)
 
 } // namespace
 
+namespace
+{
+
+// The asset list's items dragged out carry the assets (GUID, type, runtimes), so tool windows
+// that take assets by drop need no lookups of their own.
+class AssetItemModel : public QStandardItemModel
+{
+public:
+	AssetItemModel(const AssetManager *assets, QObject *parent)
+		: QStandardItemModel(parent)
+		, assets_(assets)
+	{}
+
+	QStringList mimeTypes() const override { return {AssetsMimeDataHandler::mimeType()}; }
+
+	QMimeData *mimeData(const QModelIndexList &indexes) const override
+	{
+		QVector<Asset> dragged;
+		for (const QModelIndex &index : indexes)
+		{
+			const auto guid = index.data(Browser::GUID_ROLE).value<Orvanta::OGUID>();
+			const Asset asset = assets_ && !guid.isEmpty() ? assets_->asset(guid) : Asset();
+			if (!asset.isNull())
+				dragged.append(asset);
+		}
+		return dragged.isEmpty() ? nullptr : AssetsMimeDataHandler::create(dragged);
+	}
+
+private:
+	const AssetManager *assets_;
+};
+
+} // namespace
+
 Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *icons, QWidget *parent)
 	: QWidget(parent), assets_(assets), thumbnails_(thumbnails), icons_(icons)
 {
@@ -58,7 +94,9 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 	list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 	list_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 	list_->setContextMenuPolicy(Qt::CustomContextMenu);
-	assetModel_ = new QStandardItemModel(this);
+	list_->setDragEnabled(true);
+	list_->setDragDropMode(QAbstractItemView::DragOnly);
+	assetModel_ = new AssetItemModel(assets_, this);
 	proxy_ = new QSortFilterProxyModel(this);
 	proxy_->setSourceModel(assetModel_);
 	proxy_->setSortCaseSensitivity(Qt::CaseInsensitive);

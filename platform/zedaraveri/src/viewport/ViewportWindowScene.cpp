@@ -7,6 +7,7 @@
 
 #include <Orvanta/Editor.h>
 #include <Orvanta/Engine.h>
+#include <Orvanta/Gui.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/World.h>
 
@@ -178,7 +179,36 @@ void ViewportWindowScene::paintEvent(QPaintEvent *)
 void ViewportWindowScene::resizeEvent(QResizeEvent *event)
 {
 	QWidget::resizeEvent(event);
+	if (gui_)
+		gui_->setSize(width(), height());
 	requestRender();
+}
+
+bool ViewportWindowScene::followInternalPlayer()
+{
+	const Orvanta::Math::dmat4 placed = player_->getWorldTransform();
+	const Orvanta::Math::dmat4 current = camera_.getIModelview();
+	bool moved = false;
+	for (int i = 0; i < 16 && !moved; ++i)
+		moved = std::abs(placed.m[i] - current.m[i]) > 1e-9;
+	if (!moved)
+		return false;
+	const Orvanta::Ptr<Orvanta::Camera> camera = player_->getCamera();
+	camera_.position = camera->position;
+	camera_.yaw = camera->yaw;
+	camera_.pitch = camera->pitch;
+	cameraMoved();
+	return true;
+}
+
+const Orvanta::Ptr<Orvanta::Gui> &ViewportWindowScene::getGui()
+{
+	if (!gui_)
+	{
+		gui_ = Orvanta::Gui::create();
+		gui_->setSize(width(), height());
+	}
+	return gui_;
 }
 
 void ViewportWindowScene::enterEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_ui/AssetCreateMenuContext.h>
 #include <zedaraveri/as_ui/AssetCreatorRegistry.h>
+#include <zedaraveri/as_ui/AssetsMimeDataHandler.h>
 #include <zedaraveri/as_ui/Browser.h>
 #include <zedaraveri/as_ui/DirIconStorage.h>
 #include <zedaraveri/as_ui/MenuBase.h>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -101,6 +103,34 @@ TEST_F(BrowserTest, ListsTheProjectsFoldersAndTheCurrentFoldersAssets)
 	browser.foldersView()->setCurrentIndex(textures);
 	EXPECT_EQ(browser.currentFolder(), folder("textures"));
 	EXPECT_EQ(browser.assetNames(), QStringList({"panel.mat", "rock.png"}));
+}
+
+// Dragged out of the list, assets carry what a drop needs; plain files and nothing carry no data.
+TEST_F(BrowserTest, DraggedAssetsCarryTheirGUIDsTypesAndRuntimes)
+{
+	as::DirIconStorage icons;
+	as::Browser browser(assets.get(), nullptr, &icons);
+	ASSERT_TRUE(browser.setCurrentFolder("textures"));
+	QStandardItemModel *model = browser.assetsModel();
+	QModelIndexList indexes;
+	for (const QString &name : {"rock.png", "panel.mat"})
+	{
+		QStandardItem *item = itemNamed(browser, name);
+		ASSERT_NE(item, nullptr) << name.toStdString();
+		EXPECT_TRUE(item->flags() & Qt::ItemIsDragEnabled);
+		indexes << item->index();
+	}
+	std::unique_ptr<QMimeData> data(model->mimeData(indexes));
+	ASSERT_TRUE(data);
+	ASSERT_TRUE(AssetsMimeDataHandler::supports(data.get()));
+	const auto dragged = AssetsMimeDataHandler::assets(data.get());
+	ASSERT_EQ(dragged.size(), 2);
+	const as::Asset rock = assets->asset(project.path("textures/rock.png"));
+	EXPECT_EQ(dragged[0].guid, rock.guid());
+	EXPECT_EQ(dragged[0].type, assets->assetType(rock.guid()));
+	EXPECT_FALSE(dragged[0].runtimes.isEmpty()) << "an image's texture runtime";
+	EXPECT_EQ(dragged[1].guid, assets->asset(project.path("textures/panel.mat")).guid());
+	EXPECT_EQ(model->mimeData({}), nullptr);
 }
 
 TEST_F(BrowserTest, UnknownFoldersAreRefusedAndNothingChanges)

@@ -1,8 +1,22 @@
 #pragma once
 
+#include "tools/randomizer/model/NodeReplacer.h"
+
+#include <QVector>
 #include <QWidget>
 
-// The randomizer's window: places random variations of nodes.
+#include <memory>
+
+namespace randomizer
+{
+class RandomizerForm;
+class RandomizerRow;
+} // namespace randomizer
+
+// The "Randomizer" tool window: replaces the selected nodes by nodes drawn at random, by weight,
+// from its list of node and mesh assets, each at a random offset, rotation and scale within the
+// ranges set, as one undo step; with an empty list it only moves them. Node, mesh and model assets
+// dropped on it join the list.
 class RandomizerWidget : public QWidget
 {
 	Q_OBJECT
@@ -10,4 +24,22 @@ class RandomizerWidget : public QWidget
 public:
 	explicit RandomizerWidget(QWidget *parent);
 	~RandomizerWidget() override;
+
+	// A new row above the list's end.
+	randomizer::RandomizerRow *addRow();
+	const QVector<randomizer::RandomizerRow *> &rows() const { return rows_; }
+	// What Replace would use: the ranges, the check box and the rows as they stand.
+	randomizer::ReplaceSettings settings() const;
+	// Replace, as the button does.
+	randomizer::ReplaceOutcome replace();
+
+protected:
+	void dragEnterEvent(QDragEnterEvent *event) override;
+	void dropEvent(QDropEvent *event) override;
+
+private:
+	void removeRow(randomizer::RandomizerRow *row);
+
+	std::unique_ptr<randomizer::RandomizerForm> ui_;
+	QVector<randomizer::RandomizerRow *> rows_;
 };

@@ -14,6 +14,7 @@
 
 namespace Orvanta
 {
+class Gui;
 class RenderScene;
 }
 
@@ -40,6 +41,14 @@ public:
 	void setCamera(const Orvanta::Camera &camera);
 	// A player that stands where this viewport's camera is, for renders of "this view".
 	const Orvanta::Ptr<Orvanta::Player> &getPlayer() const { return player_; }
+	// The same player, as the tools that steer the view get it: one moved by such a tool takes the
+	// camera along at followInternalPlayer().
+	const Orvanta::Ptr<Orvanta::Player> &getInternalPlayer() const { return player_; }
+	// Takes the camera to the player when a tool moved the player away from it; false when it had not.
+	bool followInternalPlayer();
+	// The viewport's engine widget tree, as large as the viewport, for tools that put widgets over the
+	// view. Made on first use.
+	const Orvanta::Ptr<Orvanta::Gui> &getGui();
 	// Puts the camera where it sees every item of the scene (a default view without items).
 	void frameAll();
 
@@ -117,6 +126,7 @@ private:
 	Orvanta::RenderScene *scene_;
 	Orvanta::Camera camera_;
 	Orvanta::Ptr<Orvanta::Player> player_;
+	Orvanta::Ptr<Orvanta::Gui> gui_;
 	Orvanta::Image frame_;
 	// Kept between renders for its memory.
 	Orvanta::RenderStats stats_;
