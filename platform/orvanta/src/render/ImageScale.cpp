@@ -92,6 +92,9 @@ void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int
 	const size_t source_stride = static_cast<size_t>(source_width) * C;
 	const size_t stride = static_cast<size_t>(width) * C;
 	std::vector<uint32_t> sums(stride);
+	// RGBA: each colour times its alpha (at most 255 x 255 a pixel, well inside 32 bits for any block
+	// the supersampling makes).
+	std::vector<uint32_t> weighted(C == 4 ? stride : 0);
 	const uint32_t area = static_cast<uint32_t>(fx) * static_cast<uint32_t>(fy);
 	// floor((sum + area / 2 + 0.5) / area) by a double multiply is exact: the quotient lies at least
 	// 0.5 / area away from the next whole number, far more than the product's rounding.
@@ -100,18 +103,40 @@ void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int
 	for (int y = begin; y < end; ++y)
 	{
 		std::fill(sums.begin(), sums.end(), 0u);
+		std::fill(weighted.begin(), weighted.end(), 0u);
 		for (int r = 0; r < fy; ++r)
 		{
 			const uint8_t *row = src + static_cast<size_t>(y * fy + r) * source_stride;
 			uint32_t *sum = sums.data();
-			for (int x = 0; x < width; ++x, sum += C)
+			uint32_t *weigh = weighted.data();
+			for (int x = 0; x < width; ++x, sum += C, weigh += (C == 4 ? C : 0))
 				for (int k = 0; k < fx; ++k, row += C)
+				{
 					for (int c = 0; c < C; ++c)
 						sum[c] += row[c];
+					if constexpr (C == 4)
+						for (int c = 0; c < 3; ++c)
+							weigh[c] += uint32_t(row[c]) * row[3];
+				}
 		}
 		uint8_t *out = dst + static_cast<size_t>(y) * stride;
-		for (size_t i = 0; i < stride; ++i)
-			out[i] = static_cast<uint8_t>((sums[i] + half) * inverse);
+		if constexpr (C == 4)
+		{
+			// Colour weighed by alpha, so a pixel half over the transparent background keeps the
+			// covered half's colour instead of taking the background's into it.
+			for (size_t i = 0; i < stride; i += 4)
+			{
+				const uint32_t alpha = sums[i + 3];
+				for (int c = 0; c < 3; ++c)
+					out[i + c] = alpha ? static_cast<uint8_t>((weighted[i + c] + alpha / 2) / alpha) : 0;
+				out[i + 3] = static_cast<uint8_t>((alpha + half) * inverse);
+			}
+		}
+		else
+		{
+			for (size_t i = 0; i < stride; ++i)
+				out[i] = static_cast<uint8_t>((sums[i] + half) * inverse);
+		}
 	}
 }
 
@@ -150,6 +175,8 @@ void smoothRows(const Image &source, const Taps &columns, const Taps &rows, Imag
 	std::vector<Image::PixelF> decoded(source_width);
 	std::vector<float> sum(source_width * 4);
 	std::vector<Image::PixelF> out(width);
+	// With alpha, colours are weighed by it (as the whole-factor path does).
+	const bool alpha = Image::getNumChannels(format) == 4;
 	for (int y = begin; y < end; ++y)
 	{
 		std::fill(sum.begin(), sum.end(), 0.0f);
@@ -163,9 +190,10 @@ void smoothRows(const Image &source, const Taps &columns, const Taps &rows, Imag
 			{
 				const Image::PixelF &p = decoded[x];
 				float *s = &sum[x * 4];
-				s[0] += w * p.r;
-				s[1] += w * p.g;
-				s[2] += w * p.b;
+				const float wc = alpha ? w * p.a : w;
+				s[0] += wc * p.r;
+				s[1] += wc * p.g;
+				s[2] += wc * p.b;
 				s[3] += w * p.a;
 			}
 		}
@@ -180,6 +208,13 @@ void smoothRows(const Image &source, const Taps &columns, const Taps &rows, Imag
 				g += weights[t] * s[1];
 				b += weights[t] * s[2];
 				a += weights[t] * s[3];
+			}
+			if (alpha)
+			{
+				const float inverse = a > 0.0f ? 1.0f / a : 0.0f;
+				r *= inverse;
+				g *= inverse;
+				b *= inverse;
 			}
 			out[x] = {r, g, b, a};
 		}

@@ -49,27 +49,36 @@ std::vector<uint8_t> bytesOf(const Image &image)
 	return std::vector<uint8_t>(image.getPixels(), image.getPixels() + image.getLayerSize());
 }
 
-// Each pixel of an 8-bit picture shrunk by whole factors: the rounded mean of its block, per channel.
+// Each pixel of an 8-bit picture shrunk by whole factors: the rounded mean of its block, per channel;
+// with alpha, the colours' mean weighed by it.
 Image boxMean(const Image &source, int fx, int fy)
 {
 	const int channels = source.getNumChannels();
 	Image mean;
 	EXPECT_TRUE(mean.create2D(source.getWidth() / fx, source.getHeight() / fy, source.getFormat()));
+	const auto at = [&source](int x, int y, int c) {
+		return int(source.getPixels()[(static_cast<size_t>(y) * source.getWidth() + x) * source.getNumChannels() + c]);
+	};
 	for (int y = 0; y < mean.getHeight(); ++y)
 		for (int x = 0; x < mean.getWidth(); ++x)
+		{
+			int alpha = 0;
+			if (channels == 4)
+				for (int v = 0; v < fy; ++v)
+					for (int u = 0; u < fx; ++u)
+						alpha += at(x * fx + u, y * fy + v, 3);
 			for (int c = 0; c < channels; ++c)
 			{
+				const bool weighed = channels == 4 && c < 3;
 				int sum = 0;
 				for (int v = 0; v < fy; ++v)
 					for (int u = 0; u < fx; ++u)
-					{
-						const size_t at = static_cast<size_t>(y * fy + v) * source.getWidth() + x * fx + u;
-						sum += source.getPixels()[at * channels + c];
-					}
+						sum += at(x * fx + u, y * fy + v, c) * (weighed ? at(x * fx + u, y * fy + v, 3) : 1);
 				const int area = fx * fy;
-				mean.getPixels()[(static_cast<size_t>(y) * mean.getWidth() + x) * channels + c] =
-					static_cast<uint8_t>((sum + area / 2) / area);
+				const int value = weighed ? (alpha ? (sum + alpha / 2) / alpha : 0) : (sum + area / 2) / area;
+				mean.getPixels()[(static_cast<size_t>(y) * mean.getWidth() + x) * channels + c] = static_cast<uint8_t>(value);
 			}
+		}
 	return mean;
 }
 
@@ -116,7 +125,14 @@ TEST(ImageScale, WholeFactorsAverageEachBlockExactly)
 		for (int x = 0; x < 4; ++x)
 			halves.setPixel(x, y, x < 2 ? Image::pack(0, 0, 0, 0) : Image::pack(255, 255, 255, 255));
 	ASSERT_TRUE(halves.resize(1, 1, SMOOTH));
-	EXPECT_EQ(halves.getPixel(0, 0), Image::pack(128, 128, 128, 128));
+	EXPECT_EQ(halves.getPixel(0, 0), Image::pack(255, 255, 255, 128)) << "the transparent half lends no colour";
+	// Opaque grey over half a block of transparent black: the edge stays grey, half covered.
+	Image edge(2, 2);
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 2; ++x)
+			edge.setPixel(x, y, x == 0 ? Image::pack(100, 150, 200, 255) : Image::pack(0, 0, 0, 0));
+	ASSERT_TRUE(edge.resize(1, 1, SMOOTH));
+	EXPECT_EQ(edge.getPixel(0, 0), Image::pack(100, 150, 200, 128));
 }
 
 // One-channel float rows, so each value can be worked out by hand.
@@ -170,11 +186,13 @@ TEST(ImageScale, HalfFloatsAndPackedFormatsScaleInTheirFormat)
 	ASSERT_EQ(half.getFormat(), Image::FORMAT_RGBA16F);
 	const Image::PixelF left = half.get2DF(0, 0);
 	const Image::PixelF right = half.get2DF(1, 0);
-	EXPECT_EQ(left.r, 0.5f);
-	EXPECT_EQ(right.r, 2.5f);
-	EXPECT_EQ(left.g, 4.0f);
-	EXPECT_EQ(left.b, 100.0f);
+	// The left half is wholly transparent: no colour of its own.
+	EXPECT_EQ(left.r, 0.0f);
+	EXPECT_EQ(left.b, 0.0f);
 	EXPECT_EQ(left.a, 0.0f);
+	EXPECT_EQ(right.r, 2.5f);
+	EXPECT_EQ(right.g, 4.0f);
+	EXPECT_EQ(right.b, 100.0f);
 	EXPECT_EQ(right.a, 1.0f);
 
 	// Three to two in RGB10A2: (0 + 1023 / 2) / 1.5 = 341 of red, alpha 3 kept.
