@@ -81,8 +81,9 @@ void ProjectPreviewGrabber::grab(bool force)
 		return;
 
 	const Orvanta::Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
-	const Orvanta::Ptr<Orvanta::Viewport> viewport = Orvanta::Viewport::create();
-	viewport->renderTexture2D(scene->getPlayer()->getCamera(), texture, WIDTH * 2, HEIGHT * 2, 0);
+	if (!viewport_)
+		viewport_ = Orvanta::Viewport::create();
+	viewport_->renderTexture2D(scene->getPlayer()->getCamera(), texture, WIDTH * 2, HEIGHT * 2, 0);
 	Orvanta::Render::asyncTransferTextureToImage(
 		[path](const Orvanta::Ptr<Orvanta::Image> &image) { savePreview(image, path); }, texture);
 }

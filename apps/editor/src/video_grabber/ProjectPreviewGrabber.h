@@ -2,6 +2,7 @@
 
 #include <Orvanta/Image.h>
 #include <Orvanta/Ptr.h>
+#include <Orvanta/Viewport.h>
 
 #include <QMetaObject>
 #include <QObject>
@@ -38,4 +39,6 @@ public:
 
 private:
 	QMetaObject::Connection startup_connection_;
+	// Kept between grabs: its scene holds the meshes read for the last preview.
+	Orvanta::Ptr<Orvanta::Viewport> viewport_;
 };

@@ -151,12 +151,20 @@ bool VideoGrabberState::isResolutionTooHigh() const
 	return pixels > MAX_RENDER_PIXELS / factor;
 }
 
+// The value asked for is compared, the clamped one stored: a repeated out-of-range request (setFps(0)
+// twice) is announced each time, as the window relies on to rewrite its field.
+template <class T, class Signal>
+void VideoGrabberState::store(T &field, const T &requested, const T &stored, Signal signal)
+{
+	if (field == requested)
+		return;
+	field = stored;
+	emit(this->*signal)(field);
+}
+
 void VideoGrabberState::setMode(Mode mode)
 {
-	if (mode_ == mode)
-		return;
-	mode_ = mode;
-	emit modeChanged(mode_);
+	store(mode_, mode, mode, &VideoGrabberState::modeChanged);
 }
 
 void VideoGrabberState::setState(State state)
@@ -179,74 +187,48 @@ void VideoGrabberState::setState(State state)
 
 void VideoGrabberState::setEnabled(bool enabled)
 {
-	if (enabled_ == enabled)
-		return;
-	enabled_ = enabled;
-	emit enabledChanged(enabled_);
+	store(enabled_, enabled, enabled, &VideoGrabberState::enabledChanged);
 }
 
 void VideoGrabberState::setTrackGUID(const Orvanta::OGUID &guid)
 {
-	if (track_guid_ == guid)
-		return;
-	track_guid_ = guid;
-	emit trackGUIDChanged(track_guid_);
+	store(track_guid_, guid, guid, &VideoGrabberState::trackGUIDChanged);
 }
 
 void VideoGrabberState::setFps(float fps)
 {
-	if (fps_ == fps || std::isnan(fps))
-		return;
-	fps_ = fps > 0.1f ? fps : 0.1f;
-	emit fpsChanged(fps_);
+	if (!std::isnan(fps))
+		store(fps_, fps, fps > 0.1f ? fps : 0.1f, &VideoGrabberState::fpsChanged);
 }
 
 void VideoGrabberState::setWarmupFrames(int frames)
 {
-	if (warmup_frames_ == frames)
-		return;
-	warmup_frames_ = frames > 0 ? frames : 0;
-	emit warmupFramesChanged(warmup_frames_);
+	store(warmup_frames_, frames, frames > 0 ? frames : 0, &VideoGrabberState::warmupFramesChanged);
 }
 
 void VideoGrabberState::setWidth(int width)
 {
-	if (width_ == width)
-		return;
-	width_ = width > 1 ? width : 1;
-	emit widthChanged(width_);
+	store(width_, width, width > 1 ? width : 1, &VideoGrabberState::widthChanged);
 }
 
 void VideoGrabberState::setHeight(int height)
 {
-	if (height_ == height)
-		return;
-	height_ = height > 1 ? height : 1;
-	emit heightChanged(height_);
+	store(height_, height, height > 1 ? height : 1, &VideoGrabberState::heightChanged);
 }
 
 void VideoGrabberState::setAntialiasing(AA aa)
 {
-	if (antialiasing_ == aa)
-		return;
-	antialiasing_ = aa;
-	emit antialiasingChanged(antialiasing_);
+	store(antialiasing_, aa, aa, &VideoGrabberState::antialiasingChanged);
 }
 
 void VideoGrabberState::setSavePath(QString path)
 {
-	if (save_path_ == path)
-		return;
-	save_path_ = path;
-	emit savePathChanged(save_path_);
+	store(save_path_, path, path, &VideoGrabberState::savePathChanged);
 }
 
 void VideoGrabberState::setImageName(QString name)
 {
-	if (image_path_ == name)
-		return;
-	image_path_ = name;
-	emit imagePathChanged(image_path_);
+	store(image_path_, name, name, &VideoGrabberState::imagePathChanged);
 }
 
 void VideoGrabberState::setFormat(Format format)
@@ -278,18 +260,12 @@ void VideoGrabberState::setAlphaMask(bool on)
 
 void VideoGrabberState::setCurrentFrame(int frame)
 {
-	if (current_frame_ == frame)
-		return;
-	current_frame_ = frame;
-	emit currentFrameChanged(current_frame_);
+	store(current_frame_, frame, frame, &VideoGrabberState::currentFrameChanged);
 }
 
 void VideoGrabberState::setNumFrames(int frames)
 {
-	if (num_frames_ == frames)
-		return;
-	num_frames_ = frames;
-	emit numFramesChanged(num_frames_);
+	store(num_frames_, frames, frames, &VideoGrabberState::numFramesChanged);
 }
 
 void VideoGrabberState::setCameraName(QString name)

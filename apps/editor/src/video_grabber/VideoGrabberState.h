@@ -145,6 +145,9 @@ public slots:
 
 private:
 	static void recordLifecycle(bool created);
+	// Stores a setter's value and announces it; nothing when the request equals the field.
+	template <class T, class Signal>
+	void store(T &field, const T &requested, const T &stored, Signal signal);
 
 	Mode mode_ = MODE_SINGLE;
 	State state_ = STATE_IDLE;

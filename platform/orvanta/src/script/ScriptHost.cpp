@@ -138,14 +138,10 @@ bool ScriptHost::removeFunction(const char *name, int num_args)
 	FunctionEntry removed;
 	{
 		std::lock_guard<std::mutex> lock(host.mutex);
-		auto it = host.ids.find({name, num_args});
-		if (it == host.ids.end())
+		if (host.ids.find({name, num_args}) == host.ids.end())
 			return false;
-		auto entry = host.by_id.find(it->second);
 		// Destroyed outside the lock: its captured state may call the host.
-		removed = std::move(entry->second);
-		host.by_id.erase(entry);
-		host.ids.erase(it);
+		removed = takeFunction(host, {name, num_args});
 	}
 	return true;
 }
