@@ -5,8 +5,11 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetProjectPath.h>
 #include <zedaraveri/as/Filter.h>
+#include <zedaraveri/as_ui/AssetReplacerDelegate.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,33 @@ AssetWidget::~AssetWidget() = default;
 void AssetWidget::setFilter(std::shared_ptr<as::AssetFilter> filter)
 {
 	filter_ = std::move(filter);
+}
+
+void AssetWidget::setReplacerDelegate(std::shared_ptr<AssetReplacerDelegate> delegate)
+{
+	replacer_ = std::move(delegate);
+	setAcceptDrops(bool(replacer_));
+}
+
+void AssetWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+	// An ignored drag goes on to the window around the field, which may take it otherwise.
+	if (replacer_ && !replacer_->replacement(event->mimeData()).isEmpty())
+		event->acceptProposedAction();
+	else
+		event->ignore();
+}
+
+void AssetWidget::dropEvent(QDropEvent *event)
+{
+	const Orvanta::OGUID guid = replacer_ ? replacer_->replacement(event->mimeData()) : Orvanta::OGUID();
+	if (guid.isEmpty())
+	{
+		event->ignore();
+		return;
+	}
+	setGUID(guid);
+	event->acceptProposedAction();
 }
 
 void AssetWidget::setPostfix(const QString &text)

@@ -4,10 +4,17 @@
 
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
+#include <zedaraveri/as_ui/AssetReplacerDelegate.h>
+#include <zedaraveri/as_ui/AssetsMimeDataHandler.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -139,6 +146,48 @@ TEST_F(AssetWidgetTest, BrowseAsksTheChooserAndKeepsTheChosenAsset)
 	// is dropped.
 	widget.reset();
 	asked.callback(Orvanta::OGUID::generate(), Orvanta::OGUID());
+}
+
+TEST_F(AssetWidgetTest, WithAReplacerDelegateTheFieldTakesOneDroppedAssetItsFilterAccepts)
+{
+	using Dragged = AssetsMimeDataHandler::DraggedAsset;
+	const Orvanta::OGUID other = Orvanta::OGUID::generate();
+	const Dragged image{grass, as::ASSET_TYPE_TEXTURE, {}};
+	const Dragged mesh{other, as::ASSET_TYPE_MESH, {}};
+	struct Case
+	{
+		const char *name;
+		std::unique_ptr<QMimeData> data;
+		bool taken;
+	};
+	Case cases[] = {
+		{"one image", std::unique_ptr<QMimeData>(AssetsMimeDataHandler::create(QVector<Dragged>{image})), true},
+		{"a mesh the filter refuses", std::unique_ptr<QMimeData>(AssetsMimeDataHandler::create(QVector<Dragged>{mesh})),
+			false},
+		{"two images", std::unique_ptr<QMimeData>(AssetsMimeDataHandler::create(QVector<Dragged>{image, image})),
+			false},
+		{"plain text", std::unique_ptr<QMimeData>(new QMimeData), false},
+	};
+	cases[3].data->setText(QStringLiteral("textures/grass.png"));
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		AssetWidget widget;
+		widget.setReplacerDelegate(
+			AssetReplacerDelegateFactory::create(as::AssetFilter::create(Orvanta::Vector<int>{as::ASSET_TYPE_TEXTURE})));
+		EXPECT_TRUE(widget.acceptDrops());
+		QSignalSpy changed(&widget, &AssetWidget::valueChanged);
+		QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, c.data.get(), Qt::LeftButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(&widget, &enter);
+		EXPECT_EQ(enter.isAccepted(), c.taken);
+		QDropEvent drop(QPointF(1, 1), Qt::CopyAction, c.data.get(), Qt::LeftButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(&widget, &drop);
+		EXPECT_EQ(drop.isAccepted(), c.taken);
+		EXPECT_EQ(widget.getGUID(), c.taken ? grass : Orvanta::OGUID());
+		EXPECT_EQ(changed.count(), c.taken ? 1 : 0);
+	}
+	AssetWidget plain;
+	EXPECT_FALSE(plain.acceptDrops()) << "without a delegate the field takes no drops";
 }
 
 TEST_F(AssetWidgetTest, ThePostfixShowsOnlyWithText)

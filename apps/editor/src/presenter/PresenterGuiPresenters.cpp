@@ -179,6 +179,8 @@ void Presenter::init_gui_viewports()
 		// Rectangle selection stays off while a manipulator of the tracker's script is held.
 		connect(tracker, &Tracker::manipulatorPressed, viewports, [viewports] { viewports->enableRectangle(false); });
 		connect(tracker, &Tracker::manipulatorReleased, viewports, [viewports] { viewports->enableRectangle(true); });
+		// Keys typed into the tracker's fields must not also steer a viewport.
+		connect(tracker, &Tracker::focusIn, viewports, [viewports] { viewports->setInputActive(nullptr); });
 	}
 	connect(viewports, &ViewportManager::toggleSkinnedMeshWorldVisualizer, this, [] {
 		if (EditorShortcuts *shortcuts = depr::g.editorShortcuts)

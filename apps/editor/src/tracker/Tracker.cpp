@@ -248,11 +248,6 @@ void Tracker::hideEvent(QHideEvent *event)
 	EngineGuiWindow::hideEvent(event);
 }
 
-void Tracker::focusInEvent(QFocusEvent *event)
-{
-	EngineGuiWindow::focusInEvent(event);
-}
-
 void Tracker::browseTrack()
 {
 	Dialogs::browseAssetTrack([this](const Orvanta::OGUID &guid) { loadTrack(guid); }, Orvanta::OGUID(),

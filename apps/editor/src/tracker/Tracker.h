@@ -69,7 +69,6 @@ signals:
 protected:
 	void showEvent(QShowEvent *event) override;
 	void hideEvent(QHideEvent *event) override;
-	void focusInEvent(QFocusEvent *event) override;
 
 private:
 	enum FunctionIndex

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class AssetReplacerDelegate;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -30,6 +33,9 @@ public:
 	// What the chooser offers and accepts; null offers every asset.
 	void setFilter(std::shared_ptr<as::AssetFilter> filter);
 	std::shared_ptr<as::AssetFilter> filter() const { return filter_; }
+	// With a delegate the field takes an asset dropped on it from the asset browser (through
+	// setGUID); without one it takes no drops.
+	void setReplacerDelegate(std::shared_ptr<AssetReplacerDelegate> delegate);
 	// A short text after the field, such as "(.png only)"; empty hides it.
 	void setPostfix(const QString &text);
 	QString postfix() const;
@@ -48,10 +54,15 @@ public Q_SLOTS:
 Q_SIGNALS:
 	void valueChanged();
 
+protected:
+	void dragEnterEvent(QDragEnterEvent *event) override;
+	void dropEvent(QDropEvent *event) override;
+
 private:
 	void updateText();
 
 	std::shared_ptr<as::AssetFilter> filter_;
+	std::shared_ptr<AssetReplacerDelegate> replacer_;
 	Orvanta::OGUID guid_;
 	QLineEdit *field_ = nullptr;
 	QLabel *postfix_ = nullptr;

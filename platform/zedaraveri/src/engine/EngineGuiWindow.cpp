@@ -115,6 +115,12 @@ void EngineGuiWindow::paintEvent(QPaintEvent *)
 	paintWidget(painter, palette(), *gui_, focus.get());
 }
 
+void EngineGuiWindow::focusInEvent(QFocusEvent *event)
+{
+	QWidget::focusInEvent(event);
+	emit focusIn();
+}
+
 void EngineGuiWindow::resizeEvent(QResizeEvent *event)
 {
 	QWidget::resizeEvent(event);

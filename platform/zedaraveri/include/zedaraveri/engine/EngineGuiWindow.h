@@ -27,7 +27,12 @@ public:
 	// The per-iteration hook; a subclass adds its own work after the base's.
 	virtual void engineUpdate();
 
+Q_SIGNALS:
+	// The window took the keyboard focus: keys now go to its widgets and no longer to a viewport.
+	void focusIn();
+
 protected:
+	void focusInEvent(QFocusEvent *event) override;
 	void paintEvent(QPaintEvent *event) override;
 	void resizeEvent(QResizeEvent *event) override;
 	void mousePressEvent(QMouseEvent *event) override;

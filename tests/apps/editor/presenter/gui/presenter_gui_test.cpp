@@ -241,6 +241,30 @@ TEST_F(PresenterGuiTest, PluginUnloadClearsUndoAndSelectionAndTheHistoryOpensThe
 	presenter->plugin_presenter()->dialog()->hide();
 }
 
+TEST_F(PresenterGuiTest, TheTrackerFollowsTheHoveredViewportAndHoldsOffRectanglesAndViewportKeys)
+{
+	ASSERT_TRUE(start());
+	ViewportManager *viewports = depr::gui.viewportManager;
+	Tracker *tracker = presenter->tracker();
+	const QVector<ViewportWindowScene *> scenes = viewports->getScenes(true);
+	ASSERT_FALSE(scenes.isEmpty());
+	ViewportWindowScene *scene = scenes.first();
+
+	emit viewports->lastHoveredChanged(scene);
+	EXPECT_EQ(tracker->viewport(), scene);
+
+	emit tracker->manipulatorPressed();
+	EXPECT_FALSE(viewports->isRectangleEnabled());
+	emit tracker->manipulatorReleased();
+	EXPECT_TRUE(viewports->isRectangleEnabled());
+
+	viewports->setInputActive(scene);
+	ASSERT_TRUE(scene->isInputActive());
+	QFocusEvent focus(QEvent::FocusIn);
+	QCoreApplication::sendEvent(tracker, &focus);
+	EXPECT_FALSE(scene->isInputActive());
+}
+
 TEST_F(PresenterGuiTest, MaterialGraphPauseHookPausesTheViewports)
 {
 	ASSERT_TRUE(start());

@@ -11,10 +11,26 @@
 namespace randomizer
 {
 
-ReplacementNode ReplacementNode::create(const as::AssetManager &assets, const Orvanta::OGUID &runtime_guid,
+namespace
+{
+
+// Dropped rows hold the working runtime; a row picked in the asset chooser holds the asset's own
+// GUID, which for a model is its source ".obj", not the ".mesh" the engine places.
+Orvanta::OGUID workingRuntime(const as::AssetManager &assets, const Orvanta::OGUID &guid)
+{
+	if (guid.isEmpty() || !assets.hasAsset(guid))
+		return guid;
+	const Orvanta::OGUID working = assets.asset(guid).findWRuntime().guid();
+	return working.isEmpty() ? guid : working;
+}
+
+} // namespace
+
+ReplacementNode ReplacementNode::create(const as::AssetManager &assets, const Orvanta::OGUID &row_guid,
 	bool use_node_reference)
 {
 	ReplacementNode result;
+	const Orvanta::OGUID runtime_guid = workingRuntime(assets, row_guid);
 	if (runtime_guid.isEmpty() || !assets.hasRuntime(runtime_guid))
 		return result;
 	const as::Runtime runtime = assets.runtime(runtime_guid);

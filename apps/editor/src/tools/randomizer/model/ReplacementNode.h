@@ -32,8 +32,9 @@ struct ReplacementNode
 
 	// A row's runtime GUID as a new node: a static mesh for mesh assets and mesh runtimes (a model's
 	// ".mesh"), whatever use_node_reference says; a node asset as a reference to its file when
-	// use_node_reference is on, else as the file's nodes themselves.
-	static ReplacementNode create(const as::AssetManager &assets, const Orvanta::OGUID &runtime,
+	// use_node_reference is on, else as the file's nodes themselves. A model's own GUID (what the
+	// asset chooser gives) stands for its working runtime.
+	static ReplacementNode create(const as::AssetManager &assets, const Orvanta::OGUID &row_guid,
 		bool use_node_reference);
 };
 

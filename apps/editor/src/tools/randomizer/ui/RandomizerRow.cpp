@@ -3,6 +3,7 @@
 #include <zedaraveri/AssetWidget.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
+#include <zedaraveri/as_ui/AssetReplacerDelegate.h>
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -21,7 +22,9 @@ RandomizerRow::RandomizerRow(QWidget *owner)
 {
 	auto *layout = new QHBoxLayout(container_);
 	layout->setContentsMargins(0, 0, 0, 0);
-	asset_->setFilter(as::AssetFilter::create(Orvanta::Vector<int>{as::ASSET_TYPE_NODE, as::ASSET_TYPE_MESH}));
+	const auto filter = as::AssetFilter::create(Orvanta::Vector<int>{as::ASSET_TYPE_NODE, as::ASSET_TYPE_MESH});
+	asset_->setFilter(filter);
+	asset_->setReplacerDelegate(AssetReplacerDelegateFactory::create(filter));
 	delete_->setIcon(QIcon(QStringLiteral(":/images/icon_delete_cross.png")));
 	delete_->setFixedSize(16, 16);
 	weight_->setValue(1);

@@ -130,6 +130,21 @@ TEST_F(NodeReplacerTest, MeshRowsReplaceTheSelectionKeepingNamesAndParentsAndOne
 	EXPECT_EQ(selectedIDs(), created);
 }
 
+TEST_F(NodeReplacerTest, ARowPickedInTheChooserHoldsTheAssetAndPlacesItsWorkingRuntime)
+{
+	const Orvanta::OGUID asset = assets->asset(QStringLiteral("models/bush.obj")).guid();
+	ASSERT_FALSE(runtimeOf("models/bush.obj").isEmpty());
+	ASSERT_NE(asset, runtimeOf("models/bush.obj"));
+	select({4});
+	ReplaceSettings settings = inPlace();
+	settings.rows.append({asset, 1});
+
+	EXPECT_EQ(randomizer::replaceSelectedNodes(assets.get(), settings).replaced, 1);
+	const Orvanta::Vector<int> created = selectedIDs();
+	ASSERT_EQ(created.size(), 1);
+	EXPECT_EQ(node(created[0])->getMeshPath().str(), "guid://" + runtimeOf("models/bush.obj").makeString().str());
+}
+
 TEST_F(NodeReplacerTest, NodesMarkedWithExtensionTwoAreLeftAlone)
 {
 	extensions->setExtension(4, 2, true);

@@ -29,6 +29,7 @@ void RandomizerWorld::addFiles()
 {
 	write(QStringLiteral("meshes/cube.mesh"), triangle);
 	write(QStringLiteral("meshes/cone.mesh"), triangle);
+	write(QStringLiteral("models/bush.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
 	write(QStringLiteral("meshes/damaged.mesh"), R"({"vertices": [0, 0, 0], "indices": [0, 7, 2]})");
 	write(QStringLiteral("nodes/pile.node"), R"({"nodes": [
 		{"id": 7, "name": "Stone", "type": "dummy", "children": [9],
