@@ -17,6 +17,8 @@ public:
 	static constexpr int ROW_HEIGHT = LINE_HEIGHT;
 	// The height shown for a list with fewer rows.
 	static constexpr int MIN_ROWS = 4;
+	// The width asked for, in characters, however long the items: longer ones are cut at the edge.
+	static constexpr int MIN_COLUMNS = 12;
 
 	static Ptr<WidgetListBox> create(const Ptr<Gui> &gui);
 	const char *getTypeName() const override { return "WidgetListBox"; }

@@ -54,10 +54,8 @@ void WidgetListBox::click(int, int y)
 
 void WidgetListBox::measureContent(int &width, int &height) const
 {
-	int longest = 12;
-	for (const String &item : items_)
-		longest = std::max(longest, item.size());
-	width = longest * CELL_WIDTH + 8;
+	// Long items are cut at the list's edge: a panel must not grow wider than its window with them.
+	width = MIN_COLUMNS * CELL_WIDTH + 8;
 	height = std::max(MIN_ROWS, getNumItems()) * ROW_HEIGHT + 4;
 }
 

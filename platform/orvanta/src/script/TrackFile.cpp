@@ -108,13 +108,25 @@ JsonValue writeTrack(const String &target, const char *parameter, const Vector<T
 	return track;
 }
 
+// A "guid://" path means nothing to the user: the message names the file as the data folder has it.
+String shownPath(const char *path)
+{
+	if (path && FileSystem::isGUIDPath(path))
+	{
+		String shown = FileSystem::getVirtualPath(path);
+		if (!shown.empty())
+			return shown;
+	}
+	return String(path ? path : "");
+}
+
 } // namespace
 
 bool Track::load(const char *path, String *error)
 {
 	const auto fail = [error, path](const std::string &reason) {
 		if (error)
-			*error = String::format("Can't load track \"%s\": %s", path ? path : "", reason.c_str());
+			*error = String::format("Can't load track \"%s\": %s", shownPath(path).get(), reason.c_str());
 		return false;
 	};
 	std::string bytes;

@@ -257,8 +257,9 @@ Variable init(const Variable *args, int)
 	state.panel->addChild(WidgetLabel::create(gui, "Keys: time, position"));
 	state.panel->addChild(state.keys, Widget::ALIGN_EXPAND);
 	state.panel->addChild(makeRow(gui, {add_key, remove_key}));
-	state.panel->addChild(makeRow(gui, {WidgetLabel::create(gui, "Length"), state.length,
-		WidgetLabel::create(gui, "Unit time"), state.unit_time}));
+	// One field a row, so the panel fits a narrow dock.
+	state.panel->addChild(makeRow(gui, {WidgetLabel::create(gui, "Length"), state.length}));
+	state.panel->addChild(makeRow(gui, {WidgetLabel::create(gui, "Unit time"), state.unit_time}));
 	state.shown_revision = -1;
 	refreshPanel(state);
 	state.panel->arrange();

@@ -149,6 +149,20 @@ TEST(Gui, AListRowClickMakesItCurrentAndReportsOnlyAChange)
 	EXPECT_EQ(list->getCurrentItem(), -1);
 }
 
+TEST(Gui, LongListItemsDoNotWidenThePanel)
+{
+	Ptr<Gui> gui = Gui::create();
+	Ptr<WidgetVBox> panel = WidgetVBox::create(gui);
+	Ptr<WidgetListBox> list = WidgetListBox::create(gui);
+	panel->addChild(list, Widget::ALIGN_EXPAND);
+	gui->addChild(panel);
+	gui->arrange();
+	const int width = panel->getWidth();
+	list->addItem("1.000 s: position (-26.27, -26.27, 21.49) and a good deal more");
+	gui->arrange();
+	EXPECT_EQ(panel->getWidth(), width);
+}
+
 TEST(Gui, AnEditLineTakesKeysWhileFocusedAndReportsOnEnterOrLeaving)
 {
 	Ptr<Gui> gui = Gui::create();

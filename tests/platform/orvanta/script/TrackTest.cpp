@@ -254,6 +254,17 @@ TEST_F(TrackTest, RefusesDamagedFilesWithTheReasonAndKeepsWhatItHad)
 		EXPECT_EQ(track.getTarget().str(), "Before");
 	}
 
+	// Loaded by GUID, the message still names the file.
+	writeData("tracks/case.track", "[1, 2]");
+	const OGUID guid = OGUID::generate();
+	ASSERT_TRUE(FileSystem::addGUID("tracks/case.track", guid));
+	{
+		Track track;
+		String error;
+		EXPECT_FALSE(track.load(FileSystem::guidToPath(guid).get(), &error));
+		EXPECT_EQ(error.str(), "Can't load track \"tracks/case.track\": not a JSON object");
+	}
+
 	Track track;
 	String error;
 	EXPECT_FALSE(track.load("tracks/huge.track", &error));
