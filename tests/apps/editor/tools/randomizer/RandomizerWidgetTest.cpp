@@ -179,6 +179,7 @@ TEST_F(RandomizerWidgetTest, RowsComeInOrderAboveTheStretchAndGoWithTheirDeleteB
 	EXPECT_EQ(widget->rows()[0]->deleteButton()->size(), QSize(16, 16));
 	EXPECT_EQ(widget->rows()[0]->asset()->filter()->types(),
 		(Orvanta::Vector<int>{as::ASSET_TYPE_NODE, as::ASSET_TYPE_MESH}));
+	EXPECT_TRUE(widget->rows()[0]->asset()->acceptDrops()) << "an asset dropped on a row's field replaces it";
 
 	randomizer::RandomizerRow *second = widget->rows()[1];
 	QWidget *third = widget->rows()[2]->container();
