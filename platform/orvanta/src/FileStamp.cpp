@@ -1,5 +1,7 @@
 #include "FileStamp.h"
 
+#include "WorldContent.h"
+
 #include <Orvanta/FileSystem.h>
 
 #include <chrono>
@@ -13,9 +15,9 @@ FileStamp FileStamp::of(const char *path)
 {
 	FileStamp stamp;
 	const char *given = path ? path : "";
-	const OGUID guid = FileSystem::getGUID(given);
+	// The same identity the world's content loader keys its files by.
+	stamp.identity = WorldContent::fileIdentity(String(given));
 	const String absolute = FileSystem::getAbsolutePath(given);
-	stamp.identity = guid.isEmpty() ? absolute : FileSystem::guidToPath(guid);
 	std::error_code error;
 	const std::filesystem::path file(absolute.get());
 	if (absolute.empty() || !std::filesystem::is_regular_file(file, error))

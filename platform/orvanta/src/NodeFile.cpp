@@ -6,6 +6,7 @@
 #include <Orvanta/ReadLimits.h>
 #include <Orvanta/WorldFile.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -19,16 +20,25 @@ struct ParsedNodeFile
 {
 	FileStamp stamp;
 	Vector<Ptr<Node>> nodes; // file order, linked as in the file
+	uint64_t bytes = 0; // of its text
 };
 
 // A handful of files is placed over and over (the randomizer draws from a short list); a larger
-// working set is simply read again.
+// working set is simply read again. Bounded in text too (a file is at most that large): the cache
+// lives as long as the process, and 64 files near the read limit would hold gigabytes.
 constexpr size_t MAX_CACHED_FILES = 64;
+constexpr uint64_t MAX_CACHED_BYTES = ReadLimits::WORLD;
 
-std::unordered_map<std::string, ParsedNodeFile> &cache()
+struct Cache
 {
-	static std::unordered_map<std::string, ParsedNodeFile> files;
-	return files;
+	std::unordered_map<std::string, ParsedNodeFile> files;
+	uint64_t bytes = 0; // text of the files held
+};
+
+Cache &cache()
+{
+	static Cache cache;
+	return cache;
 }
 
 } // namespace
@@ -40,8 +50,9 @@ bool NodeFile::read(const char *path, bool use_cache, Vector<Ptr<Node>> &roots, 
 	const FileStamp stamp = FileStamp::of(given);
 	const std::string key = stamp.identity.get();
 	Vector<Ptr<Node>> nodes;
-	auto found = use_cache ? cache().find(key) : cache().end();
-	if (found != cache().end() && found->second.stamp == stamp && stamp.exists)
+	auto &files = cache().files;
+	auto found = use_cache ? files.find(key) : files.end();
+	if (found != files.end() && found->second.stamp == stamp && stamp.exists)
 		nodes = found->second.nodes;
 	else
 	{
@@ -61,9 +72,20 @@ bool NodeFile::read(const char *path, bool use_cache, Vector<Ptr<Node>> &roots, 
 		}
 		if (use_cache && stamp.exists)
 		{
-			if (cache().size() >= MAX_CACHED_FILES)
-				cache().clear();
-			cache()[key] = ParsedNodeFile{stamp, nodes};
+			Cache &held = cache();
+			const auto stale = held.files.find(key);
+			if (stale != held.files.end())
+			{
+				held.bytes -= stale->second.bytes;
+				held.files.erase(stale);
+			}
+			if (held.files.size() >= MAX_CACHED_FILES || held.bytes > MAX_CACHED_BYTES - text.size())
+			{
+				held.files.clear();
+				held.bytes = 0;
+			}
+			held.files.emplace(key, ParsedNodeFile{stamp, nodes, text.size()});
+			held.bytes += text.size();
 		}
 	}
 	// Copies: the cached nodes stay as read, whatever the caller does with its own.
@@ -71,11 +93,6 @@ bool NodeFile::read(const char *path, bool use_cache, Vector<Ptr<Node>> &roots, 
 		if (!node->getParent())
 			roots.append(node);
 	return true;
-}
-
-void NodeFile::clearCache()
-{
-	cache().clear();
 }
 
 } // namespace Orvanta

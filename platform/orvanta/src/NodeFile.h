@@ -18,9 +18,6 @@ public:
 	// reason, when the file cannot be read, is damaged (checked as a world file is: counts, IDs,
 	// children) or holds no node.
 	static bool read(const char *path, bool cache, Vector<Ptr<Node>> &roots, String &error);
-
-	// Forgets every parsed file (the world closing).
-	static void clearCache();
 };
 
 } // namespace Orvanta

@@ -59,9 +59,6 @@ Tracker::Tracker(QMainWindow *mainWindow)
 Tracker::~Tracker()
 {
 	Orvanta::ScriptHost::removeExternGroup(callback_group);
-	load_button_.reset();
-	save_button_.reset();
-	clear_button_.reset();
 	Orvanta::Trace::record("destroyed Tracker");
 }
 

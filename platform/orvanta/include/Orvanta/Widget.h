@@ -94,8 +94,14 @@ protected:
 	virtual void measure(int &width, int &height) const;
 	// The widget's own content (text, rows), without children.
 	virtual void measureContent(int &width, int &height) const;
+	// The room the children take as placeChildren lays them out (default: stacked at the corner).
+	virtual void measureChildren(int &width, int &height) const;
 	// Takes the place and size given and places the children in it.
-	virtual void place(int x, int y, int width, int height);
+	void place(int x, int y, int width, int height);
+	// Places the children in the widget's arranged rectangle; each child is placed once.
+	virtual void placeChildren();
+	// The width of a line of text; a huge text is measured at a cap, so sizes stay far from overflow.
+	static int textWidth(const String &text);
 	void measureChild(int index, int &width, int &height) const;
 	void placeChild(int index, int x, int y, int width, int height);
 	static void changed();

@@ -17,8 +17,8 @@ public:
 
 protected:
 	WidgetBox(bool vertical, int space) : vertical_(vertical), space_(space) {}
-	void measure(int &width, int &height) const override;
-	void place(int x, int y, int width, int height) override;
+	void measureChildren(int &width, int &height) const override;
+	void placeChildren() override;
 
 private:
 	bool vertical_;

@@ -20,8 +20,6 @@ void Gui::setSize(int width, int height)
 void Gui::addChild(const Ptr<Widget> &child, int flags)
 {
 	Widget::addChild(child, flags);
-	if (child)
-		child->arrange();
 	arrange();
 }
 

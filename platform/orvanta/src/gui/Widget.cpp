@@ -144,6 +144,16 @@ void Widget::keyPress(int, unsigned int)
 void Widget::measure(int &width, int &height) const
 {
 	measureContent(width, height);
+	int children_width = 0, children_height = 0;
+	measureChildren(children_width, children_height);
+	width = std::max({width, children_width, asked_width_});
+	height = std::max({height, children_height, asked_height_});
+}
+
+void Widget::measureChildren(int &width, int &height) const
+{
+	width = 0;
+	height = 0;
 	for (int i = 0; i < getNumChildren(); ++i)
 	{
 		int w = 0, h = 0;
@@ -151,8 +161,6 @@ void Widget::measure(int &width, int &height) const
 		width = std::max(width, w);
 		height = std::max(height, h);
 	}
-	width = std::max(width, asked_width_);
-	height = std::max(height, asked_height_);
 }
 
 void Widget::measureContent(int &width, int &height) const
@@ -163,20 +171,35 @@ void Widget::measureContent(int &width, int &height) const
 
 void Widget::place(int x, int y, int width, int height)
 {
-	x_ = x;
-	y_ = y;
-	width_ = width;
-	height_ = height;
+	// Only a move counts as a change: arranging an unchanged tree must not make every painter repaint.
+	if (x != x_ || y != y_ || width != width_ || height != height_)
+	{
+		x_ = x;
+		y_ = y;
+		width_ = width;
+		height_ = height;
+		changed();
+	}
+	placeChildren();
+}
+
+void Widget::placeChildren()
+{
 	for (int i = 0; i < getNumChildren(); ++i)
 	{
 		int w = 0, h = 0;
 		measureChild(i, w, h);
 		if (getChildFlags(i) & ALIGN_EXPAND)
-			placeChild(i, x, y, std::max(w, width), std::max(h, height));
+			placeChild(i, x_, y_, std::max(w, width_), std::max(h, height_));
 		else
-			placeChild(i, x, y, w, h);
+			placeChild(i, x_, y_, w, h);
 	}
-	changed();
+}
+
+int Widget::textWidth(const String &text)
+{
+	const int max_cells = 4096;
+	return std::min(text.size(), max_cells) * CELL_WIDTH;
 }
 
 void Widget::measureChild(int index, int &width, int &height) const

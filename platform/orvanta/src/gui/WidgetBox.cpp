@@ -1,6 +1,8 @@
 #include <Orvanta/WidgetBox.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Orvanta
 {
@@ -22,7 +24,7 @@ Ptr<WidgetHBox> WidgetHBox::create(const Ptr<Gui> &, int space)
 	return std::make_shared<WidgetHBox>(space);
 }
 
-void WidgetBox::measure(int &width, int &height) const
+void WidgetBox::measureChildren(int &width, int &height) const
 {
 	int along = 0, across = 0;
 	for (int i = 0; i < getNumChildren(); ++i)
@@ -32,21 +34,20 @@ void WidgetBox::measure(int &width, int &height) const
 		along += (vertical_ ? h : w) + (i > 0 ? space_ : 0);
 		across = std::max(across, vertical_ ? w : h);
 	}
-	int content_width = 0, content_height = 0;
-	Widget::measure(content_width, content_height);
-	width = std::max(content_width, (vertical_ ? across : along) + 2 * margin);
-	height = std::max(content_height, (vertical_ ? along : across) + 2 * margin);
+	width = (vertical_ ? across : along) + 2 * margin;
+	height = (vertical_ ? along : across) + 2 * margin;
 }
 
-void WidgetBox::place(int x, int y, int width, int height)
+void WidgetBox::placeChildren()
 {
-	// The base places the box itself; its children are placed again below, in a row.
-	Widget::place(x, y, width, height);
+	const int x = getPositionX(), y = getPositionY(), width = getWidth(), height = getHeight();
 	const int count = getNumChildren();
+	// Each child measured once: a measure walks the child's whole subtree.
+	std::vector<std::pair<int, int>> sizes(static_cast<size_t>(count));
 	int natural = 0, expanding = 0;
 	for (int i = 0; i < count; ++i)
 	{
-		int w = 0, h = 0;
+		int &w = sizes[static_cast<size_t>(i)].first, &h = sizes[static_cast<size_t>(i)].second;
 		measureChild(i, w, h);
 		natural += (vertical_ ? h : w) + (i > 0 ? space_ : 0);
 		if (getChildFlags(i) & ALIGN_EXPAND)
@@ -59,8 +60,7 @@ void WidgetBox::place(int x, int y, int width, int height)
 	int expanding_left = expanding;
 	for (int i = 0; i < count; ++i)
 	{
-		int w = 0, h = 0;
-		measureChild(i, w, h);
+		const int w = sizes[static_cast<size_t>(i)].first, h = sizes[static_cast<size_t>(i)].second;
 		int length = vertical_ ? h : w;
 		if (getChildFlags(i) & ALIGN_EXPAND)
 		{

@@ -23,7 +23,7 @@ void WidgetButton::click(int, int)
 
 void WidgetButton::measureContent(int &width, int &height) const
 {
-	width = text_.size() * CELL_WIDTH + 24;
+	width = textWidth(text_) + 24;
 	height = LINE_HEIGHT + 4;
 }
 

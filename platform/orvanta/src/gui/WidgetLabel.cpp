@@ -18,7 +18,7 @@ void WidgetLabel::setText(const char *text)
 
 void WidgetLabel::measureContent(int &width, int &height) const
 {
-	width = text_.size() * CELL_WIDTH + 4;
+	width = textWidth(text_) + 4;
 	height = LINE_HEIGHT;
 }
 

@@ -110,6 +110,20 @@ std::string text(const char *value)
 	return value ? value : "";
 }
 
+// Registers the function (the caller holds the lock); a function it replaces goes to replaced, to be
+// destroyed once the lock is released.
+int registerFunction(HostState &host, const std::string &name, int num_args, ScriptHost::Function function,
+	FunctionEntry &replaced)
+{
+	int &id = host.ids[{name, num_args}];
+	if (id == 0)
+		id = host.next_id++;
+	FunctionEntry &entry = host.by_id[id];
+	replaced = std::move(entry);
+	entry = FunctionEntry{name, num_args, std::move(function)};
+	return id;
+}
+
 } // namespace
 
 int ScriptHost::addFunction(const char *name, int num_args, Function function)
@@ -122,12 +136,9 @@ int ScriptHost::addFunction(const char *name, int num_args, Function function)
 		return 0;
 	}
 	HostState &host = state();
+	FunctionEntry replaced;
 	std::lock_guard<std::mutex> lock(host.mutex);
-	int &id = host.ids[{name, num_args}];
-	if (id == 0)
-		id = host.next_id++;
-	host.by_id[id] = FunctionEntry{name, num_args, std::move(function)};
-	return id;
+	return registerFunction(host, name, num_args, std::move(function), replaced);
 }
 
 bool ScriptHost::removeFunction(const char *name, int num_args)
@@ -255,33 +266,24 @@ bool ScriptHost::addExternGroup(const char *group, const char *define, const cha
 
 int ScriptHost::addExternFunction(const char *group, const char *function, int num_args, Function body)
 {
-	std::string name;
+	if (function && *function && (num_args == 0 || num_args == 2) && body)
 	{
 		HostState &host = state();
+		FunctionEntry replaced;
+		// One lock for the lookup and the registration, so the group cannot go in between.
 		std::lock_guard<std::mutex> lock(host.mutex);
 		auto it = host.groups.find(text(group));
-		if (it != host.groups.end() && function && *function && (num_args == 0 || num_args == 2) && body)
-			name = it->second.library + "." + function;
+		if (it != host.groups.end())
+		{
+			const std::string name = it->second.library + "." + function;
+			it->second.functions.insert({name, num_args});
+			return registerFunction(host, name, num_args, std::move(body), replaced);
+		}
 	}
-	if (name.empty())
-	{
-		Log::error("Script: can't add extern function \"%s\" taking %s to group \"%s\": it needs a known "
-				   "group, a name, no or 2 arguments and a body\n",
-			text(function).c_str(), arguments(num_args).c_str(), text(group).c_str());
-		return 0;
-	}
-	const int id = addFunction(name.c_str(), num_args, std::move(body));
-	HostState &host = state();
-	std::lock_guard<std::mutex> lock(host.mutex);
-	auto it = host.groups.find(group);
-	// The group went while the function was added: the function goes with it.
-	if (it == host.groups.end())
-	{
-		FunctionEntry orphan = takeFunction(host, {name, num_args});
-		return 0;
-	}
-	it->second.functions.insert({name, num_args});
-	return id;
+	Log::error("Script: can't add extern function \"%s\" taking %s to group \"%s\": it needs a known "
+			   "group, a name, no or 2 arguments and a body\n",
+		text(function).c_str(), arguments(num_args).c_str(), text(group).c_str());
+	return 0;
 }
 
 bool ScriptHost::removeExternGroup(const char *group)

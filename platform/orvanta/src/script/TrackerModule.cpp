@@ -116,6 +116,20 @@ void trackChanged()
 	++tracker().revision;
 }
 
+void refreshPanel(TrackerState &state)
+{
+	if (!state.keys || state.shown_revision == state.revision)
+		return;
+	state.shown_revision = state.revision;
+	const int current = state.keys->getCurrentItem();
+	state.keys->clear();
+	for (int row = 0; row < numKeyRows(state.track); ++row)
+		state.keys->addItem(keyText(state.track, row).get());
+	state.keys->setCurrentItem(current);
+	state.length->setText(numberText(state.track.getDuration()).get());
+	state.unit_time->setText(numberText(state.track.getUnitTime()).get());
+}
+
 void addKey()
 {
 	TrackerState &state = tracker();
@@ -147,7 +161,7 @@ void addKey()
 	state.applied_revision = state.revision;
 	if (state.keys)
 	{
-		state.keys->addItem(keyText(track, row).get());
+		refreshPanel(state);
 		state.keys->setCurrentItem(row);
 	}
 }
@@ -182,20 +196,6 @@ void unitTimeEdited()
 		Log::warning("Tracker: the unit time must be a number of seconds above 0\n");
 	state.unit_time->setText(numberText(state.track.getUnitTime()).get());
 	trackChanged();
-}
-
-void refreshPanel(TrackerState &state)
-{
-	if (!state.keys || state.shown_revision == state.revision)
-		return;
-	state.shown_revision = state.revision;
-	const int current = state.keys->getCurrentItem();
-	state.keys->clear();
-	for (int row = 0; row < numKeyRows(state.track); ++row)
-		state.keys->addItem(keyText(state.track, row).get());
-	state.keys->setCurrentItem(current);
-	state.length->setText(numberText(state.track.getDuration()).get());
-	state.unit_time->setText(numberText(state.track.getUnitTime()).get());
 }
 
 // Puts the viewport's camera on the selected key once each time the selection or the track

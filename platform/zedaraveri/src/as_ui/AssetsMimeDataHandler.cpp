@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QMimeData>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -18,6 +21,19 @@ QString guidText(const Orvanta::OGUID &guid)
 bool readGuid(const QJsonValue &value, Orvanta::OGUID &guid)
 {
 	return value.isString() && guid.setString(value.toString().toUtf8().constData());
+}
+
+// A whole number an int holds: any other number (a payload from elsewhere) is no asset type.
+bool readType(const QJsonValue &value, int &type)
+{
+	if (!value.isDouble())
+		return false;
+	const double number = value.toDouble();
+	if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+		|| number != std::floor(number))
+		return false;
+	type = static_cast<int>(number);
+	return true;
 }
 
 } // namespace
@@ -82,10 +98,10 @@ QVector<AssetsMimeDataHandler::DraggedAsset> AssetsMimeDataHandler::assets(const
 		const QJsonObject object = value.toObject();
 		DraggedAsset asset;
 		// All or nothing: a payload that is not what this handler writes is no drop of assets.
-		if (!readGuid(object.value(QStringLiteral("guid")), asset.guid) || !object.value(QStringLiteral("type")).isDouble()
+		if (!readGuid(object.value(QStringLiteral("guid")), asset.guid)
+			|| !readType(object.value(QStringLiteral("type")), asset.type)
 			|| !object.value(QStringLiteral("runtimes")).isArray())
 			return {};
-		asset.type = object.value(QStringLiteral("type")).toInt();
 		for (const QJsonValue &runtime : object.value(QStringLiteral("runtimes")).toArray())
 		{
 			Orvanta::OGUID guid;

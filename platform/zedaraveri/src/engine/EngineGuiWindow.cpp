@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace OrvantaEditor
 {
 
@@ -58,7 +60,9 @@ void paintWidget(QPainter &painter, const QPalette &palette, const Orvanta::Widg
 		painter.drawRect(rect.adjusted(0, 0, -1, -1));
 		painter.save();
 		painter.setClipRect(rect);
-		for (int row = 0; row < list->getNumItems(); ++row)
+		// Rows below the list's edge are clipped anyway: a long track must not cost a paint per key.
+		const int visible_rows = std::max(0, (rect.height() - 2) / Orvanta::WidgetListBox::ROW_HEIGHT + 1);
+		for (int row = 0; row < std::min(list->getNumItems(), visible_rows); ++row)
 		{
 			const QRect line(rect.x() + 2, rect.y() + 2 + row * Orvanta::WidgetListBox::ROW_HEIGHT, rect.width() - 4,
 				Orvanta::WidgetListBox::ROW_HEIGHT);

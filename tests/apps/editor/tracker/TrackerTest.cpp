@@ -243,7 +243,7 @@ TEST_F(TrackerTest, SavingGoesToTheChosenPathAndAnEmptyPathSavesNothing)
 	EXPECT_EQ(saved_paths.size(), 1u);
 	ASSERT_EQ(errors.size(), 1u);
 	EXPECT_NE(errors[0].find("\"!fpath.isEmpty()\""), std::string::npos) << errors[0];
-	EXPECT_NE(errors[0].find("tracker/Tracker"), std::string::npos) << errors[0];
+	EXPECT_NE(errors[0].find("in file tracker/Tracker, line 248"), std::string::npos) << errors[0];
 }
 
 TEST_F(TrackerTest, AMissingFunctionOrNoWidgetLeavesAnEmptyWorkingWindow)
@@ -275,7 +275,9 @@ TEST_F(TrackerTest, AMissingFunctionOrNoWidgetLeavesAnEmptyWorkingWindow)
 		EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end()) << c.name;
 		// With a function missing none runs at all.
 		if (!c.missing.empty())
+		{
 			EXPECT_EQ(calls["tracker_init"], 0) << c.name;
+		}
 		tracker.show();
 		tracker.engineUpdate();
 		tracker.hide();

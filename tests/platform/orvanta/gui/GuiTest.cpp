@@ -238,4 +238,39 @@ TEST(Gui, AWidgetHasOneParentAndNeverContainsItsAncestor)
 	EXPECT_EQ(label->getParent(), nullptr);
 }
 
+TEST(Gui, DeeplyNestedBoxesArrangeOnceAndAnUnchangedArrangeChangesNothing)
+{
+	// Each level used to place (and measure) its children twice: 40 levels would never finish.
+	Ptr<Gui> gui = Gui::create();
+	Ptr<WidgetVBox> outer = WidgetVBox::create(gui, 0);
+	Ptr<Widget> inner = outer;
+	for (int i = 0; i < 40; ++i)
+	{
+		Ptr<WidgetVBox> box = WidgetVBox::create(gui, 0);
+		inner->addChild(box, Widget::ALIGN_EXPAND);
+		inner = box;
+	}
+	Ptr<WidgetLabel> leaf = WidgetLabel::create(gui, "leaf");
+	inner->addChild(leaf);
+	gui->addChild(outer, Widget::ALIGN_EXPAND);
+	gui->setSize(800, 600);
+	expectRect(outer, {0, 0, 800, 600});
+	expectRect(leaf, {41 * 4, 41 * 4, 800 - 2 * 41 * 4, Widget::LINE_HEIGHT});
+
+	const long long revision = Widget::getRevision();
+	gui->arrange();
+	EXPECT_EQ(Widget::getRevision(), revision);
+	gui->setSize(800, 601);
+	EXPECT_GT(Widget::getRevision(), revision);
+}
+
+TEST(Gui, AHugeTextIsMeasuredAtACap)
+{
+	Ptr<Gui> gui = Gui::create();
+	const std::string text(10000, 'x');
+	Ptr<WidgetLabel> label = WidgetLabel::create(gui, text.c_str());
+	label->arrange();
+	EXPECT_EQ(label->getWidth(), 4096 * Widget::CELL_WIDTH + 4);
+}
+
 } // namespace

@@ -43,22 +43,16 @@ RandomizerWidget::RandomizerWidget(QWidget *parent)
 
 RandomizerWidget::~RandomizerWidget()
 {
-	for (RandomizerRow *row : rows_)
-	{
-		row->container()->deleteLater();
-		delete row;
-	}
-	rows_.clear();
+	// The rows' containers are this window's children and go with it.
+	qDeleteAll(rows_);
 	Orvanta::Trace::record("destroyed RandomizerWidget");
 }
 
 RandomizerRow *RandomizerWidget::addRow()
 {
 	auto *row = new RandomizerRow(this);
-	QVBoxLayout *list = ui_->layout_nodes;
 	// Rows go above the trailing stretch, in the order they come.
-	const bool empty = list->count() > 0 && list->itemAt(0)->spacerItem();
-	list->insertWidget(empty ? 0 : list->count() - 1, row->container());
+	ui_->layout_nodes->insertWidget(ui_->layout_nodes->count() - 1, row->container());
 	connect(row->deleteButton(), &QToolButton::clicked, this, [this, row] { removeRow(row); });
 	rows_.append(row);
 	return row;

@@ -243,4 +243,17 @@ TEST(AssetsMimeDataHandler, CarriesEachAssetsGuidTypeAndRuntimesInOrder)
 	EXPECT_FALSE(AssetsMimeDataHandler::supports(nullptr));
 }
 
+TEST(AssetsMimeDataHandler, ATypeNoIntHoldsMakesThePayloadNoAssets)
+{
+	const std::string guid_text = guid(1).makeString().get();
+	for (const char *type : {"1e300", "-1e300", "2.5", "4294967298"})
+	{
+		SCOPED_TRACE(type);
+		QMimeData data;
+		data.setData(AssetsMimeDataHandler::mimeType(),
+			QByteArray::fromStdString("[{\"guid\": \"" + guid_text + "\", \"type\": " + type + ", \"runtimes\": []}]"));
+		EXPECT_TRUE(AssetsMimeDataHandler::assets(&data).isEmpty());
+	}
+}
+
 } // namespace

@@ -14,8 +14,7 @@ namespace randomizer
 {
 
 RandomizerRow::RandomizerRow(QWidget *owner)
-	: owner_(owner)
-	, container_(new QWidget(owner))
+	: container_(new QWidget(owner))
 	, asset_(new AssetWidget(container_))
 	, delete_(new QToolButton(container_))
 	, weight_(new QSpinBox(container_))

@@ -27,7 +27,6 @@ public:
 	int weight() const;
 
 private:
-	QWidget *owner_;
 	QWidget *container_;
 	AssetWidget *asset_;
 	QToolButton *delete_;
