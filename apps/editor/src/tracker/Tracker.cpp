@@ -149,9 +149,18 @@ void Tracker::createEditor()
 	panel->arrange();
 	const int w = panel->getWidth();
 	const int h = panel->getHeight();
-	resize(w, h + 20);
+	panel_size_ = QSize(w, h + 20);
+	resize(panel_size_);
 	setMinimumSize(w / 3, (h + 20) / 2);
+	updateGeometry();
 	has_editor_ = true;
+}
+
+QSize Tracker::sizeHint() const
+{
+	// A dock area lays its docks out by their hints, not by resize(): without this the panel would
+	// come back at its minimum width whenever it is shown alone in an area.
+	return panel_size_.isValid() ? panel_size_ : EngineGuiWindow::sizeHint();
 }
 
 void Tracker::shutdown()

@@ -8,6 +8,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class EditorLogic;
@@ -53,6 +54,8 @@ public:
 	ViewportWindowScene *viewport() const { return viewport_; }
 	// False when the script lacked a function or gave no panel: the window then stays empty.
 	bool hasTrackEditor() const { return has_editor_; }
+	// The panel's own size while there is one.
+	QSize sizeHint() const override;
 
 	void engineUpdate() override;
 
@@ -105,6 +108,7 @@ private:
 	QMetaObject::Connection world_init_;
 	QMetaObject::Connection world_shutdown_;
 	bool has_editor_ = false;
+	QSize panel_size_;
 	bool track_update_enabled_ = true;
 	bool manipulator_pressed_ = false;
 };

@@ -159,6 +159,7 @@ TEST_F(TrackerTest, ThePanelSizesTheWindow)
 	tracker.init(nullptr, nullptr);
 	ASSERT_TRUE(tracker.hasTrackEditor());
 	EXPECT_EQ(tracker.size(), QSize(600, 300));
+	EXPECT_EQ(tracker.sizeHint(), QSize(600, 300)) << "a dock area lays out by the hint";
 	EXPECT_EQ(tracker.minimumSize(), QSize(200, 150));
 	EXPECT_EQ(tracker.getGui()->getNumChildren(), 1);
 	EXPECT_EQ(tracker.getGui()->getChildFlags(0), Orvanta::Widget::ALIGN_EXPAND);
