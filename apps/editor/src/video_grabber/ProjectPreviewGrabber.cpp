@@ -76,7 +76,7 @@ void ProjectPreviewGrabber::grab(bool force)
 		return;
 
 	const QString path = previewPath(fs::getDataPath(), world);
-	QDir().mkpath(QFileInfo(path).absolutePath());
+	// The safe write makes the folder when it saves.
 	if (!force && QFile::exists(path))
 		return;
 

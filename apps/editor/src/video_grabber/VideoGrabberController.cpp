@@ -52,6 +52,12 @@ int supersampling(VideoGrabberState::AA aa)
 	}
 }
 
+// A side past int (a width set beyond the window's fields) is left for the renderer to refuse.
+int scaledSide(int side, int scale)
+{
+	return int(std::min<qint64>(qint64(side) * scale, INT_MAX));
+}
+
 bool isInData(const QString &path)
 {
 	const QString dataPath = fs::getDataPath();
@@ -193,9 +199,6 @@ void VideoGrabberController::process()
 
 	const Grab grab = grabFrame();
 	if (grab == Grab::PRIMING)
-		return;
-	// The save stops the grab itself when it fails.
-	if (!running_)
 		return;
 	if (grab == Grab::FAILED)
 	{
@@ -348,7 +351,7 @@ VideoGrabberController::Grab VideoGrabberController::grabFrame()
 	state_->setImageName(core::getBasename(path));
 
 	const int scale = supersampling(state_->getAntialiasing());
-	if (!render(state_->getWidth() * scale, state_->getHeight() * scale))
+	if (!render(scaledSide(state_->getWidth(), scale), scaledSide(state_->getHeight(), scale)))
 		return Grab::PRIMING;
 
 	bool saved = false;
@@ -401,8 +404,6 @@ bool VideoGrabberController::saveImage(const Orvanta::Ptr<Orvanta::Image> &image
 	if (!image || image->isEmpty())
 	{
 		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", path.toUtf8().constData());
-		state_->setState(VideoGrabberState::STATE_FAILED);
-		stop();
 		return false;
 	}
 	if (!state_->isAlphaMask())
@@ -417,8 +418,6 @@ bool VideoGrabberController::saveImage(const Orvanta::Ptr<Orvanta::Image> &image
 		&& !image->resize(state_->getWidth(), state_->getHeight(), 1))
 	{
 		Orvanta::Log::error("VideoGrabber::update: failed to resize image\n");
-		state_->setState(VideoGrabberState::STATE_FAILED);
-		stop();
 		return false;
 	}
 
@@ -447,8 +446,6 @@ bool VideoGrabberController::saveImage(const Orvanta::Ptr<Orvanta::Image> &image
 		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", utf8.constData());
 		if (!error.empty())
 			Orvanta::Log::error("%s\n", error.get());
-		state_->setState(VideoGrabberState::STATE_FAILED);
-		stop();
 		return false;
 	}
 	namer_.check_dir();

@@ -32,6 +32,9 @@ public:
 	String getSurfaceCustomTexturePath(int surface) const;
 
 private:
+	// One material slot and one custom texture path per surface of the mesh held.
+	void sizeSurfaceSlots();
+
 	Vector<String> custom_paths_;
 };
 

@@ -37,6 +37,11 @@ ObjectMeshStatic::ObjectMeshStatic(const char *mesh_path) : Object(OBJECT_MESH_S
 		setMesh(mesh);
 	else
 		setMeshError(error);
+	sizeSurfaceSlots();
+}
+
+void ObjectMeshStatic::sizeSurfaceSlots()
+{
 	surface_materials_.resize(getNumSurfaces());
 	custom_paths_.resize(getNumSurfaces());
 }
@@ -55,8 +60,7 @@ Ptr<ObjectMeshStatic> ObjectMeshStatic::create(const char *mesh_path)
 			auto object = std::make_shared<ObjectMeshStatic>();
 			object->setMeshPath(path);
 			object->setMesh(mesh);
-			object->surface_materials_.resize(object->getNumSurfaces());
-			object->custom_paths_.resize(object->getNumSurfaces());
+			object->sizeSurfaceSlots();
 			return object;
 		}
 	}

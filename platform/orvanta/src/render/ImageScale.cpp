@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <new>
@@ -84,31 +85,34 @@ Taps smoothTaps(int source, int target)
 
 // 8-bit pictures shrunk by whole factors (the supersampled frames): sums of bytes, no floats. FX is
 // the factor across when it is known at compile time (the common 2 and 4), else 0 and fx says it.
-template <int C, int FX>
+// Sum holds a block's total of colour times alpha (255 x 255 a pixel): 32 bits up to blocks of
+// BOX_AREA_32 pixels, 64 beyond.
+constexpr uint64_t BOX_AREA_32 = UINT32_MAX / (255u * 255u);
+
+template <int C, int FX, typename Sum>
 void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int fx, int fy, int begin, int end)
 {
 	if (FX > 0)
 		fx = FX;
 	const size_t source_stride = static_cast<size_t>(source_width) * C;
 	const size_t stride = static_cast<size_t>(width) * C;
-	std::vector<uint32_t> sums(stride);
-	// RGBA: each colour times its alpha (at most 255 x 255 a pixel, well inside 32 bits for any block
-	// the supersampling makes).
-	std::vector<uint32_t> weighted(C == 4 ? stride : 0);
-	const uint32_t area = static_cast<uint32_t>(fx) * static_cast<uint32_t>(fy);
+	std::vector<Sum> sums(stride);
+	// RGBA: each colour times its alpha.
+	std::vector<Sum> weighted(C == 4 ? stride : 0);
+	const Sum area = static_cast<Sum>(fx) * static_cast<Sum>(fy);
 	// floor((sum + area / 2 + 0.5) / area) by a double multiply is exact: the quotient lies at least
 	// 0.5 / area away from the next whole number, far more than the product's rounding.
 	const double inverse = 1.0 / area;
 	const double half = area / 2 + 0.5;
 	for (int y = begin; y < end; ++y)
 	{
-		std::fill(sums.begin(), sums.end(), 0u);
-		std::fill(weighted.begin(), weighted.end(), 0u);
+		std::fill(sums.begin(), sums.end(), Sum(0));
+		std::fill(weighted.begin(), weighted.end(), Sum(0));
 		for (int r = 0; r < fy; ++r)
 		{
 			const uint8_t *row = src + static_cast<size_t>(y * fy + r) * source_stride;
-			uint32_t *sum = sums.data();
-			uint32_t *weigh = weighted.data();
+			Sum *sum = sums.data();
+			Sum *weigh = weighted.data();
 			for (int x = 0; x < width; ++x, sum += C, weigh += (C == 4 ? C : 0))
 				for (int k = 0; k < fx; ++k, row += C)
 				{
@@ -116,7 +120,7 @@ void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int
 						sum[c] += row[c];
 					if constexpr (C == 4)
 						for (int c = 0; c < 3; ++c)
-							weigh[c] += uint32_t(row[c]) * row[3];
+							weigh[c] += Sum(row[c]) * row[3];
 				}
 		}
 		uint8_t *out = dst + static_cast<size_t>(y) * stride;
@@ -126,7 +130,7 @@ void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int
 			// covered half's colour instead of taking the background's into it.
 			for (size_t i = 0; i < stride; i += 4)
 			{
-				const uint32_t alpha = sums[i + 3];
+				const Sum alpha = sums[i + 3];
 				for (int c = 0; c < 3; ++c)
 					out[i + c] = alpha ? static_cast<uint8_t>((weighted[i + c] + alpha / 2) / alpha) : 0;
 				out[i + 3] = static_cast<uint8_t>((alpha + half) * inverse);
@@ -143,11 +147,13 @@ void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int
 template <int C>
 void boxRows8(const uint8_t *src, int source_width, uint8_t *dst, int width, int fx, int fy, int begin, int end)
 {
+	if (static_cast<uint64_t>(fx) * static_cast<uint64_t>(fy) > BOX_AREA_32)
+		return boxRows8<C, 0, uint64_t>(src, source_width, dst, width, fx, fy, begin, end);
 	switch (fx)
 	{
-	case 2: return boxRows8<C, 2>(src, source_width, dst, width, fx, fy, begin, end);
-	case 4: return boxRows8<C, 4>(src, source_width, dst, width, fx, fy, begin, end);
-	default: return boxRows8<C, 0>(src, source_width, dst, width, fx, fy, begin, end);
+	case 2: return boxRows8<C, 2, uint32_t>(src, source_width, dst, width, fx, fy, begin, end);
+	case 4: return boxRows8<C, 4, uint32_t>(src, source_width, dst, width, fx, fy, begin, end);
+	default: return boxRows8<C, 0, uint32_t>(src, source_width, dst, width, fx, fy, begin, end);
 	}
 }
 
@@ -239,11 +245,6 @@ void nearestRows(const Image &source, Image &target, int begin, int end)
 	}
 }
 
-bool is8Bit(int format)
-{
-	return format >= Image::FORMAT_R8 && format <= Image::FORMAT_RGBA8;
-}
-
 } // namespace
 
 bool Image::resize(int width, int height, int filter)
@@ -260,7 +261,7 @@ bool Image::resize(int width, int height, int filter)
 		const int source_height = height_;
 		if (filter == FILTER_NEAREST)
 			pool.parallelFor(height, 0, [&](int begin, int end) { nearestRows(*this, target, begin, end); });
-		else if (is8Bit(format_) && width <= source_width && height <= source_height && source_width % width == 0
+		else if (Texels::is8Bit(format_) && width <= source_width && height <= source_height && source_width % width == 0
 			&& source_height % height == 0)
 		{
 			const int fx = source_width / width;

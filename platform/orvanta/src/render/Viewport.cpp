@@ -66,6 +66,15 @@ void writeFinalColor(const GBuffer &gbuffer, bool albedo, Image &image)
 	});
 }
 
+// A size both render paths accept; any other is logged.
+bool renderableSize(int width, int height)
+{
+	if (width >= 1 && height >= 1 && width <= Texture::MAX_SIZE && height <= Texture::MAX_SIZE)
+		return true;
+	Log::error("Viewport: can't render at %d x %d\n", width, height);
+	return false;
+}
+
 } // namespace
 
 Ptr<Viewport> Viewport::create()
@@ -121,10 +130,9 @@ void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &te
 		Log::error("Viewport: can't render without a camera\n");
 		return;
 	}
-	if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE)
+	if (!renderableSize(width, height))
 	{
 		texture->clear();
-		Log::error("Viewport: can't render at %d x %d\n", width, height);
 		return;
 	}
 	if (!texture->create2D(width, height, hdr != 0 ? Texture::FORMAT_RGBA16F : Texture::FORMAT_RGBA8, 0))
@@ -170,11 +178,8 @@ void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
 		Log::error("Viewport: can't render without a camera\n");
 		return;
 	}
-	if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE)
-	{
-		Log::error("Viewport: can't render at %d x %d\n", width, height);
+	if (!renderableSize(width, height))
 		return;
-	}
 	if (!scene_)
 		scene_ = std::make_shared<RenderScene>();
 	if (!rasterizer_)

@@ -149,12 +149,11 @@ bool ScriptHost::removeFunction(const char *name, int num_args)
 	FunctionEntry removed;
 	{
 		std::lock_guard<std::mutex> lock(host.mutex);
-		if (host.ids.find({name, num_args}) == host.ids.end())
-			return false;
 		// Destroyed outside the lock: its captured state may call the host.
 		removed = takeFunction(host, {name, num_args});
 	}
-	return true;
+	// Every registered function has a body, so an empty one means none was found.
+	return static_cast<bool>(removed.function);
 }
 
 int ScriptHost::removeModuleFunctions(const char *module)
@@ -215,17 +214,19 @@ bool ScriptHost::installModule(const char *name)
 	{
 		std::lock_guard<std::mutex> lock(host.mutex);
 		auto it = host.modules.find(module);
-		if (it == host.modules.end())
+		if (it != host.modules.end())
 		{
-			const std::string error = "Unknown editor module \"" + module + "\"";
-			Console::setLastError(error.c_str());
-			Log::error("%s\n", error.c_str());
-			return false;
+			// Marked first: an installer that installs its own module again must not loop.
+			if (!host.installed.insert(module).second)
+				return true;
+			installer = it->second;
 		}
-		// Marked first: an installer that installs its own module again must not loop.
-		if (!host.installed.insert(module).second)
-			return true;
-		installer = it->second;
+	}
+	// Reported unlocked: a log listener may call the host.
+	if (!installer)
+	{
+		fail("Unknown editor module \"" + module + "\"");
+		return false;
 	}
 	// Run unlocked: the installer registers functions.
 	installer();
@@ -351,10 +352,12 @@ Variable callById(int id, const Variable *args, int num_args)
 		HostState &host = state();
 		std::lock_guard<std::mutex> lock(host.mutex);
 		auto it = host.by_id.find(id);
-		if (it == host.by_id.end())
-			return fail("Unknown script function id " + std::to_string(id));
-		entry = it->second;
+		if (it != host.by_id.end())
+			entry = it->second;
 	}
+	// Failures are reported unlocked: a log listener may call the host.
+	if (!entry.function)
+		return fail("Unknown script function id " + std::to_string(id));
 	if (entry.num_args != num_args)
 		return fail("Script function \"" + entry.name + "\" takes " + arguments(entry.num_args) + ", not " +
 			std::to_string(num_args));
@@ -368,12 +371,12 @@ Variable callByName(const char *name, const Variable *args, int num_args)
 	{
 		HostState &host = state();
 		std::lock_guard<std::mutex> lock(host.mutex);
-		auto id = host.ids.find({name ? name : "", num_args});
-		if (id == host.ids.end())
-			return fail("Unknown script function \"" + std::string(name ? name : "") + "\" taking " +
-				arguments(num_args));
-		entry = host.by_id.at(id->second);
+		auto id = host.ids.find({text(name), num_args});
+		if (id != host.ids.end())
+			entry = host.by_id.at(id->second);
 	}
+	if (!entry.function)
+		return fail("Unknown script function \"" + text(name) + "\" taking " + arguments(num_args));
 	return call(entry, args, num_args);
 }
 

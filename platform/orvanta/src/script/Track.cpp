@@ -44,9 +44,12 @@ Math::dvec3 sampleKeys(const Vector<Track::Key> &keys, double t)
 		return keys.last().value;
 	const Track::Key &from = *(after - 1);
 	const Track::Key &to = *after;
-	// to.time > t >= from.time, so the span is never zero.
-	const double f = (t - from.time) / (to.time - from.time);
-	return from.value + (to.value - from.value) * f;
+	// to.time > t >= from.time, so the span is never zero; halved, as times far apart would overflow
+	// it (halving is exact).
+	const double f = (t * 0.5 - from.time * 0.5) / (to.time * 0.5 - from.time * 0.5);
+	// The ends blended, not a scaled difference: the difference of huge values of opposite signs
+	// overflows to infinity, and a NaN reaches the node.
+	return from.value * (1.0 - f) + to.value * f;
 }
 
 } // namespace
@@ -106,20 +109,8 @@ bool Track::sample(double t, Math::dvec3 &pos, Math::dvec3 &rot_degrees) const
 Math::dmat4 Track::getRotationMatrix(const Math::dvec3 &degrees)
 {
 	const double to_radians = M_PI / 180.0;
-	const double x = degrees.x * to_radians, y = degrees.y * to_radians, z = degrees.z * to_radians;
-	const double cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y);
-	const double cz = std::cos(z), sz = std::sin(z);
-	// Rz * Ry * Rx, row by row.
-	const double r[3][3] = {
-		{cz * cy, cz * sy * sx - sz * cx, cz * sy * cx + sz * sx},
-		{sz * cy, sz * sy * sx + cz * cx, sz * sy * cx - cz * sx},
-		{-sy, cy * sx, cy * cx},
-	};
-	Math::dmat4 m;
-	for (int row = 0; row < 3; ++row)
-		for (int column = 0; column < 3; ++column)
-			m(row, column) = r[row][column];
-	return m;
+	return Math::rotateZ(degrees.z * to_radians) * Math::rotateY(degrees.y * to_radians) *
+		Math::rotateX(degrees.x * to_radians);
 }
 
 } // namespace Orvanta

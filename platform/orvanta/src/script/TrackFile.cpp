@@ -186,12 +186,19 @@ bool Track::save(const char *path, String *error) const
 {
 	const auto fail = [error, path](const std::string &reason) {
 		if (error)
-			*error = String::format("Can't save track \"%s\": %s", path ? path : "", reason.c_str());
+			*error = String::format("Can't save track \"%s\": %s", shownPath(path).get(), reason.c_str());
 		return false;
 	};
 	// The setters keep every value in range; without keys, though, the file would not read back.
 	if (!hasKeys())
 		return fail("it has no keys");
+	// Checked before the document is built, which a refused path would waste.
+	const String absolute = FileSystem::getAbsolutePath(path ? path : "");
+	if (!path || !*path || !absolute.startsWith("/") || absolute.endsWith("/"))
+		return fail("the path names no file on the disk");
+	const Ptr<FileSystemMount> mount = FileSystem::getMount(path);
+	if (mount && mount->getAccess() != FileSystemMount::ACCESS_READWRITE)
+		return fail("its folder is read-only");
 
 	JsonValue document;
 	std::string reason;
@@ -230,12 +237,6 @@ bool Track::save(const char *path, String *error) const
 		tracks.push_back(writeTrack(target_, rotation_parameter, rotation_keys_));
 	document.setMember("tracks", JsonValue::makeArray(std::move(tracks)));
 
-	const String absolute = FileSystem::getAbsolutePath(path ? path : "");
-	if (!path || !*path || !absolute.startsWith("/") || absolute.endsWith("/"))
-		return fail("the path names no file on the disk");
-	const Ptr<FileSystemMount> mount = FileSystem::getMount(path);
-	if (mount && mount->getAccess() != FileSystemMount::ACCESS_READWRITE)
-		return fail("its folder is read-only");
 	if (!writeFileAtomically(absolute.str(), writeJsonText(document), reason))
 		return fail(reason);
 	return true;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 
@@ -208,6 +210,26 @@ TEST_F(ControllerFixture, SupersamplingRendersLargerAndSavesTheOutputSize)
 	const QImage saved(framesFolder() + "/frame_0.png");
 	EXPECT_EQ(saved.size(), QSize(48, 27));
 	EXPECT_FALSE(saved.hasAlphaChannel()) << "without the mask the alpha is dropped";
+}
+
+TEST_F(ControllerFixture, ASupersampledSidePastIntIsHeldAtIntAndAnEmptyRenderFailsTheGrab)
+{
+	makeController();
+	QSignalSpy states(state.get(), &VideoGrabberState::stateChanged);
+	state->setWidth(INT_MAX / 2);
+	state->setHeight(8);
+	state->setAntialiasing(VideoGrabberState::AA_4X);
+	render_nothing = true;
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	ASSERT_FALSE(renders.empty());
+	EXPECT_EQ(renders.back().width, INT_MAX);
+	EXPECT_EQ(renders.back().height, 32);
+	const std::vector<int> seen = statesOf(states);
+	ASSERT_GE(seen.size(), 2u);
+	EXPECT_EQ(seen[seen.size() - 2], int(VideoGrabberState::STATE_FAILED));
+	EXPECT_EQ(seen.back(), int(VideoGrabberState::STATE_IDLE));
+	EXPECT_FALSE(controller->isRunning());
 }
 
 // The saved picture is in file order: the stand-in covers the left half, the mask keeps the

@@ -135,6 +135,22 @@ TEST(ImageScale, WholeFactorsAverageEachBlockExactly)
 	EXPECT_EQ(edge.getPixel(0, 0), Image::pack(100, 150, 200, 128));
 }
 
+// A block past what 32-bit sums of colour times alpha hold (512 x 512 pixels of 200 x 255) keeps
+// its colour instead of wrapping round.
+TEST(ImageScale, LargeWholeFactorBlocksDoNotOverflow)
+{
+	Image image(512, 512);
+	image.fill(Image::pack(200, 100, 50, 255));
+	ASSERT_TRUE(image.resize(1, 1, SMOOTH));
+	EXPECT_EQ(image.getPixel(0, 0), Image::pack(200, 100, 50, 255));
+
+	Image grey;
+	ASSERT_TRUE(grey.create2D(1024, 512, Image::FORMAT_R8));
+	std::memset(grey.getPixels(), 77, grey.getLayerSize());
+	ASSERT_TRUE(grey.resize(2, 1, SMOOTH));
+	EXPECT_EQ(bytesOf(grey), (std::vector<uint8_t>{77, 77}));
+}
+
 // One-channel float rows, so each value can be worked out by hand.
 TEST(ImageScale, SmoothAveragesAreasWhenShrinkingAndInterpolatesWhenGrowing)
 {

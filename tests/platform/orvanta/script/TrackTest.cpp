@@ -144,6 +144,24 @@ TEST_F(TrackTest, SamplesBetweenBeforeAndAfterTheKeys)
 	EXPECT_EQ(position, Math::dvec3(5, 0, 0));
 }
 
+TEST_F(TrackTest, FarApartKeysSampleFinite)
+{
+	// A damaged file's extreme values must not reach the node as infinity or NaN.
+	const double big = std::numeric_limits<double>::max();
+	Track track;
+	track.addPositionKey(-big, Math::dvec3(-big, big, 0));
+	track.addPositionKey(big, Math::dvec3(big, -big, 0));
+	Math::dvec3 position, rotation;
+	for (const double t : {-big / 2, 0.0, big / 2})
+	{
+		SCOPED_TRACE(t);
+		ASSERT_TRUE(track.sample(t, position, rotation));
+		EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+	}
+	ASSERT_TRUE(track.sample(0.0, position, rotation));
+	expectNear(position, Math::dvec3(0, 0, 0));
+}
+
 TEST_F(TrackTest, KeysOfOneTimeMakeACut)
 {
 	Track track;

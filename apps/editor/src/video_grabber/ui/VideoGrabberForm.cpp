@@ -69,7 +69,6 @@ VideoGrabberForm::~VideoGrabberForm()
 
 void VideoGrabberForm::init()
 {
-	progress_ = nullptr;
 	ui_->grab_layout->addWidget(
 		widgets::factory::createHelpButton(QStringLiteral("editor2/tools/video_grabber/"), this));
 
@@ -272,11 +271,9 @@ bool VideoGrabberForm::confirmResolution()
 
 void VideoGrabberForm::showSaved()
 {
-	QString message = state_->getMode() == VideoGrabberState::MODE_SEQUENCE
-		? tr("Sequence saved\n")
-		: tr("File saved: %1\n").arg(state_->getImagePath());
-	if (message.endsWith(QLatin1Char('\n')))
-		message.chop(1);
+	const QString message = state_->getMode() == VideoGrabberState::MODE_SEQUENCE
+		? tr("Sequence saved")
+		: tr("File saved: %1").arg(state_->getImagePath());
 	ui_->status_label->setText(message);
 	Orvanta::Log::message("%s\n", message.toUtf8().constData());
 	// A second message within the time replaces the first and gets the full time of its own.
