@@ -63,4 +63,254 @@ See the log for details:
 %2</translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>The desktop could not open a file manager. The location is:</source>
+        <translation>桌面无法打开文件管理器。位置为：</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The desktop has no application to open this file. The file is:</source>
+        <translation>桌面没有可打开此文件的应用程序。文件为：</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>打开链接</translation>
+    </message>
+    <message>
+        <source>The desktop could not open a web browser. The link is:</source>
+        <translation>桌面无法打开网页浏览器。链接为：</translation>
+    </message>
+</context>
+<context>
+    <name>LightBakingWidget</name>
+    <message>
+        <source>Bake Settings</source>
+        <translation>烘焙设置</translation>
+    </message>
+    <message>
+        <source>Fixed by the engine for every bake.</source>
+        <translation>由引擎为每次烘焙固定设定。</translation>
+    </message>
+    <message>
+        <source>Rays per vertex</source>
+        <translation>每顶点光线数</translation>
+    </message>
+    <message>
+        <source>Vertices per frame</source>
+        <translation>每帧顶点数</translation>
+    </message>
+</context>
+<context>
+    <name>as::AssetListPresenter</name>
+    <message>
+        <source>Replace Asset Links</source>
+        <translation>替换资源链接</translation>
+    </message>
+    <message>
+        <source>Export Package</source>
+        <translation>导出包</translation>
+    </message>
+</context>
+<context>
+    <name>as::Presenter</name>
+    <message>
+        <source>Export Package</source>
+        <translation>导出包</translation>
+    </message>
+</context>
+<context>
+    <name>BuildTool</name>
+    <message>
+        <source>SDK is not available and the requested precision (%1) is not equal to current (%2).</source>
+        <translation>SDK 不可用，且请求的精度（%1）与当前精度（%2）不同。</translation>
+    </message>
+    <message>
+        <source>The SDK has no %1 precision engine (%2 doesn&apos;t exist).</source>
+        <translation>SDK 中没有 %1 精度的引擎（%2 不存在）。</translation>
+    </message>
+    <message>
+        <source>VR headsets are not supported on Linux.</source>
+        <translation>Linux 上不支持 VR 头显。</translation>
+    </message>
+</context>
+<context>
+    <name>cleaner::CleanerWindow</name>
+    <message>
+        <source>Runtime files nothing refers to: %1 removed. Sidecars without their runtime: %2 removed.</source>
+        <translation>无任何引用的运行时文件：已删除 %1 个。缺少运行时文件的附属文件：已删除 %2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialGraph::MatGraphDocument</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: %2 at byte %3.</source>
+        <translation>“%1”已损坏：第 %3 字节处 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no material graph.</source>
+        <translation>“%1”不包含材质图。</translation>
+    </message>
+    <message>
+        <source>Node %1</source>
+        <translation>节点 %1</translation>
+    </message>
+    <message>
+        <source>Nothing was read from &quot;%1&quot;, so nothing is written.</source>
+        <translation>未从“%1”读取任何内容，因此不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read any more, so nothing is written.</source>
+        <translation>“%1”已无法读取，因此不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1. Disk full?</source>
+        <translation>无法写入文件 %1。磁盘已满？</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditor::MatGraphWindow</name>
+    <message>
+        <source>Nodes</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>材质</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Pick a color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>基础颜色</translation>
+    </message>
+    <message>
+        <source>Albedo Texture</source>
+        <translation>反照率纹理</translation>
+    </message>
+    <message>
+        <source>UV Scale</source>
+        <translation>UV 缩放</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Missing assets, kept as the graph names them: %1</source>
+        <translation>缺失的资源（按图中的引用保留）：%1</translation>
+    </message>
+    <message>
+        <source>Material Graph</source>
+        <translation>材质图</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has unsaved changes. Save them before closing?</source>
+        <translation>“%1”有未保存的更改。关闭前保存吗？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EngineViewportWindow</name>
+    <message>
+        <source>Engine Viewport</source>
+        <translation>引擎视口</translation>
+    </message>
+</context>
+<context>
+    <name>Tracker</name>
+    <message>
+        <source>Can&apos;t save track
+</source>
+        <translation>无法保存轨迹
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load track
+</source>
+        <translation>无法加载轨迹
+</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>轨迹编辑器</translation>
+    </message>
+    <message>
+        <source>Tracker - %1</source>
+        <translation>轨迹编辑器 - %1</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Clear tracks?</source>
+        <translation>清除轨迹？</translation>
+    </message>
+</context>
 </TS>

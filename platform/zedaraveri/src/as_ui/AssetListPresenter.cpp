@@ -1,13 +1,16 @@
 #include <zedaraveri/as_ui/AssetListPresenter.h>
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as_deps/DependencyQuestions.h>
 #include <zedaraveri/as_ui/AssetListWindow.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 
 #include <Orvanta/Log.h>
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace as
 {
@@ -34,6 +37,7 @@ AssetListWindow *AssetListPresenter::createWindow(const QString &objectName, con
 	window_->hide();
 	window_->registerWindow();
 	connect(window_, &AssetListWindow::selectionChanged, this, &AssetListPresenter::selectInEditor);
+	connect(window_, &AssetListWindow::contextMenuRequested, this, &AssetListPresenter::fillContextMenu);
 	syncViewSelection();
 	return window_;
 }
@@ -103,6 +107,17 @@ void AssetListPresenter::selectInEditor(const Orvanta::Vector<Orvanta::OGUID> &g
 	syncing_ = true;
 	OrvantaEditor::Selection::setSelector(guids.empty() || !makeSelector_ ? nullptr : makeSelector_(guids));
 	syncing_ = false;
+}
+
+void AssetListPresenter::fillContextMenu(QMenu *menu, const Orvanta::Vector<Orvanta::OGUID> &selected)
+{
+	as_deps::addDependencyQuestions(menu, this, selected, &AssetListPresenter::showAssetsUsingThisOneRequest,
+		&AssetListPresenter::showNodesUsingThisOneRequest, &AssetListPresenter::showAssetsUsedRequest);
+	connect(menu->addAction(tr("Replace Asset Links")), &QAction::triggered, this,
+		[this, selected] { emit replaceAssetLinksRequest(selected); });
+	menu->addSeparator();
+	connect(menu->addAction(tr("Export Package")), &QAction::triggered, this,
+		[this, selected] { emit exportAsPackageRequest(selected); });
 }
 
 void AssetListPresenter::batchRenameTriggered(const RenameFunction &function)

@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace as
@@ -28,6 +29,8 @@ AssetListWindow::AssetListWindow(AssetManager *assets, int assetType, const QStr
 	setObjectName(objectName);
 	setWindowTitle(title);
 	list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+	list_->setContextMenuPolicy(Qt::CustomContextMenu);
+	connect(list_, &QWidget::customContextMenuRequested, this, &AssetListWindow::showContextMenu);
 	auto *layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
 	layout->addWidget(list_);
@@ -109,6 +112,21 @@ void AssetListWindow::selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids)
 		item->setSelected(guids.contains(item->data(kGuidRole).value<Orvanta::OGUID>()));
 	}
 	updating_ = false;
+}
+
+void AssetListWindow::fillContextMenu(QMenu *menu)
+{
+	const Orvanta::Vector<Orvanta::OGUID> selected = selectedGUIDs();
+	if (menu && !selected.empty())
+		emit contextMenuRequested(menu, selected);
+}
+
+void AssetListWindow::showContextMenu(const QPoint &pos)
+{
+	QMenu menu(list_);
+	fillContextMenu(&menu);
+	if (!menu.isEmpty())
+		menu.exec(list_->viewport()->mapToGlobal(pos));
 }
 
 namespace

@@ -356,6 +356,18 @@ Orvanta::Vector<Orvanta::OGUID> Browser::selectedGUIDs() const
 	return guids;
 }
 
+Orvanta::Vector<QString> Browser::selectedPlainFiles() const
+{
+	Orvanta::Vector<QString> paths;
+	for (int row = 0; row < proxy_->rowCount(); ++row)
+	{
+		const QModelIndex index = proxy_->index(row, 0);
+		if (list_->selectionModel()->isSelected(index) && index.data(GUID_ROLE).value<Orvanta::OGUID>().isEmpty())
+			paths.append(index.data(PATH_ROLE).toString());
+	}
+	return paths;
+}
+
 QModelIndex Browser::sourceIndexOf(const Orvanta::OGUID &guid) const
 {
 	for (int row = 0; row < assetModel_->rowCount(); ++row)

@@ -269,9 +269,19 @@ void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *me
 	QMenu *create = menu->addMenu(tr("Create"));
 	fillCreateMenu(folder, create, view);
 	const Orvanta::Vector<Orvanta::OGUID> guids = browser->selectedGUIDs();
-	if (guids.empty())
+	const Orvanta::Vector<QString> files = browser->selectedPlainFiles();
+	if (guids.empty() && files.empty())
 		return;
 	menu->addSeparator();
+	if (!guids.empty())
+		addAssetEntries(browser, menu, guids);
+	// Plain files go into a package too, as the files they are.
+	connect(menu->addAction(tr("Export Package")), &QAction::triggered, this,
+		[this, guids, files] { emit exportPackage(guids, files); });
+}
+
+void Presenter::addAssetEntries(Browser *browser, QMenu *menu, const Orvanta::Vector<Orvanta::OGUID> &guids)
+{
 	if (guids.size() == 1)
 	{
 		const Orvanta::OGUID guid = guids[0];
@@ -287,6 +297,7 @@ void Presenter::onContextMenu(Browser *browser, const QString &folder, QMenu *me
 		menu, this, guids, &Presenter::showWhoUsesAssets, &Presenter::showWhatNodesUseAssets, &Presenter::showWhatAssetsUsed);
 	connect(menu->addAction(tr("Replace Asset Links")), &QAction::triggered, this,
 		[this, guids] { emit replaceAssetsAndRuntimes(guids); });
+	menu->addSeparator();
 }
 
 bool Presenter::deleteAssets(const Orvanta::Vector<Orvanta::OGUID> &guids)

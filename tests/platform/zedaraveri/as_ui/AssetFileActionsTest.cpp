@@ -110,9 +110,9 @@ TEST_F(AssetFileActionsTest, ContextMenuOffersRenameForOneAssetAndDeleteForAny)
 		"Assets Using This One", "World Nodes Using This One", "Assets Used", "Replace Asset Links"};
 	const Case cases[] = {
 		{{}, {}},
-		{{"brick.mat"}, QStringList{"Rename", "Delete"} + questions},
-		{{"brick.mat", "stone.mat"}, QStringList{"Delete"} + questions},
-		{{"notes.dat"}, {}},
+		{{"brick.mat"}, QStringList{"Rename", "Delete"} + questions + QStringList{"Export Package"}},
+		{{"brick.mat", "stone.mat"}, QStringList{"Delete"} + questions + QStringList{"Export Package"}},
+		{{"notes.dat"}, {"Export Package"}},
 	};
 	for (const Case &c : cases)
 	{
@@ -152,6 +152,44 @@ TEST_F(AssetFileActionsTest, ContextMenuAsksTheReferenceQuestionsAndReplacementA
 		EXPECT_EQ(asked[0].first, row.second);
 		EXPECT_EQ(asked[0].second, selected);
 		asked.clear();
+	}
+}
+
+TEST_F(AssetFileActionsTest, ExportPackageSendsTheSelectedAssetsAndPlainFiles)
+{
+	struct Case
+	{
+		QStringList selected;
+		QStringList assets;
+		QStringList files;
+	};
+	const Case cases[] = {
+		{{"brick.mat", "stone.mat"}, {"materials/brick.mat", "materials/stone.mat"}, {}},
+		{{"notes.dat"}, {}, {"materials/notes.dat"}},
+		{{"notes.dat", "rock.png"}, {"materials/rock.png"}, {"materials/notes.dat"}},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.selected.join(",").toStdString());
+		int sent = 0;
+		QStringList assetNames;
+		QStringList files;
+		QObject context;
+		QObject::connect(presenter.get(), &as::Presenter::exportPackage, &context,
+			[&](const Orvanta::Vector<Orvanta::OGUID> &guids, const Orvanta::Vector<QString> &paths) {
+				++sent;
+				assetNames = probe->names(guids);
+				for (int i = 0; i < paths.size(); ++i)
+					files << QDir(project.path("")).relativeFilePath(paths[i]);
+			});
+		ASSERT_NO_FATAL_FAILURE(select("materials", c.selected));
+		QMenu menu;
+		QAction *action = menuAction(menu, "Export Package");
+		ASSERT_NE(action, nullptr);
+		action->trigger();
+		EXPECT_EQ(sent, 1);
+		EXPECT_EQ(assetNames, c.assets);
+		EXPECT_EQ(files, c.files);
 	}
 }
 

@@ -3,13 +3,21 @@
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_ui/AssetListPresenter.h>
+#include <zedaraveri/as_ui/AssetListWindow.h>
+#include <zedaraveri/mat/Presenter.h>
+#include <zedaraveri/prop/Presenter.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/selection/SelectorNodes.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -27,6 +35,8 @@ protected:
 		project.write("materials/stone.mat", MATERIAL);
 		project.write("materials/tile.mat", MATERIAL);
 		project.writePng("textures/rock.png", 4, 4, Qt::gray);
+		project.write("properties/wind.prop", MATERIAL);
+		project.write("properties/rain.prop", MATERIAL);
 		ASSERT_NO_FATAL_FAILURE(openProject());
 	}
 
@@ -54,6 +64,75 @@ TEST_F(AssetListPresenterTest, SelectedAssetsNameEachAssetOnceAndFilterByType)
 	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN).empty());
 	OrvantaEditor::Selection::clear();
 	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN).empty());
+}
+
+TEST_F(AssetListPresenterTest, WindowContextMenuSendsEachRequestForTheSelectedRows)
+{
+	using Guids = Orvanta::Vector<Orvanta::OGUID>;
+	using Request = void (AssetListPresenter::*)(const Guids &);
+	const std::pair<QString, Request> entries[] = {
+		{"Assets Using This One", &AssetListPresenter::showAssetsUsingThisOneRequest},
+		{"World Nodes Using This One", &AssetListPresenter::showNodesUsingThisOneRequest},
+		{"Assets Used", &AssetListPresenter::showAssetsUsedRequest},
+		{"Replace Asset Links", &AssetListPresenter::replaceAssetLinksRequest},
+		{"Export Package", &AssetListPresenter::exportAsPackageRequest},
+	};
+	mat::Presenter materials(nullptr, assets.get(), nullptr, nullptr, nullptr, nullptr, nullptr, {});
+	prop::Presenter properties(assets.get(), nullptr, nullptr);
+	properties.init(nullptr);
+	struct Case
+	{
+		AssetListPresenter *presenter;
+		QStringList rows;
+		QStringList selected;
+	};
+	const Case cases[] = {
+		{&materials, {"brick", "tile"}, {"materials/brick.mat", "materials/tile.mat"}},
+		{&properties, {"wind"}, {"properties/wind.prop"}},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.selected.join(",").toStdString());
+		auto *window = qobject_cast<as::AssetListWindow *>(c.presenter->window());
+		ASSERT_NE(window, nullptr);
+		// Every request the presenter sends, as (entry, assets).
+		std::vector<std::pair<QString, QStringList>> sent;
+		QObject context;
+		for (const auto &entry : entries)
+			QObject::connect(c.presenter, entry.second, &context,
+				[&sent, this, name = entry.first](const Guids &guids) { sent.emplace_back(name, probe->names(guids)); });
+
+		userSelects(window->list(), {});
+		QMenu nothingSelected;
+		window->fillContextMenu(&nothingSelected);
+		EXPECT_TRUE(nothingSelected.isEmpty());
+
+		userSelects(window->list(), c.rows);
+		for (const auto &entry : entries)
+		{
+			SCOPED_TRACE(entry.first.toStdString());
+			QMenu menu;
+			window->fillContextMenu(&menu);
+			QStringList texts;
+			QAction *chosen = nullptr;
+			for (QAction *action : menu.actions())
+			{
+				if (action->isSeparator())
+					continue;
+				texts << action->text();
+				if (action->text() == entry.first)
+					chosen = action;
+			}
+			EXPECT_EQ(texts, QStringList({"Assets Using This One", "World Nodes Using This One", "Assets Used",
+								 "Replace Asset Links", "Export Package"}));
+			ASSERT_NE(chosen, nullptr);
+			chosen->trigger();
+			ASSERT_EQ(sent.size(), 1u);
+			EXPECT_EQ(sent[0].first, entry.first);
+			EXPECT_EQ(sent[0].second, c.selected);
+			sent.clear();
+		}
+	}
 }
 
 TEST_F(AssetListPresenterTest, RenameAssetsSkipsWhatItMustNotRename)

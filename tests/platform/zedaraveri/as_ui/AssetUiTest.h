@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestProject.h"
+#include "UserSelects.h"
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/selection/Selection.h>
@@ -106,21 +107,6 @@ protected:
 	std::unique_ptr<as::AssetManager> assets;
 	std::unique_ptr<AssetSelectionProbe> probe;
 };
-
-// Selects the rows showing these texts, and no others, in one step as a user's click would (the
-// list reports it once).
-inline void userSelects(QAbstractItemView *view, const QStringList &texts)
-{
-	QItemSelection selection;
-	const QAbstractItemModel *model = view->model();
-	for (int row = 0; row < model->rowCount(); ++row)
-	{
-		const QModelIndex index = model->index(row, 0);
-		if (texts.contains(index.data().toString()))
-			selection.select(index, index);
-	}
-	view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
 
 inline QStringList selectedTexts(const QListWidget *list)
 {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 namespace OrvantaEditor
@@ -85,6 +86,9 @@ protected:
 
 private:
 	void selectInEditor(const Orvanta::Vector<Orvanta::OGUID> &guids);
+	// The window's context menu: the dependency questions, "Replace Asset Links" and "Export Package",
+	// each sending its request for the rows selected when the menu opened.
+	void fillContextMenu(QMenu *menu, const Orvanta::Vector<Orvanta::OGUID> &selected);
 
 	AssetManager *assets_;
 	int type_;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QListWidget;
+class QMenu;
 
 namespace as
 {
@@ -36,6 +37,10 @@ public:
 	void selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void refresh();
 
+	// Builds the list's context menu for the selected rows (used by the context-menu event; tests
+	// call it directly): contextMenuRequested lets the window's presenter add its entries.
+	void fillContextMenu(QMenu *menu);
+
 	// Through the window manager when there is one, else on the window (or a dock holding it) itself.
 	bool isShown() const;
 	void showWindow();
@@ -44,8 +49,11 @@ public:
 Q_SIGNALS:
 	void selectionChanged(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void activated(const Orvanta::OGUID &guid);
+	void contextMenuRequested(QMenu *menu, const Orvanta::Vector<Orvanta::OGUID> &selected);
 
 private:
+	void showContextMenu(const QPoint &pos);
+
 	AssetManager *assets_;
 	int type_;
 	QListWidget *list_;

@@ -70,6 +70,8 @@ public:
 	// Selected items of the asset list, as indexes of assetsModel().
 	QModelIndexList selectedSourceIndexes() const;
 	Orvanta::Vector<Orvanta::OGUID> selectedGUIDs() const;
+	// Absolute paths of the selected files of no asset type, in the order shown.
+	Orvanta::Vector<QString> selectedPlainFiles() const;
 	// Selects these assets in the list (others are deselected) without reporting selectionChanged.
 	// Assets outside the current folder are skipped.
 	void selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids);

@@ -157,6 +157,8 @@ private:
 	void onBrowserSelection(Browser *browser, const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void onSelectionChanged();
 	void onContextMenu(Browser *browser, const QString &folder, QMenu *menu, QAbstractItemView *view);
+	// Rename, Delete, the dependency questions and "Replace Asset Links" of the selected assets.
+	void addAssetEntries(Browser *browser, QMenu *menu, const Orvanta::Vector<Orvanta::OGUID> &guids);
 	bool validateName(const Asset &asset, const QString &name) const;
 
 	AssetManager *assets_;
