@@ -67,6 +67,32 @@ int toInt(const std::string &text)
 	return static_cast<int>(value);
 }
 
+// The answer to "help": every command with its description, then every variable with its value.
+// Listed from a copy, so a subscriber of the log may use the console meanwhile.
+void logHelp()
+{
+	std::vector<std::pair<std::string, std::string>> commands;
+	std::vector<std::pair<std::string, std::string>> variables;
+	{
+		std::lock_guard<std::mutex> lock(state().mutex);
+		for (const auto &item : state().commands)
+			commands.emplace_back(item.first, item.second.description);
+		for (const auto &item : state().variables)
+			variables.emplace_back(item.first, item.second.text);
+	}
+	Log::message("Console commands:\n");
+	for (const auto &command : commands)
+	{
+		if (command.second.empty())
+			Log::message("  %s\n", command.first.c_str());
+		else
+			Log::message("  %s - %s\n", command.first.c_str(), command.second.c_str());
+	}
+	Log::message("Console variables:\n");
+	for (const auto &variable : variables)
+		Log::message("  %s = %s\n", variable.first.c_str(), variable.second.c_str());
+}
+
 } // namespace
 
 void Console::addCommand(const char *name, const char *description, Command command)
@@ -192,6 +218,12 @@ bool Console::run(const char *line)
 			argv.push_back(word.c_str());
 		argv.push_back(nullptr);
 		command(static_cast<int>(words.size()), argv.data());
+		return true;
+	}
+	// Built in, below any command or variable of that name.
+	if (!variable && name == "help")
+	{
+		logHelp();
 		return true;
 	}
 	if (!variable)

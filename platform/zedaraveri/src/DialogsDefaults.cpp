@@ -8,13 +8,15 @@
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/fs/Paths.h>
-#include <zedaraveri/fs/ShowInGraphicalShell.h>
 #include <zedaraveri/nodes/AssetChooser.h>
 
 #include <Orvanta/Log.h>
 
+#include <os/FileManager.h>
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QIcon>
@@ -42,6 +44,8 @@ QVector<QPushButton *> fillMessageBox(QMessageBox &box, const Message &message)
 	if (!message.windowIcon.isEmpty())
 		box.setWindowIcon(QIcon(message.windowIcon));
 	QVector<QPushButton *> buttons;
+	if (message.selectable)
+		box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 	if (message.buttonTexts.isEmpty())
 	{
 		box.setStandardButtons(message.buttons);
@@ -108,9 +112,44 @@ void chooseAsset(const AssetCallback &callback, std::shared_ptr<as::Filter> filt
 	callback(dialog.chosen(), dialog.chosenRuntime());
 }
 
+// What the desktop would not open, said on screen: the user takes the path or link from the box.
+void reportNotOpened(const QString &title, const QString &what, const QString &where)
+{
+	Message message;
+	message.parent = dialogParent();
+	message.icon = QMessageBox::Information;
+	message.title = title;
+	message.text = what + QStringLiteral("\n\n") + where;
+	message.textFormat = Qt::PlainText;
+	message.selectable = true;
+	functions().message(message);
+}
+
+void openOrReport(const std::function<bool(const QUrl &)> &open, const QUrl &url, const QString &title,
+	const QString &what, const QString &where)
+{
+	if (open(url))
+		return;
+	Orvanta::Log::warning("Cannot open \"%s\"\n", where.toUtf8().constData());
+	reportNotOpened(title, what, where);
+}
+
 } // namespace
 
+Desktop systemDesktop()
+{
+	Desktop desktop;
+	desktop.showInFileManager = [](const QString &path) { return os::showInFileManager(path); };
+	desktop.open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+	return desktop;
+}
+
 Functions defaultFunctions()
+{
+	return defaultFunctions(systemDesktop());
+}
+
+Functions defaultFunctions(const Desktop &desktop)
 {
 	Functions f;
 	f.message = showMessage;
@@ -186,15 +225,24 @@ Functions defaultFunctions()
 		}
 		return storage;
 	};
-	f.showInFileManager = fs::showInGraphicalShell;
-	// Handed to the desktop by its file URL: the file opens in its viewer and is never run.
-	f.openInViewer = [](const QString &path) {
-		if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-			Orvanta::Log::warning("Cannot open \"%s\"\n", path.toUtf8().constData());
+	f.showInFileManager = [show = desktop.showInFileManager](const QString &path) {
+		if (show(path))
+			return;
+		Orvanta::Log::warning("Cannot show \"%s\" in the file manager\n", path.toUtf8().constData());
+		reportNotOpened(QApplication::translate("Dialogs", "Show in File Manager"),
+			QApplication::translate("Dialogs", "The desktop could not open a file manager. The location is:"),
+			QDir::toNativeSeparators(path));
 	};
-	f.openUrl = [](const QUrl &url) {
-		if (!QDesktopServices::openUrl(url))
-			Orvanta::Log::warning("Cannot open \"%s\"\n", url.toString().toUtf8().constData());
+	// Handed to the desktop by its file URL: the file opens in its viewer and is never run.
+	f.openInViewer = [open = desktop.open](const QString &path) {
+		openOrReport(open, QUrl::fromLocalFile(path), QApplication::translate("Dialogs", "Open File"),
+			QApplication::translate("Dialogs", "The desktop has no application to open this file. The file is:"),
+			QDir::toNativeSeparators(path));
+	};
+	f.openUrl = [open = desktop.open](const QUrl &url) {
+		openOrReport(open, url, QApplication::translate("Dialogs", "Open Link"),
+			QApplication::translate("Dialogs", "The desktop could not open a web browser. The link is:"),
+			url.toString());
 	};
 	return f;
 }

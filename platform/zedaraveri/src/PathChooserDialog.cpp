@@ -1,5 +1,6 @@
 #include <zedaraveri/PathChooserDialog.h>
 
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/Filter.h>
 
 #include <QDialogButtonBox>
@@ -48,6 +49,9 @@ protected:
 			return true;
 		// The model also answers a file asked for by its path, whatever its entry filter says.
 		if (!path.startsWith(root_) || (foldersOnly_ && !model->isDir(index)))
+			return false;
+		// A sidecar travels with its asset and is never chosen on its own.
+		if (!model->isDir(index) && path.endsWith(as::META_EXTENSION))
 			return false;
 		return !filter_ || filter_->isFiltered(path);
 	}

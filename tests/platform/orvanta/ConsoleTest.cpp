@@ -76,6 +76,45 @@ TEST_F(ConsoleTest, RunHandlesEachKindOfLine)
 	}
 }
 
+TEST_F(ConsoleTest, HelpListsCommandsWithTheirDescriptionsAndVariablesWithTheirValues)
+{
+	using Lines = std::vector<std::string>;
+	const struct
+	{
+		const char *name;
+		void (*setup)();
+		Lines logged;
+	} cases[] = {
+		{"empty console", [] {}, {"Console commands:\n", "Console variables:\n"}},
+		{"commands and variables",
+			[] {
+				Console::addCommand("world_load", "Loads a world", [](int, const char **) {});
+				Console::addCommand("editor_hotkey_list", "", [](int, const char **) {});
+				Console::setInt("engine_max_fps", 60);
+				Console::setString("world_name", "maps/first");
+			},
+			{"Console commands:\n", "  editor_hotkey_list\n", "  world_load - Loads a world\n", "Console variables:\n",
+				"  engine_max_fps = 60\n", "  world_name = maps/first\n"}},
+		{"a command named help is run instead",
+			[] { Console::addCommand("help", "Own help", [](int, const char **) { Log::message("own help\n"); }); },
+			{"own help\n"}},
+	};
+	for (const auto &c : cases)
+	{
+		Console::clear();
+		c.setup();
+		LogCapture capture;
+		EXPECT_TRUE(Console::run("help")) << c.name;
+		Lines logged;
+		for (const LogCapture::Line &line : capture.lines())
+		{
+			EXPECT_EQ(line.first, Log::LEVEL_MESSAGE) << c.name;
+			logged.push_back(line.second);
+		}
+		EXPECT_EQ(logged, c.logged) << c.name;
+	}
+}
+
 TEST_F(ConsoleTest, CommandMayUseTheConsoleWhileItRuns)
 {
 	Console::addCommand("reset_level", "", [](int, const char **) {

@@ -1,11 +1,13 @@
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/as/Filter.h>
+#include <zedaraveri/controls/EditorShortcuts.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -181,10 +183,11 @@ TEST(Dialogs, TheRealMessageEntryShowsABoxThatIsNotModalAndReturnsAtOnce)
 		QStringList buttonTexts;
 		int escapeIndex;
 		int answer;
+		bool selectable;
 	};
 	const Case cases[] = {
-		{{}, -1, int(QMessageBox::NoButton)},
-		{{"Retry", "Close"}, 1, 1},
+		{{}, -1, int(QMessageBox::NoButton), false},
+		{{"Retry", "Close"}, 1, 1, true},
 	};
 	for (const Case &c : cases)
 	{
@@ -199,6 +202,7 @@ TEST(Dialogs, TheRealMessageEntryShowsABoxThatIsNotModalAndReturnsAtOnce)
 		message.buttonTexts = c.buttonTexts;
 		message.escapeIndex = c.escapeIndex;
 		message.modal = false;
+		message.selectable = c.selectable;
 		EXPECT_EQ(Dialogs::defaultFunctions().message(message), c.answer);
 
 		const QPointer<QMessageBox> box = parent.findChild<QMessageBox *>();
@@ -208,9 +212,80 @@ TEST(Dialogs, TheRealMessageEntryShowsABoxThatIsNotModalAndReturnsAtOnce)
 		EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
 		EXPECT_EQ(box->text(), QStringLiteral("Cannot save file: a.png"));
 		EXPECT_EQ(box->informativeText(), QStringLiteral("The folder is read-only."));
+		// Otherwise the style decides.
+		if (c.selectable)
+			EXPECT_EQ(box->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 		box->close();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		EXPECT_FALSE(box) << "the box deletes itself when closed";
+	}
+}
+
+// Without a file manager or browser the result of a build, an export or a help link is still shown.
+TEST(Dialogs, AHandOffTheDesktopRefusesNamesItsPathOrLinkOnScreen)
+{
+	bool accepts = false;
+	QStringList handedOver;
+	Dialogs::Desktop desktop;
+	desktop.showInFileManager = [&](const QString &path) {
+		handedOver << "show " + path;
+		return accepts;
+	};
+	desktop.open = [&](const QUrl &url) {
+		handedOver << "open " + url.toString();
+		return accepts;
+	};
+	std::vector<Dialogs::Message> shown;
+	Dialogs::Functions answers = Dialogs::defaultFunctions(desktop);
+	answers.message = [&shown](const Dialogs::Message &message) {
+		shown.push_back(message);
+		return int(QMessageBox::Ok);
+	};
+	const Dialogs::Override override(answers);
+	EditorShortcuts shortcuts;
+
+	struct Case
+	{
+		const char *name;
+		std::function<void()> call;
+		bool accepts;
+		QString handedOver;
+		// Empty: no message.
+		QString title;
+		QString text;
+	};
+	const QString docs = EditorShortcuts::getUrl(EditorShortcuts::LINK_DOCUMENTATION).toString();
+	const Case cases[] = {
+		{"build folder shown", [] { Dialogs::showInFileManager("/tmp/builds/Demo/"); }, true,
+			"show /tmp/builds/Demo/", {}, {}},
+		{"no file manager", [] { Dialogs::showInFileManager("/tmp/builds/Demo/"); }, false, "show /tmp/builds/Demo/",
+			"Show in File Manager", "The desktop could not open a file manager. The location is:\n\n/tmp/builds/Demo/"},
+		{"no viewer", [] { Dialogs::openInViewer("/p/data/notes.txt"); }, false, "open file:///p/data/notes.txt",
+			"Open File", "The desktop has no application to open this file. The file is:\n\n/p/data/notes.txt"},
+		{"link opened", [] { Dialogs::openUrl(QUrl("https://help.orvanta.example/docs")); }, true,
+			"open https://help.orvanta.example/docs", {}, {}},
+		{"no browser", [] { Dialogs::openUrl(QUrl("https://help.orvanta.example/docs")); }, false,
+			"open https://help.orvanta.example/docs", "Open Link",
+			"The desktop could not open a web browser. The link is:\n\nhttps://help.orvanta.example/docs"},
+		{"help card without a browser", [&shortcuts] { shortcuts.openDocumentationUrl(); }, false, "open " + docs,
+			"Open Link", "The desktop could not open a web browser. The link is:\n\n" + docs},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		accepts = c.accepts;
+		handedOver.clear();
+		shown.clear();
+		c.call();
+		EXPECT_EQ(handedOver, QStringList{c.handedOver});
+		ASSERT_EQ(shown.size(), c.title.isEmpty() ? 0u : 1u);
+		if (shown.empty())
+			continue;
+		EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+		EXPECT_EQ(shown[0].title, c.title);
+		EXPECT_EQ(shown[0].text, c.text);
+		EXPECT_EQ(shown[0].textFormat, Qt::PlainText) << "a path is never read as markup";
+		EXPECT_TRUE(shown[0].selectable);
 	}
 }
 

@@ -25,7 +25,8 @@ class PathChooserDialogTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		for (const char *file : {"data/textures/a.png", "data/skip/b.txt", "data/locked/c.txt", "bin/editor"})
+		for (const char *file : {"data/textures/a.png", "data/textures/a.png.meta", "data/skip/b.txt",
+				 "data/locked/c.txt", "data/locked/c.txt.meta", "data/folder.meta/d.txt", "bin/editor"})
 			folder.write(file, "x");
 		root = folder.path() + "/data/";
 	}
@@ -43,7 +44,10 @@ TEST_F(PathChooserDialogTest, OffersWhatTheFilterPassesInsideTheRootOnly)
 		{root, true},
 		{root + "textures", true},
 		{root + "textures/a.png", true},
+		{root + "textures/a.png.meta", false},
 		{root + "locked", true},
+		{root + "folder.meta", true},
+		{root + "folder.meta/d.txt", true},
 		{root + "skip", false},
 		{root + "skip/b.txt", false},
 		{folder.path() + "/bin", false},
@@ -74,6 +78,7 @@ TEST_F(PathChooserDialogTest, NoFilterOffersAndTakesEverythingInside)
 {
 	PathChooserDialog dialog(PathChooserDialog::MODE_PATHS, root, nullptr, "Choose");
 	EXPECT_TRUE(dialog.isOffered(root + "skip/b.txt"));
+	EXPECT_FALSE(dialog.isOffered(root + "locked/c.txt.meta")) << "sidecars are never offered";
 	dialog.select(root + "skip/b.txt");
 	EXPECT_EQ(dialog.selectedPaths(), QStringList{root + "skip/b.txt"});
 }

@@ -1,7 +1,6 @@
 #include "PreBuildCheck.h"
 #include "PresenterTr.h"
 
-#include <build_tool_core/OutputFolder.h>
 #include <build_tool_core/UserOptions.h>
 
 #include <zedaraveri/Dialogs.h>
@@ -10,7 +9,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 
 namespace OrvantaEditor
 {
@@ -26,14 +24,6 @@ bool holds_anything(const QString &folder)
 	return entries.hasNext();
 }
 
-// The sub-folder the build empties and fills, when the project name can name it.
-QString output_folder(const build::UserOptions &options)
-{
-	if (options.name.isEmpty() || !build::project_name_refusal(options.name).isEmpty())
-		return QString();
-	return build::output_folder_path(options.path, options.name);
-}
-
 bool ensure_build_folder(const QString &path, QWidget *parent)
 {
 	const QDir folder(path);
@@ -44,20 +34,18 @@ bool ensure_build_folder(const QString &path, QWidget *parent)
 	return false;
 }
 
+// The options are the prepared ones: their path is the output folder the build empties, so the
+// question names that folder, whose hidden entries the user may not see.
 bool consent_to_empty(const build::UserOptions &options, QWidget *parent)
 {
 	if (!holds_anything(options.path))
 		return true;
-	QString text =
+	const QString text =
 		tr("Build Folder is not empty. All the files it contains will be deleted permanently.\nAre you sure you want to "
-		   "continue?");
-	const QString output = output_folder(options);
-	if (!output.isEmpty() && QFileInfo(output).isDir() && holds_anything(output))
-	{
-		text += QStringLiteral("\n\n") +
-			tr("The build's output folder will be deleted with everything in it, hidden files included:\n%1")
-				.arg(QDir::toNativeSeparators(output));
-	}
+		   "continue?")
+		+ QStringLiteral("\n\n")
+		+ tr("The build's output folder will be deleted with everything in it, hidden files included:\n%1")
+			  .arg(QDir::toNativeSeparators(options.path));
 	return Dialogs::question(parent, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

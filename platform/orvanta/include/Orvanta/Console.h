@@ -31,6 +31,7 @@ public:
 	static void setString(const char *name, const char *value);
 
 	// Runs one console line: "command args..." or "variable value" (sets) or "variable" (logs its value).
+	// "help" logs every command with its description and every variable with its value.
 	// An unknown name logs an error and returns false.
 	static bool run(const char *line);
 

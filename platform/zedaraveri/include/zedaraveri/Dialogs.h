@@ -54,6 +54,8 @@ struct Message
 	// A box that is not modal is shown and left to the user: the call returns at once with the
 	// escape answer (NoButton, or escapeIndex), and the box deletes itself when closed.
 	bool modal = true;
+	// The text can be selected and copied, for a path or link the user takes elsewhere.
+	bool selectable = false;
 };
 
 // The volume holding a path, as QStorageInfo reports it. valid: the volume was found and is ready
@@ -119,10 +121,22 @@ struct Functions
 	std::function<void(const QUrl &url)> openUrl;
 };
 
+// How the default hand-offs reach the desktop; each says whether the desktop took the request.
+struct Desktop
+{
+	std::function<bool(const QString &path)> showInFileManager;
+	std::function<bool(const QUrl &url)> open;
+};
+// The session's file manager and default applications.
+Desktop systemDesktop();
+
 // The table in use. Replace single entries through Override.
 const Functions &functions();
-// The real dialogs.
+// The real dialogs. When the desktop does not take a hand-off (no file manager, no browser), a
+// message of the table in use names the folder, file or link, selectable, so nothing is left to
+// the log alone.
 Functions defaultFunctions();
+Functions defaultFunctions(const Desktop &desktop);
 
 // Installs a table for its lifetime (entries left empty keep the table that was in use).
 class Override

@@ -16,8 +16,9 @@ class Filter;
 }
 
 // A chooser of folders (one) or of files and folders (several) inside one root folder, the
-// project's data folder by default. It offers what the filter's isFiltered passes and lets the user
-// take only what its isAcceptable passes. Paths are absolute; folders end with '/'.
+// project's data folder by default. It offers what the filter's isFiltered passes, never an asset's
+// ".meta" sidecar, and lets the user take only what its isAcceptable passes. Paths are absolute;
+// folders end with '/'.
 class PathChooserDialog : public QDialog
 {
 	Q_OBJECT

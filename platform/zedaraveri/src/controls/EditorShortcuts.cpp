@@ -1,8 +1,8 @@
 #include <zedaraveri/controls/EditorShortcuts.h>
 
-#include <Orvanta/Trace.h>
+#include <zedaraveri/Dialogs.h>
 
-#include <QDesktopServices>
+#include <Orvanta/Trace.h>
 
 namespace
 {
@@ -10,9 +10,11 @@ namespace
 // The project's own help pages; ".example" keeps the stand-in from pointing at anyone's real site.
 const char *const help_host = "https://help.orvanta.example/";
 
+// Through the dialog seam, which names the link on screen when the desktop has no browser.
 bool openInBrowser(const QUrl &url)
 {
-	return QDesktopServices::openUrl(url);
+	Dialogs::openUrl(url);
+	return true;
 }
 
 } // namespace

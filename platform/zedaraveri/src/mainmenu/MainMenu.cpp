@@ -36,8 +36,9 @@ void MainMenu::init()
 	});
 	QAction *close = addEntry(file, tr("Close World"), QStringLiteral("closeWorld"));
 	connect(close, &QAction::triggered, this, [] {
+		// closeWorld asks about unsaved changes itself: asking here too would ask twice.
 		WorldControls *controls = depr::g.worldControls;
-		if (controls && controls->isWorldLoaded() && controls->checkSave(true))
+		if (controls && controls->isWorldLoaded())
 			controls->closeWorld();
 	});
 	connect(file, &QMenu::aboutToShow, this, [save, close] {

@@ -2,6 +2,7 @@
 
 #include "build_tool/Presenter.h"
 #include "build_tool/ui/Window.h"
+#include "presenter/PreBuildCheck.h"
 
 #include <build_tool_core/OutputFolder.h>
 
@@ -219,6 +220,46 @@ TEST_F(BuildRun, ARefusalShowsItsReasonAndStartsNothing)
 		EXPECT_EQ(core::ProgressDialog::current(), nullptr);
 		EXPECT_TRUE(folder.exists(QStringLiteral("builds/Demo/keep.txt")));
 		EXPECT_TRUE(folder.exists(QStringLiteral("project/data/worlds/start.world")));
+	}
+}
+
+// The editor's own check, given what make_build prepares: only the output folder is emptied, so
+// only its entries are asked about, by its path.
+TEST_F(BuildRun, TheEditorsCheckAsksAboutTheOutputFolderTheBuildEmpties)
+{
+	struct Row
+	{
+		const char *name;
+		const char *file;
+		bool asked;
+	};
+	const Row rows[] = {
+		{"a file in the output folder", "builds/Demo/old.txt", true},
+		{"only a hidden file there", "builds/Demo/.cache", true},
+		{"a file beside it in the Build Folder", "builds/notes.txt", false},
+	};
+	useWorker([](core::ProgressListener *) { return true; });
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		TempFolder builds;
+		startRow();
+		presenter->set_output_path(builds.file(QStringLiteral("builds")));
+		builds.write(QString::fromUtf8(row.file), "x");
+		presenter->set_pre_build_check([](const build::UserOptions &prepared, QString &title, QString &text) {
+			return OrvantaEditor::run_pre_build_check(prepared, nullptr, nullptr, nullptr, title, text);
+		});
+		workersMade = 0;
+		presenter->make_build();
+
+		const QString question = QStringLiteral(
+			"Warning / Build Folder is not empty. All the files it contains will be deleted permanently.\nAre you sure "
+			"you want to continue?\n\nThe build's output folder will be deleted with everything in it, hidden files "
+			"included:\n") + builds.file(QStringLiteral("builds")) + QStringLiteral("/Demo/");
+		// The fixture answers Ok, which is no consent.
+		EXPECT_EQ(shown, row.asked ? QStringList{question} : QStringList());
+		EXPECT_EQ(workersMade, row.asked ? 0 : 1);
+		EXPECT_TRUE(builds.exists(QString::fromUtf8(row.file)));
 	}
 }
 

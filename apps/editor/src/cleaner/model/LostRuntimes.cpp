@@ -238,7 +238,8 @@ void scanSubfolder(const std::string &folder, const engine::EngineFileSystem &en
 				continue;
 			}
 			Orvanta::Log::error("Meta file without runtime %s\n", path.c_str());
-			Orvanta::Dir::remove(path.c_str());
+			if (Orvanta::Dir::remove(path.c_str()))
+				++scan.orphan_metas_removed;
 			continue;
 		}
 		if (!guidOfName(entry.name, guid))

@@ -35,6 +35,8 @@ struct LostRuntimesScan
 	// Absolute paths of lost runtime files something refers to / nothing refers to.
 	Orvanta::Vector<Orvanta::String> referenced_lost;
 	Orvanta::Vector<Orvanta::String> unreferenced_lost;
+	// ".meta" files the scan deleted because their runtime file was gone.
+	int orphan_metas_removed = 0;
 };
 
 // Scans the ".runtimes" of every writable mount; deletes ".meta" files whose runtime is gone. Files

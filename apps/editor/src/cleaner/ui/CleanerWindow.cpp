@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -257,7 +258,13 @@ QWidget *CleanerWindow::create_lost_runtimes_tab()
 	// The model loses rows only through a reset (remove_paths, clear), so inserts and resets suffice.
 	connect(lost_runtimes_model_, &QAbstractItemModel::rowsInserted, this, &CleanerWindow::update_runtimes_buttons);
 	connect(lost_runtimes_model_, &QAbstractItemModel::modelReset, this, &CleanerWindow::update_runtimes_buttons);
-	return make_button_page({runtimes_delete_selected_, runtimes_delete_listed_}, views_[LOST_RUNTIMES]);
+	QWidget *page = make_button_page({runtimes_delete_selected_, runtimes_delete_listed_}, views_[LOST_RUNTIMES]);
+	// A Refresh deletes what nothing refers to without asking: the line says how much went.
+	runtimes_status_ = new QLabel(page);
+	runtimes_status_->setObjectName(QStringLiteral("runtimes_status"));
+	runtimes_status_->setWordWrap(true);
+	page->layout()->addWidget(runtimes_status_);
+	return page;
 }
 
 void CleanerWindow::update_unused_buttons()

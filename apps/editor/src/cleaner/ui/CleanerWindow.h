@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPoint;
@@ -119,6 +120,8 @@ public:
 	QPushButton *unused_delete_listed_button() const { return unused_delete_listed_; }
 	QPushButton *runtimes_delete_selected_button() const { return runtimes_delete_selected_; }
 	QPushButton *runtimes_delete_listed_button() const { return runtimes_delete_listed_; }
+	// What the last Refresh of "Lost Runtimes" deleted by itself.
+	QLabel *runtimes_status() const { return runtimes_status_; }
 	ThumbnailProvider *thumbnail_provider() { return &thumbnails_; }
 	SelectionSync *selection_sync() const { return selection_sync_; }
 	SimilarTab *similar_tab() const { return similar_tab_.get(); }
@@ -173,6 +176,7 @@ private:
 	QPushButton *unused_delete_listed_ = nullptr;
 	QPushButton *runtimes_delete_selected_ = nullptr;
 	QPushButton *runtimes_delete_listed_ = nullptr;
+	QLabel *runtimes_status_ = nullptr;
 	std::array<Orvanta::String, 3> target_directories_;
 	QTabWidget *tabs_ = nullptr;
 	SelectionSync *selection_sync_ = nullptr;

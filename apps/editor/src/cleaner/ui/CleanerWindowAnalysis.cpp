@@ -21,6 +21,7 @@
 #include <Orvanta/HashSet.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 
 namespace cleaner
@@ -103,8 +104,12 @@ void CleanerWindow::on_analysis_done(Tab tab, const QString &target, const std::
 			{
 				const LostRuntimesScan scan = collect_lost_runtimes(files);
 				fill_lost_runtimes(lost_runtime_rows(scan));
-				remove_lost_runtimes(scan);
+				const int removed = remove_lost_runtimes(scan);
 				prune_runtime_dirs();
+				runtimes_status_->setText(
+					tr("Runtime files nothing refers to: %1 removed. Sidecars without their runtime: %2 removed.")
+						.arg(removed)
+						.arg(scan.orphan_metas_removed));
 			}
 		}
 	}

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,9 +52,12 @@ TEST_F(CleanerFixture, EachTabListsWhatItsWalkFound)
 	// Each run replaces its own tab only.
 	EXPECT_EQ(unusedRows().size(), 3);
 
+	EXPECT_TRUE(window->runtimes_status()->text().isEmpty()) << "nothing said before a Refresh";
 	ASSERT_TRUE(refresh(Tab::LOST_RUNTIMES));
 	EXPECT_TRUE(lostRuntimeRows().isEmpty());
 	EXPECT_EQ(lostAssetRows().size(), 1);
+	EXPECT_EQ(window->runtimes_status()->text(),
+		"Runtime files nothing refers to: 0 removed. Sidecars without their runtime: 0 removed.");
 }
 
 TEST_F(CleanerFixture, LostRuntimesAreListedByReferrerAndTheUnreferencedRemoved)
@@ -80,6 +84,9 @@ TEST_F(CleanerFixture, LostRuntimesAreListedByReferrerAndTheUnreferencedRemoved)
 	for (const QString &gone : {unreferenced, unreferenced + ".meta", orphanMeta, extra.path() + "/.runtimes/cd",
 			 extra.path() + "/.runtimes/ef"})
 		EXPECT_FALSE(QFile::exists(gone)) << gone.toStdString();
+	// Deleted without a question, so said on screen.
+	EXPECT_EQ(window->runtimes_status()->text(),
+		"Runtime files nothing refers to: 1 removed. Sidecars without their runtime: 1 removed.");
 	EXPECT_TRUE(window->runtimes_delete_listed_button()->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "ManagerWithSdk.h"
 #include "TempFolder.h"
 
+#include <build_tool_core/OutputFolder.h>
 #include <build_tool_core/UserOptions.h>
 
 #include <zedaraveri/Dialogs.h>
@@ -54,69 +55,74 @@ struct Case
 	bool saved;
 };
 
-QString folder_with(const TempFolder &folder, const QString &file)
+// A file in the output folder of the project "Meadow" under the Build Folder "builds".
+QString output_with(const TempFolder &folder, const QString &file)
 {
-	folder.write("builds/" + file, "x");
+	folder.write("builds/Meadow/" + file, "x");
 	return "builds";
 }
 
 } // namespace
 
+// The check is handed the prepared options, as make_build passes them: their path is the output
+// folder "<Build Folder>/<name>/" that the build empties.
 TEST(PreBuildCheck, AsksWhatTheBuildNeedsInOrder)
 {
 	const QMessageBox::StandardButtons yes_no = QMessageBox::Yes | QMessageBox::No;
 	const QMessageBox::StandardButtons yes_cancel = QMessageBox::Yes | QMessageBox::Cancel;
 	const Shown critical{QMessageBox::Critical, "Error", "Failed to create destination folder", QMessageBox::Ok};
-	const Shown warning{QMessageBox::Question, "Warning", not_empty, yes_no};
-	const Shown output_warning{QMessageBox::Question, "Warning",
+	const Shown warning{QMessageBox::Question, "Warning",
 		not_empty + "\n\nThe build's output folder will be deleted with everything in it, hidden files included:\n"
 					"%1/builds/Meadow/",
 		yes_no};
 	const Shown save{QMessageBox::Question, "Save World", save_world, yes_cancel};
 	const auto missing = [](const TempFolder &) { return QString("builds/new"); };
 	const auto empty = [](const TempFolder &folder) {
-		QDir(folder.path()).mkpath("builds");
+		QDir(folder.path()).mkpath("builds/Meadow");
 		return QString("builds");
 	};
+	const auto not_empty_output = [](const TempFolder &f) { return output_with(f, "readme.txt"); };
 
 	const Case cases[] = {
 		{"missing folder is created without a question", missing, CSharp::Off, false, {}, true, {}, false},
-		{"empty folder", empty, CSharp::Off, false, {}, true, {}, false},
+		{"empty output folder", empty, CSharp::Off, false, {}, true, {}, false},
 		{"C# available", empty, CSharp::Available, false, {}, true, {}, false},
-		{"not empty, No", [](const TempFolder &f) { return folder_with(f, "readme.txt"); }, CSharp::Off, true,
-			{QMessageBox::No}, false, {warning}, false},
-		{"not empty, Yes", [](const TempFolder &f) { return folder_with(f, "readme.txt"); }, CSharp::Off, false,
+		{"not empty, No", not_empty_output, CSharp::Off, true, {QMessageBox::No}, false, {warning}, false},
+		{"not empty, Yes", not_empty_output, CSharp::Off, false, {QMessageBox::Yes}, true, {warning}, false},
+		{"only hidden entries", [](const TempFolder &f) { return output_with(f, ".hidden"); }, CSharp::Off, false,
 			{QMessageBox::Yes}, true, {warning}, false},
-		{"only hidden entries", [](const TempFolder &f) { return folder_with(f, ".hidden"); }, CSharp::Off, false,
-			{QMessageBox::Yes}, true, {warning}, false},
-		{"empty output folder", [](const TempFolder &f) { QDir(f.path()).mkpath("builds/Meadow"); return QString("builds"); },
-			CSharp::Off, false, {QMessageBox::Yes}, true, {warning}, false},
-		{"output folder with hidden entries", [](const TempFolder &f) { return folder_with(f, "Meadow/.cache"); },
-			CSharp::Off, false, {QMessageBox::No}, false, {output_warning}, false},
+		{"other entries of the Build Folder are not the build's",
+			[](const TempFolder &f) {
+				f.write("builds/readme.txt", "x");
+				return QString("builds");
+			},
+			CSharp::Off, false, {}, true, {}, false},
 		{"uncreatable",
 			[](const TempFolder &f) {
 				f.write("plain.txt", "x");
 				return QString("plain.txt/builds");
 			},
 			CSharp::Off, true, {QMessageBox::Ok}, false, {critical}, false},
-		{"a file in place of the folder",
+		{"a file in place of the output folder",
 			[](const TempFolder &f) {
-				f.write("builds", "x");
+				f.write("builds/Meadow", "x");
 				return QString("builds");
 			},
 			CSharp::Off, false, {QMessageBox::Ok}, false, {critical}, false},
 		{"C# unavailable", missing, CSharp::Gone, true, {}, false, {}, false},
 		{"save question Yes", empty, CSharp::Off, true, {QMessageBox::Yes}, true, {save}, true},
 		{"save question Cancel", empty, CSharp::Off, true, {QMessageBox::Cancel}, true, {save}, false},
-		{"not empty and unsaved", [](const TempFolder &f) { return folder_with(f, "readme.txt"); }, CSharp::Off, true,
-			{QMessageBox::Yes, QMessageBox::Yes}, true, {warning, save}, true},
+		{"not empty and unsaved", not_empty_output, CSharp::Off, true, {QMessageBox::Yes, QMessageBox::Yes}, true,
+			{warning, save}, true},
 	};
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
 		TempFolder folder;
-		const QString build_folder = folder.file(c.prepare(folder));
-		const QByteArray content_before = QFileInfo(build_folder).isFile() ? folder.read("builds") : QByteArray();
+		const QString output = build::output_folder_path(folder.file(c.prepare(folder)), "Meadow");
+		const QString output_file = output.chopped(1);
+		const QByteArray content_before =
+			QFileInfo(output_file).isFile() ? folder.read(QDir(folder.path()).relativeFilePath(output_file)) : QByteArray();
 
 		std::vector<Shown> shown;
 		size_t answered = 0;
@@ -136,7 +142,7 @@ TEST(PreBuildCheck, AsksWhatTheBuildNeedsInOrder)
 
 		build::UserOptions options;
 		options.name = "Meadow";
-		options.path = build_folder;
+		options.path = output;
 		QString title = "title before";
 		QString text = "text before";
 		EXPECT_EQ(OrvantaEditor::run_pre_build_check(options, &csharp, &worlds, nullptr, title, text), c.result);
@@ -155,7 +161,7 @@ TEST(PreBuildCheck, AsksWhatTheBuildNeedsInOrder)
 		{
 			EXPECT_EQ(title, "C# Components Not Available");
 			EXPECT_TRUE(text.contains("is no longer there")) << text.toStdString();
-			EXPECT_FALSE(QFileInfo::exists(build_folder)); // nothing made before the refusal
+			EXPECT_FALSE(QFileInfo::exists(output)); // nothing made before the refusal
 		}
 		else
 		{
@@ -163,8 +169,8 @@ TEST(PreBuildCheck, AsksWhatTheBuildNeedsInOrder)
 			EXPECT_EQ(text, "text before");
 		}
 		if (!content_before.isEmpty())
-			EXPECT_EQ(folder.read("builds"), content_before);
+			EXPECT_EQ(folder.read(QDir(folder.path()).relativeFilePath(output_file)), content_before);
 		else if (c.result)
-			EXPECT_TRUE(QFileInfo(build_folder).isDir());
+			EXPECT_TRUE(QFileInfo(output).isDir());
 	}
 }
