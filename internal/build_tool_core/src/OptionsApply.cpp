@@ -1,6 +1,7 @@
 #include <build_tool_core/OptionsApply.h>
 
 #include <build_tool_core/BinaryNames.h>
+#include <build_tool_core/BuildChoices.h>
 #include <build_tool_core/SdkCheck.h>
 
 #include <Orvanta/FileSystem.h>
@@ -10,17 +11,6 @@
 
 namespace build
 {
-
-namespace
-{
-
-// A non-release engine can only make development builds.
-BuildConfiguration engine_configuration(const EngineInfo &engine)
-{
-	return engine.binary != Binary::Release ? BuildConfiguration::Development : BuildConfiguration::Release;
-}
-
-} // namespace
 
 void apply_engine_info(const EngineInfo &engine, UserOptions &options)
 {
@@ -52,7 +42,7 @@ void apply_project_info(const ProjectInfo &project, const EngineInfo &engine, Us
 void apply_available_binaries(const EngineInfo &engine, bool cs_project, const ProjectInfo *project, UserOptions &options)
 {
 	Q_UNUSED(cs_project);
-	if (!project || !check_sdk(project->sdk_path, project->edition))
+	if (!project || !check_sdk(project->sdk_path, project->edition, options.os))
 	{
 		options.setConfiguration(engine_configuration(engine));
 		options.setBinary(engine.binary);
@@ -70,9 +60,11 @@ void apply_available_binaries(const EngineInfo &engine, bool cs_project, const P
 	else if (options.selected_res < 0 || options.selected_res >= options.resolutions.size())
 		options.setResolutionIndex(0);
 
+	// A Linux build cannot drive a VR headset: a kept mode would only offer a launch choice that fails.
 	if (linux_target)
 	{
 		QList<VRMode> modes = options.vrmodes;
+		modes.removeAll(VRMode::OpenVR);
 		modes.removeAll(VRMode::Varjo);
 		modes.removeAll(VRMode::OpenXR);
 		options.setVRModes(modes);

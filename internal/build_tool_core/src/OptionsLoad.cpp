@@ -14,7 +14,6 @@ LoadedOptions load_user_options(const EngineInfo &engine, bool cs_project, const
 	loaded.options = std::make_unique<UserOptions>();
 	UserOptions &options = *loaded.options;
 	loaded.project = ProjectInfo::read(engine.binaries_path);
-	loaded.sdk_usable = loaded.project && check_sdk(loaded.project->sdk_path, loaded.project->edition);
 	apply_engine_info(engine, options);
 
 	const QJsonObject saved = OptionsFile::read(options_file);
@@ -28,6 +27,8 @@ LoadedOptions load_user_options(const EngineInfo &engine, bool cs_project, const
 		Options::deserialize(options, saved);
 	}
 
+	// The SDK is judged by the files a build of the options' system copies from it.
+	loaded.sdk_usable = loaded.project && check_sdk(loaded.project->sdk_path, loaded.project->edition, options.os);
 	apply_available_binaries(engine, cs_project, loaded.project.get(), options);
 	if (options.rules.isEmpty())
 		options.setCopyRules(CopyRuleList{CopyRule()});

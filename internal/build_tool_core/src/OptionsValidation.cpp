@@ -1,5 +1,6 @@
 #include <build_tool_core/OptionsValidation.h>
 
+#include <build_tool_core/BuildChoices.h>
 #include <build_tool_core/EngineInfo.h>
 #include <build_tool_core/EnumKeys.h>
 #include <build_tool_core/OutputFolder.h>
@@ -34,7 +35,7 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 	if (!folder_refusal.isEmpty())
 		return folder_refusal;
 
-	const bool sdk_usable = project && check_sdk(project->sdk_path, project->edition);
+	const bool sdk_usable = project && check_sdk(project->sdk_path, project->edition, options.os);
 
 	if (options.config == BuildConfiguration::Development && options.binary == Binary::Release)
 		return build_tool_tr("[Build Tool] The Development configuration can use Debug or Development binaries.");
@@ -48,14 +49,14 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 			return build_tool_tr("SDK is not available and the requested binary (%1) is not equal to current (%2).")
 				.arg(enum_key(options.binary), enum_key(engine.binary));
 		}
-		const BuildConfiguration current =
-			engine.binary != Binary::Release ? BuildConfiguration::Development : BuildConfiguration::Release;
-		if (options.config != current)
-		{
-			return build_tool_tr("SDK is not available and the requested configuration (%1) is not equal to current (%2).")
-				.arg(enum_key(options.config), enum_key(current));
-		}
+		const QString configuration = configuration_refusal(options.config, engine, sdk_usable);
+		if (!configuration.isEmpty())
+			return configuration;
 	}
+	// Collection copies the engine library of this precision and fails without it.
+	const QString precision = precision_refusal(options.precision, options.os, engine, project, sdk_usable);
+	if (!precision.isEmpty())
+		return precision;
 
 	if (skip_application_files)
 		return QString();

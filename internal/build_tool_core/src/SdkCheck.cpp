@@ -23,7 +23,7 @@ bool folder_exists(const QString &folder)
 
 } // namespace
 
-bool check_sdk(const QString &sdk_path, SDKEdition edition)
+bool check_sdk(const QString &sdk_path, SDKEdition edition, System system)
 {
 	if (sdk_path.isEmpty())
 		return false;
@@ -33,10 +33,10 @@ bool check_sdk(const QString &sdk_path, SDKEdition edition)
 	const QString development = bin + QStringLiteral("development/");
 	if (!folder_exists(development))
 		return false;
-	return engine_library_valid(bin, edition, true) && engine_library_valid(development, edition, false);
+	return engine_library_valid(bin, edition, true, system) && engine_library_valid(development, edition, false, system);
 }
 
-bool engine_library_valid(const QString &folder, SDKEdition edition, bool debug)
+bool engine_library_valid(const QString &folder, SDKEdition edition, bool debug, System system)
 {
 	const QString base = QStringLiteral("Orvanta");
 	QStringList libraries;
@@ -44,9 +44,9 @@ bool engine_library_valid(const QString &folder, SDKEdition edition, bool debug)
 	{
 		if (!single && static_cast<int>(edition) <= static_cast<int>(SDKEdition::Tessin))
 			continue;
-		libraries.append(binary_library_name(System::Windows, true, single, base));
+		libraries.append(binary_library_name(system, true, single, base));
 		if (debug)
-			libraries.append(binary_library_name(System::Windows, false, single, base));
+			libraries.append(binary_library_name(system, false, single, base));
 	}
 	const QDir dir(folder);
 	for (const QString &library : libraries)

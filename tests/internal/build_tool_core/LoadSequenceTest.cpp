@@ -88,7 +88,7 @@ TEST_F(LoadSequence, SavedOptionsAreDefaultedAndClamped)
 	EXPECT_EQ(options.os, System::Linux);
 	EXPECT_EQ(options.vapi, VideoAPI::Auto);
 	EXPECT_EQ(options.selected_res, 0);
-	EXPECT_EQ(options.vrmodes, QList<VRMode>{VRMode::OpenVR});
+	EXPECT_TRUE(options.vrmodes.isEmpty()) << "a Linux build drives no VR headset";
 	EXPECT_EQ(options.config, BuildConfiguration::Release);
 	EXPECT_EQ(options.binary, Binary::Release);
 	EXPECT_EQ(options.precision, Precision::Double);

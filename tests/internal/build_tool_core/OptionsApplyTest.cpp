@@ -66,7 +66,7 @@ TEST(OptionsApply, AvailableBinariesClampWhatCannotBeBuilt)
 		{"Linux with Vulkan", System::Linux, VideoAPI::Vulkan, {}, two, 0, VideoAPI::Vulkan, {}, 0},
 		{"Windows with DX12", System::Windows, VideoAPI::DX12, {}, two, 0, VideoAPI::DX12, {}, 0},
 		{"an API value without a name", System::Windows, static_cast<VideoAPI>(7), {}, two, 0, VideoAPI::Auto, {}, 0},
-		{"Linux VR modes", System::Linux, VideoAPI::Auto, all, two, 0, VideoAPI::Auto, {VRMode::OpenVR}, 0},
+		{"Linux VR modes", System::Linux, VideoAPI::Auto, all, two, 0, VideoAPI::Auto, {}, 0},
 		{"Windows VR modes", System::Windows, VideoAPI::Auto, all, two, 0, VideoAPI::Auto, all, 0},
 		{"no resolutions", System::Linux, VideoAPI::Auto, {}, {}, 0, VideoAPI::Auto, {}, -1},
 		{"index equal to the count", System::Linux, VideoAPI::Auto, {}, two, 2, VideoAPI::Auto, {}, 0},

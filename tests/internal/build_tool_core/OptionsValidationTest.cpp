@@ -226,6 +226,48 @@ TEST_F(OptionsValidation, ConfigurationBinaryAndTheRunningEngine)
 		check(row);
 }
 
+// Collection copies the engine library of the options' precision and system: validation must refuse
+// what it would not find.
+TEST_F(OptionsValidation, ThePrecisionAndTheSystemOfTheEngineLibraries)
+{
+	const auto single_precision_sdk = [](const char *suffix) {
+		return [suffix](OptionsValidation &t, Case &c) {
+			QDir(t.folder.file("sdk")).removeRecursively();
+			for (const char *name : {"bin/%1Orvanta_x64%2", "bin/%1Orvanta_x64d%2", "bin/development/%1Orvanta_x64%2"})
+				t.folder.write("sdk/" + QString(name).arg(QString(suffix) == ".so" ? "lib" : "", suffix), "engine");
+			c.project = ProjectInfo::read(t.binariesFolder());
+			c.options.setSystem(System::Linux);
+		};
+	};
+	const Row rows[] = {
+		{"no SDK, another precision", [](OptionsValidation &, Case &c) { c.options.setPrecision(Precision::Float); },
+			"SDK is not available and the requested precision (Float) is not equal to current (Double)."},
+		{"a Linux SDK with the precision",
+			[single_precision_sdk](OptionsValidation &t, Case &c) {
+				single_precision_sdk(".so")(t, c);
+				c.options.setPrecision(Precision::Float);
+				c.options.setConfiguration(BuildConfiguration::Development);
+				c.options.setBinary(Binary::Development);
+				c.options.setDevFile(t.binariesFolder() + "Demo_x64");
+				c.options.setDebugFile(t.binariesFolder() + "Demo_x64d");
+			},
+			""},
+		{"a Linux SDK without the precision", single_precision_sdk(".so"),
+			"The SDK has no Double precision engine (" + folder.file("sdk/bin/libOrvanta_double_x64.so")
+				+ " doesn't exist)."},
+		{"an SDK named for Windows is none for Linux",
+			[single_precision_sdk](OptionsValidation &t, Case &c) {
+				single_precision_sdk(".dll")(t, c);
+				c.options.setPrecision(Precision::Float);
+				c.options.setConfiguration(BuildConfiguration::Development);
+				c.options.setBinary(Binary::Development);
+			},
+			"SDK is not available and the requested binary (Development) is not equal to current (Release)."},
+	};
+	for (const Row &row : rows)
+		check(row);
+}
+
 TEST_F(OptionsValidation, ApplicationFilesTheBuildNeeds)
 {
 	const auto development_with_sdk = [](OptionsValidation &t, Case &c) {

@@ -31,9 +31,13 @@ build::EngineInfo ProjectFixture::engine() const
 
 void ProjectFixture::addSdk()
 {
-	folder.write("sdk/bin/Orvanta_x64.dll", "engine");
-	folder.write("sdk/bin/Orvanta_x64d.dll", "engine");
-	folder.write("sdk/bin/development/Orvanta_x64.dll", "engine");
+	for (const char *library : {"Orvanta_x64", "Orvanta_double_x64"})
+		for (const QString &name : {QString("%1.dll"), QString("lib%1.so")})
+		{
+			folder.write("sdk/bin/" + name.arg(library), "engine");
+			folder.write("sdk/bin/" + name.arg(QString(library) + "d"), "engine");
+			folder.write("sdk/bin/development/" + name.arg(library), "engine");
+		}
 }
 
 void ProjectFixture::writeProjectSettings(const QJsonObject &settings)

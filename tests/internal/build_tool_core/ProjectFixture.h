@@ -30,8 +30,8 @@ public:
 
 	// The running engine's facts, with the fixture's binaries folder.
 	build::EngineInfo engine() const;
-	// The SDK libraries a Tessin edition needs (single precision; release and debug in bin/, release in
-	// bin/development/).
+	// The SDK's engine libraries in both precisions, named for Windows and for Linux (release and debug
+	// in bin/, release in bin/development/).
 	void addSdk();
 	// Replaces the project file's "project_settings" (the "sdk" object stays).
 	void writeProjectSettings(const QJsonObject &settings);

@@ -36,7 +36,7 @@ TEST(SdkCheck, TheEditionDecidesWhichLibrariesMustBeThere)
 	for (const Row &row : rows)
 	{
 		QtMessages messages;
-		EXPECT_EQ(check_sdk(sdk, row.edition), row.usable) << int(row.edition);
+		EXPECT_EQ(check_sdk(sdk, row.edition, System::Windows), row.usable) << int(row.edition);
 		if (row.usable)
 			EXPECT_EQ(messages.count(), 0);
 		else
@@ -64,14 +64,14 @@ TEST(SdkCheck, BothFoldersMustExist)
 		for (const QString &file : row.files)
 			folder.write(file, "");
 		QtMessages messages;
-		EXPECT_FALSE(check_sdk(folder.file("sdk"), SDKEdition::Tessin)) << row.name;
+		EXPECT_FALSE(check_sdk(folder.file("sdk"), SDKEdition::Tessin, System::Windows)) << row.name;
 		EXPECT_EQ(messages.debug(),
 			QStringList{"[Build Tool] The SDK path (" + folder.file(row.missing) + ") doesn't exist."})
 			<< row.name;
 	}
 
 	QtMessages messages;
-	EXPECT_FALSE(check_sdk("", SDKEdition::Tessin));
+	EXPECT_FALSE(check_sdk("", SDKEdition::Tessin, System::Linux));
 	EXPECT_EQ(messages.count(), 0) << "no SDK named is no problem";
 }
 
@@ -82,10 +82,40 @@ TEST(SdkCheck, TheDevelopmentFolderNeedsNoDebugLibraries)
 	folder.write("sdk/bin/Orvanta_x64d.dll", "");
 	QDir().mkpath(folder.file("sdk/bin/development"));
 	QtMessages messages;
-	EXPECT_FALSE(check_sdk(folder.file("sdk/"), SDKEdition::Tessin));
+	EXPECT_FALSE(check_sdk(folder.file("sdk/"), SDKEdition::Tessin, System::Windows));
 	EXPECT_EQ(messages.debug().last(), "because the lib (Orvanta_x64.dll) doesn't exist.");
-	EXPECT_TRUE(engine_library_valid(folder.file("sdk/bin"), SDKEdition::Tessin, true));
-	EXPECT_FALSE(engine_library_valid(folder.file("sdk/bin"), SDKEdition::Wexley, false));
+	EXPECT_TRUE(engine_library_valid(folder.file("sdk/bin"), SDKEdition::Tessin, true, System::Windows));
+	EXPECT_FALSE(engine_library_valid(folder.file("sdk/bin"), SDKEdition::Wexley, false, System::Windows));
+}
+
+// A build copies the engine named for its system, so the SDK is judged by those names.
+TEST(SdkCheck, TheLibrariesAreNamedForTheBuildsSystem)
+{
+	TempFolder folder;
+	folder.write("linux/bin/libOrvanta_x64.so", "");
+	folder.write("linux/bin/libOrvanta_x64d.so", "");
+	folder.write("linux/bin/development/libOrvanta_x64.so", "");
+	folder.write("windows/bin/Orvanta_x64.dll", "");
+	folder.write("windows/bin/Orvanta_x64d.dll", "");
+	folder.write("windows/bin/development/Orvanta_x64.dll", "");
+	struct Row
+	{
+		const char *sdk;
+		System system;
+		bool usable;
+	};
+	const Row rows[] = {
+		{"linux", System::Linux, true},
+		{"linux", System::Windows, false},
+		{"windows", System::Windows, true},
+		{"windows", System::Linux, false},
+	};
+	for (const Row &row : rows)
+	{
+		QtMessages messages;
+		EXPECT_EQ(check_sdk(folder.file(row.sdk), SDKEdition::Tessin, row.system), row.usable)
+			<< row.sdk << " for " << int(row.system);
+	}
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "build_tool/MetaTypes.h"
 #include "build_tool/ui/Window.h"
 
+#include <build_tool_core/BuildChoices.h>
 #include <build_tool_core/OptionsFile.h>
 #include <build_tool_core/OptionsLoad.h>
 #include <build_tool_core/OptionsSaver.h>
@@ -293,6 +294,13 @@ void Presenter::wire_visibility()
 	const bool linux_target = options_->os == System::Linux;
 	w->setVRVarjoVisible(!linux_target);
 	w->setVROpenXRVisible(!linux_target);
+	w->setVROpenRefusal(vr_refusal(options_->os));
+	// The window offers what validation accepts: the rest stays listed, disabled, saying why.
+	for (const BuildConfiguration configuration : {BuildConfiguration::Release, BuildConfiguration::Development})
+		w->setConfigurationRefusal(configuration, configuration_refusal(configuration, engine_info_, sdk_usable_));
+	for (const Precision precision : {Precision::Double, Precision::Float})
+		w->setPrecisionRefusal(
+			precision, precision_refusal(precision, options_->os, engine_info_, project_info_.get(), sdk_usable_));
 }
 
 void Presenter::update_launcher_rows()

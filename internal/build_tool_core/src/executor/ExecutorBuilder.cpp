@@ -43,7 +43,7 @@ void ExecutorBuilder::set_files_copier_factory(std::shared_ptr<FilesCopierFactor
 
 BuildParts ExecutorBuilder::create_parts() const
 {
-	const bool sdk_usable = has_project_ && check_sdk(project_.sdk_path, project_.edition);
+	const bool sdk_usable = has_project_ && check_sdk(project_.sdk_path, project_.edition, options_.os);
 	const BuildPaths paths = make_build_paths(engine_info_, sdk_usable ? &project_ : nullptr);
 	const RequiredBinaries binaries = required_binaries(options_.config, options_.binary, sdk_usable);
 	const BuildEnvironment env{options_, paths, binaries, has_project_ ? &project_ : nullptr};

@@ -2,6 +2,8 @@
 
 #include <Orvanta/BakeLighting.h>
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +28,19 @@ LightBakingWidget::LightBakingWidget(CacheDirFunction cacheDir, NodeTest nodeTes
 	layout->addWidget(start_stop_);
 	layout->addWidget(progress_);
 	layout->addWidget(status_);
+
+	// The engine fixes these (a bake's result must not depend on timing), so they are shown, not edited.
+	auto *settings = new QGroupBox(tr("Bake Settings"), this);
+	settings->setToolTip(tr("Fixed by the engine for every bake."));
+	auto *form = new QFormLayout(settings);
+	auto add_setting = [settings, form](const QString &label, const QString &objectName, int value) {
+		auto *field = new QLabel(QString::number(value), settings);
+		field->setObjectName(objectName);
+		form->addRow(label, field);
+	};
+	add_setting(tr("Rays per vertex"), QStringLiteral("rays_per_vertex"), Orvanta::BakeLighting::RAYS_PER_VERTEX);
+	add_setting(tr("Vertices per frame"), QStringLiteral("vertices_per_frame"), Orvanta::BakeLighting::VERTICES_PER_FRAME);
+	layout->addWidget(settings);
 	layout->addStretch(1);
 
 	connect(start_stop_, &QPushButton::clicked, this, &LightBakingWidget::start_stop_clicked);

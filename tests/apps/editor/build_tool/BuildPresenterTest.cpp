@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStandardItemModel>
 
 #include <functional>
 
@@ -293,6 +294,52 @@ TEST_F(BuildPresenter, AFailedWriteIsLoggedWithItsPathAndRetriedWhenThePresenter
 	ASSERT_TRUE(QDir(optionsFile()).removeRecursively());
 	presenter.reset();
 	EXPECT_EQ(savedOptions().name, QStringLiteral("Kept"));
+}
+
+// What validation would refuse stays listed, disabled, its tool tip saying why; an SDK opens it.
+TEST_F(BuildPresenter, ChoicesThatCannotBeBuiltAreDisabledWithTheReason)
+{
+	struct Choice
+	{
+		const char *combo;
+		int value;
+		QString refusalWithoutSdk; // "" for a choice always open
+	};
+	const Choice choices[] = {
+		{"BuildType", int(BuildConfiguration::Release), ""},
+		{"BuildType", int(BuildConfiguration::Development),
+			"SDK is not available and the requested configuration (Development) is not equal to current (Release)."},
+		{"Precision", int(build::Precision::Double), ""},
+		{"Precision", int(build::Precision::Float),
+			"SDK is not available and the requested precision (Float) is not equal to current (Double)."},
+	};
+	for (const bool sdk : {false, true})
+	{
+		SCOPED_TRACE(sdk ? "with an SDK" : "without an SDK");
+		QFile::remove(optionsFile());
+		if (sdk)
+			addSdk();
+		else
+			QDir(sdkFolder()).removeRecursively();
+		engineBinary = Binary::Release;
+		auto presenter = makePresenter();
+		ASSERT_EQ(presenter->sdk_usable(), sdk);
+		for (const Choice &choice : choices)
+		{
+			auto *combo = presenter->window()->findChild<QComboBox *>(QString::fromLatin1(choice.combo));
+			ASSERT_NE(combo, nullptr) << choice.combo;
+			const int index = combo->findData(choice.value);
+			const QString refusal = sdk ? QString() : choice.refusalWithoutSdk;
+			EXPECT_EQ(qobject_cast<QStandardItemModel *>(combo->model())->item(index)->isEnabled(), refusal.isEmpty())
+				<< choice.combo << " " << choice.value;
+			EXPECT_EQ(combo->itemData(index, Qt::ToolTipRole).toString(), refusal) << choice.combo << " " << choice.value;
+		}
+		// No Linux build drives a VR headset, SDK or not.
+		auto *openVr = presenter->window()->findChild<QCheckBox *>(QStringLiteral("UseOpenVR"));
+		ASSERT_NE(openVr, nullptr);
+		EXPECT_FALSE(openVr->isEnabled());
+		EXPECT_EQ(openVr->toolTip(), QStringLiteral("VR headsets are not supported on Linux."));
+	}
 }
 
 // The Binary and Precompile Shaders rules on a change of Build Type.

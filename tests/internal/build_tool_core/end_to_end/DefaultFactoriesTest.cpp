@@ -113,9 +113,10 @@ TEST(DefaultFactories, WhatEachConfigurationGets)
 		SampleBuild sample;
 		if (c.sdk)
 		{
-			// The libraries an SDK must hold for its check to pass.
-			for (const char *file : {"bin/Orvanta_x64.dll", "bin/Orvanta_x64d.dll", "bin/Orvanta_double_x64.dll",
-					 "bin/Orvanta_double_x64d.dll", "bin/development/Orvanta_x64.dll", "bin/development/Orvanta_double_x64.dll"})
+			// The libraries an SDK must hold for its check to pass, named as a Linux build copies them.
+			for (const char *file : {"bin/libOrvanta_x64.so", "bin/libOrvanta_x64d.so", "bin/libOrvanta_double_x64.so",
+					 "bin/libOrvanta_double_x64d.so", "bin/development/libOrvanta_x64.so",
+					 "bin/development/libOrvanta_double_x64.so"})
 				sample.folder.write(QStringLiteral("sdk/") + file, "engine");
 			sample.project->sdk_path = sample.folder.file("sdk") + "/";
 		}

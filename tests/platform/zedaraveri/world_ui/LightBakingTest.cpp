@@ -184,6 +184,26 @@ TEST(LightBakingPanel, WithoutAWorldTheBakeDoesNotStartAndSaysWhy)
 	EXPECT_EQ(widget.statusLabel()->text(), QStringLiteral("Can't bake lighting: no world is loaded"));
 }
 
+// The tool bar's "Light Baking Options" opens this window: it must show the bake's settings.
+TEST(LightBakingPanel, ShowsTheEngineBakeSettings)
+{
+	LightBakingWidget widget(nullptr, nullptr, nullptr);
+	const struct
+	{
+		const char *name;
+		int value;
+	} settings[] = {
+		{"rays_per_vertex", Orvanta::BakeLighting::RAYS_PER_VERTEX},
+		{"vertices_per_frame", Orvanta::BakeLighting::VERTICES_PER_FRAME},
+	};
+	for (const auto &setting : settings)
+	{
+		const QLabel *field = widget.findChild<QLabel *>(QString::fromLatin1(setting.name));
+		ASSERT_NE(field, nullptr) << setting.name;
+		EXPECT_EQ(field->text(), QString::number(setting.value)) << setting.name;
+	}
+}
+
 TEST(LightBakingProgressPanel, ShowsThePercentAndAsksToStop)
 {
 	LightBakingTool::ProgressWidget panel;

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -82,6 +83,17 @@ void emit_item_values(Window *window, QComboBox *combo, void (Window::*signal)(V
 			if (item >= 0)
 				(window->*signal)(Value(combo->itemData(item).toInt()));
 		});
+}
+
+// A refused item stays in the list, greyed, and its tool tip says why; an empty refusal offers it again.
+void set_item_refusal(QComboBox *combo, int value, const QString &refusal)
+{
+	const int index = combo->findData(value);
+	auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+	if (index < 0 || !model)
+		return;
+	model->item(index)->setEnabled(refusal.isEmpty());
+	combo->setItemData(index, refusal.isEmpty() ? QVariant() : QVariant(refusal), Qt::ToolTipRole);
 }
 
 QCheckBox *make_check_box(const QString &objectName, const QString &toolTip)
@@ -517,6 +529,16 @@ void Window::setConfigurationEnabled(bool enabled)
 	d_->buildType->setEnabled(enabled);
 }
 
+void Window::setConfigurationRefusal(build::BuildConfiguration configuration, const QString &refusal)
+{
+	set_item_refusal(d_->buildType, int(configuration), refusal);
+}
+
+void Window::setPrecisionRefusal(build::Precision precision, const QString &refusal)
+{
+	set_item_refusal(d_->precision, int(precision), refusal);
+}
+
 void Window::setPrecision(build::Precision precision)
 {
 	select_combo_item_by_data(d_->precision, int(precision));
@@ -575,6 +597,12 @@ void Window::setAppIconVisible(bool visible)
 void Window::setVROpen(bool enabled)
 {
 	d_->vrOpen->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
+}
+
+void Window::setVROpenRefusal(const QString &refusal)
+{
+	d_->vrOpen->setEnabled(refusal.isEmpty());
+	d_->vrOpen->setToolTip(refusal.isEmpty() ? window_tips::useOpenVR() : refusal);
 }
 
 void Window::setVRVarjo(bool enabled)

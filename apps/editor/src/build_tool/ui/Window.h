@@ -79,6 +79,10 @@ public Q_SLOTS:
 	void setLauncher(build::Launcher launcher);
 	void setConfiguration(build::BuildConfiguration configuration);
 	void setConfigurationEnabled(bool enabled);
+	// A choice refused here is shown disabled, the refusal as its tool tip; "" offers it again.
+	void setConfigurationRefusal(build::BuildConfiguration configuration, const QString &refusal);
+	void setPrecisionRefusal(build::Precision precision, const QString &refusal);
+	void setVROpenRefusal(const QString &refusal);
 	void setPrecision(build::Precision precision);
 	void setPrecisionEnabled(bool enabled);
 	void setPrecisionVisible(bool visible);

@@ -24,14 +24,14 @@ constexpr int ACCEPTED_FORMATS[] = {
 	Orvanta::Image::FORMAT_RGBA8,
 };
 
-// Adds each block's channel sums along one pixel row. Channels the format lacks stay 0, as get2D
-// reads them.
+// Adds each block's channel sums along one pixel row; block c starts at pixel starts[c]. Channels the
+// format lacks stay 0, as get2D reads them.
 template <int Channels>
-void addRow(const uint8_t *row, int columns, int bw, int64_t *sums)
+void addRow(const uint8_t *row, const int *starts, int columns, int bw, int64_t *sums)
 {
-	const uint8_t *p = row;
 	for (int c = 0; c < columns; ++c, sums += 3)
 	{
+		const uint8_t *p = row + static_cast<size_t>(starts[c]) * Channels;
 		int64_t r = 0, g = 0, b = 0;
 		for (int x = 0; x < bw; ++x, p += Channels)
 		{
@@ -47,7 +47,18 @@ void addRow(const uint8_t *row, int columns, int bw, int64_t *sums)
 	}
 }
 
-using RowAdder = void (*)(const uint8_t *, int, int, int64_t *);
+using RowAdder = void (*)(const uint8_t *, const int *, int, int, int64_t *);
+
+// The first pixel of each of the n blocks along a side of the given size, blocks being `span` pixels.
+// A side shorter than the grid is stretched over it (block i reads pixel i * size / n): left as zeros,
+// the blocks past it would make any two small pictures look alike.
+std::vector<int> blockStarts(int size, int n, int span)
+{
+	std::vector<int> starts(static_cast<size_t>(n));
+	for (int i = 0; i < n; ++i)
+		starts[static_cast<size_t>(i)] = size >= n ? i * span : static_cast<int>(static_cast<int64_t>(i) * size / n);
+	return starts;
+}
 
 RowAdder rowAdder(int channels)
 {
@@ -156,21 +167,20 @@ void fingerprint(Fingerprint &out, Orvanta::Ptr<Orvanta::Image> &image, int n)
 	const int channels = image->getNumChannels();
 	const RowAdder add = rowAdder(channels);
 	const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(channels);
-	// Whole blocks only: a block column starting at or past the width reads nothing.
-	const int columns = std::min(n, width / bw);
-	const int rows = std::min(n, height / bh);
+	const std::vector<int> columnStarts = blockStarts(width, n, bw);
+	const std::vector<int> rowStarts = blockStarts(height, n, bh);
 	// 64-bit sums: a block of a very large picture overflows 32 bits; the means are the same.
-	std::vector<int64_t> sums(static_cast<size_t>(columns) * 3);
+	std::vector<int64_t> sums(static_cast<size_t>(n) * 3);
 	const uint8_t *pixels = image->getPixels();
 	const int64_t pixelsPerBlock = static_cast<int64_t>(bh) * bw;
-	for (int r = 0; r < rows; ++r)
+	for (int r = 0; r < n; ++r)
 	{
 		std::fill(sums.begin(), sums.end(), 0);
-		const int y0 = r * bh;
+		const int y0 = rowStarts[static_cast<size_t>(r)];
 		for (int y = y0; y < y0 + bh; ++y)
-			add(pixels + static_cast<size_t>(y) * stride, columns, bw, sums.data());
+			add(pixels + static_cast<size_t>(y) * stride, columnStarts.data(), n, bw, sums.data());
 		const int base = r * n;
-		for (int c = 0; c < columns; ++c)
+		for (int c = 0; c < n; ++c)
 			for (int p = 0; p < 3; ++p)
 				out.planes[p][base + c] = static_cast<unsigned char>(sums[static_cast<size_t>(c) * 3 + p] / pixelsPerBlock);
 	}

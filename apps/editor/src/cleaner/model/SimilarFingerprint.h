@@ -19,8 +19,9 @@ struct Fingerprint
 };
 
 // Fills out from the image with an n x n grid; converts the image in place (to RGB) when its format
-// is none of the four 8-bit ones. An empty image gives an all-zero grid; n below 1 an invalid
-// (empty) fingerprint.
+// is none of the four 8-bit ones. A side shorter than n is stretched over the grid, so a small picture
+// fills it as a large one does. An empty image gives an all-zero grid; n below 1 an invalid (empty)
+// fingerprint.
 void fingerprint(Fingerprint &out, Orvanta::Ptr<Orvanta::Image> &image, int n);
 
 // Similarity in percent (100 = equal) decided by the worst channel; 0 unless both fingerprints

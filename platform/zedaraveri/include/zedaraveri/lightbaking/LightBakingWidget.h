@@ -15,7 +15,8 @@ class QProgressBar;
 class QPushButton;
 
 // The light-baking window: a button that starts the engine's bake ("Bake Lighting") and stops it
-// while it runs ("Stop Baking"), and the bake's progress. A bake that cannot start says why below.
+// while it runs ("Stop Baking"), the bake's progress and the engine's bake settings. A bake that
+// cannot start says why below.
 class LightBakingWidget : public QWidget
 {
 	Q_OBJECT

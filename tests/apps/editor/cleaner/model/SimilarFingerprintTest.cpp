@@ -25,6 +25,13 @@ Orvanta::Ptr<Image> randomImage(int width, int height, int format, unsigned seed
 	return image;
 }
 
+// Where block i of n starts along a side: cut into blocks of span pixels, or stretched over the grid
+// when the side is shorter than it.
+int blockStart(int i, int size, int n, int span)
+{
+	return size >= n ? i * span : i * size / n;
+}
+
 // The grid read pixel by pixel through get2D, block by block, straight from its definition.
 Fingerprint definitionOf(const Image &image, int n)
 {
@@ -37,10 +44,10 @@ Fingerprint definitionOf(const Image &image, int n)
 	const int bw = std::max(w / n, 1);
 	for (int r = 0; r < n; ++r)
 	{
-		const int y0 = r * bh, y1 = std::min(h, y0 + bh);
+		const int y0 = blockStart(r, h, n, bh), y1 = std::min(h, y0 + bh);
 		for (int c = 0; c < n; ++c)
 		{
-			const int x0 = c * bw, x1 = std::min(w, x0 + bw);
+			const int x0 = blockStart(c, w, n, bw), x1 = std::min(w, x0 + bw);
 			const int count = std::max(x1 - x0, 0) * std::max(y1 - y0, 0);
 			if (count == 0)
 				continue;
@@ -105,19 +112,28 @@ TEST(SimilarFingerprint, GridsEqualTheirDefinition)
 
 TEST(SimilarFingerprint, Edges)
 {
-	// 10 x 10 with a grid of 32: one pixel per block, blocks past the picture stay 0.
+	// 10 x 10 with a grid of 32: the picture is stretched over every block, none is left 0.
 	auto small = std::make_shared<Image>(10, 10, Image::FORMAT_RGB8);
 	small->fill(Image::pack(200, 100, 50));
 	Fingerprint f;
 	cleaner::fingerprint(f, small, 32);
 	ASSERT_EQ(f.planes[0].size(), 32 * 32);
-	for (int r = 0; r < 32; ++r)
-		for (int c = 0; c < 32; ++c)
-		{
-			const bool inside = r < 10 && c < 10;
-			ASSERT_EQ(f.planes[0][r * 32 + c], inside ? 200 : 0) << r << "," << c;
-			ASSERT_EQ(f.planes[2][r * 32 + c], inside ? 50 : 0) << r << "," << c;
-		}
+	EXPECT_EQ(f.planes[0], uniform(32, 200, 100, 50).planes[0]);
+	EXPECT_EQ(f.planes[2], uniform(32, 200, 100, 50).planes[2]);
+
+	// The same picture at two sizes below the grid gives one fingerprint: only its content counts.
+	auto checker = [](int side) {
+		auto image = std::make_shared<Image>(side, side, Image::FORMAT_RGB8);
+		for (int y = 0; y < side; ++y)
+			for (int x = 0; x < side; ++x)
+				image->setPixel(x, y, (x * 2 / side + y * 2 / side) % 2 ? Image::pack(255, 255, 255) : Image::pack(0, 0, 0));
+		return image;
+	};
+	Fingerprint of8, of16;
+	auto checker8 = checker(8), checker16 = checker(16);
+	cleaner::fingerprint(of8, checker8, 32);
+	cleaner::fingerprint(of16, checker16, 32);
+	EXPECT_DOUBLE_EQ(cleaner::similarity(of8, of16), 100.0);
 
 	// A picture of one channel is read as red only, not turned to RGB.
 	auto gray = std::make_shared<Image>(4, 4, Image::FORMAT_R8);
@@ -180,6 +196,28 @@ TEST(SimilarFingerprint, SimilarityOfPairs)
 	};
 	for (const Case &c : cases)
 		EXPECT_DOUBLE_EQ(cleaner::similarity(c.a, c.b), c.expected) << c.name;
+}
+
+// The sample project's four textures (grass, pebbles, stone, a normal map) are 16 x 16, smaller
+// than every compared resolution: no two of them may pass the default threshold.
+TEST(SimilarFingerprint, SampleTexturesStayApart)
+{
+	const char *const names[] = {"grass.png", "pebbles.png", "stone.png", "stone_n.png"};
+	for (int n : {32, 64, 128, 256})
+	{
+		Fingerprint prints[4];
+		for (int i = 0; i < 4; ++i)
+		{
+			Orvanta::Ptr<Image> image = Image::create();
+			Orvanta::String error;
+			ASSERT_TRUE(image->load((std::string(ORVANTA_SAMPLE_DATA) + "/textures/" + names[i]).c_str(), &error))
+				<< names[i] << ": " << error.get();
+			cleaner::fingerprint(prints[i], image, n);
+		}
+		for (int i = 0; i < 4; ++i)
+			for (int j = i + 1; j < 4; ++j)
+				EXPECT_LT(cleaner::similarity(prints[i], prints[j]), 95.0) << names[i] << " and " << names[j] << ", grid " << n;
+	}
 }
 
 // The early exit must decide as the similarity does, also on the very boundary.
