@@ -62,6 +62,38 @@ See the log for details:
 Einzelheiten finden Sie im Protokoll:
 %2</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Build Folder is not empty. All the files it contains will be deleted permanently.
+Are you sure you want to continue?</source>
+        <translation>Der Build-Ordner ist nicht leer. Alle darin enthaltenen Dateien werden endgültig gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>The build&apos;s output folder will be deleted with everything in it, hidden files included:
+%1</source>
+        <translation>Der Ausgabeordner des Builds wird mit seinem gesamten Inhalt gelöscht, versteckte Dateien eingeschlossen:
+%1</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Welt speichern</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before exporting the project?</source>
+        <translation>Die aktuelle Welt enthält ungespeicherte Änderungen.
+Möchten Sie sie vor dem Exportieren des Projekts speichern?</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before assembling the project?</source>
+        <translation>Die aktuelle Welt enthält ungespeicherte Änderungen.
+Möchten Sie sie vor dem Zusammenstellen des Projekts speichern?</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

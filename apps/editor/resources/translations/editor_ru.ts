@@ -62,6 +62,38 @@ See the log for details:
 Подробности смотрите в журнале:
 %2</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Build Folder is not empty. All the files it contains will be deleted permanently.
+Are you sure you want to continue?</source>
+        <translation>Папка сборки не пуста. Все содержащиеся в ней файлы будут удалены безвозвратно.
+Вы уверены, что хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>The build&apos;s output folder will be deleted with everything in it, hidden files included:
+%1</source>
+        <translation>Выходная папка сборки будет удалена со всем содержимым, включая скрытые файлы:
+%1</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Сохранить мир</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before exporting the project?</source>
+        <translation>Текущий мир содержит несохранённые изменения.
+Сохранить их перед экспортом проекта?</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before assembling the project?</source>
+        <translation>Текущий мир содержит несохранённые изменения.
+Сохранить их перед сборкой проекта?</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

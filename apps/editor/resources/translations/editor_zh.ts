@@ -62,6 +62,38 @@ See the log for details:
 详细信息请查看日志：
 %2</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Build Folder is not empty. All the files it contains will be deleted permanently.
+Are you sure you want to continue?</source>
+        <translation>构建文件夹不为空。其中的所有文件都将被永久删除。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>The build&apos;s output folder will be deleted with everything in it, hidden files included:
+%1</source>
+        <translation>构建的输出文件夹将连同其中的所有内容（包括隐藏文件）一起被删除：
+%1</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>保存世界</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before exporting the project?</source>
+        <translation>当前世界包含未保存的更改。
+是否在导出项目之前保存这些更改？</translation>
+    </message>
+    <message>
+        <source>The current world contains unsaved changes.
+Do you want to save them before assembling the project?</source>
+        <translation>当前世界包含未保存的更改。
+是否在构建项目之前保存这些更改？</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -65,6 +65,8 @@ public:
 		Dialogs::Functions answers;
 		answers.message = [this](const Dialogs::Message &message) {
 			messages.push_back(message);
+			if (message.title == "Save World")
+				export_shown_when_asked = export_window() != nullptr;
 			return message.buttonTexts.isEmpty() ? int(save_answer) : message.escapeIndex;
 		};
 		answers.browseAsset = [this](const Dialogs::AssetCallback &callback, std::shared_ptr<as::Filter>,
@@ -189,6 +191,8 @@ public:
 	}
 
 	std::vector<Dialogs::Message> messages;
+	// Whether the export window was already open when the save question came.
+	bool export_shown_when_asked = false;
 	QMessageBox::StandardButton save_answer = QMessageBox::Cancel;
 	QStringList browse_titles;
 	Orvanta::OGUID browse_choice;
@@ -305,6 +309,7 @@ TEST_F(AssetMenusTest, ExportAsksToSaveADirtyWorldFirst)
 			EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::Cancel);
 			EXPECT_EQ(asked.defaultButton, QMessageBox::NoButton);
 			EXPECT_EQ(asked.parent, window.get());
+			EXPECT_FALSE(export_shown_when_asked) << "the export starts only after the answer";
 		}
 		EXPECT_EQ(worlds->isWorldDirty(), c.dirty_after);
 		if (c.dirty_after)

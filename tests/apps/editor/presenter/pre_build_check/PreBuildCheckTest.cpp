@@ -169,8 +169,12 @@ TEST(PreBuildCheck, AsksWhatTheBuildNeedsInOrder)
 			EXPECT_EQ(text, "text before");
 		}
 		if (!content_before.isEmpty())
+		{
 			EXPECT_EQ(folder.read(QDir(folder.path()).relativeFilePath(output_file)), content_before);
+		}
 		else if (c.result)
+		{
 			EXPECT_TRUE(QFileInfo(output).isDir());
+		}
 	}
 }
