@@ -339,6 +339,9 @@ TEST_F(BuildPresenter, ChoicesThatCannotBeBuiltAreDisabledWithTheReason)
 		ASSERT_NE(openVr, nullptr);
 		EXPECT_FALSE(openVr->isEnabled());
 		EXPECT_EQ(openVr->toolTip(), QStringLiteral("VR headsets are not supported on Linux."));
+		// Nor does its row label still advise checking the box.
+		for (const QWidget *widget : presenter->window()->findChildren<QWidget *>())
+			EXPECT_FALSE(widget->toolTip().contains(QStringLiteral("requires OpenVR support"))) << widget->metaObject()->className();
 	}
 }
 

@@ -186,6 +186,16 @@ struct Window::Private
 	{
 		return rows.contains(key) && !hiddenRows.contains(key) && !unavailableRows.contains(key);
 	}
+
+	// A row's label carries its field's tool tip, so a change of the tip must reach both.
+	void setRowToolTip(const QString &key, QWidget *field, const QString &toolTip)
+	{
+		field->setToolTip(toolTip);
+		const auto place = rows.constFind(key);
+		QLayoutItem *label = place == rows.constEnd() ? nullptr : place->layout->itemAtPosition(place->row, 0);
+		if (label && label->widget())
+			label->widget()->setToolTip(toolTip);
+	}
 };
 
 Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, AssetWildcardList defaultWildcards,
@@ -602,7 +612,7 @@ void Window::setVROpen(bool enabled)
 void Window::setVROpenRefusal(const QString &refusal)
 {
 	d_->vrOpen->setEnabled(refusal.isEmpty());
-	d_->vrOpen->setToolTip(refusal.isEmpty() ? window_tips::useOpenVR() : refusal);
+	d_->setRowToolTip(QStringLiteral("Use OpenVR"), d_->vrOpen, refusal.isEmpty() ? window_tips::useOpenVR() : refusal);
 }
 
 void Window::setVRVarjo(bool enabled)
