@@ -129,6 +129,9 @@ bool Presenter::closeRequest()
 	if (NodeControls *nodes = depr::g.nodeControls)
 		if (nodes->isPlacingNodes())
 			nodes->finishPlaceNodes();
+	// Unsaved material graph edits would go with their windows.
+	if (!MaterialEditor::UIMatGraphManager::get()->askToCloseWindows())
+		return false;
 	// Asks about unsaved world changes; false keeps the editor open.
 	return !depr::g.worldControls || WorldControls::checkSave(depr::g.worldControls, true);
 }

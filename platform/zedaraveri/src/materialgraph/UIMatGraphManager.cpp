@@ -1,10 +1,15 @@
 #include <zedaraveri/materialgraph/UIMatGraphManager.h>
 
+#include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/core/ScreenCenter.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/materialgraph/MatGraphWindow.h>
 #include <zedaraveri/settings/UserProjectSection.h>
 #include <zedaraveri/settings/UserProjectSettings.h>
 
 #include <Orvanta/Trace.h>
 
+#include <QMainWindow>
 #include <QStringList>
 
 #include <memory>
@@ -46,6 +51,8 @@ UIMatGraphManager::UIMatGraphManager()
 
 UIMatGraphManager::~UIMatGraphManager()
 {
+	for (const QPointer<MatGraphWindow> &window : widgets_)
+		delete window.data();
 	Orvanta::Trace::record("destroyed MaterialEditor::UIMatGraphManager");
 }
 
@@ -66,16 +73,63 @@ void UIMatGraphManager::setRenderingPaused(bool paused)
 
 void UIMatGraphManager::openWindow(const Orvanta::OGUID &runtime)
 {
-	if (runtime.isEmpty() || windows_.contains(runtime))
+	if (runtime.isEmpty())
+		return;
+	if (MatGraphWindow *open = widgets_.value(runtime))
+	{
+		open->showNormal();
+		open->raise();
+		open->activateWindow();
+		return;
+	}
+	if (windows_.contains(runtime))
+		return;
+	as::AssetManager *assets = depr::g.assetManager;
+	// A graph stored as open may have gone since.
+	if (assets && !assets->hasAsset(runtime))
 		return;
 	windows_.insert(runtime, 0);
 	order_.append(runtime);
+	if (!assets)
+		return;
+	// The main window owns the graph windows, so none outlives the editor.
+	QWidget *owner = depr::gui.mainWindow;
+	auto *window = new MatGraphWindow(runtime, assets, owner);
+	window->setAttribute(Qt::WA_DeleteOnClose);
+	QObject::connect(window, &MatGraphWindow::closed, window, [this](const Orvanta::OGUID &closed) { forget(closed); });
+	widgets_.insert(runtime, window);
+	core::moveToScreenCenter(owner, window);
+	window->show();
 }
 
 void UIMatGraphManager::closeWindow(const Orvanta::OGUID &runtime)
 {
+	MatGraphWindow *window = widgets_.value(runtime);
+	forget(runtime);
+	delete window;
+}
+
+bool UIMatGraphManager::askToCloseWindows()
+{
+	// A save reimports its graph, which reaches this manager again.
+	const QVector<Orvanta::OGUID> open = order_;
+	for (const Orvanta::OGUID &runtime : open)
+		if (MatGraphWindow *window = widgets_.value(runtime))
+			if (!window->askToClose())
+				return false;
+	return true;
+}
+
+MatGraphWindow *UIMatGraphManager::window(const Orvanta::OGUID &runtime) const
+{
+	return widgets_.value(runtime);
+}
+
+void UIMatGraphManager::forget(const Orvanta::OGUID &runtime)
+{
 	if (windows_.remove(runtime) > 0)
 		order_.removeAll(runtime);
+	widgets_.remove(runtime);
 }
 
 void UIMatGraphManager::graphRemoved(const Orvanta::OGUID &runtime)
@@ -86,14 +140,17 @@ void UIMatGraphManager::graphRemoved(const Orvanta::OGUID &runtime)
 void UIMatGraphManager::graphChanged(const Orvanta::OGUID &runtime)
 {
 	auto it = windows_.find(runtime);
-	if (it != windows_.end())
-		++it.value();
+	if (it == windows_.end())
+		return;
+	++it.value();
+	if (MatGraphWindow *window = widgets_.value(runtime))
+		window->reload();
 }
 
 void UIMatGraphManager::graphMoved(const Orvanta::OGUID &runtime)
 {
-	// The window shows the graph by GUID; its title follows the file once windows have titles.
-	Q_UNUSED(runtime)
+	if (MatGraphWindow *window = widgets_.value(runtime))
+		window->updateTitle();
 }
 
 void UIMatGraphManager::saveWindows(UserProjectSettings *settings)
@@ -121,6 +178,9 @@ void UIMatGraphManager::restoreWindows(UserProjectSettings *settings)
 
 void UIMatGraphManager::shutdown()
 {
+	for (const QPointer<MatGraphWindow> &window : widgets_)
+		delete window.data();
+	widgets_.clear();
 	windows_.clear();
 	order_.clear();
 	if (pauses_ > 0)

@@ -5,6 +5,7 @@
 #include <Orvanta/OGUID.h>
 
 #include <QHash>
+#include <QPointer>
 #include <QVector>
 
 #include <functional>
@@ -14,10 +15,13 @@ class UserProjectSettings;
 namespace MaterialEditor
 {
 
+class MatGraphWindow;
+
 // The material graph editor windows, one per open graph (by the graph's source runtime GUID).
 // Follows the graph files: a removed graph's window closes, a changed graph's window reloads. The
-// open windows are kept in the user's project settings between sessions. GUI thread only; the
-// operations are virtual so that a tool (or a test) can watch what reaches the windows.
+// open windows are kept in the user's project settings between sessions. A window is shown only for
+// a graph the editor's asset manager knows; without one the manager keeps the list alone. GUI thread
+// only; the operations are virtual so that a tool (or a test) can watch what reaches the windows.
 class UIMatGraphManager
 {
 public:
@@ -37,8 +41,16 @@ public:
 	void setRenderingPaused(bool paused);
 	bool isRenderingPaused() const { return pauses_ > 0; }
 
+	// Opens the graph's window, or brings it to the front when it is open already. A GUID the
+	// asset manager knows as no asset opens nothing.
 	virtual void openWindow(const Orvanta::OGUID &runtime);
+	// Closes the window without asking (its graph is gone, or the editor ends).
 	virtual void closeWindow(const Orvanta::OGUID &runtime);
+	// Before the editor closes: asks about each window's unsaved edits in turn. False as soon as the
+	// user cancels (or a save fails); the windows stay open either way.
+	bool askToCloseWindows();
+	// The shown window of an open graph; null when none is shown.
+	MatGraphWindow *window(const Orvanta::OGUID &runtime) const;
 	bool isWindowOpen(const Orvanta::OGUID &runtime) const { return windows_.contains(runtime); }
 	// In the order they were opened.
 	QVector<Orvanta::OGUID> openWindows() const { return order_; }
@@ -59,7 +71,11 @@ protected:
 	UIMatGraphManager();
 
 private:
+	// The window closed by the user: it is no longer open.
+	void forget(const Orvanta::OGUID &runtime);
+
 	QHash<Orvanta::OGUID, int> windows_;
+	QHash<Orvanta::OGUID, QPointer<MatGraphWindow>> widgets_;
 	QVector<Orvanta::OGUID> order_;
 	PauseFunction pause_;
 	int pauses_ = 0;
