@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -44,9 +45,10 @@ QDoubleSpinBox *createSpinBox(double minimum, double maximum, double step, QWidg
 	return box;
 }
 
-// A value the spin box shows rounded counts as unchanged, so showing a value never edits it.
+// A value the spin box shows rounded or clamped counts as unchanged, so showing a value never edits it.
 bool shownAs(const QDoubleSpinBox *box, double value)
 {
+	value = qBound(box->minimum(), value, box->maximum());
 	return std::fabs(box->value() - value) < 0.5 * std::pow(10.0, -box->decimals());
 }
 
@@ -293,9 +295,11 @@ bool MatGraphWindow::save()
 		return false;
 	}
 	// The generated material is made from the graph file; its change makes the viewports draw it again.
+	QPointer<MatGraphWindow> alive(this);
 	if (assets_ && assets_->hasAsset(runtime_))
 		assets_->reimportSync(runtime_, as::Collection());
-	updateState();
+	if (alive)
+		updateState();
 	return true;
 }
 
@@ -303,9 +307,13 @@ bool MatGraphWindow::askToClose()
 {
 	if (!document_.isModified())
 		return true;
+	QPointer<MatGraphWindow> alive(this);
 	const int answer = Dialogs::ask(this, QMessageBox::Question, tr("Material Graph"),
 		tr("\"%1\" has unsaved changes. Save them before closing?").arg(QFileInfo(filePath()).fileName()),
 		{tr("Save"), tr("Discard"), tr("Cancel")}, 0, 2);
+	// The graph may have gone while the question was open, taking this window with it.
+	if (!alive)
+		return true;
 	if (answer == 0)
 		return save();
 	return answer == 1;
@@ -313,13 +321,15 @@ bool MatGraphWindow::askToClose()
 
 void MatGraphWindow::closeEvent(QCloseEvent *event)
 {
+	QPointer<MatGraphWindow> alive(this);
 	if (!askToClose())
 	{
 		event->ignore();
 		return;
 	}
 	event->accept();
-	emit closed(runtime_);
+	if (alive)
+		emit closed(runtime_);
 }
 
 } // namespace MaterialEditor

@@ -200,6 +200,48 @@ TEST_F(MatGraphWindows, ClosingWithUnsavedEditsAsksFirst)
 	EXPECT_FALSE(windows.isWindowOpen(graph));
 }
 
+TEST_F(MatGraphWindows, AGraphRemovedWhileItsCloseQuestionIsOpenTakesItsWindowSafely)
+{
+	for (const int answer : {0, 1})
+	{
+		SCOPED_TRACE(answer);
+		MatGraphWindow *window = open(graph);
+		ASSERT_NE(window, nullptr);
+		setColor(window, 0.0, 0.0, 1.0);
+		const QByteArray before = project.read("graphs/rock.mgraph");
+
+		// The file watcher reports the graph gone while the user still reads the question.
+		Dialogs::Functions answers;
+		answers.message = [this, answer](const Dialogs::Message &) {
+			windows.graphRemoved(graph);
+			return answer;
+		};
+		const Dialogs::Override override(answers);
+		QPointer<MatGraphWindow> alive(window);
+		window->close();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		EXPECT_TRUE(alive.isNull());
+		EXPECT_FALSE(windows.isWindowOpen(graph));
+		EXPECT_EQ(project.read("graphs/rock.mgraph"), before) << "a gone window saves nothing";
+	}
+}
+
+TEST_F(MatGraphWindows, AValueBeyondItsFieldsRangeIsKeptWhenAnotherIsEdited)
+{
+	project.write("graphs/rock.mgraph", R"({"format": 1, "nodes": [], "material": {"name": "rock",
+		"parameters": {"albedo_color": [2.5, 0.5, 0, 1], "uv_scale": [20000, 2]}}})");
+	assets->reimportSync(graph, as::Collection());
+	MatGraphWindow *window = open(graph);
+	ASSERT_NE(window, nullptr);
+	window->findChild<QDoubleSpinBox *>("color2")->setValue(1.0);
+	window->findChild<QDoubleSpinBox *>("uvScale1")->setValue(3.0);
+	ASSERT_TRUE(window->save());
+	const QJsonObject parameters =
+		json(project.read("graphs/rock.mgraph")).value("material").toObject().value("parameters").toObject();
+	EXPECT_EQ(parameters.value("albedo_color").toArray(), (QJsonArray{2.5, 0.5, 1, 1}));
+	EXPECT_EQ(parameters.value("uv_scale").toArray(), (QJsonArray{20000, 3}));
+}
+
 TEST_F(MatGraphWindows, ADamagedGraphOpensWithTheReasonAndSavesNothing)
 {
 	const Orvanta::OGUID broken = assets->asset(project.path("graphs/broken.mgraph")).guid();
