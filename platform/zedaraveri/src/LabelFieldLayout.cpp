@@ -127,3 +127,24 @@ void LabelFieldLayout::setLabelShare(int percent)
 	setColumnStretch(0, labelShare_);
 	setColumnStretch(1, 100 - labelShare_);
 }
+
+QSize LabelFieldLayout::sizeHint() const
+{
+	// The columns split the width by their shares, not by their hints: a hint of the labels' and
+	// fields' sum would leave a label column narrower than its widest label.
+	QSize hint = QGridLayout::sizeHint();
+	int widest = 0;
+	for (int index = 0; index < count(); ++index)
+	{
+		int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+		getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+		QLayoutItem *item = itemAt(index);
+		// The widget's own hint: an eliding label's item reports none, its size policy being Ignored.
+		if (column == 0 && columnSpan == 1 && !item->isEmpty())
+			widest = qMax(widest, item->widget() ? item->widget()->sizeHint().width() : item->sizeHint().width());
+	}
+	const QMargins margins = contentsMargins();
+	const int labels = (widest * 100 + labelShare_ - 1) / labelShare_;
+	hint.setWidth(qMax(hint.width(), labels + qMax(0, horizontalSpacing()) + margins.left() + margins.right()));
+	return hint;
+}

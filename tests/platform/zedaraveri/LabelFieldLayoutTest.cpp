@@ -1,3 +1,4 @@
+#include <zedaraveri/ElidedLabel.h>
 #include <zedaraveri/LabelFieldLayout.h>
 
 #include <QHBoxLayout>
@@ -153,6 +154,25 @@ TEST(LabelFieldLayout, LabelShareSetsTheColumnStretches)
 	Form fresh;
 	EXPECT_EQ(fresh.layout->columnStretch(0), 30);
 	EXPECT_EQ(fresh.layout->columnStretch(1), 70);
+}
+
+TEST(LabelFieldLayout, AtItsSizeHintEveryLabelShowsWhole)
+{
+	for (int share : {30, 50})
+	{
+		SCOPED_TRACE(share);
+		QWidget window;
+		auto *layout = new LabelFieldLayout(&window);
+		layout->setLabelShare(share);
+		auto *wide = new ElidedLabel(&window);
+		wide->setText(QStringLiteral("Application Icon Of The Build"));
+		layout->addRow(wide, new QLineEdit(&window));
+		layout->addRow(new QLabel(QStringLiteral("Name"), &window), new QLineEdit(&window));
+		window.resize(window.sizeHint());
+		window.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+		EXPECT_EQ(wide->elidedText(), wide->text());
+	}
 }
 
 } // namespace

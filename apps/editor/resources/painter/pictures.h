@@ -30,5 +30,8 @@ std::vector<Picture> paint_package_icons();
 // The list rows' add and delete buttons of the tool windows (icon_add.png, icon_delete_cross.png).
 std::vector<Picture> paint_list_buttons();
 
+// The dark style's combo and spin box arrows: style/arrow_<down|up>[_disabled].png (10x10).
+std::vector<Picture> paint_style_arrows();
+
 // The Help window's link buttons, normal (blue) and hover (green) backgrounds.
 std::vector<Picture> paint_help_buttons();

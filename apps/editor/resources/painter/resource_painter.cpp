@@ -4,7 +4,7 @@
 //
 // Writes into the output folder: editor_icon.png (256x256), splashscreen_editor.png (960x540),
 // orvanta2_logo.png (300x90), icon_folder.png and icon_filter.png (32x32), help_window/button_<link>_<blue|green>.png (220x320)
-// and the package windows' icons (pictures.h).
+// the package windows' icons and the style's arrows (pictures.h).
 
 #include "pictures.h"
 
@@ -72,6 +72,8 @@ int main(int argc, char **argv)
 		pictures.push_back(std::move(icon));
 	for (Picture &icon : paint_list_buttons())
 		pictures.push_back(std::move(icon));
+	for (Picture &arrow : paint_style_arrows())
+		pictures.push_back(std::move(arrow));
 
 	for (const Picture &picture : pictures)
 		if (!save_png(picture.image, out.filePath(picture.file)))

@@ -2,6 +2,11 @@
 
 #include <Orvanta/Log.h>
 
+#include <zedaraveri/EditorProxyStyle.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +17,21 @@ namespace OrvantaEditor
 QSize main_window_size(const QSize &available)
 {
 	return QSize(int(0.75 * available.width()), int(0.75 * available.height()));
+}
+
+void apply_editor_style(QApplication &app)
+{
+	QFile style(QStringLiteral(":/qdarkstyle/style.qss"));
+	if (style.open(QIODevice::ReadOnly))
+	{
+		const QByteArray bytes = style.readAll();
+		const int end = bytes.indexOf('\0');
+		app.setStyleSheet(QString::fromUtf8(end == -1 ? bytes : bytes.left(end)));
+	}
+	app.setStyle(new EditorProxyStyle());
+
+	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Light.ttf"));
 }
 
 bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QApplication;
 class QTranslator;
 class QString;
 
@@ -14,6 +15,10 @@ namespace OrvantaEditor
 
 // The main window opens at three quarters of the available desktop, each side truncated.
 QSize main_window_size(const QSize &available);
+
+// The editor's look: the dark style sheet, the proxy style and the bundled fonts. Widget tests that
+// measure text use it too.
+void apply_editor_style(QApplication &app);
 
 // Qt's automatic high-DPI scaling is switched on unless the user set one of Qt's own scaling
 // variables.

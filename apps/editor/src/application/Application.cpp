@@ -7,7 +7,6 @@
 
 #include <Orvanta/Log.h>
 
-#include <zedaraveri/EditorProxyStyle.h>
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/PluginManager.h>
@@ -15,8 +14,6 @@
 #include <zedaraveri/core/ImageReadContext.h>
 #include <zedaraveri/translations/Translations.h>
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
 #include <QScreen>
@@ -73,17 +70,7 @@ void Application::setup_appearance()
 	setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
 	setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-	QFile style(QStringLiteral(":/qdarkstyle/style.qss"));
-	if (style.open(QIODevice::ReadOnly))
-	{
-		const QByteArray bytes = style.readAll();
-		const int end = bytes.indexOf('\0');
-		setStyleSheet(QString::fromUtf8(end == -1 ? bytes : bytes.left(end)));
-	}
-	setStyle(new EditorProxyStyle());
-
-	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Light.ttf"));
+	apply_editor_style(*this);
 
 	qInstallMessageHandler(&Application::message_handler);
 

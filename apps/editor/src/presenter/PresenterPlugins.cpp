@@ -134,6 +134,8 @@ void Presenter::restore_window_layout()
 	const QByteArray geometry = windows->getGeometry();
 	if (geometry.isEmpty() || !main_window_->restoreGeometry(geometry))
 		main_window_->restoreGeometry(workspace::getDefaultMainWindowGeometry());
+	// Saved on a larger screen, or grown by a window since fixed: it opens within this one.
+	workspace::keepOnScreen(main_window_);
 
 	wm::WindowManagerPrivate *wm = depr::gui.windowManager;
 	if (!wm)

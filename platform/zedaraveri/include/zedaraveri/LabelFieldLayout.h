@@ -31,6 +31,9 @@ public:
 	void setLabelShare(int percent);
 	int labelShare() const { return labelShare_; }
 
+	// At least the width at which the label column's share holds its widest label whole.
+	QSize sizeHint() const override;
+
 private:
 	int appendRow();
 	// The row of a widget placed in the grid, directly or in a nested layout; -1 if none.

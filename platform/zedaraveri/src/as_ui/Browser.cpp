@@ -490,9 +490,10 @@ void Browser::restoreState(const QVariant &state)
 
 void Browser::restoreStateToDefault()
 {
-	splitter_->setSizes({1, 3});
+	// Halves: in a side dock a quarter left the folder names cut to their first letters.
+	splitter_->setSizes({1, 1});
 	splitter_->setStretchFactor(0, 1);
-	splitter_->setStretchFactor(1, 3);
+	splitter_->setStretchFactor(1, 1);
 	if (assets_)
 		setCurrentFolder(withoutSlash(assets_->rootPath()));
 }

@@ -1,12 +1,16 @@
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
 #include <zedaraveri/wm/WindowManager.h>
+#include <zedaraveri/wm/Workspace.h>
 
 #include <Orvanta/Log.h>
 
 #include <QDockWidget>
 #include <QEvent>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,7 +83,23 @@ bool WindowManagerPrivate::eventFilter(QObject *watched, QEvent *event)
 		if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child()))
 			fitTabBar(bar);
 	}
+	else if (event->type() == QEvent::Resize && !restoring_)
+	{
+		Entry *entry = entryOfDock(watched);
+		if (entry && entry->opened && entry->dock->isVisible())
+			entry->lastSize = entry->dock->size();
+	}
 	return QWidget::eventFilter(watched, event);
+}
+
+WindowManagerPrivate::Entry *WindowManagerPrivate::entryOfDock(QObject *dock)
+{
+	for (Entry &entry : entries_)
+	{
+		if (entry.dock && entry.dock == dock)
+			return &entry;
+	}
+	return nullptr;
 }
 
 void WindowManagerPrivate::fitTabBars()
@@ -144,30 +164,67 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 	{
 		auto *dock = new QDockWidget(widget->windowTitle(), main_window_);
 		dock->setObjectName(QStringLiteral("dock_") + name);
-		// The dock keeps the width the user gave it: a window whose content asks for more (a long
-		// value, a wide form) is cut at the edge instead of pushing the viewport aside. A minimum the
-		// window set itself is kept.
-		if (widget->minimumWidth() == 0)
+		if (areaType == WindowManager::ToolArea || areaType == WindowManager::FloatingArea)
 		{
-			widget->setMinimumWidth(dockMinimumWidth);
-			entry.minimumWidthSet = true;
+			// A tool's form can be taller or wider than the room beside the viewport: the dock scrolls
+			// it instead of asking the main window for more than the screen has.
+			auto *scroll = new QScrollArea(dock);
+			scroll->setObjectName(QStringLiteral("wm_scroll_") + name);
+			scroll->setFrameShape(QFrame::NoFrame);
+			scroll->setWidgetResizable(true);
+			scroll->setWidget(widget);
+			entry.scroll = scroll;
+			dock->setWidget(scroll);
 		}
-		dock->setWidget(widget);
+		else
+		{
+			// The dock keeps the width the user gave it: a window whose content asks for more (a long
+			// value, a wide form) is cut at the edge instead of pushing the viewport aside. A minimum
+			// the window set itself is kept.
+			if (widget->minimumWidth() == 0)
+			{
+				widget->setMinimumWidth(dockMinimumWidth);
+				entry.minimumWidthSet = true;
+			}
+			dock->setWidget(widget);
+		}
 		widget->show(); // the dock decides visibility from now on
-		connect(widget, &QWidget::windowTitleChanged, dock, &QWidget::setWindowTitle);
+		connect(widget, &QWidget::windowTitleChanged, dock, [this, widget, dock] { dock->setWindowTitle(dockTitle(widget)); });
 		connect(dock, &QDockWidget::visibilityChanged, this, [this, widget](bool) {
 			emit windowVisibilityChanged(widget, isVisible(widget));
 		});
+		connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
+			// Floated by the user or a layout: at least big enough for the controls, on the screen.
+			if (Entry *floated = entryOfDock(dock); floated && floating && !restoring_ && floated->widget)
+				fitFloating(*floated, false);
+		});
+		dock->installEventFilter(this);
 		entry.dock = dock;
 	}
 	connect(widget, &QObject::destroyed, this, &WindowManagerPrivate::forget);
 	entries_.insert(widget, entry);
-	order_.append(widget);
+	if (!known_names_.contains(name))
+		known_names_.append(name);
+	const int rank = known_names_.indexOf(name);
+	int at = order_.size();
+	for (int i = 0; i < order_.size(); ++i)
+	{
+		if (known_names_.indexOf(order_.at(i)->objectName()) > rank)
+		{
+			at = i;
+			break;
+		}
+	}
+	order_.insert(at, widget);
 
 	Entry &stored = entries_[widget];
+	if (stored.dock)
+		stored.dock->setWindowTitle(dockTitle(widget));
 	// A layout restored before this window existed still knows where the user left it.
 	const bool restored = stored.dock && state_restored_ && main_window_->restoreDockWidget(stored.dock);
-	if (!restored)
+	if (restored)
+		stored.opened = !stored.dock->isHidden();
+	else
 	{
 		placeInArea(stored);
 		fitTabBars();
@@ -247,6 +304,124 @@ void WindowManagerPrivate::keepExtent(QDockWidget *dock, const QList<QDockWidget
 	main_window_->resizeDocks({dock}, {qBound(dockMinimumWidth, wanted, qMax(dockMinimumWidth, room))}, across);
 }
 
+QSize WindowManagerPrivate::neededSize(const Entry &entry) const
+{
+	QWidget *widget = entry.widget;
+	QDockWidget *dock = entry.dock;
+	const QSize minimum = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+	const QSize hint = widget->sizeHint().expandedTo(minimum);
+	const int frame = 2 * dock->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock);
+	int bars = entry.scroll ? 1 : 0;
+	// A form that scrolls its own content asks for the content's width without the scroll bar beside it.
+	for (const QScrollArea *inner : widget->findChildren<QScrollArea *>())
+	{
+		if (inner->widgetResizable() && inner->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+		{
+			++bars;
+			break;
+		}
+	}
+	const int bar = bars * dock->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dock);
+	// The title bar: what the dock asks for beyond its content.
+	const int title = qMax(0, dock->minimumSizeHint().height() - dock->widget()->minimumSizeHint().height());
+	// The hint, not the minimum: an eliding label asks for no width at its minimum but for its whole text in its hint.
+	return QSize(hint.width() + frame + bar, hint.height() + title + frame);
+}
+
+void WindowManagerPrivate::fitFloating(const Entry &entry, bool centre)
+{
+	QDockWidget *dock = entry.dock;
+	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
+	const QSize needed = neededSize(entry);
+	QSize size(qMax(needed.width(), entry.widget->sizeHint().width()), needed.height());
+	if (!centre)
+		size = size.expandedTo(dock->size());
+	QRect rect(centre ? QPoint() : dock->pos(), size);
+	if (centre)
+		rect.moveCenter(main_window_ ? main_window_->geometry().center() : screen.center());
+	rect = workspace::fitInside(rect, screen);
+	dock->resize(rect.size());
+	dock->move(rect.topLeft());
+}
+
+void WindowManagerPrivate::restoreLastSize(const Entry &entry)
+{
+	QDockWidget *dock = entry.dock;
+	if (dock->isFloating())
+	{
+		dock->resize(entry.lastSize);
+		return;
+	}
+	const Qt::Orientation across = acrossArea(dock);
+	main_window_->resizeDocks({dock}, {across == Qt::Horizontal ? entry.lastSize.width() : entry.lastSize.height()}, across);
+}
+
+void WindowManagerPrivate::fitOpenedTool(Entry &entry, int areaExtent, int centralWidth)
+{
+	QDockWidget *dock = entry.dock;
+	if (dock->isFloating())
+	{
+		fitFloating(entry, true);
+		return;
+	}
+	if (acrossArea(dock) != Qt::Horizontal)
+		return;
+	const QSize needed = neededSize(entry);
+	const int room = areaExtent + centralWidth - static_cast<int>(main_window_->width() * viewportShare);
+	if (needed.width() > room)
+	{
+		dock->setFloating(true); // fitted by the dock's topLevelChanged
+		fitFloating(entry, true);
+		return;
+	}
+	if (needed.width() > areaExtent)
+		main_window_->resizeDocks({dock}, {needed.width()}, Qt::Horizontal);
+	// Above the parameters the tool takes the height its form asks for, up to two thirds of the column;
+	// the windows beside it share the rest, or the column's layout would give the tool their old room back.
+	const QList<QDockWidget *> tabs = main_window_->tabifiedDockWidgets(dock);
+	QList<QDockWidget *> column;
+	int columnHeight = 0;
+	for (QDockWidget *other : visibleDocksBeside(dock))
+	{
+		if (!tabs.contains(other))
+		{
+			column.append(other);
+			columnHeight += other->height();
+		}
+	}
+	if (column.isEmpty())
+	{
+		main_window_->resizeDocks({dock}, {qMin(needed.height(), main_window_->height() * 2 / 3)}, Qt::Vertical);
+		return;
+	}
+	const int tall = qMin(needed.height(), columnHeight * 2 / 3);
+	QList<int> heights;
+	for (int i = 0; i < column.size(); ++i)
+		heights.append((columnHeight - tall) / column.size());
+	column.append(dock);
+	heights.append(tall);
+	main_window_->resizeDocks(column, heights, Qt::Vertical);
+}
+
+QString WindowManagerPrivate::dockTitle(QWidget *widget) const
+{
+	const QString title = widget->windowTitle();
+	QStringList taken;
+	for (const Entry &entry : entries_)
+	{
+		if (entry.dock && entry.widget != widget)
+			taken.append(entry.dock->windowTitle());
+	}
+	if (!taken.contains(title))
+		return title;
+	for (int n = 2;; ++n)
+	{
+		const QString numbered = QStringLiteral("%1 %2").arg(title).arg(n);
+		if (!taken.contains(numbered))
+			return numbered;
+	}
+}
+
 void WindowManagerPrivate::setCentralTabOpen(QWidget *widget, bool open)
 {
 	const int index = central_->indexOf(widget);
@@ -291,6 +466,10 @@ void WindowManagerPrivate::remove(QWidget *widget)
 	if (entry.dock)
 	{
 		disconnect(widget, nullptr, entry.dock, nullptr);
+		entry.dock->removeEventFilter(this);
+		disconnect(entry.dock, nullptr, this, nullptr);
+		if (entry.scroll)
+			entry.scroll->takeWidget();
 		if (main_window_)
 			main_window_->removeDockWidget(entry.dock);
 	}
@@ -315,18 +494,36 @@ void WindowManagerPrivate::show(QWidget *widget)
 		return;
 	if (it->dock)
 	{
+		Entry &entry = entries_[widget];
+		QDockWidget *dock = entry.dock;
 		// Qt sizes a dock that appears by its size hint, and a tab group's hint holds every tab's
 		// title: the area would widen with each window opened. The area keeps its width instead.
-		const bool appearing = it->dock->isHidden() && !it->dock->isFloating();
-		const QList<QDockWidget *> neighbours = appearing ? visibleDocksBeside(it->dock) : QList<QDockWidget *>();
+		const bool opening = dock->isHidden();
+		const bool appearing = opening && !dock->isFloating();
+		const QList<QDockWidget *> neighbours = appearing ? visibleDocksBeside(dock) : QList<QDockWidget *>();
 		QList<int> sizes;
-		for (QDockWidget *dock : neighbours)
-			sizes.append(extent(dock));
-		it->dock->show();
-		it->dock->raise();
+		int areaExtent = 0;
+		for (QDockWidget *other : neighbours)
+		{
+			sizes.append(extent(other));
+			areaExtent = qMax(areaExtent, sizes.last());
+		}
+		const int centralWidth = width();
+		dock->show();
+		dock->raise();
 		fitTabBars();
 		if (appearing)
-			keepExtent(it->dock, neighbours, sizes);
+			keepExtent(dock, neighbours, sizes);
+		// A main window not on screen yet has no room to measure: the tool is fitted when it opens there.
+		if (opening && entry.area == WindowManager::ToolArea && main_window_->isVisible())
+		{
+			// The first opening fits the tool; later ones give back the size it was left at.
+			if (entry.opened && entry.lastSize.isValid())
+				restoreLastSize(entry);
+			else
+				fitOpenedTool(entry, areaExtent, centralWidth);
+			entry.opened = true;
+		}
 	}
 	else
 	{
@@ -426,10 +623,19 @@ bool WindowManagerPrivate::applyState(const QVariantMap &map)
 	if (bytes.type() != QVariant::ByteArray || !central.canConvert<QStringList>() || !main_window_)
 		return false;
 	// QMainWindow checks the whole state before it changes anything, so a refusal leaves the layout as it was.
-	if (!main_window_->restoreState(bytes.toByteArray(), stateVersion))
+	restoring_ = true;
+	const bool restored = main_window_->restoreState(bytes.toByteArray(), stateVersion);
+	restoring_ = false;
+	if (!restored)
 		return false;
 	state_restored_ = true;
 	fitTabBars();
+	// Windows the layout opens were placed by the user: they come back at the size they are left at.
+	for (Entry &entry : entries_)
+	{
+		if (entry.dock)
+			entry.opened = !entry.dock->isHidden();
+	}
 	const QStringList open = central.toStringList();
 	for (QWidget *widget : qAsConst(order_))
 	{
@@ -465,6 +671,9 @@ void WindowManagerPrivate::applyDefaultLayout()
 		{
 			placeInArea(entry);
 			entry.dock->setVisible(openByDefault(entry.area));
+			// A tool opened after a reset is fitted again, as at the first start.
+			entry.opened = false;
+			entry.lastSize = QSize();
 		}
 		else
 		{

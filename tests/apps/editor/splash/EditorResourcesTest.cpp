@@ -1,9 +1,11 @@
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
 #include <QResource>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QWidget>
 
@@ -105,6 +107,44 @@ TEST(EditorResources, StyleSheetIsCompressedAndParses)
 	widget.setStyleSheet(sheet);
 	widget.ensurePolished();
 	EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << qPrintable(WarningCollector::warnings().join('\n'));
+}
+
+// Pixels of the style's text colour inside the rectangle of the widget's picture.
+static int lightPixels(QWidget &widget, const QRect &rect)
+{
+	const QImage image = widget.grab().toImage();
+	int count = 0;
+	for (int y = rect.top(); y <= rect.bottom(); ++y)
+	{
+		for (int x = rect.left(); x <= rect.right(); ++x)
+		{
+			if (qGray(image.pixel(x, y)) > 150)
+				++count;
+		}
+	}
+	return count;
+}
+
+TEST(EditorResources, StyleSheetDrawsTheComboAndSpinBoxArrows)
+{
+	QFile file(QStringLiteral(":/qdarkstyle/style.qss"));
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QString sheet = QString::fromUtf8(file.readAll());
+	QWidget window;
+	window.setStyleSheet(sheet);
+	auto *combo = new QComboBox(&window);
+	combo->addItem(QStringLiteral("a"));
+	combo->setGeometry(0, 0, 140, 26);
+	auto *spin = new QSpinBox(&window);
+	spin->setValue(50); // both steps possible: neither arrow is drawn greyed out
+	spin->setGeometry(0, 40, 140, 26);
+	window.resize(160, 80);
+	window.ensurePolished();
+
+	// The arrows sit in the right-hand 18 pixels; the texts ("a", "50") far to the left.
+	EXPECT_GE(lightPixels(*combo, QRect(122, 0, 18, 26)), 8) << "the combo box's drop-down arrow";
+	EXPECT_GE(lightPixels(*spin, QRect(122, 0, 18, 13)), 8) << "the spin box's up arrow";
+	EXPECT_GE(lightPixels(*spin, QRect(122, 13, 18, 13)), 8) << "the spin box's down arrow";
 }
 
 TEST(EditorResources, FontsLoadWhenTheMachineHasThem)

@@ -105,6 +105,27 @@ TEST_F(BrowserTest, ListsTheProjectsFoldersAndTheCurrentFoldersAssets)
 	EXPECT_EQ(browser.assetNames(), QStringList({"panel.mat", "rock.png"}));
 }
 
+TEST_F(BrowserTest, TheDefaultSplitShowsTheFolderNamesInASideDocksWidth)
+{
+	as::DirIconStorage icons;
+	as::Browser browser(assets.get(), nullptr, &icons);
+	browser.resize(280, 300);
+	browser.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+	QTreeView *tree = browser.foldersView();
+	tree->expandAll();
+	const QModelIndex root = tree->model()->index(0, 0);
+	ASSERT_GT(tree->model()->rowCount(root), 0);
+	for (int row = 0; row < tree->model()->rowCount(root); ++row)
+	{
+		const QModelIndex child = tree->model()->index(row, 0, root);
+		SCOPED_TRACE(child.data().toString().toStdString());
+		const int textEnd = tree->visualRect(child).left() + tree->iconSize().width() + 8
+			+ tree->fontMetrics().horizontalAdvance(child.data().toString());
+		EXPECT_LE(textEnd, tree->viewport()->width());
+	}
+}
+
 // Dragged out of the list, assets carry what a drop needs; plain files and nothing carry no data.
 TEST_F(BrowserTest, DraggedAssetsCarryTheirGUIDsTypesAndRuntimes)
 {

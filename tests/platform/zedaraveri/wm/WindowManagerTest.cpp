@@ -10,7 +10,11 @@
 #include <zedaraveri/wm/Workspace.h>
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QMainWindow>
@@ -140,7 +144,7 @@ TEST_F(WindowManagerTest, AddedWindowsWaitHiddenAndToggleThroughShowAndHide)
 			QDockWidget *dock = d->dockOf(w);
 			ASSERT_NE(dock, nullptr);
 			EXPECT_EQ(dock->objectName(), QStringLiteral("dock_") + w->objectName());
-			EXPECT_EQ(dock->widget(), w);
+			EXPECT_TRUE(dock->isAncestorOf(w));
 			EXPECT_EQ(mainWindow->dockWidgetArea(dock), c.dockArea);
 			EXPECT_EQ(dock->isFloating(), c.area == WindowManager::FloatingArea);
 		}
@@ -263,6 +267,114 @@ TEST_F(WindowManagerTest, ToolsOpenedIntoAnEmptyAreaTakeAtMostAThirdOfTheWindow)
 	settle();
 	EXPECT_GE(d->width(), 1200 * 2 / 3 - 10);
 	EXPECT_GE(d->dockOf(tools.last())->width(), wm::WindowManagerPrivate::dockMinimumWidth);
+}
+
+// A tool whose form asks for this minimum size.
+QWidget *addToolOfMinimum(WindowManagerTest &t, QMainWindow &mainWindow, const QString &name, const QSize &minimum)
+{
+	QWidget *tool = makeWindow(&mainWindow, name);
+	auto *form = new QWidget(tool);
+	form->setMinimumSize(minimum);
+	(new QVBoxLayout(tool))->addWidget(form);
+	(void)t;
+	EXPECT_TRUE(WindowManager::add(tool, WindowManager::ToolArea));
+	return tool;
+}
+
+TEST_F(WindowManagerTest, AToolOpensBesideTheViewportWithTheWidthItsFormNeedsAndComesBackAtTheUsersSize)
+{
+	add(QStringLiteral("browser"), WindowManager::LeftArea);
+	add(QStringLiteral("parameters_0"), WindowManager::RightArea);
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	QWidget *tool = addToolOfMinimum(*this, *mainWindow, QStringLiteral("build"), QSize(420, 300));
+	ASSERT_NO_FATAL_FAILURE(showStarted(1800, 800));
+	const int mainWidth = mainWindow->width();
+
+	WindowManager::show(tool);
+	settle();
+	QDockWidget *dock = d->dockOf(tool);
+	EXPECT_FALSE(dock->isFloating());
+	EXPECT_GE(tool->width(), 420) << "the form is whole";
+	EXPECT_GE(d->width(), mainWidth / 2 - 8) << "the viewport keeps half the window";
+	EXPECT_GE(dock->height(), 300) << "above the parameters, as tall as its form";
+
+	mainWindow->resizeDocks({dock}, {560}, Qt::Horizontal);
+	settle();
+	const int given = dock->width();
+	WindowManager::hide(tool);
+	settle();
+	WindowManager::show(tool);
+	settle();
+	EXPECT_EQ(dock->width(), given);
+}
+
+TEST_F(WindowManagerTest, AToolTooWideForTheRoomBesideTheViewportOpensFloatingOnTheScreen)
+{
+	add(QStringLiteral("parameters_0"), WindowManager::RightArea);
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+	QWidget *tool = addToolOfMinimum(*this, *mainWindow, QStringLiteral("cleaner"), QSize(screen.width() * 2 / 3, 100));
+	ASSERT_NO_FATAL_FAILURE(showStarted(screen.width(), screen.height() * 3 / 4));
+
+	WindowManager::show(tool);
+	settle();
+	QDockWidget *dock = d->dockOf(tool);
+	EXPECT_TRUE(dock->isFloating());
+	EXPECT_TRUE(screen.contains(dock->geometry())) << "on the screen";
+	EXPECT_GE(tool->width(), screen.width() * 2 / 3);
+	EXPECT_GE(d->width(), mainWindow->width() - wm::WindowManagerPrivate::defaultSideWidth - 20);
+}
+
+TEST_F(WindowManagerTest, ATallToolScrollsInsteadOfGrowingTheMainWindow)
+{
+	add(QStringLiteral("parameters_0"), WindowManager::RightArea);
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	QWidget *tool = addToolOfMinimum(*this, *mainWindow, QStringLiteral("randomizer"), QSize(200, 3000));
+	ASSERT_NO_FATAL_FAILURE(showStarted(1000, 700));
+
+	WindowManager::show(tool);
+	settle();
+	EXPECT_LE(mainWindow->height(), 700);
+	EXPECT_LE(mainWindow->minimumSizeHint().height(), 700);
+	auto *scroll = d->dockOf(tool)->findChild<QScrollArea *>();
+	ASSERT_NE(scroll, nullptr);
+	EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(WindowManagerTest, WindowsOfTheSameTitleGetNumberedDocks)
+{
+	QWidget *first = add(QStringLiteral("parameters_0"), WindowManager::RightArea);
+	QWidget *second = add(QStringLiteral("parameters_1"), WindowManager::RightArea);
+	QWidget *third = add(QStringLiteral("parameters_2"), WindowManager::RightArea);
+	for (QWidget *w : {first, second, third})
+		w->setWindowTitle(QStringLiteral("Parameters"));
+	EXPECT_EQ(d->dockOf(first)->windowTitle(), QStringLiteral("Parameters"));
+	EXPECT_EQ(d->dockOf(second)->windowTitle(), QStringLiteral("Parameters 2"));
+	EXPECT_EQ(d->dockOf(third)->windowTitle(), QStringLiteral("Parameters 3"));
+	WindowManager::remove(second);
+	QWidget *fourth = makeWindow(mainWindow.get(), QStringLiteral("parameters_3"));
+	fourth->setWindowTitle(QStringLiteral("Parameters"));
+	ASSERT_TRUE(WindowManager::add(fourth, WindowManager::RightArea));
+	EXPECT_EQ(d->dockOf(fourth)->windowTitle(), QStringLiteral("Parameters 2")) << "the free number";
+	delete second;
+}
+
+TEST_F(WindowManagerTest, AWindowAddedAgainUnderItsNameTakesItsPlaceInTheDefaultLayout)
+{
+	QWidget *browser = add(QStringLiteral("asset_browser_0"), WindowManager::LeftArea);
+	QWidget *hierarchy = add(QStringLiteral("world_hierarchy"), WindowManager::LeftArea);
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	ASSERT_NO_FATAL_FAILURE(showStarted(1200, 800));
+	const int browserTop = d->dockOf(browser)->y();
+	ASSERT_LT(browserTop, d->dockOf(hierarchy)->y());
+
+	WindowManager::remove(browser);
+	delete browser;
+	QWidget *again = add(QStringLiteral("asset_browser_0"), WindowManager::LeftArea);
+	EXPECT_EQ(d->windows().indexOf(again), 0);
+	d->applyDefaultLayout();
+	settle();
+	EXPECT_LT(d->dockOf(again)->y(), d->dockOf(hierarchy)->y());
 }
 
 // Opens, closes and moves windows away from the default layout; returns what it made.
@@ -473,6 +585,37 @@ TEST_F(WindowManagerTest, ASecondManagerStaysInert)
 	EXPECT_EQ(errors.countStartingWith(QStringLiteral("WindowManager: a window manager already exists")), 1);
 	EXPECT_EQ(WindowManager::instance(), manager.get());
 	EXPECT_EQ(depr::gui.windowManager, d);
+}
+
+TEST(WorkspaceTest, FitInsideMovesAndShrinksOntoTheArea)
+{
+	const QRect screen(0, 0, 1920, 1080);
+	const struct
+	{
+		const char *what;
+		QRect rect, fitted;
+	} rows[] = {
+		{"inside already", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+		{"taller than the screen", QRect(200, 0, 1100, 1233), QRect(200, 0, 1100, 1080)},
+		{"off the right edge", QRect(1500, 50, 800, 600), QRect(1120, 50, 800, 600)},
+		{"above and left", QRect(-300, -40, 800, 600), QRect(0, 0, 800, 600)},
+		{"larger both ways", QRect(-10, -10, 2500, 1400), QRect(0, 0, 1920, 1080)},
+	};
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		EXPECT_EQ(workspace::fitInside(row.rect, screen), row.fitted);
+	}
+	EXPECT_EQ(workspace::fitInside(QRect(5, 5, 10, 10), QRect()), QRect(5, 5, 10, 10)) << "no screen: unchanged";
+}
+
+TEST(WorkspaceTest, KeepOnScreenShrinksARestoredWindowLargerThanTheScreen)
+{
+	const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+	QWidget window;
+	window.setGeometry(QRect(screen.topLeft() + QPoint(40, 40), screen.size() + QSize(300, 500)));
+	workspace::keepOnScreen(&window);
+	EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
 
 TEST(WorkspaceTest, DefaultGeometryRestoresAWindowOnTheScreen)

@@ -7,6 +7,7 @@
 
 class QDockWidget;
 class QMainWindow;
+class QScrollArea;
 class QTabWidget;
 
 namespace wm
@@ -27,6 +28,8 @@ public:
 	static constexpr int dockMinimumWidth = 120;
 	// The width of the left and right docks in the default layout.
 	static constexpr int defaultSideWidth = 280;
+	// A tool docked beside the viewport leaves it at least this share of the main window's width.
+	static constexpr double viewportShare = 0.5;
 
 	explicit WindowManagerPrivate(QMainWindow *mainWindow, QWidget *parent = nullptr);
 	~WindowManagerPrivate() override;
@@ -48,6 +51,8 @@ public:
 	// The dock that holds a registered window (null for central-area windows and unknown widgets).
 	QDockWidget *dockOf(QWidget *widget) const;
 	QList<QWidget *> windows() const;
+	// The title of the window's dock: the window's own, numbered when another dock has it already.
+	QString dockTitle(QWidget *widget) const;
 
 	// The layout of every dock and central tab and the main window's dock state.
 	QVariant saveState() const;
@@ -103,8 +108,11 @@ private:
 		QPointer<QWidget> widget;
 		QPointer<QWidget> originalParent;
 		QPointer<QDockWidget> dock; // null for central-area windows
+		QPointer<QScrollArea> scroll; // between a tool window and its dock, so its height never grows the main window
 		int area = 0;
 		bool minimumWidthSet = false; // the dock's minimum width, given back on remove()
+		bool opened = false; // shown through show() at least once
+		QSize lastSize; // the dock's size while it was last open
 	};
 
 	void placeInArea(Entry &entry);
@@ -115,6 +123,15 @@ private:
 	QList<QDockWidget *> visibleDocksBeside(QDockWidget *dock) const;
 	// After a dock appeared: its area gets back the extents the docks already open had.
 	void keepExtent(QDockWidget *dock, const QList<QDockWidget *> &neighbours, const QList<int> &sizes);
+	// A tool opened for the first time gets the room its controls need: beside the viewport when the
+	// viewport keeps its share, else floating on the screen.
+	void fitOpenedTool(Entry &entry, int areaExtent, int centralWidth);
+	void restoreLastSize(const Entry &entry);
+	// The dock's size that shows the window's controls whole: the window's size hint with the dock's
+	// frame and room for a vertical scroll bar.
+	QSize neededSize(const Entry &entry) const;
+	void fitFloating(const Entry &entry, bool centre);
+	Entry *entryOfDock(QObject *dock);
 	void setCentralTabOpen(QWidget *widget, bool open);
 	void forget(QObject *widget);
 	bool applyState(const QVariantMap &map);
@@ -123,6 +140,10 @@ private:
 	QTabWidget *central_ = nullptr;
 	QHash<QWidget *, Entry> entries_;
 	QList<QWidget *> order_; // registration order, so layouts are built the same way every time
+	// Every name ever registered, in first-registration order: a window added again under its old
+	// name (a browser after a layout reset) takes its old place in the default layout.
+	QStringList known_names_;
+	bool restoring_ = false;
 	bool initialized_ = false;
 	bool state_restored_ = false; // a saved layout may hold places for windows added later
 };

@@ -174,6 +174,9 @@ const FileInfo &ItemCreator::file_info(const Orvanta::String &path)
 	info.absolute_path = Orvanta::FileSystem::getAbsolutePath(info.guid);
 	info.size = Orvanta::FileSystem::getFileSize(info.guid);
 	info.display_name = mesh_name(info);
+	// A mesh living in memory under a name (a dynamic mesh) has no file: its name is all there is to show.
+	if (info.display_name.isEmpty())
+		info.display_name = toQString(Orvanta::String::basename(path));
 	// References into the map stay valid while it grows.
 	return file_infos_[path] = info;
 }

@@ -147,7 +147,11 @@ QWidget *Window::build_table_pane()
 	auto *pane = new QWidget;
 	auto *column = new QVBoxLayout(pane);
 	column->addLayout(build_tool_row());
-	column->addLayout(build_statistics_row());
+	// The statistics change with the selection; they never widen the pane, or the splitter would move.
+	auto *statistics = new QWidget;
+	statistics->setLayout(build_statistics_row());
+	statistics->setMinimumWidth(1);
+	column->addWidget(statistics);
 	column->addWidget(table_, 1);
 	return pane;
 }
@@ -200,6 +204,7 @@ QLayout *Window::build_tool_row()
 QLayout *Window::build_statistics_row()
 {
 	auto *row = new QHBoxLayout;
+	row->setContentsMargins(0, 0, 0, 0);
 	row->setSpacing(STATISTICS_SPACING);
 	for (int i = 0; i < 4; ++i)
 	{

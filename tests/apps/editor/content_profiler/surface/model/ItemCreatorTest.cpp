@@ -506,6 +506,7 @@ TEST_F(ItemCreatorTest, ClassesWithoutMemoryFiguresShowZeroSizesWithoutComplaint
 	EXPECT_EQ(find(items, 1, 0)->mesh_guid, ROCK);
 	// A dynamic mesh's path is its name in memory, which no file answers to.
 	EXPECT_TRUE(find(items, 2, 0)->mesh_guid.isEmpty());
+	EXPECT_EQ(find(items, 2, 0)->mesh_name, "procedural") << "named, not left empty";
 	EXPECT_EQ(errors.lines(), QStringList());
 }
 

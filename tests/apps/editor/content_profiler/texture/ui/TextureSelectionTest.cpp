@@ -6,8 +6,11 @@
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/widgets/treemap/TreemapRect.h>
 
+#include <QApplication>
 #include <QGraphicsItem>
+#include <QSplitter>
 #include <QTableView>
+#include <QTest>
 
 namespace
 {
@@ -77,6 +80,22 @@ TEST_F(TextureSelectionTest, TheSelectedLabelsShowOnlyWithASelection)
 	EXPECT_EQ(statistic(3), "<hidden>");
 	EXPECT_TRUE(editorSelection().empty());
 	EXPECT_TRUE(selectedRectPaths().empty());
+}
+
+// The "Selected" labels appearing leave the split between table and treemap where it was.
+TEST_F(TextureSelectionTest, SelectingRowsLeavesTheSplitterAlone)
+{
+	page->resize(700, 400);
+	page->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+	auto *splitter = page->findChild<QSplitter *>();
+	ASSERT_NE(splitter, nullptr);
+	const QList<int> sizes = splitter->sizes();
+	selectRows({WALL, CORE_LOGO});
+	ASSERT_EQ(statistic(3), QStringLiteral("Selected Textures Video Memory 2.5 MB"));
+	for (int i = 0; i < 5; ++i)
+		QApplication::processEvents();
+	EXPECT_EQ(splitter->sizes(), sizes);
 }
 
 // A hidden texture chosen in the editor has no row or rectangle to select; a texture without video
