@@ -2,6 +2,7 @@
 
 #include <zedaraveri/CheckBox.h>
 #include <zedaraveri/ComboBox.h>
+#include <zedaraveri/widgets/treemap/TreemapRect.h>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,28 @@ TEST_F(SurfaceTreemapTest, GroupingKeepsTheCollapseAndTheFigure)
 
 	treemap.group_combo()->setCurrentIndex(0);
 	EXPECT_EQ(treemap.data().groups()[0], treemap.data().groups()[1]);
+}
+
+TEST_F(SurfaceTreemapTest, EveryGroupingLabelsARectangleWithItsSurfaceName)
+{
+	SurfaceItem bark = record(1, ROCK, 300);
+	bark.surface_name = QStringLiteral("bark");
+	bark.node_name = QStringLiteral("oak");
+	SurfaceItem leaf = record(2, TREE, 200);
+	leaf.surface_name = QStringLiteral("leaf_a");
+	leaf.node_name = QStringLiteral("birch");
+	sortBy(4);
+	show({bark, leaf});
+
+	for (int grouping : {0, 1, 2})
+	{
+		treemap.group_combo()->setCurrentIndex(grouping);
+		const auto &rects = treemap.data().rect_items();
+		ASSERT_EQ(rects.size(), 2) << "grouping " << grouping;
+		ASSERT_TRUE(rects[0] && rects[1]) << "grouping " << grouping;
+		EXPECT_EQ(rects[0]->getText(), treemap.data().items()[0].surface_name) << "grouping " << grouping;
+		EXPECT_EQ(rects[1]->getText(), treemap.data().items()[1].surface_name) << "grouping " << grouping;
+	}
 }
 
 } // namespace
