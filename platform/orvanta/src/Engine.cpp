@@ -14,6 +14,7 @@
 #include <Orvanta/TextureRegistry.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Visualizer.h>
+#include <Orvanta/WindowManager.h>
 #include <Orvanta/World.h>
 
 #include <Orvanta/Time.h>
@@ -206,6 +207,9 @@ void Engine::iterate()
 	// prepared for that update, so even a short preparation is seen.
 	Materials::update();
 	BakeLighting::update();
+	if (state.proxy)
+		if (EngineWindow *window = state.proxy->getMainWindow())
+			window->renderFrame();
 	if (state.auto_quit && state.auto_quit->load(std::memory_order_relaxed) != 0)
 		state.done = true;
 

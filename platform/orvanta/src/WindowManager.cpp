@@ -1,12 +1,14 @@
+#include <Orvanta/Engine.h>
 #include <Orvanta/WindowManager.h>
 
 namespace Orvanta
 {
 
-// Inside the editor the engine draws into the editor's viewports and owns no window of its own.
 EngineWindow *WindowManager::getMainWindow()
 {
-	return nullptr;
+	const Engine *engine = Engine::get();
+	CustomSystemProxy *proxy = engine ? engine->getSystemProxy() : nullptr;
+	return proxy ? proxy->getMainWindow() : nullptr;
 }
 
 } // namespace Orvanta

@@ -1,11 +1,13 @@
 #include <zedaraveri/SystemProxyQt.h>
 
+#include <zedaraveri/viewport/EngineViewportWindow.h>
+
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/WindowManager.h>
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
@@ -21,6 +23,7 @@ SystemProxyQt::SystemProxyQt(QObject *parent)
 
 SystemProxyQt::~SystemProxyQt()
 {
+	delete mainWindow_;
 	Orvanta::Trace::record("destroyed SystemProxyQt");
 }
 
@@ -98,6 +101,9 @@ void SystemProxyQt::toggleEngineViewportWindow()
 		Orvanta::Log::message("Engine viewport window is not available: the engine runs without a window of its own.\n");
 		return;
 	}
+	// The user may have closed our own window meanwhile: it tells whether it is shown.
+	if (window == mainWindow_.data())
+		engineWindowShown_ = mainWindow_->isVisible();
 	engineWindowShown_ = !engineWindowShown_;
 	if (engineWindowShown_)
 		window->show();
@@ -108,4 +114,11 @@ void SystemProxyQt::toggleEngineViewportWindow()
 Orvanta::EngineWindow *SystemProxyQt::engineViewportWindow() const
 {
 	return Orvanta::WindowManager::getMainWindow();
+}
+
+Orvanta::EngineWindow *SystemProxyQt::getMainWindow()
+{
+	if (!mainWindow_ && qobject_cast<QApplication *>(QCoreApplication::instance()))
+		mainWindow_ = new EngineViewportWindow;
+	return mainWindow_.data();
 }

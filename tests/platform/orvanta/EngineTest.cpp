@@ -8,6 +8,7 @@
 #include <Orvanta/LoadingScreen.h>
 #include <Orvanta/Profiler.h>
 #include <Orvanta/Trace.h>
+#include <Orvanta/WindowManager.h>
 
 #include <QDir>
 
@@ -556,4 +557,54 @@ TEST_F(EngineTest, KeepsTheSystemProxy)
 	Engine *engine = start({"-data_path", dataPath()}, &proxy);
 	ASSERT_NE(engine, nullptr);
 	EXPECT_EQ(engine->getSystemProxy(), &proxy);
+}
+
+namespace
+{
+
+// A host's window for the engine, counting the frames it is asked to draw.
+class CountingWindow : public EngineWindow
+{
+public:
+	void renderFrame() override { ++frames; }
+	int frames = 0;
+};
+
+class WindowProxy : public CustomSystemProxy
+{
+public:
+	EngineWindow *getMainWindow() override { return window; }
+	EngineWindow *window = nullptr;
+};
+
+} // namespace
+
+TEST_F(EngineTest, TheMainWindowIsTheProxysAndDrawsOncePerFrame)
+{
+	CountingWindow window;
+	WindowProxy proxy;
+	proxy.window = &window;
+	EXPECT_EQ(WindowManager::getMainWindow(), nullptr) << "no engine";
+
+	Engine *engine = start({"-data_path", dataPath()}, &proxy);
+	ASSERT_NE(engine, nullptr);
+	ASSERT_TRUE(Console::run("engine_max_fps 0"));
+	EXPECT_EQ(WindowManager::getMainWindow(), &window);
+	engine->iterate();
+	engine->iterate();
+	EXPECT_EQ(window.frames, 2);
+
+	proxy.window = nullptr; // a host that gives none: frames run without it
+	EXPECT_EQ(WindowManager::getMainWindow(), nullptr);
+	engine->iterate();
+	EXPECT_EQ(window.frames, 2);
+
+	proxy.window = &window;
+	Engine::shutdown();
+	EXPECT_EQ(WindowManager::getMainWindow(), nullptr) << "the engine ended";
+
+	// A plain proxy gives no window.
+	CustomSystemProxy plain;
+	ASSERT_NE(start({"-data_path", dataPath()}, &plain), nullptr);
+	EXPECT_EQ(WindowManager::getMainWindow(), nullptr);
 }

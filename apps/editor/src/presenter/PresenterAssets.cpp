@@ -26,6 +26,7 @@
 #include <zedaraveri/as/SyncScheduler.h>
 #include <zedaraveri/cs/Manager.h>
 #include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/engine/EditorData.h>
 #include <zedaraveri/engine/EngineFileSystem.h>
 #include <zedaraveri/engine/LoopState.h>
 #include <zedaraveri/materialgraph/MatGraphManager.h>
@@ -70,6 +71,8 @@ bool Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 		return false;
 	}
 	create_default_boot_config();
+	// Before the scan, so the editor's files are known as any other.
+	engine::EditorData::layIntoProject();
 	StaleTemporaries::removeFromProject(QString::fromUtf8(Orvanta::Engine::getProjectPath().get()),
 		QString::fromUtf8(Orvanta::Engine::getDataPath().get()));
 

@@ -28,6 +28,7 @@
 #include <zedaraveri/View.h>
 #include <zedaraveri/core/Timer.h>
 #include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/engine/EditorData.h>
 #include <zedaraveri/engine/LoopState.h>
 #include <zedaraveri/sh/ActionBinding.h>
 
@@ -149,7 +150,10 @@ bool Presenter::init_engine(int argc, char **argv)
 	engine_->addEditorLogic(editor_logic_);
 	tracker_ = std::make_unique<Tracker>(main_window_);
 
-	Orvanta::Editor::load("editor2/editor.osc");
+	// A project without the script runs the editor's own; the assets phase lays it into the project.
+	const QString data = QString::fromUtf8(Orvanta::Engine::getDataPath().get());
+	const QByteArray script = engine::EditorData::scriptPath(engine::EditorData::sourceFolder(), data).toUtf8();
+	Orvanta::Editor::load(script.constData());
 	for (const char *command : {"editor_quit", "editor_load", "editor_reload", "quit"})
 		Orvanta::Console::removeCommand(command);
 

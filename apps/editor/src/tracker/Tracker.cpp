@@ -17,6 +17,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace
 {
 
@@ -267,9 +269,12 @@ void Tracker::loadTrack(const Orvanta::OGUID &guid)
 	const Orvanta::String path = Orvanta::FileSystem::guidToPath(guid);
 	if (run(FUNCTION_LOAD_TRACK, Orvanta::Variable(path)).getInt() != 0)
 	{
+		track_asset_ = guid;
 		setWindowTitle(tr("Tracker - %1").arg(runtimeText(guid)));
 		return;
 	}
+	// The editor's track is whatever the script kept; it no longer stands for a file.
+	track_asset_ = Orvanta::OGUID();
 	setWindowTitle(tr("Tracker"));
 	Dialogs::critical(this, tr("Error"),
 		tr("Can't load track\n") + QString::fromUtf8(Orvanta::Console::getLastError().get()), QMessageBox::Ok);
@@ -277,20 +282,42 @@ void Tracker::loadTrack(const Orvanta::OGUID &guid)
 
 void Tracker::saveTrack()
 {
+	if (!track_asset_.isEmpty())
+	{
+		const Orvanta::String path = Orvanta::FileSystem::guidToPath(track_asset_);
+		if (!path.empty())
+		{
+			saveTrackTo(QString::fromUtf8(path.get()));
+			return;
+		}
+	}
+	// Whether the path callback saved: a refused save must not name the file in the title.
+	auto saved = std::make_shared<bool>(false);
 	Dialogs::saveAssetTrack(
-		[this](const QString &fpath) {
+		[this, saved](const QString &fpath) {
 			if (fpath.isEmpty())
 			{
 				core::printAssertMessage("!fpath.isEmpty()", "tracker/Tracker", 248);
 				return;
 			}
-			run(FUNCTION_SAVE_TRACK, toVariable(fpath));
+			*saved = saveTrackTo(fpath);
 		},
-		[this](const Orvanta::OGUID &guid) {
-			if (!guid.isEmpty())
-				setWindowTitle(tr("Tracker - %1").arg(runtimeText(guid)));
+		[this, saved](const Orvanta::OGUID &guid) {
+			if (guid.isEmpty() || !*saved)
+				return;
+			track_asset_ = guid;
+			setWindowTitle(tr("Tracker - %1").arg(runtimeText(guid)));
 		},
 		Orvanta::OGUID(), Dialogs::DIALOG_MODE_DEFAULT);
+}
+
+bool Tracker::saveTrackTo(const QString &path)
+{
+	if (run(FUNCTION_SAVE_TRACK, toVariable(path)).getInt() != 0)
+		return true;
+	Dialogs::critical(this, tr("Error"),
+		tr("Can't save track\n") + QString::fromUtf8(Orvanta::Console::getLastError().get()), QMessageBox::Ok);
+	return false;
 }
 
 void Tracker::clearTrack()
@@ -304,6 +331,7 @@ void Tracker::clearTrack()
 void Tracker::worldChanged()
 {
 	run(FUNCTION_CLEAR_TRACK);
+	track_asset_ = Orvanta::OGUID();
 	setWindowTitle(tr("Tracker"));
 }
 

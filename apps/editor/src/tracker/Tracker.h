@@ -59,11 +59,14 @@ public:
 
 	void engineUpdate() override;
 
-	// The buttons' work, as the buttons do it.
+	// The buttons' work, as the buttons do it. Save writes a loaded or saved track back to its file and
+	// asks for a file only for a new one.
 	void browseTrack();
 	void loadTrack(const Orvanta::OGUID &guid);
 	void saveTrack();
 	void clearTrack();
+	// The track asset the editor holds (loaded or saved last); empty for a new track.
+	const Orvanta::OGUID &trackAsset() const { return track_asset_; }
 
 signals:
 	void manipulatorPressed();
@@ -94,6 +97,8 @@ private:
 	Orvanta::Variable run(FunctionIndex function);
 	Orvanta::Variable run(FunctionIndex function, const Orvanta::Variable &value);
 	void worldChanged();
+	// Runs "save_track"; a refusal is shown with the script's reason. False when nothing was saved.
+	bool saveTrackTo(const QString &path);
 	void browseMaterial(const QString &function, const Orvanta::Variable &value);
 	QString runtimeText(const Orvanta::OGUID &guid) const;
 
@@ -107,6 +112,7 @@ private:
 	Orvanta::Variable function_ids_[NUM_FUNCTIONS];
 	QMetaObject::Connection world_init_;
 	QMetaObject::Connection world_shutdown_;
+	Orvanta::OGUID track_asset_;
 	bool has_editor_ = false;
 	QSize panel_size_;
 	bool track_update_enabled_ = true;

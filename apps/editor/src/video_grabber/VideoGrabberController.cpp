@@ -102,12 +102,13 @@ void VideoGrabberController::init()
 	viewport_ = Orvanta::Viewport::create();
 	viewport_->setSkipFlags(2);
 
-	// Inside the editor the engine has no window of its own; the form's size stands in for it.
-	if (!Orvanta::WindowManager::getMainWindow())
-	{
-		state_->setWidth(DEFAULT_WIDTH);
-		state_->setHeight(DEFAULT_HEIGHT);
-	}
+	// The engine's own window gives the first size; without one the form's size stands in for it.
+	int width = 0;
+	int height = 0;
+	if (const Orvanta::EngineWindow *window = Orvanta::WindowManager::getMainWindow())
+		window->getRenderSize(width, height);
+	state_->setWidth(width > 0 ? width : DEFAULT_WIDTH);
+	state_->setHeight(height > 0 ? height : DEFAULT_HEIGHT);
 	state_->setSavePath(core::appendPath(fs::getDataPath(), QStringLiteral("screenshots")));
 	video_grabber::loadSettings(*state_, UserSettingsGroup(video_grabber::SETTINGS_PREFIX));
 

@@ -7,6 +7,8 @@
 namespace Orvanta
 {
 
+class EngineWindow;
+
 // Lets the host application answer the engine's questions about the window system.
 class CustomSystemProxy
 {
@@ -19,6 +21,9 @@ public:
 	// queued work meanwhile, as soon as they arrive. The engine calls it to wait out the rest of a frame; this
 	// plain proxy has nothing to wake it and sleeps.
 	virtual void waitForEvents(long long timeout_us);
+	// The window the host gives the engine for a view of its own (WindowManager::getMainWindow);
+	// the host keeps it. This plain proxy gives none.
+	virtual EngineWindow *getMainWindow() { return nullptr; }
 
 private:
 	bool focus_ = true;

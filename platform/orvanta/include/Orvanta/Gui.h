@@ -21,7 +21,10 @@ public:
 	// Measures every widget again and places it in the Gui's size.
 	void arrange() override;
 
-	void mousePress(int x, int y);
+	// True when a widget took the press; false leaves it to the host (no widget there, the Gui itself,
+	// or one that does not take it). Moves go to the pressed widget while the button is held.
+	bool mousePress(int x, int y);
+	void mouseMove(int x, int y);
 	void mouseRelease(int x, int y);
 	void keyPress(int key, unsigned int unicode) override;
 	Ptr<Widget> getFocus() const { return focus_.lock(); }

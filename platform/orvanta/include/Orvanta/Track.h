@@ -54,6 +54,9 @@ public:
 	// added) when the time or a value is not finite.
 	int addPositionKey(double time, const Math::dvec3 &position);
 	int addRotationKey(double time, const Math::dvec3 &rotation_degrees);
+	// Moves a position key to another place, its time kept; false (nothing changed) for an index out
+	// of range or a place that is not finite.
+	bool setPositionKeyValue(int index, const Math::dvec3 &position);
 	bool removePositionKey(int index);
 	bool removeRotationKey(int index);
 	void clearPositionKeys() { position_keys_.clear(); }

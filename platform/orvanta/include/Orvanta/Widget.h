@@ -23,7 +23,11 @@ public:
 	{
 		CALLBACK_CLICKED = 0,
 		// A value the user changed: a list's current item, a line's text on Enter or when it loses focus.
+		// A dragged widget: each move while the button is held.
 		CALLBACK_CHANGED,
+		// A drag's start and end (WidgetHandles).
+		CALLBACK_PRESSED,
+		CALLBACK_RELEASED,
 		NUM_CALLBACKS,
 	};
 	// addChild flags. ALIGN_EXPAND: in a Gui the child fills the Gui; in a box it takes the room left.
@@ -82,6 +86,12 @@ public:
 
 	// Input from the Gui: a click inside the widget (Gui coordinates), a key while it has focus.
 	virtual void click(int x, int y);
+	// Whether a press at that point is the widget's; when not, the Gui leaves it to its host (the view
+	// under an overlay). Then, while the button is held, the press, each move and the release.
+	virtual bool takesPress(int x, int y) const;
+	virtual void press(int x, int y);
+	virtual void drag(int x, int y);
+	virtual void release(int x, int y);
 	virtual bool isFocusable() const { return false; }
 	virtual void keyPress(int key, unsigned int unicode);
 	virtual void focusOut() {}

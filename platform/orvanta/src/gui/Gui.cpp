@@ -34,20 +34,34 @@ void Gui::measure(int &width, int &height) const
 	height = gui_height_;
 }
 
-void Gui::mousePress(int x, int y)
+bool Gui::mousePress(int x, int y)
 {
-	const Ptr<Widget> target = getWidgetAt(x, y);
+	Ptr<Widget> target = getWidgetAt(x, y);
+	if (target && !target->takesPress(x, y))
+		target.reset();
 	pressed_ = target;
 	setFocus(target && target->isFocusable() ? target : Ptr<Widget>());
+	if (target && target->isEnabled())
+		target->press(x, y);
+	return target && target.get() != this;
+}
+
+void Gui::mouseMove(int x, int y)
+{
+	const Ptr<Widget> pressed = pressed_.lock();
+	if (pressed && pressed->isEnabled())
+		pressed->drag(x, y);
 }
 
 void Gui::mouseRelease(int x, int y)
 {
 	const Ptr<Widget> pressed = pressed_.lock();
 	pressed_.reset();
-	if (!pressed || !pressed->isEnabled() || getWidgetAt(x, y) != pressed)
+	if (!pressed || !pressed->isEnabled())
 		return;
-	pressed->click(x, y);
+	pressed->release(x, y);
+	if (getWidgetAt(x, y) == pressed)
+		pressed->click(x, y);
 }
 
 void Gui::keyPress(int key, unsigned int unicode)

@@ -137,6 +137,23 @@ void Widget::click(int, int)
 {
 }
 
+bool Widget::takesPress(int, int) const
+{
+	return true;
+}
+
+void Widget::press(int, int)
+{
+}
+
+void Widget::drag(int, int)
+{
+}
+
+void Widget::release(int, int)
+{
+}
+
 void Widget::keyPress(int, unsigned int)
 {
 }

@@ -80,6 +80,14 @@ int Track::addRotationKey(double time, const Math::dvec3 &rotation_degrees)
 	return insertKey(rotation_keys_, time, rotation_degrees);
 }
 
+bool Track::setPositionKeyValue(int index, const Math::dvec3 &position)
+{
+	if (index < 0 || index >= position_keys_.size() || !isFinite(position))
+		return false;
+	position_keys_[index].value = position;
+	return true;
+}
+
 bool Track::removePositionKey(int index)
 {
 	return removeKey(position_keys_, index);

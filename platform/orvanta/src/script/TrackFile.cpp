@@ -94,13 +94,19 @@ bool readNumber(const JsonValue &document, const char *name, double &number)
 	return true;
 }
 
+// Adding zero turns -0 into 0, which the file then shows as the plain 0 the user sees.
+JsonValue number(double value)
+{
+	return JsonValue::makeNumber(value + 0.0);
+}
+
 JsonValue writeTrack(const String &target, const char *parameter, const Vector<Track::Key> &keys)
 {
 	std::vector<JsonValue> rows;
 	rows.reserve(static_cast<size_t>(keys.size()));
 	for (const Track::Key &key : keys)
-		rows.push_back(JsonValue::makeArray({JsonValue::makeNumber(key.time), JsonValue::makeNumber(key.value.x),
-			JsonValue::makeNumber(key.value.y), JsonValue::makeNumber(key.value.z)}));
+		rows.push_back(JsonValue::makeArray({number(key.time), number(key.value.x), number(key.value.y),
+			number(key.value.z)}));
 	JsonValue track = JsonValue::makeObject();
 	track.setMember("target", JsonValue::makeString(target.str()));
 	track.setMember("parameter", JsonValue::makeString(parameter));
@@ -207,8 +213,8 @@ bool Track::save(const char *path, String *error) const
 		document = JsonValue::makeObject();
 		document.setMember("format", JsonValue::makeNumber(1));
 	}
-	document.setMember("duration", JsonValue::makeNumber(duration_));
-	document.setMember("fps", JsonValue::makeNumber(fps_));
+	document.setMember("duration", number(duration_));
+	document.setMember("fps", number(fps_));
 
 	// The file's other tracks keep their places; ours replace theirs, or come last.
 	std::vector<JsonValue> tracks;
@@ -237,7 +243,12 @@ bool Track::save(const char *path, String *error) const
 		tracks.push_back(writeTrack(target_, rotation_parameter, rotation_keys_));
 	document.setMember("tracks", JsonValue::makeArray(std::move(tracks)));
 
-	if (!writeFileAtomically(absolute.str(), writeJsonText(document), reason))
+	const std::string text = writeJsonText(document);
+	// An unchanged track leaves its file, and the file's time, alone.
+	std::string current;
+	if (ReadLimits::readFile(absolute.get(), ReadLimits::TRACK, current, nullptr) && current == text)
+		return true;
+	if (!writeFileAtomically(absolute.str(), text, reason))
 		return fail(reason);
 	return true;
 }

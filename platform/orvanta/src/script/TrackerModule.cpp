@@ -2,6 +2,7 @@
 // track's keys, adding keys where the viewport's camera stands, and the track's length and unit
 // time. Its functions carry the plain names the window looks up ("tracker_init", ...).
 #include "BuiltinModules.h"
+#include "TrackKeyHandles.h"
 
 #include <Orvanta/Console.h>
 #include <Orvanta/Gui.h>
@@ -19,7 +20,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace Orvanta
 {
@@ -32,6 +35,16 @@ namespace
 const double degrees_per_radian = 180.0 / 3.14159265358979323846;
 // A new key comes this long after the last one; the user sets the pace with the length.
 const double key_step = 1.0;
+// Below this a value taken from the camera is the rounding of its matrices (a level camera's roll of
+// 1e-31 degrees), not a place or angle the user meant.
+const double noise = 1e-9;
+
+// One row of the key list: a position or a rotation key, by its index in its list.
+struct KeyRow
+{
+	bool rotation = false;
+	int index = -1;
+};
 
 struct TrackerState
 {
@@ -50,6 +63,8 @@ struct TrackerState
 	// The key the camera was last put on, with the track's revision then.
 	int applied_key = -1;
 	long long applied_revision = -1;
+	// The path and the key handles in the viewport; made by the installer, over this state's track.
+	std::unique_ptr<TrackKeyHandles> handles;
 };
 
 TrackerState &tracker()
@@ -58,9 +73,67 @@ TrackerState &tracker()
 	return instance;
 }
 
-int numKeyRows(const Track &track)
+// The keys of both lists in time order, a position before a rotation of the same time (Add Key makes
+// them in pairs, so a pair stays together).
+std::vector<KeyRow> keyRows(const Track &track)
 {
-	return static_cast<int>(std::max(track.getPositionKeys().size(), track.getRotationKeys().size()));
+	const auto &positions = track.getPositionKeys();
+	const auto &rotations = track.getRotationKeys();
+	std::vector<KeyRow> rows;
+	rows.reserve(static_cast<size_t>(positions.size() + rotations.size()));
+	int p = 0, r = 0;
+	while (p < positions.size() || r < rotations.size())
+	{
+		const bool position = r >= rotations.size() || (p < positions.size() && positions[p].time <= rotations[r].time);
+		rows.push_back(position ? KeyRow{false, p++} : KeyRow{true, r++});
+	}
+	return rows;
+}
+
+int rowOf(const Track &track, bool rotation, int index)
+{
+	const std::vector<KeyRow> rows = keyRows(track);
+	for (size_t row = 0; row < rows.size(); ++row)
+		if (rows[row].rotation == rotation && rows[row].index == index)
+			return static_cast<int>(row);
+	return -1;
+}
+
+const Track::Key &keyOf(const Track &track, const KeyRow &row)
+{
+	return row.rotation ? track.getRotationKeys()[row.index] : track.getPositionKeys()[row.index];
+}
+
+// The key of the other list that Add Key made with this one: the same time and the same place among
+// the keys of that time; -1 for none.
+int partnerOf(const Track &track, const KeyRow &row)
+{
+	const auto &own = row.rotation ? track.getRotationKeys() : track.getPositionKeys();
+	const auto &other = row.rotation ? track.getPositionKeys() : track.getRotationKeys();
+	const double time = own[row.index].time;
+	int rank = 0;
+	for (int i = row.index - 1; i >= 0 && own[i].time == time; --i)
+		++rank;
+	for (int i = 0; i < other.size(); ++i)
+		if (other[i].time == time && rank-- == 0)
+			return i;
+	return -1;
+}
+
+Math::dvec3 withoutNoise(const Math::dvec3 &value)
+{
+	Math::dvec3 cleaned = value;
+	for (int i = 0; i < 3; ++i)
+		if (std::abs(cleaned[i]) < noise)
+			cleaned[i] = 0.0;
+	return cleaned;
+}
+
+// A number with that many decimals; one that rounds to zero shows as 0, never as "-0.00".
+String fixedText(double value, int decimals)
+{
+	const double half_unit = 0.5 * std::pow(10.0, -decimals);
+	return String::format("%.*f", decimals, std::abs(value) < half_unit ? 0.0 : value);
 }
 
 // A text that is a finite number and nothing else.
@@ -77,7 +150,8 @@ bool parseNumber(const String &text, double &value)
 
 String numberText(double value)
 {
-	return String::format("%g", value);
+	// Adding zero shows -0 as 0.
+	return String::format("%g", value + 0.0);
 }
 
 // Euler angles in degrees of R = Rz * Ry * Rx, the order track keys use.
@@ -101,19 +175,29 @@ Math::dvec3 eulerDegrees(const Math::dmat4 &m)
 	return Math::dvec3(angles.x * degrees_per_radian, angles.y * degrees_per_radian, angles.z * degrees_per_radian);
 }
 
-String keyText(const Track &track, int row)
+String keyText(const Track &track, const KeyRow &row)
 {
-	const auto &positions = track.getPositionKeys();
-	const auto &rotations = track.getRotationKeys();
-	const bool has_position = row < static_cast<int>(positions.size());
-	const Track::Key &key = has_position ? positions[row] : rotations[row];
-	return String::format("%.3f s: %s (%.2f, %.2f, %.2f)", key.time, has_position ? "position" : "rotation",
-		key.value.x, key.value.y, key.value.z);
+	const Track::Key &key = keyOf(track, row);
+	return String::format("%s s: %s (%s, %s, %s)", fixedText(key.time, 3).get(),
+		row.rotation ? "rotation" : "position", fixedText(key.value.x, 2).get(), fixedText(key.value.y, 2).get(),
+		fixedText(key.value.z, 2).get());
 }
 
+// A change that moves or drops keys: a drag in progress ends first, as its key may be gone.
 void trackChanged()
 {
-	++tracker().revision;
+	TrackerState &state = tracker();
+	if (state.handles)
+		state.handles->trackReplaced();
+	++state.revision;
+}
+
+// A key moved by its handle: the list follows, the camera stays where the user is looking from.
+void keyDragged()
+{
+	TrackerState &state = tracker();
+	++state.revision;
+	state.applied_revision = state.revision;
 }
 
 void refreshPanel(TrackerState &state)
@@ -123,7 +207,7 @@ void refreshPanel(TrackerState &state)
 	state.shown_revision = state.revision;
 	const int current = state.keys->getCurrentItem();
 	state.keys->clear();
-	for (int row = 0; row < numKeyRows(state.track); ++row)
+	for (const KeyRow &row : keyRows(state.track))
 		state.keys->addItem(keyText(state.track, row).get());
 	state.keys->setCurrentItem(current);
 	state.length->setText(numberText(state.track.getDuration()).get());
@@ -146,16 +230,17 @@ void addKey()
 	if (!track.getRotationKeys().empty())
 		time = std::max(time, track.getRotationKeys()[track.getRotationKeys().size() - 1].time + key_step);
 	const Math::dmat4 world = state.viewport_player->getWorldTransform();
-	const int row = track.addPositionKey(time, world.getTranslate());
-	if (row < 0 || track.addRotationKey(time, eulerDegrees(world)) < 0)
+	const int index = track.addPositionKey(time, withoutNoise(world.getTranslate()));
+	if (index < 0 || track.addRotationKey(time, withoutNoise(eulerDegrees(world))) < 0)
 	{
-		if (row >= 0)
-			track.removePositionKey(row);
+		if (index >= 0)
+			track.removePositionKey(index);
 		Log::warning("Tracker: the camera's place is not finite; no key added\n");
 		return;
 	}
 	track.setDuration(std::max(track.getDuration(), time));
 	trackChanged();
+	const int row = rowOf(track, false, index);
 	// The new key is where the camera already is: selecting it must not move the camera.
 	state.applied_key = row;
 	state.applied_revision = state.revision;
@@ -169,11 +254,22 @@ void addKey()
 void removeKey()
 {
 	TrackerState &state = tracker();
-	const int row = state.keys ? state.keys->getCurrentItem() : -1;
-	if (row < 0)
+	const int selected = state.keys ? state.keys->getCurrentItem() : -1;
+	const std::vector<KeyRow> rows = keyRows(state.track);
+	if (selected < 0 || selected >= static_cast<int>(rows.size()))
 		return;
-	state.track.removePositionKey(row);
-	state.track.removeRotationKey(row);
+	const KeyRow row = rows[static_cast<size_t>(selected)];
+	const int partner = partnerOf(state.track, row);
+	if (row.rotation)
+	{
+		state.track.removeRotationKey(row.index);
+		state.track.removePositionKey(partner);
+	}
+	else
+	{
+		state.track.removePositionKey(row.index);
+		state.track.removeRotationKey(partner);
+	}
 	state.keys->setCurrentItem(-1);
 	trackChanged();
 }
@@ -198,24 +294,35 @@ void unitTimeEdited()
 	trackChanged();
 }
 
+KeyRow selectedRow(const TrackerState &state)
+{
+	const int selected = state.keys ? state.keys->getCurrentItem() : -1;
+	const std::vector<KeyRow> rows = keyRows(state.track);
+	return selected >= 0 && selected < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(selected)] : KeyRow();
+}
+
 // Puts the viewport's camera on the selected key once each time the selection or the track
-// changes; between those the user may move the camera freely to take the next key.
+// changes; between those the user may move the camera freely to take the next key. The camera takes
+// the key's own value and the track's other value at the key's time.
 void followSelectedKey(TrackerState &state)
 {
-	const int row = state.keys ? state.keys->getCurrentItem() : -1;
-	if (row < 0 || !state.viewport_player)
+	const int selected = state.keys ? state.keys->getCurrentItem() : -1;
+	const KeyRow row = selectedRow(state);
+	if (row.index < 0 || !state.viewport_player)
 		return;
-	if (row == state.applied_key && state.applied_revision == state.revision)
+	if (selected == state.applied_key && state.applied_revision == state.revision)
 		return;
-	state.applied_key = row;
+	state.applied_key = selected;
 	state.applied_revision = state.revision;
 	const Track &track = state.track;
-	Math::dmat4 world = state.viewport_player->getWorldTransform();
-	Math::dmat4 placed = row < static_cast<int>(track.getRotationKeys().size())
-		? Track::getRotationMatrix(track.getRotationKeys()[row].value)
-		: Math::rotationOf(world);
-	const Math::dvec3 position =
-		row < static_cast<int>(track.getPositionKeys().size()) ? track.getPositionKeys()[row].value : world.getTranslate();
+	const Track::Key &key = keyOf(track, row);
+	const Math::dmat4 world = state.viewport_player->getWorldTransform();
+	Math::dvec3 position = world.getTranslate();
+	Math::dvec3 rotation;
+	track.sample(key.time, position, rotation);
+	(row.rotation ? rotation : position) = key.value;
+	Math::dmat4 placed = row.rotation || !track.getRotationKeys().empty() ? Track::getRotationMatrix(rotation)
+																			 : Math::rotationOf(world);
 	placed(0, 3) = position.x;
 	placed(1, 3) = position.y;
 	placed(2, 3) = position.z;
@@ -254,7 +361,7 @@ Variable init(const Variable *args, int)
 
 	state.panel->addChild(makeRow(gui, {toWidget<WidgetButton>(args[1]), toWidget<WidgetButton>(args[2]),
 		toWidget<WidgetButton>(args[3])}));
-	state.panel->addChild(WidgetLabel::create(gui, "Keys: time, position"));
+	state.panel->addChild(WidgetLabel::create(gui, "Keys: time, position or rotation"));
 	state.panel->addChild(state.keys, Widget::ALIGN_EXPAND);
 	state.panel->addChild(makeRow(gui, {add_key, remove_key}));
 	// One field a row, so the panel fits a narrow dock.
@@ -271,12 +378,20 @@ Variable update(const Variable *, int)
 	TrackerState &state = tracker();
 	refreshPanel(state);
 	followSelectedKey(state);
+	if (state.handles)
+	{
+		const KeyRow row = selectedRow(state);
+		state.handles->update(state.viewport_gui ? state.viewport_player : nullptr, row.rotation ? -1 : row.index);
+	}
 	return Variable();
 }
 
 Variable setViewportGui(const Variable *args, int)
 {
-	tracker().viewport_gui = toWidget<Gui>(args[0]);
+	TrackerState &state = tracker();
+	state.viewport_gui = toWidget<Gui>(args[0]);
+	if (state.handles)
+		state.handles->setGui(state.viewport_gui);
 	return Variable();
 }
 
@@ -340,6 +455,8 @@ Variable shutdown(const Variable *, int)
 	state.viewport_gui.reset();
 	state.viewport_player.reset();
 	state.applied_key = -1;
+	if (state.handles)
+		state.handles->clear();
 	return Variable();
 }
 
@@ -347,7 +464,9 @@ Variable shutdown(const Variable *, int)
 
 void installTrackerModule()
 {
-	tracker() = TrackerState();
+	TrackerState &state = tracker();
+	state = TrackerState();
+	state.handles = std::make_unique<TrackKeyHandles>(state.track, keyDragged);
 	ScriptHost::addFunction("tracker_init", 4, init);
 	ScriptHost::addFunction("tracker_shutdown", 0, shutdown);
 	ScriptHost::addFunction("tracker_update", 0, update);

@@ -3,9 +3,11 @@
 #include <Orvanta/Engine.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 namespace Orvanta { class EngineWindow; }
+class EngineViewportWindow;
 
 // Answers the engine's window-system questions for the editor. Focus changes are counted so that
 // the frame logic that sends them can be checked.
@@ -43,8 +45,12 @@ public:
 	bool guardFlag() const { return guardFlag_; }
 
 	// Shows the engine's own window when hidden and hides it when shown; the window starts hidden.
-	// Without such a window (the engine draws into the editor's viewports) it only says so.
+	// Without such a window (no engine runs with this proxy) it only says so.
 	void toggleEngineViewportWindow();
+
+	// The engine's own window: an EngineViewportWindow made on first request and closed with the
+	// proxy; null without a widget application (a console program has no windows).
+	Orvanta::EngineWindow *getMainWindow() override;
 
 signals:
 	void engineReady();
@@ -54,6 +60,7 @@ protected:
 	virtual Orvanta::EngineWindow *engineViewportWindow() const;
 
 private:
+	QPointer<EngineViewportWindow> mainWindow_;
 	bool guardFlag_ = true;
 	bool engineWindowShown_ = false;
 	bool engineInitialized_ = false;

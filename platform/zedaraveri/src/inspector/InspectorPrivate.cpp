@@ -1,6 +1,7 @@
 #include <zedaraveri/inspector/InspectorPrivate.h>
 #include <zedaraveri/wm/WindowManager.h>
 
+#include <zedaraveri/EditorLogic.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/controls/WorldControls.h>
 #include <zedaraveri/depr/EditorGlobals.h>
@@ -11,6 +12,9 @@
 #include <zedaraveri/undo/Undo.h>
 
 #include <QDockWidget>
+#include <QTimer>
+
+#include <memory>
 
 namespace depr
 {
@@ -42,6 +46,23 @@ InspectorPrivate::InspectorPrivate(cs::Manager *, as::AssetManager *assetManager
 				if (window)
 					window->refreshFields();
 		});
+	// A node dragged in a viewport changes before its step is made: the fields follow it, once per
+	// event-loop turn however many nodes changed.
+	if (EditorLogic *logic = depr::g.editorLogic)
+	{
+		auto pending = std::make_shared<bool>(false);
+		connect(logic, &EditorLogic::onNodeUpdated, this, [this, pending](int) {
+			if (*pending)
+				return;
+			*pending = true;
+			QTimer::singleShot(0, this, [this, pending] {
+				*pending = false;
+				for (const auto &window : windows_)
+					if (window)
+						window->refreshFields();
+			});
+		});
+	}
 	// A save takes along what is typed in a field and not applied yet.
 	if (WorldControls *worlds = depr::g.worldControls)
 		connect(worlds, &WorldControls::applyingUnfinishedChanges, this, [this] {

@@ -60,7 +60,10 @@ void Undo::apply(Action *action)
 {
 	std::unique_ptr<Action> owned(action);
 	if (current)
+	{
+		emit current->aboutToChange();
 		current->d_->apply(std::move(owned));
+	}
 	else if (owned)
 		owned->apply();
 }
@@ -78,12 +81,18 @@ void Undo::cancel()
 
 bool Undo::undo()
 {
-	return current && current->d_->undo();
+	if (!canUndo())
+		return false;
+	emit current->aboutToChange();
+	return current->d_->undo();
 }
 
 bool Undo::redo()
 {
-	return current && current->d_->redo();
+	if (!canRedo())
+		return false;
+	emit current->aboutToChange();
+	return current->d_->redo();
 }
 
 bool Undo::canUndo()

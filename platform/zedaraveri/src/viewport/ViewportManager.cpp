@@ -13,6 +13,7 @@
 #include <Orvanta/Log.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/TextureRegistry.h>
+#include <Orvanta/Visualizer.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -335,6 +336,15 @@ void ViewportManager::postUpdate()
 		for (auto &entry : entries_)
 			if (entry->visible)
 				entry->scene->requestRender();
+	// The tools' helpers over the picture changed (a track's key dragged): every view shows them.
+	const long long helpers = Orvanta::Visualizer::getLayersRevision();
+	if (helpers != helpers_revision_)
+	{
+		helpers_revision_ = helpers;
+		for (auto &entry : entries_)
+			if (entry->visible)
+				entry->scene->requestRender();
+	}
 	// Video memory was cleared: this frame draws what the viewports show, so that it is back before
 	// the next one (a tool may run frames from inside a slot, where no queued render fires).
 	const uint64_t clears = Orvanta::TextureRegistry::getVideoMemoryClears();
@@ -382,7 +392,10 @@ void ViewportManager::worldInit()
 	else
 		first->frameAll();
 	for (auto &entry : entries_)
+	{
+		entry->scene->fitCameraSpeed();
 		entry->scene->requestRender();
+	}
 }
 
 void ViewportManager::worldShutdown()
@@ -432,6 +445,7 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 	}
 	scene->setRectangleEnabled(rectangle_enabled_);
 	applyOptions(scene);
+	scene->fitCameraSpeed();
 	if (!restoreCamera(scene))
 		scene->frameAll();
 	scene->setPaused(true);

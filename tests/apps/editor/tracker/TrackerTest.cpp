@@ -7,6 +7,7 @@
 
 #include <Orvanta/Console.h>
 #include <Orvanta/Engine.h>
+#include <Orvanta/FileSystem.h>
 #include <Orvanta/Gui.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/ScriptHost.h>
@@ -72,7 +73,12 @@ protected:
 					return Variable(load_result);
 				}
 				if (name == "save_track")
+				{
 					saved_paths.push_back(args[0].getString().str());
+					if (save_result == 0)
+						Orvanta::Console::setLastError("Can't save track \"a.track\": its folder is read-only");
+					return Variable(save_result);
+				}
 				return Variable();
 			});
 		}
@@ -94,6 +100,7 @@ protected:
 	std::vector<std::string> saved_paths;
 	Variable panel_result = panel();
 	int load_result = 1;
+	int save_result = 1;
 	QMainWindow mainWindow;
 };
 
@@ -245,6 +252,78 @@ TEST_F(TrackerTest, SavingGoesToTheChosenPathAndAnEmptyPathSavesNothing)
 	ASSERT_EQ(errors.size(), 1u);
 	EXPECT_NE(errors[0].find("\"!fpath.isEmpty()\""), std::string::npos) << errors[0];
 	EXPECT_NE(errors[0].find("in file tracker/Tracker, line 248"), std::string::npos) << errors[0];
+}
+
+TEST_F(TrackerTest, SaveWritesTheLoadedTrackBackToItsFileWithoutAsking)
+{
+	addScript();
+	Tracker tracker(&mainWindow);
+	tracker.init(nullptr, nullptr);
+	folder.write("camera.track", "{}");
+	const Orvanta::OGUID guid = Orvanta::OGUID::generate();
+	ASSERT_TRUE(Orvanta::FileSystem::addGUID("camera.track", guid));
+	int asked = 0;
+	QStringList shown;
+	Dialogs::Functions answers;
+	answers.saveAssetTrack = [&](const Dialogs::PathCallback &, const Dialogs::GuidCallback &, const Orvanta::OGUID &,
+								 Dialogs::DialogMode) { ++asked; };
+	answers.message = [&](const Dialogs::Message &message) {
+		if (message.title == "Confirm")
+			return static_cast<int>(QMessageBox::Yes);
+		shown << message.title + "|" + message.text;
+		return static_cast<int>(QMessageBox::Ok);
+	};
+	Dialogs::Override answering(answers);
+	tracker.loadTrack(guid);
+	ASSERT_EQ(tracker.trackAsset(), guid);
+	tracker.saveTrack();
+	EXPECT_EQ(asked, 0);
+	EXPECT_EQ(saved_paths, std::vector<std::string>{Orvanta::FileSystem::guidToPath(guid).str()});
+	EXPECT_TRUE(shown.isEmpty());
+
+	// A refused save says why and keeps the track's file as the one to save to.
+	save_result = 0;
+	tracker.saveTrack();
+	EXPECT_EQ(shown, QStringList{"Error|Can't save track\nCan't save track \"a.track\": its folder is read-only"});
+	EXPECT_EQ(tracker.trackAsset(), guid);
+
+	// Cleared, the track is new again: Save asks for a file.
+	tracker.clearTrack();
+	EXPECT_TRUE(tracker.trackAsset().isEmpty());
+	save_result = 1;
+	tracker.saveTrack();
+	EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TrackerTest, ASaveAsThatFailsNamesNoFileInTheTitle)
+{
+	addScript();
+	Tracker tracker(&mainWindow);
+	tracker.init(nullptr, nullptr);
+	const Orvanta::OGUID imported = Orvanta::OGUID::generate();
+	int shown = 0;
+	Dialogs::Functions answers;
+	answers.saveAssetTrack = [&](const Dialogs::PathCallback &path, const Dialogs::GuidCallback &guid,
+								 const Orvanta::OGUID &, Dialogs::DialogMode) {
+		path(folder.path() + "/b.track");
+		guid(imported);
+	};
+	answers.message = [&](const Dialogs::Message &) {
+		++shown;
+		return static_cast<int>(QMessageBox::Ok);
+	};
+	Dialogs::Override answering(answers);
+	save_result = 0;
+	tracker.saveTrack();
+	EXPECT_EQ(shown, 1);
+	EXPECT_EQ(tracker.windowTitle(), "Tracker");
+	EXPECT_TRUE(tracker.trackAsset().isEmpty());
+
+	save_result = 1;
+	tracker.saveTrack();
+	EXPECT_EQ(shown, 1);
+	EXPECT_EQ(tracker.trackAsset(), imported);
+	EXPECT_TRUE(tracker.windowTitle().startsWith("Tracker - ")) << tracker.windowTitle().toStdString();
 }
 
 TEST_F(TrackerTest, AMissingFunctionOrNoWidgetLeavesAnEmptyWorkingWindow)

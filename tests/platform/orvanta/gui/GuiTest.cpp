@@ -2,6 +2,7 @@
 #include <Orvanta/WidgetBox.h>
 #include <Orvanta/WidgetButton.h>
 #include <Orvanta/WidgetEditLine.h>
+#include <Orvanta/WidgetHandles.h>
 #include <Orvanta/WidgetLabel.h>
 #include <Orvanta/WidgetListBox.h>
 
@@ -119,6 +120,55 @@ TEST(Gui, APressAndReleaseOnOneButtonClickItOnce)
 		gui->mouseRelease(c.release_x, c.release_y);
 		EXPECT_EQ(clicks, c.clicks) << c.name;
 	}
+}
+
+// Handles over a view take only presses near a point: the rest goes on to the view under the Gui.
+TEST(Gui, HandlesTakePressesNearTheirPointsAndReportTheDragToItsEnd)
+{
+	Ptr<Gui> gui = Gui::create();
+	gui->setSize(200, 100);
+	Ptr<WidgetHandles> handles = WidgetHandles::create(gui);
+	gui->addChild(handles, Widget::ALIGN_EXPAND);
+	handles->setHandles({{3, 50.0, 50.0}, {7, 58.0, 50.0}});
+	std::vector<std::string> events;
+	const auto record = [&](const char *what) {
+		events.push_back(std::string(what) + " " + std::to_string(handles->getPressedHandle()) + " " +
+			std::to_string(handles->getCursorX()) + "," + std::to_string(handles->getCursorY()));
+	};
+	handles->setCallback(Widget::CALLBACK_PRESSED, [&] { record("pressed"); });
+	handles->setCallback(Widget::CALLBACK_CHANGED, [&] { record("moved"); });
+	handles->setCallback(Widget::CALLBACK_RELEASED, [&] { record(handles->isCancelled() ? "cancelled" : "released"); });
+
+	// Off every point, and on an empty Gui: not taken.
+	EXPECT_FALSE(gui->mousePress(100, 20));
+	gui->mouseMove(110, 20);
+	gui->mouseRelease(110, 20);
+	EXPECT_TRUE(events.empty());
+	EXPECT_FALSE(Gui::create()->mousePress(5, 5));
+
+	// The nearest point within the radius; moves report only real changes; the release may lie anywhere.
+	EXPECT_TRUE(gui->mousePress(56, 51));
+	gui->mouseMove(56, 51);
+	gui->mouseMove(-40, 300);
+	gui->mouseRelease(-41, 300);
+	EXPECT_EQ(events, (std::vector<std::string>{"pressed 7 56,51", "moved 7 -40,300", "moved 7 -41,300",
+						  "released -1 -41,300"}));
+
+	// A cancelled press ignores the rest of its moves and its release.
+	events.clear();
+	EXPECT_TRUE(gui->mousePress(49, 49));
+	handles->cancelPress();
+	gui->mouseMove(20, 20);
+	gui->mouseRelease(20, 20);
+	EXPECT_EQ(events, (std::vector<std::string>{"pressed 3 49,49", "cancelled -1 49,49"}));
+
+	// A disabled widget takes the press but reports nothing.
+	events.clear();
+	handles->setEnabled(false);
+	gui->mousePress(50, 50);
+	gui->mouseMove(60, 60);
+	gui->mouseRelease(60, 60);
+	EXPECT_TRUE(events.empty());
 }
 
 TEST(Gui, AListRowClickMakesItCurrentAndReportsOnlyAChange)

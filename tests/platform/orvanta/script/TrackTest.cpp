@@ -5,7 +5,9 @@
 #include <Orvanta/Track.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,32 @@ TEST_F(TrackTest, SavedTrackReadsBackTheSame)
 	// Nothing but the file is left in its folder.
 	EXPECT_EQ(QDir(folder.file("data/tracks")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
 		QStringList{QStringLiteral("out.track")});
+}
+
+TEST_F(TrackTest, AnUnchangedTrackLeavesItsFileAloneAndAMovedKeyIsWritten)
+{
+	Track track;
+	track.addPositionKey(0, Math::dvec3(1, 2, 3));
+	String error;
+	ASSERT_TRUE(track.save("tracks/same.track", &error)) << error.get();
+	QFile file(folder.file("data/tracks/same.track"));
+	const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-1);
+	ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+	ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+	file.close();
+
+	ASSERT_TRUE(track.save("tracks/same.track", &error)) << error.get();
+	EXPECT_EQ(QFileInfo(file).lastModified().toUTC(), old);
+
+	EXPECT_FALSE(track.setPositionKeyValue(1, Math::dvec3(0, 0, 0)));
+	EXPECT_FALSE(track.setPositionKeyValue(0, Math::dvec3(0, std::nan(""), 0)));
+	ASSERT_TRUE(track.setPositionKeyValue(0, Math::dvec3(4, 5, 6)));
+	ASSERT_TRUE(track.save("tracks/same.track", &error)) << error.get();
+	EXPECT_NE(QFileInfo(file).lastModified().toUTC(), old);
+	Track read;
+	ASSERT_TRUE(read.load("tracks/same.track", &error)) << error.get();
+	EXPECT_EQ(read.getPositionKeys()[0].value, Math::dvec3(4, 5, 6));
+	EXPECT_EQ(read.getPositionKeys()[0].time, 0.0);
 }
 
 TEST_F(TrackTest, SavingKeepsWhatTheFileHeldBesideTheKeys)

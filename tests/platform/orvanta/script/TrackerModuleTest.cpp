@@ -1,13 +1,17 @@
 #include "LogCapture.h"
 #include "ScriptEngineFixture.h"
 
+#include <Orvanta/Camera.h>
 #include <Orvanta/Console.h>
+#include <Orvanta/Image.h>
 #include <Orvanta/Gui.h>
 #include <Orvanta/Player.h>
 #include <Orvanta/ScriptHost.h>
 #include <Orvanta/Track.h>
 #include <Orvanta/WidgetButton.h>
 #include <Orvanta/WidgetEditLine.h>
+#include <Orvanta/Visualizer.h>
+#include <Orvanta/WidgetHandles.h>
 #include <Orvanta/WidgetListBox.h>
 
 #include <QDir>
@@ -111,6 +115,20 @@ protected:
 	{
 		return engine->runFunction(name, Variable(path.c_str())).getInt();
 	}
+	// A position key of the module's track, as a save writes it.
+	Math::dvec3 savedPositionKey(int index)
+	{
+		const std::string path = dataPath() + "/probe.track";
+		Track saved;
+		String error;
+		if (call("save_track", path) != 1 || !saved.load(path.c_str(), &error) ||
+			index >= saved.getPositionKeys().size())
+		{
+			ADD_FAILURE() << "no position key " << index << ": " << Console::getLastError().get() << error.get();
+			return Math::dvec3();
+		}
+		return saved.getPositionKeys()[index].value;
+	}
 
 	Engine *engine = nullptr;
 	Ptr<Gui> gui = Gui::create();
@@ -143,32 +161,102 @@ TEST_F(TrackerModuleTest, KeysComeFromTheViewportCameraAndGoWithRemoveKey)
 {
 	addKeyAt({1, 2, 3}, {90, 0, 30});
 	addKeyAt({10, 0, 5}, {80, 0, -45});
-	ASSERT_EQ(keys->getNumItems(), 2);
+	// Both lists, in time order: each key taken is a position and a rotation.
+	ASSERT_EQ(keys->getNumItems(), 4);
 	EXPECT_EQ(keys->getItemText(0).str(), "0.000 s: position (1.00, 2.00, 3.00)");
-	EXPECT_EQ(keys->getItemText(1).str(), "1.000 s: position (10.00, 0.00, 5.00)");
-	EXPECT_EQ(keys->getCurrentItem(), 1);
+	EXPECT_EQ(keys->getItemText(1).str(), "0.000 s: rotation (90.00, 0.00, 30.00)");
+	EXPECT_EQ(keys->getItemText(2).str(), "1.000 s: position (10.00, 0.00, 5.00)");
+	EXPECT_EQ(keys->getItemText(3).str(), "1.000 s: rotation (80.00, 0.00, -45.00)");
+	EXPECT_EQ(keys->getCurrentItem(), 2);
 	// The new key is where the camera stands: the camera did not move.
 	expectNear(player->getWorldTransform().getTranslate(), {10, 0, 5}, "camera after adding");
 
-	// Selecting the first key puts the camera there once; the user may then move it.
-	keys->setCurrentItem(0);
-	update();
+	// Selecting a key puts the camera there once, a rotation row as well; the user may then move it.
 	const Math::dmat4 first = placed({1, 2, 3}, {90, 0, 30});
-	for (int i = 0; i < 16; ++i)
-		EXPECT_NEAR(player->getWorldTransform().m[i], first.m[i], 1e-9) << i;
+	for (int row : {0, 1})
+	{
+		player->setWorldTransform(placed({7, 7, 7}, {}));
+		keys->setCurrentItem(row);
+		update();
+		for (int i = 0; i < 16; ++i)
+			EXPECT_NEAR(player->getWorldTransform().m[i], first.m[i], 1e-9) << row << " " << i;
+	}
 	player->setWorldTransform(placed({7, 7, 7}, {}));
 	update();
 	expectNear(player->getWorldTransform().getTranslate(), {7, 7, 7}, "camera moved by the user");
 
+	// Remove Key takes the pair Add Key made, whichever of its rows is selected.
 	ASSERT_TRUE(findButton(panel, "Remove Key")->runCallback(Widget::CALLBACK_CLICKED));
 	update();
-	ASSERT_EQ(keys->getNumItems(), 1);
+	ASSERT_EQ(keys->getNumItems(), 2);
 	EXPECT_EQ(keys->getItemText(0).str(), "1.000 s: position (10.00, 0.00, 5.00)");
+	EXPECT_EQ(keys->getItemText(1).str(), "1.000 s: rotation (80.00, 0.00, -45.00)");
 	EXPECT_EQ(keys->getCurrentItem(), -1);
 	// Nothing selected: Remove Key does nothing.
 	findButton(panel, "Remove Key")->runCallback(Widget::CALLBACK_CLICKED);
 	update();
-	EXPECT_EQ(keys->getNumItems(), 1);
+	EXPECT_EQ(keys->getNumItems(), 2);
+}
+
+TEST_F(TrackerModuleTest, KeysOfAFileAreListedByTimeAndRemovedWithTheirPartnerOnly)
+{
+	// Two cuts at 1 s; a rotation alone at 0.5 s; a position alone at 3 s.
+	writeData("cuts.track", "{\"duration\": 3, \"fps\": 30, \"tracks\": ["
+							"{\"parameter\": \"position\", \"keys\": [[1, 1, 0, 0], [1, 2, 0, 0], [3, 3, 0, 0]]},"
+							"{\"parameter\": \"rotation\", \"keys\": [[0.5, 5, 0, 0], [1, 10, 0, 0], [1, 20, 0, 0]]}]}");
+	ASSERT_EQ(call("load_track", "cuts.track"), 1) << Console::getLastError().get();
+	update();
+	std::vector<std::string> rows;
+	for (int i = 0; i < keys->getNumItems(); ++i)
+		rows.push_back(keys->getItemText(i).str());
+	EXPECT_EQ(rows, (std::vector<std::string>{"0.500 s: rotation (5.00, 0.00, 0.00)",
+						"1.000 s: position (1.00, 0.00, 0.00)", "1.000 s: position (2.00, 0.00, 0.00)",
+						"1.000 s: rotation (10.00, 0.00, 0.00)", "1.000 s: rotation (20.00, 0.00, 0.00)",
+						"3.000 s: position (3.00, 0.00, 0.00)"}));
+
+	// The second rotation of 1 s goes with the second position of 1 s; a key alone goes alone.
+	keys->setCurrentItem(4);
+	findButton(panel, "Remove Key")->runCallback(Widget::CALLBACK_CLICKED);
+	keys->setCurrentItem(0);
+	findButton(panel, "Remove Key")->runCallback(Widget::CALLBACK_CLICKED);
+	update();
+	rows.clear();
+	for (int i = 0; i < keys->getNumItems(); ++i)
+		rows.push_back(keys->getItemText(i).str());
+	EXPECT_EQ(rows, (std::vector<std::string>{"1.000 s: position (1.00, 0.00, 0.00)",
+						"1.000 s: rotation (10.00, 0.00, 0.00)", "3.000 s: position (3.00, 0.00, 0.00)"}));
+}
+
+// A level camera's matrices leave rounding such as -1.97e-31 degrees of roll: the key holds 0.
+TEST_F(TrackerModuleTest, NegativeZeroAndRoundingShowAndSaveAsZero)
+{
+	addKeyAt({-0.0, 1e-12, -0.001}, {90, 0, 0});
+	ASSERT_EQ(keys->getNumItems(), 2);
+	EXPECT_EQ(keys->getItemText(0).str(), "0.000 s: position (0.00, 0.00, 0.00)");
+	EXPECT_EQ(keys->getItemText(1).str(), "0.000 s: rotation (90.00, 0.00, 0.00)");
+	ASSERT_EQ(call("save_track", dataPath() + "/camera.track"), 1) << Console::getLastError().get();
+	Track camera;
+	String error;
+	ASSERT_TRUE(camera.load((dataPath() + "/camera.track").c_str(), &error)) << error.get();
+	for (const Track::Key &key : {camera.getPositionKeys()[0], camera.getRotationKeys()[0]})
+		for (int i = 0; i < 3; ++i)
+			EXPECT_TRUE(key.value[i] == 0.0 || std::abs(key.value[i]) > 1e-6) << key.value[i];
+
+	// A file's own -0 and tiny values show as 0 and -0 is written as 0.
+	writeData("signed.track", "{\"duration\": -0, \"fps\": 30, \"tracks\": ["
+							  "{\"parameter\": \"position\", \"keys\": [[-0, -0, -0.004, -1.97e-31]]}]}");
+	ASSERT_EQ(call("load_track", "signed.track"), 1) << Console::getLastError().get();
+	update();
+	ASSERT_EQ(keys->getNumItems(), 1);
+	EXPECT_EQ(keys->getItemText(0).str(), "0.000 s: position (0.00, 0.00, 0.00)");
+	EXPECT_EQ(findWidget<WidgetEditLine>(panel, 0)->getText().str(), "0");
+	ASSERT_EQ(call("save_track", dataPath() + "/signed.track"), 1) << Console::getLastError().get();
+	QFile saved(QString::fromStdString(dataPath() + "/signed.track"));
+	ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+	const QByteArray text = saved.readAll();
+	EXPECT_FALSE(text.contains("-0,")) << text.constData();
+	EXPECT_FALSE(text.contains("-0\n")) << text.constData();
+	EXPECT_TRUE(text.contains("-0.004")) << text.constData();
 }
 
 TEST_F(TrackerModuleTest, WithoutAViewportAddKeyAddsNothing)
@@ -206,7 +294,7 @@ TEST_F(TrackerModuleTest, ASavedTrackLoadsBackAsItWasSaved)
 
 	EXPECT_EQ(call("load_track", "tracks/path.track"), 1) << Console::getLastError().get();
 	update();
-	ASSERT_EQ(keys->getNumItems(), 2);
+	ASSERT_EQ(keys->getNumItems(), 4);
 	EXPECT_EQ(length->getText().str(), "12.5");
 	EXPECT_EQ(unit_time->getText().str(), "0.04");
 	Track read;
@@ -228,7 +316,7 @@ TEST_F(TrackerModuleTest, BadInputLeavesTheTrackAndSaysWhy)
 	EXPECT_EQ(call("load_track", "missing.track"), 0);
 	EXPECT_FALSE(Console::getLastError().empty());
 	update();
-	EXPECT_EQ(keys->getNumItems(), 1);
+	EXPECT_EQ(keys->getNumItems(), 2);
 
 	EXPECT_EQ(call("save_track", ""), 0);
 	EXPECT_EQ(Console::getLastError().str(), "Can't save track: no path given");
@@ -249,6 +337,86 @@ TEST_F(TrackerModuleTest, BadInputLeavesTheTrackAndSaysWhy)
 	engine->runFunction("clear_track");
 	EXPECT_EQ(call("save_track", dataPath() + "/empty.track"), 0);
 	EXPECT_FALSE(QFile::exists(QString::fromStdString(dataPath() + "/empty.track")));
+}
+
+// The key handles in the viewport's Gui: the camera looks along +X at keys 10 units ahead.
+TEST_F(TrackerModuleTest, AKeyDraggedInTheViewportMovesAcrossTheViewAndTellsTheEditor)
+{
+	int pressed = 0, released = 0;
+	ASSERT_TRUE(ScriptHost::addExternGroup("Editor2Callbacks", "HAS_EDITOR2", "editor2_callbacks"));
+	ScriptHost::addExternFunction("Editor2Callbacks", "manipulatorPressed", 0, [&](const Variable *, int) {
+		++pressed;
+		return Variable();
+	});
+	ScriptHost::addExternFunction("Editor2Callbacks", "manipulatorReleased", 0, [&](const Variable *, int) {
+		++released;
+		return Variable();
+	});
+	writeData("two.track", "{\"duration\": 1, \"fps\": 30, \"tracks\": ["
+						   "{\"parameter\": \"position\", \"keys\": [[0, 10, 0, 0], [1, 10, 3, 0]]}]}");
+	ASSERT_EQ(call("load_track", "two.track"), 1) << Console::getLastError().get();
+	Ptr<Gui> view = Gui::create();
+	view->setSize(200, 100);
+	engine->runFunction("set_viewport_gui", toVariable(view));
+	Camera camera;
+	player->setCamera(camera);
+	update();
+	ASSERT_EQ(view->getNumChildren(), 1);
+	double kx = 0.0, ky = 0.0;
+	ASSERT_TRUE(camera.project({10, 0, 0}, 200, 100, kx, ky));
+	const int x = static_cast<int>(kx), y = static_cast<int>(ky);
+
+	// The path and its points are drawn over the viewport's picture.
+	Image picture(200, 100);
+	picture.fill(0x000000ffu);
+	Visualizer::renderLayers(camera, picture);
+	EXPECT_NE(picture.getPixel(x, y), 0x000000ffu);
+
+	// Away from every key the press is the view's.
+	EXPECT_FALSE(view->mousePress(5, 5));
+	view->mouseRelease(5, 5);
+	EXPECT_EQ(pressed, 0);
+
+	// Ten pixels up moves the key up in the plane facing the camera, as far as the view shows it.
+	ASSERT_TRUE(view->mousePress(x, y));
+	view->mouseMove(x, y - 10);
+	update();
+	const Math::dvec3 moved = savedPositionKey(0);
+	EXPECT_NEAR(moved.x, 10.0, 1e-9);
+	EXPECT_NEAR(moved.y, 0.0, 1e-9);
+	EXPECT_NEAR(moved.z, 10.0 * 10.0 / (50.0 / std::tan(30.0 * M_PI / 180.0)), 1e-6);
+	EXPECT_EQ(keys->getItemText(0).str().rfind("0.000 s: position (10.00, 0.00, 1.15)", 0), 0u) << keys->getItemText(0).get();
+	view->mouseRelease(x, y - 10);
+	EXPECT_EQ(pressed, 1);
+	EXPECT_EQ(released, 1);
+	EXPECT_NEAR(savedPositionKey(0).z, moved.z, 1e-12);
+
+	// The viewport goes during a drag: the key is put back and the drag ends once.
+	ASSERT_TRUE(view->mousePress(x, y - 10));
+	view->mouseMove(x + 30, y + 20);
+	engine->runFunction("set_viewport_gui", toVariable(Ptr<Gui>()));
+	view->mouseMove(x + 40, y + 20);
+	view->mouseRelease(x + 40, y + 20);
+	EXPECT_EQ(pressed, 2);
+	EXPECT_EQ(released, 2);
+	EXPECT_NEAR(savedPositionKey(0).z, moved.z, 1e-12);
+	EXPECT_EQ(view->getNumChildren(), 0);
+
+	// The track goes during a drag (a world change): the drag ends, the rest of it does nothing.
+	engine->runFunction("set_viewport_gui", toVariable(view));
+	update();
+	ASSERT_TRUE(view->mousePress(x, y - 10));
+	view->mouseMove(x, y);
+	engine->runFunction("clear_track");
+	view->mouseMove(x, y + 10);
+	view->mouseRelease(x, y + 10);
+	update();
+	EXPECT_EQ(pressed, 3);
+	EXPECT_EQ(released, 3);
+	EXPECT_EQ(keys->getNumItems(), 0);
+	picture.fill(0x000000ffu);
+	Visualizer::renderLayers(camera, picture);
+	EXPECT_EQ(picture.getPixel(x, y), 0x000000ffu);
 }
 
 } // namespace

@@ -200,3 +200,18 @@ TEST_F(UnfinishedEdits, ASaveTakesAlongWhatIsTypedButNotYetApplied)
 }
 
 } // namespace
+
+// A node moved before its step is made (a drag in a viewport) is shown as it moves.
+TEST_F(ParametersFields, FieldsFollowANodeMovedBeforeItsStep)
+{
+	depr::g.editorLogic = &logic;
+	depr::InspectorPrivate following{nullptr, &assets, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+	depr::g.editorLogic = nullptr;
+	ParametersWindow *shown = following.add();
+	select({2});
+	Orvanta::World::getNodeByID(2)->setTransform(Orvanta::Math::dmat4::translation(Orvanta::Math::dvec3(7.5, 0, 0)));
+	emit logic.onNodeUpdated(2);
+	EXPECT_TRUE(QTest::qWaitFor(
+		[&] { return shown->field(NodeFields::POSITION_X)->value() == QStringLiteral("7.5"); }, 5000));
+	EXPECT_FALSE(Undo::canUndo());
+}

@@ -1,4 +1,5 @@
 #include "FakeViewportSettings.h"
+#include "FloorScene.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/selection/Selection.h>
@@ -8,15 +9,19 @@
 #include <zedaraveri/viewport/ViewportWindowScene.h>
 
 #include <Orvanta/Editor.h>
+#include <Orvanta/Gui.h>
 #include <Orvanta/Image.h>
 #include <Orvanta/Object.h>
 #include <Orvanta/RenderScene.h>
 #include <Orvanta/Renderer.h>
+#include <Orvanta/Visualizer.h>
+#include <Orvanta/WidgetHandles.h>
 #include <Orvanta/World.h>
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,35 +33,7 @@
 namespace
 {
 
-// A 10 x 10 floor at z = 0 under the default view, and a dummy.
-class ViewportScene : public ::testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		const QString mesh = folder.write(QStringLiteral("floor.mesh"),
-			R"({"vertices": [-5,-5,0, 5,-5,0, 5,5,0, -5,5,0], "indices": [0,1,2, 0,2,3]})");
-		const QString world = folder.write(QStringLiteral("floor.world"),
-			QStringLiteral(R"({"nodes": [{"id": 1, "name": "floor", "type": "mesh", "mesh": "%1"},
-				{"id": 2, "name": "spot", "type": "dummy"}]})").arg(mesh).toUtf8());
-		ASSERT_TRUE(Orvanta::World::load(world.toUtf8().constData()));
-		render.update();
-		ASSERT_EQ(render.getItems().size(), 1);
-		scene = std::make_unique<ViewportWindowScene>(QStringLiteral("Viewport"), &render);
-		scene->resize(200, 150);
-	}
-	void TearDown() override
-	{
-		scene.reset();
-		Orvanta::World::unload();
-	}
-
-	TempFolder folder;
-	Orvanta::RenderScene render;
-	OrvantaEditor::Undo undo;
-	OrvantaEditor::Selection selection;
-	std::unique_ptr<ViewportWindowScene> scene;
-};
+using ViewportScene = FloorScene;
 
 TEST_F(ViewportScene, ANewNodeGoesOnTheSurfaceInViewOrAFewMetresAhead)
 {
@@ -155,6 +132,49 @@ TEST_F(ViewportScene, AClickOnAReferencesContentSelectsTheReference)
 	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), (Orvanta::Vector<int>{4}));
 }
 
+// A tool's handle over the view (the tracker's keys) takes its press, moves and release; the floor
+// under it is not selected. A press beside it selects as before.
+TEST_F(ViewportScene, AToolsHandleOverTheViewTakesItsDragAndTheRestSelects)
+{
+	Orvanta::Ptr<Orvanta::WidgetHandles> handles = Orvanta::WidgetHandles::create(scene->getGui());
+	scene->getGui()->addChild(handles, Orvanta::Widget::ALIGN_EXPAND);
+	handles->setHandles({{0, 100.0, 75.0}});
+	QStringList events;
+	handles->setCallback(Orvanta::Widget::CALLBACK_PRESSED, [&] { events << "pressed"; });
+	handles->setCallback(Orvanta::Widget::CALLBACK_CHANGED, [&] {
+		events << QStringLiteral("moved %1,%2").arg(handles->getCursorX()).arg(handles->getCursorY());
+	});
+	handles->setCallback(Orvanta::Widget::CALLBACK_RELEASED, [&] { events << "released"; });
+
+	QTest::mousePress(scene.get(), Qt::LeftButton, Qt::NoModifier, QPoint(101, 75));
+	// Far outside the view: the drag goes on.
+	QMouseEvent move(QEvent::MouseMove, QPointF(-30, 400), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+	QCoreApplication::sendEvent(scene.get(), &move);
+	QTest::mouseRelease(scene.get(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, 400));
+	EXPECT_EQ(events, (QStringList{"pressed", "moved -30,400", "released"}));
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
+
+	events.clear();
+	QTest::mouseClick(scene.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+	EXPECT_TRUE(events.isEmpty());
+	ASSERT_NE(OrvantaEditor::Selection::getSelectorNodes(), nullptr);
+	EXPECT_EQ(OrvantaEditor::Selection::getSelectorNodes()->getIDs(), (Orvanta::Vector<int>{1}));
+}
+
+// The tools' helpers are drawn over the rendered picture.
+TEST_F(ViewportScene, TheToolsHelpersAreDrawnOverThePicture)
+{
+	const Orvanta::Math::dvec3 at(0.0, 0.0, 0.0);
+	double x = 0.0, y = 0.0;
+	ASSERT_TRUE(scene->getCamera().project(at, scene->width(), scene->height(), x, y));
+	Orvanta::Visualizer::setLayer("test", {}, {Orvanta::Visualizer::Point{at, 9, 0xff00ffffu}});
+	scene->renderNow();
+	Orvanta::Visualizer::clearLayer("test");
+	EXPECT_EQ(scene->getImage().pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(255, 0, 255));
+	scene->renderNow();
+	EXPECT_NE(scene->getImage().pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(255, 0, 255));
+}
+
 // Tools render "the editor camera" through the engine's editor player, which follows every move.
 TEST_F(ViewportScene, TheEditorPlayerFollowsTheCameraAsItMoves)
 {
@@ -171,11 +191,14 @@ TEST_F(ViewportScene, TheEditorPlayerFollowsTheCameraAsItMoves)
 	EXPECT_NEAR(seen->pitch, camera.pitch, 1e-9);
 	EXPECT_DOUBLE_EQ(seen->fov, 40.0);
 
+	// The move keys move the camera while the look button is held.
+	QTest::mousePress(scene.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
 	QTest::keyClick(scene.get(), Qt::Key_W);
+	QTest::mouseRelease(scene.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
 	seen = Orvanta::Editor::getPlayer()->getCamera();
 	EXPECT_NEAR(seen->position.x, scene->getCamera().position.x, 1e-9);
 	EXPECT_NEAR(seen->position.y, scene->getCamera().position.y, 1e-9);
-	EXPECT_NE(seen->position.y, -7.0) << "the key moved the camera";
+	EXPECT_GT(seen->position.y, -7.0 + 0.5) << "the key moved the camera";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <Orvanta/Log.h>
 #include <Orvanta/Trace.h>
+#include <Orvanta/WindowManager.h>
 
 #include <QIntValidator>
 #include <QPointer>
@@ -366,12 +367,20 @@ void VideoGrabberForm::on_resolution_reset_b_clicked()
 		if (!visible.isEmpty())
 			scene = visible.front();
 	}
-	// The engine's own window has no render size to offer (and inside the editor there is none), so
-	// without a scene viewport the fields stay as they are.
-	if (!scene)
+	int width = 0;
+	int height = 0;
+	if (scene)
+	{
+		width = scene->getSceneWidth();
+		height = scene->getSceneHeight();
+	}
+	else if (const Orvanta::EngineWindow *window = Orvanta::WindowManager::getMainWindow())
+		window->getRenderSize(width, height);
+	// Without a scene viewport or the engine's window the fields stay as they are.
+	if (width <= 0 || height <= 0)
 		return;
-	ui_->width_le->setText(QString::number(scene->getSceneWidth()));
-	ui_->height_le->setText(QString::number(scene->getSceneHeight()));
+	ui_->width_le->setText(QString::number(width));
+	ui_->height_le->setText(QString::number(height));
 }
 
 void VideoGrabberForm::updateAvailableCameras()

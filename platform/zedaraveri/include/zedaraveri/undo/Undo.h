@@ -51,6 +51,9 @@ public:
 	UndoPrivate *getPrivate() const { return d_.get(); }
 
 signals:
+	// An action is about to be applied, or a step undone or redone: whatever holds the world in a
+	// state of its own (a drag in a viewport) settles it first.
+	void aboutToChange();
 	// A step was added, undone or redone, or the history was forgotten.
 	void changed();
 	// A step that changes the world was added, undone or redone.

@@ -152,6 +152,7 @@ private:
 	bool shut_down_ = false;
 	bool scene_dirty_ = true;
 	int bake_revision_ = 0;
+	long long helpers_revision_ = 0;
 	uint64_t video_memory_clears_ = 0;
 	LightMeter light_meter_;
 };

@@ -10,7 +10,14 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
+
+namespace manipulators
+{
+class Gizmo;
+class TransformDrag;
+}
 
 namespace Orvanta
 {
@@ -23,8 +30,12 @@ class RenderScene;
 // one render per event-loop turn, never inside paintEvent, which only shows the last image.
 // Mouse: right drag turns (fly), Alt + left drag orbits, middle drag pans, wheel moves forward, a
 // left click picks the node under the cursor and selects it (nothing under it clears the selection).
-// A right click without a drag asks for the context menu. Keys while it has focus: W/S/A/D/Q/E
-// move, F frames the world, Delete removes the selected nodes.
+// A right click without a drag asks for the context menu. The selected world nodes carry the
+// handles of the editor manipulators' mode; a left drag on one moves, turns or scales them as one
+// undo step, and Escape during the drag puts them back. Keys while it has focus follow the shortcut
+// presets (ViewportControls): the move keys move the camera (while the look button is held, when the
+// preset binds one), the focus keys frame the selection or the whole world, the manipulator keys
+// switch the mode; Delete removes the selected nodes.
 class ViewportWindowScene : public QWidget
 {
 	Q_OBJECT
@@ -47,10 +58,13 @@ public:
 	// Takes the camera to the player when a tool moved the player away from it; false when it had not.
 	bool followInternalPlayer();
 	// The viewport's engine widget tree, as large as the viewport, for tools that put widgets over the
-	// view. Made on first use.
+	// view. Made on first use. A left press a widget there takes goes to it, with its moves and release.
 	const Orvanta::Ptr<Orvanta::Gui> &getGui();
 	// Puts the camera where it sees every item of the scene (a default view without items).
 	void frameAll();
+	// Keeps the view's direction and moves the camera back until it sees the selected nodes whole;
+	// false (nothing moves) without a selected node in the world.
+	bool frameSelection();
 
 	// The size of the picture the scene is rendered at.
 	int getSceneWidth() const { return width(); }
@@ -83,7 +97,19 @@ public:
 	void setInputActive(bool active) { input_active_ = active; }
 	bool isInputActive() const { return input_active_; }
 
+	// The speed the camera moves at before the speed-up and speed-down controls scale it.
 	void setCameraSpeed(float units_per_second) { camera_speed_ = units_per_second; }
+	// Sets the camera speed from the size of the scene's items (nothing without items).
+	void fitCameraSpeed();
+	// Units per second with the user's speed-ups and speed-downs.
+	double getCameraSpeed() const { return camera_speed_ * speed_factor_; }
+
+	// The editor manipulators' mode (move without them) and the handles for the selection; false
+	// when no world node is selected.
+	int getManipulatorMode() const;
+	bool getSelectionGizmo(manipulators::Gizmo *gizmo) const;
+	// Whether a handle is being dragged now.
+	bool isManipulating() const;
 	void setInvertMouseY(bool invert) { invert_mouse_y_ = invert; }
 
 	// Render debug modes: 0 the normal picture; 20 the light meter (the light each surface sends,
@@ -118,9 +144,15 @@ protected:
 	void mouseReleaseEvent(QMouseEvent *event) override;
 	void wheelEvent(QWheelEvent *event) override;
 	void keyPressEvent(QKeyEvent *event) override;
+	void hideEvent(QHideEvent *event) override;
 
 private:
 	void cameraMoved();
+	// Ends a press that the view's widget tree took.
+	void releaseGui(const QPoint &pos);
+	// Ends a drag of a handle: kept as one undo step, or put back.
+	void endManipulation(bool keep);
+	void setManipulatorMode(int mode);
 
 	QString name_;
 	Orvanta::RenderScene *scene_;
@@ -143,9 +175,13 @@ private:
 	bool orbit_ = false;
 	Orvanta::Math::dvec3 orbit_pivot_;
 
+	// A press went to the view's widget tree; its moves and release go there too.
+	bool gui_pressed_ = false;
 	bool rectangle_enabled_ = true;
 	bool input_active_ = true;
 	float camera_speed_ = 10.0f;
+	double speed_factor_ = 1.0;
+	std::unique_ptr<manipulators::TransformDrag> drag_;
 	bool invert_mouse_y_ = false;
 	int render_debug_mode_ = 0;
 	float light_meter_max_ = 1000.0f;

@@ -12,6 +12,7 @@
 #include <packages/addon/Presenter.h>
 
 #include <Orvanta/Log.h>
+#include <Orvanta/WindowManager.h>
 
 #include <zedaraveri/Dialogs.h>
 #include <zedaraveri/EditorLogic.h>
@@ -182,8 +183,17 @@ TEST_F(PresenterGuiTest, EditorViewportSlotsClearTheProxyGuardOnlyDuringTheCall)
 	EXPECT_FALSE(guard_during_call);
 	EXPECT_TRUE(presenter->system_proxy()->guardFlag());
 
-	presenter->toggleEngineViewport(); // no engine window here: logged, nothing else
+	// The engine's own window: hidden at start-up, shown and hidden by the menu's slot.
+	Orvanta::EngineWindow *engine_window = Orvanta::WindowManager::getMainWindow();
+	ASSERT_NE(engine_window, nullptr);
+	auto *window = dynamic_cast<QWidget *>(engine_window);
+	ASSERT_NE(window, nullptr);
+	EXPECT_FALSE(window->isVisible());
+	presenter->toggleEngineViewport();
+	EXPECT_TRUE(window->isVisible());
 	EXPECT_TRUE(presenter->system_proxy()->guardFlag());
+	presenter->toggleEngineViewport();
+	EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(PresenterGuiTest, OpenHelpShowsTheWindowAndIgnoresAClosedOne)
