@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -544,6 +545,27 @@ TEST_F(VideoGrabberFormTest, ChoosersAndGrabWriteTheState)
 	EXPECT_EQ(state->getState(), VideoGrabberState::STATE_REQUESTED);
 	EXPECT_EQ(changes.count(), 1);
 	EXPECT_FALSE(progress());
+}
+
+// The dock beside the viewport is lower than the settings: only the settings scroll, Grab and its
+// message stay below them, and the dock's own scroll area is not needed to reach them.
+TEST_F(VideoGrabberFormTest, GrabAndItsMessageStayInSightInALowDock)
+{
+	makeForm();
+	EXPECT_LE(form->minimumSizeHint().height(), 400) << "the dock would scroll the whole form";
+	form->resize(300, 400);
+	form->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+	auto *settings = child<QScrollArea>("scroll_area");
+	ASSERT_GT(settings->widget()->height(), settings->viewport()->height()) << "the settings must not fit for this test";
+
+	for (const char *name : {"grab_b", "status_label"})
+	{
+		QWidget *widget = child<QWidget>(name);
+		EXPECT_FALSE(settings->isAncestorOf(widget)) << name;
+		EXPECT_TRUE(form->rect().contains(QRect(widget->mapTo(form.get(), QPoint()), widget->size()))) << name;
+		EXPECT_EQ(widget->visibleRegion(), QRegion(widget->rect())) << name;
+	}
 }
 
 TEST_F(VideoGrabberFormTest, ResolutionResetTakesTheSizeOfTheFirstShownSceneOrLeavesTheFields)
