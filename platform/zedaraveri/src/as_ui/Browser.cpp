@@ -86,6 +86,11 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 	folders_->setObjectName(QStringLiteral("asset_browser_folders"));
 	folders_->setHeaderHidden(true);
 	folders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+	// Folder names show whole: a narrow indent keeps a project's usual depth inside a side dock, and
+	// the column grows to its longest name, so a deeper tree scrolls sideways instead of cutting names.
+	folders_->setIndentation(12);
+	folders_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+	folders_->header()->setStretchLastSection(false);
 	folderModel_ = new QStandardItemModel(this);
 	folders_->setModel(folderModel_);
 

@@ -15,6 +15,7 @@
 #include <zedaraveri/tbb/Queue.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -124,6 +126,36 @@ TEST_F(BrowserTest, TheDefaultSplitShowsTheFolderNamesInASideDocksWidth)
 			+ tree->fontMetrics().horizontalAdvance(child.data().toString());
 		EXPECT_LE(textEnd, tree->viewport()->width());
 	}
+}
+
+// Deeper than a side dock is wide, a folder's name is still drawn whole: the tree scrolls sideways.
+TEST_F(BrowserTest, NestedFolderNamesAreNeverCut)
+{
+	as::DirIconStorage icons;
+	as::Browser browser(assets.get(), nullptr, &icons);
+	// Half of this is narrower than "materials" a level down.
+	browser.resize(150, 300);
+	browser.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+	QTreeView *tree = browser.foldersView();
+	tree->expandAll();
+	QApplication::processEvents();
+	int checked = 0;
+	std::function<void(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
+		for (int row = 0; row < tree->model()->rowCount(parent); ++row)
+		{
+			const QModelIndex child = tree->model()->index(row, 0, parent);
+			SCOPED_TRACE(child.data().toString().toStdString());
+			const QRect rect = tree->visualRect(child);
+			const int needed = tree->iconSize().width() + tree->fontMetrics().horizontalAdvance(child.data().toString());
+			EXPECT_GE(rect.width(), needed);
+			++checked;
+			visit(child);
+		}
+	};
+	visit(QModelIndex());
+	EXPECT_GE(checked, 6);
+	EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the deepest name is reached by scrolling";
 }
 
 // Dragged out of the list, assets carry what a drop needs; plain files and nothing carry no data.
