@@ -304,10 +304,9 @@ KeyRow selectedRow(const TrackerState &state)
 // Puts the viewport's camera on the selected key once each time the selection or the track
 // changes; between those the user may move the camera freely to take the next key. The camera takes
 // the key's own value and the track's other value at the key's time.
-void followSelectedKey(TrackerState &state)
+void followSelectedKey(TrackerState &state, const KeyRow &row)
 {
 	const int selected = state.keys ? state.keys->getCurrentItem() : -1;
-	const KeyRow row = selectedRow(state);
 	if (row.index < 0 || !state.viewport_player)
 		return;
 	if (selected == state.applied_key && state.applied_revision == state.revision)
@@ -377,12 +376,11 @@ Variable update(const Variable *, int)
 {
 	TrackerState &state = tracker();
 	refreshPanel(state);
-	followSelectedKey(state);
+	// Once a frame: the row list is rebuilt from both key lists.
+	const KeyRow row = selectedRow(state);
+	followSelectedKey(state, row);
 	if (state.handles)
-	{
-		const KeyRow row = selectedRow(state);
 		state.handles->update(state.viewport_gui ? state.viewport_player : nullptr, row.rotation ? -1 : row.index);
-	}
 	return Variable();
 }
 

@@ -6,6 +6,7 @@
 #include <zedaraveri/materialgraph/MatGraphWindow.h>
 #include <zedaraveri/settings/UserProjectSection.h>
 #include <zedaraveri/settings/UserProjectSettings.h>
+#include <zedaraveri/wm/Workspace.h>
 
 #include <Orvanta/Trace.h>
 
@@ -100,6 +101,8 @@ void UIMatGraphManager::openWindow(const Orvanta::OGUID &runtime)
 	widgets_.insert(runtime, window);
 	core::moveToScreenCenter(owner, window);
 	window->show();
+	// Its opening size may be more than a small screen has.
+	workspace::keepOnScreen(window);
 }
 
 void UIMatGraphManager::closeWindow(const Orvanta::OGUID &runtime)

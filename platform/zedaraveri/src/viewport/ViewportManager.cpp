@@ -326,25 +326,20 @@ void ViewportManager::postUpdate()
 {
 	// A finished or dropped light bake changes the shading of every item.
 	const int bake = Orvanta::BakeLighting::getResultRevision();
+	// The tools' helpers over the picture changed (a track's key dragged): every view shows them.
+	const long long helpers = Orvanta::Visualizer::getLayersRevision();
+	const bool helpersChanged = helpers != helpers_revision_;
+	helpers_revision_ = helpers;
 	if (scene_dirty_ || bake != bake_revision_)
 	{
 		bake_revision_ = bake;
 		sceneChanged();
 	}
 	// Materials are prepared off the GUI thread: each one prepared since the last frame is drawn now.
-	else if (render_scene_->refreshColors())
+	else if (render_scene_->refreshColors() || helpersChanged)
 		for (auto &entry : entries_)
 			if (entry->visible)
 				entry->scene->requestRender();
-	// The tools' helpers over the picture changed (a track's key dragged): every view shows them.
-	const long long helpers = Orvanta::Visualizer::getLayersRevision();
-	if (helpers != helpers_revision_)
-	{
-		helpers_revision_ = helpers;
-		for (auto &entry : entries_)
-			if (entry->visible)
-				entry->scene->requestRender();
-	}
 	// Video memory was cleared: this frame draws what the viewports show, so that it is back before
 	// the next one (a tool may run frames from inside a slot, where no queued render fires).
 	const uint64_t clears = Orvanta::TextureRegistry::getVideoMemoryClears();

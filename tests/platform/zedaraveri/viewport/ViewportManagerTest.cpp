@@ -7,12 +7,17 @@
 
 #include <Orvanta/Object.h>
 #include <Orvanta/Render.h>
+#include <Orvanta/Visualizer.h>
 #include <Orvanta/World.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -135,31 +140,69 @@ TEST(ViewportManager, RenderAllNowDrawsTheVisibleScenesAtOnce)
 	Orvanta::World::unload();
 }
 
+// An empty world shown in a visible "Front" and a hidden "Top".
+class ViewportManagerFrames : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(
+			Orvanta::World::load(folder.write(QStringLiteral("w.world"), R"({"nodes": []})").toUtf8().constData()));
+		auto *settings = new FakeViewportSettings;
+		settings->layout = "1 Front\n0 Top\n";
+		manager = std::make_unique<ViewportManager>(settings, &window);
+		manager->init();
+		front = manager->getScene("Front");
+		top = manager->getScene("Top");
+		ASSERT_TRUE(front && top);
+	}
+	void TearDown() override { Orvanta::World::unload(); }
+
+	TempFolder folder;
+	QMainWindow window;
+	std::unique_ptr<ViewportManager> manager;
+	ViewportWindowScene *front = nullptr;
+	ViewportWindowScene *top = nullptr;
+};
+
 // Frames a tool runs from inside a slot fire no queued render: the frame after video memory was
 // cleared draws the visible scenes itself, so that what they show is back in video memory.
-TEST(ViewportManager, TheFrameAfterVideoMemoryIsClearedDrawsTheVisibleScenes)
+TEST_F(ViewportManagerFrames, TheFrameAfterVideoMemoryIsClearedDrawsTheVisibleScenes)
 {
-	TempFolder folder;
-	ASSERT_TRUE(Orvanta::World::load(folder.write(QStringLiteral("w.world"), R"({"nodes": []})").toUtf8().constData()));
-	QMainWindow window;
-	auto *settings = new FakeViewportSettings;
-	settings->layout = "1 Front\n0 Top\n";
-	ViewportManager manager(settings, &window);
-	manager.init();
-	ViewportWindowScene *front = manager.getScene("Front");
-	ViewportWindowScene *top = manager.getScene("Top");
-	ASSERT_TRUE(front && top);
-	manager.postUpdate();
+	manager->postUpdate();
 	const int front_before = front->getRenderCount();
 	const int top_before = top->getRenderCount();
 
-	manager.postUpdate();
+	manager->postUpdate();
 	EXPECT_EQ(front->getRenderCount(), front_before) << "nothing changed: no render";
 	Orvanta::Render::memoryClear();
-	manager.postUpdate();
+	manager->postUpdate();
 	EXPECT_EQ(front->getRenderCount(), front_before + 1);
 	EXPECT_EQ(top->getRenderCount(), top_before) << "hidden scenes draw nothing";
-	manager.postUpdate();
+	manager->postUpdate();
 	EXPECT_EQ(front->getRenderCount(), front_before + 1) << "once per clear";
-	Orvanta::World::unload();
+}
+
+// A tool's helpers over the picture (a track's path) change without the scene: the visible views
+// draw them, once per change.
+TEST_F(ViewportManagerFrames, AChangeOfTheToolsHelpersRedrawsTheVisibleScenesOnce)
+{
+	front->resize(120, 90);
+	manager->postUpdate();
+	QCoreApplication::processEvents();
+	const int front_before = front->getRenderCount();
+	const int top_before = top->getRenderCount();
+
+	Orvanta::Visualizer::setLayer("helpers-test", {}, {Orvanta::Visualizer::Point{{0.0, 0.0, 0.0}, 5, 0xffffffffu}});
+	manager->postUpdate();
+	QElapsedTimer waited;
+	waited.start();
+	while (front->getRenderCount() == front_before && waited.elapsed() < 5000)
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+	EXPECT_EQ(front->getRenderCount(), front_before + 1);
+	EXPECT_EQ(top->getRenderCount(), top_before) << "hidden scenes draw nothing";
+	manager->postUpdate();
+	QCoreApplication::processEvents();
+	EXPECT_EQ(front->getRenderCount(), front_before + 1) << "once per change";
+	Orvanta::Visualizer::clearLayer("helpers-test");
 }

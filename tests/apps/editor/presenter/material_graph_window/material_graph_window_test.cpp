@@ -12,6 +12,7 @@
 #include <zedaraveri/materialgraph/UIMatGraphManager.h>
 #include <zedaraveri/viewport/ViewportManager.h>
 #include <zedaraveri/viewport/ViewportWindowScene.h>
+#include <zedaraveri/wm/Workspace.h>
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -99,6 +100,18 @@ TEST_F(MaterialGraphWindow, ASavedColourRedrawsTheNodesThatUseTheGraphsMaterial)
 	const QJsonObject parameters = QJsonDocument::fromJson(runtime.readAll()).object().value("parameters").toObject();
 	EXPECT_EQ(parameters.value("albedo_color").toArray(), (QJsonArray{0, 0, 1, 1})) << "the generated material";
 	EXPECT_TRUE(drawsMostly([](const QColor &c) { return c.blue(); })) << "blue after the save";
+}
+
+TEST_F(MaterialGraphWindow, OpensInsideASmallScreen)
+{
+	const QRect screen(100, 50, 640, 480);
+	workspace::setAvailableAreaOverride(screen);
+	presenter->activate_asset(graph.guid());
+	MaterialEditor::MatGraphWindow *window = MaterialEditor::UIMatGraphManager::get()->window(graph.guid());
+	workspace::setAvailableAreaOverride(QRect());
+	ASSERT_NE(window, nullptr);
+	EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().width() << "x"
+														  << window->frameGeometry().height();
 }
 
 TEST_F(MaterialGraphWindow, ClosingTheEditorAsksAboutUnsavedGraphEdits)
