@@ -4,6 +4,7 @@
 
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/core/Assert.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <QDebug>
 #include <QFile>
@@ -41,12 +42,9 @@ FileState inspect(const QString &path, QJsonObject *object, QString *problem)
 		*problem = QStringLiteral("it is larger than %1 bytes").arg(OptionsFile::max_file_size);
 		return FileState::Damaged;
 	}
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
-	{
-		*problem = file.errorString();
+	QFile file;
+	if (!core::openRegularFile(file, path, problem))
 		return FileState::Damaged;
-	}
 	QJsonParseError error;
 	const QJsonDocument document = QJsonDocument::fromJson(file.read(OptionsFile::max_file_size), &error);
 	if (error.error != QJsonParseError::NoError)

@@ -1,5 +1,7 @@
 #include <build_tool_core/ProjectInfo.h>
 
+#include <zedaraveri/core/RegularFile.h>
+
 #include "JsonFields.h"
 
 #include <build_tool_core/TargetPath.h>
@@ -93,8 +95,8 @@ SDKEdition edition_from_name(const QString &name)
 
 QJsonDocument read_json_file(const QString &path)
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr))
 	{
 		qDebug().noquote().nospace() << "[Build Tool] Can't read file (" << path << ").";
 		return QJsonDocument();

@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/core/Paths.h>
 #include <zedaraveri/core/ProgressListener.h>
+#include <zedaraveri/core/RegularFile.h>
 #include <zedaraveri/fs/Paths.h>
 #include <zedaraveri/migration/Migration.h>
 #include <zedaraveri/migration/MigrationUtils.h>
@@ -65,8 +66,8 @@ void warn_refused(const Package &package, int asset, const ImportConflict &confl
 // Reads a whole file; false when it cannot be opened or is shorter than its size.
 bool read_whole_file(const QString &path, Orvanta::Vector<unsigned char> &bytes)
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr))
 		return false;
 	const qint64 size = file.size();
 	// The buffer's length is an int: a larger file cannot be held, and is not silently cut.

@@ -75,6 +75,7 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 	if (listener)
 		listener->setDescription(QStringLiteral("Importing files"));
 	const QString plugin_suffix = core::getPluginEditorSuffix();
+	const int own_meta = own_addon_meta_file(package, importer.project_path());
 	const int m = files.size();
 	// Pending files of a cancelled run never take their names.
 	ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
@@ -83,7 +84,7 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 		if (listener && !listener->setValue(m, k))
 			return false;
 		const int file = files[k];
-		const QString target = plain_file_target_path(package, file, importer.project_path());
+		const QString target = plain_file_import_target(package, file, importer.project_path(), own_meta);
 		if (target.isEmpty())
 			continue;
 		const QString name = package.file_name(file);
@@ -103,6 +104,11 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 		if (!lies_inside(importer.project_path(), target))
 		{
 			warn_file_outside_project(name);
+			continue;
+		}
+		if (file != own_meta && enters_addon_meta_folder(importer.project_path(), target))
+		{
+			warn_foreign_addon_meta_file(name);
 			continue;
 		}
 		writer.begin_group();

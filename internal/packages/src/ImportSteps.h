@@ -61,6 +61,16 @@ bool asset_path_leaves_data(const Package &package, int asset);
 // Where plain file `file` goes below project_path; "" (with one warning) when its name is unsafe or
 // it would land outside the project folder.
 QString plain_file_target_path(const Package &package, int file, const QString &project_path);
+// The number of the package's own add-on meta file: the one file directly in ".opackages_meta/",
+// when it reads as a meta file named after its store_id and no record in project_path holds that
+// store_id yet; -1 otherwise.
+int own_addon_meta_file(Package &package, const QString &project_path);
+// Whether target lies in the project's add-on meta folder, links resolved, or is that folder.
+bool enters_addon_meta_folder(const QString &project_path, const QString &target);
+// As plain_file_target_path, and "" (with one warning) also for a file that would land in the add-on
+// meta folder without being the package's own meta file (own_meta): a package must not plant the
+// record of another add-on.
+QString plain_file_import_target(const Package &package, int file, const QString &project_path, int own_meta);
 // Whether path lies below folder once symbolic links in the part of path that exists are resolved,
 // so a link inside the folder cannot lead a write out of it.
 bool lies_inside(const QString &folder, const QString &path);
@@ -73,4 +83,6 @@ namespace pkg
 void warn_asset_outside_data(const QString &asset_path);
 // The one warning for a plain file that would land outside the project folder.
 void warn_file_outside_project(const QString &name);
+// The one warning for a plain file that would land in the add-on meta folder.
+void warn_foreign_addon_meta_file(const QString &name);
 } // namespace pkg

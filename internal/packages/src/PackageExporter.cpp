@@ -6,6 +6,7 @@
 #include <packages/PackageImpl.h>
 
 #include <zedaraveri/core/ProgressListener.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/FileSystem.h>
 
@@ -193,8 +194,8 @@ QString PackageExporter::project_relative_path(const QString &file) const
 bool PackageExporter::read_file_bytes(const QString &path, Orvanta::Vector<unsigned char> &bytes)
 {
 	// Unbuffered: the bytes go straight into the caller's buffer.
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr, QIODevice::ReadOnly | QIODevice::Unbuffered))
 	{
 		warn("[Package Export] can't read (%1) file.", path);
 		return false;

@@ -5,6 +5,7 @@
 #include <packages/OrderedJson.h>
 
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -157,9 +158,10 @@ Reader::Reader(Orvanta::String base)
 
 bool Reader::read(const Orvanta::String &file, Data &data)
 {
-	QFile input(to_qstring(file));
-	const QJsonDocument document =
-		input.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(input.readAll()) : QJsonDocument();
+	QFile input;
+	const QJsonDocument document = core::openRegularFile(input, to_qstring(file), nullptr)
+		? QJsonDocument::fromJson(input.readAll())
+		: QJsonDocument();
 	if (document.isNull())
 	{
 		error_.code = 1;

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -108,20 +107,14 @@ bool readConfigText(const String &path, std::string &text)
 			reason.empty() ? "it is no regular file" : reason.get());
 		return false;
 	}
-	std::ifstream file(path.get(), std::ios::in | std::ios::binary);
-	if (!file.is_open())
+	// One byte past the limit tells a file that grew since its size was taken.
+	if (!readFileStart(path, ReadLimits::BOOT_CONFIG + 1, text, &reason) || text.size() > ReadLimits::BOOT_CONFIG)
 	{
-		Log::warning("BootConfig::load(): can't open \"%s\"\n", path.get());
+		Log::warning("BootConfig::load(): can't read \"%s\": %s\n", path.get(),
+			reason.empty() ? "it is larger than allowed" : reason.get());
+		text.clear();
 		return false;
 	}
-	std::ostringstream bytes;
-	bytes << file.rdbuf();
-	if (file.bad())
-	{
-		Log::warning("BootConfig::load(): can't read \"%s\"\n", path.get());
-		return false;
-	}
-	text = bytes.str();
 	return true;
 }
 

@@ -3,7 +3,9 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
-#include <fstream>
+#include "FileReader.h"
+
+#include <sstream>
 #include <string>
 
 namespace Orvanta
@@ -12,17 +14,16 @@ namespace Orvanta
 bool Editor::load(const char *path)
 {
 	const String absolute = FileSystem::getAbsolutePath(path ? path : "");
-	std::ifstream file;
-	if (path && *path && absolute.startsWith("/"))
-		file.open(absolute.get(), std::ios::in | std::ios::binary);
-	if (!file.is_open())
+	std::string text;
+	if (!path || !*path || !absolute.startsWith("/") || !readWholeFile(absolute, text, nullptr))
 	{
 		Log::warning("Editor::load(): can't open \"%s\"\n", path ? path : "");
 		return false;
 	}
 	// A failing line has logged its own error; the rest of the script still runs.
+	std::istringstream lines(text);
 	std::string line;
-	while (std::getline(file, line))
+	while (std::getline(lines, line))
 		Console::run(line.c_str());
 	return true;
 }

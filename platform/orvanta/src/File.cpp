@@ -1,5 +1,11 @@
 #include <Orvanta/File.h>
 
+#include <Orvanta/RegularFile.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -7,24 +13,46 @@
 namespace Orvanta
 {
 
+namespace
+{
+
+// The open(2) flags of an fopen mode, so the file is opened as fopen would, but never waited on.
+int openFlags(const char *mode)
+{
+	const bool update = std::strchr(mode, '+') != nullptr;
+	int flags = update ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
+	if (mode[0] == 'w')
+		flags |= O_CREAT | O_TRUNC;
+	else if (mode[0] == 'a')
+		flags |= O_CREAT | O_APPEND;
+	if (std::strchr(mode, 'x'))
+		flags |= O_EXCL;
+	return flags;
+}
+
+} // namespace
+
 File::~File()
 {
 	close();
 }
 
-bool File::open(const String &path, const char *mode)
+bool File::open(const String &path, const char *mode, String *reason)
 {
 	close();
-	if (path.empty() || !mode)
+	if (!mode)
 		return false;
-	file_ = std::fopen(path.get(), mode);
+	const int fd = openRegularFile(path.get(), openFlags(mode), reason);
+	if (fd < 0)
+		return false;
+	file_ = ::fdopen(fd, mode);
 	if (!file_)
-		return false;
-	struct stat info;
-	if (::fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))
 	{
-		std::fclose(file_);
-		file_ = nullptr;
+		const int code = errno;
+		::close(fd);
+		if (reason)
+			*reason = std::strerror(code);
+		errno = code;
 		return false;
 	}
 	path_ = path;

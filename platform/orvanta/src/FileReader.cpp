@@ -1,5 +1,7 @@
 #include "FileReader.h"
 
+#include <Orvanta/RegularFile.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,11 +18,11 @@ namespace Orvanta
 namespace
 {
 
-bool fail(const String &path, int code, std::string &bytes, String *error)
+bool fail(const String &path, const String &reason, std::string &bytes, String *error)
 {
 	bytes.clear();
 	if (error)
-		*error = String::format("Can't open \"%s\": %s", path.get(), std::strerror(code));
+		*error = String::format("Can't open \"%s\": %s", path.get(), reason.get());
 	return false;
 }
 
@@ -29,23 +31,17 @@ bool fail(const String &path, int code, std::string &bytes, String *error)
 bool readFileStart(const String &path, size_t most, std::string &bytes, String *error)
 {
 	bytes.clear();
-	// Non-blocking, so that a named pipe in a file's place is refused rather than waited on for ever.
-	const int fd = ::open(path.get(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	String reason;
+	const int fd = openRegularFile(path.get(), O_RDONLY, &reason);
 	if (fd < 0)
-		return fail(path, errno, bytes, error);
+		return fail(path, reason, bytes, error);
 	struct stat info;
-	int code = 0;
-	if (::fstat(fd, &info) != 0)
-		code = errno;
-	else if (!S_ISREG(info.st_mode))
-		code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-	FILE *file = code == 0 ? ::fdopen(fd, "rb") : nullptr;
-	if (code == 0 && !file)
-		code = errno;
-	if (code != 0)
+	FILE *file = ::fstat(fd, &info) == 0 ? ::fdopen(fd, "rb") : nullptr;
+	if (!file)
 	{
+		reason = std::strerror(errno);
 		::close(fd);
-		return fail(path, code, bytes, error);
+		return fail(path, reason, bytes, error);
 	}
 	// Room for what the file holds now: growing by doubling would copy a large file several times.
 	if (info.st_size > 0)
@@ -56,10 +52,10 @@ bool readFileStart(const String &path, size_t most, std::string &bytes, String *
 		(count = std::fread(buffer, 1, std::min(sizeof(buffer), most - bytes.size()), file)) > 0)
 		bytes.append(buffer, count);
 	const bool failed = std::ferror(file) != 0;
-	code = errno;
+	reason = std::strerror(errno);
 	std::fclose(file);
 	if (failed)
-		return fail(path, code, bytes, error);
+		return fail(path, reason, bytes, error);
 	return true;
 }
 

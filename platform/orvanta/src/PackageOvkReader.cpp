@@ -2,6 +2,7 @@
 
 #include <Orvanta/Compress.h>
 #include <Orvanta/PackageOvkReader.h>
+#include <Orvanta/RegularFile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,9 +47,9 @@ public:
 Ptr<PackageOvkReader> PackageOvkReader::open(const char *path, String *error)
 {
 	String reason;
-	const int fd = path && *path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+	const int fd = openRegularFile(path, O_RDONLY, &reason);
 	if (fd < 0)
-		reason = String::format("Can't open \"%s\": %s", path ? path : "", std::strerror(path && *path ? errno : ENOENT));
+		reason = String::format("Can't open \"%s\": %s", path ? path : "", reason.get());
 	Ptr<PackageOvkReader> reader;
 	if (fd >= 0)
 	{

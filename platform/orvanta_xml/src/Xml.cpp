@@ -2,6 +2,7 @@
 
 #include <Orvanta/Log.h>
 #include <Orvanta/ReadLimits.h>
+#include <Orvanta/RegularFile.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Orvanta
 {
@@ -253,14 +257,19 @@ bool Xml::load(const char *path, bool quiet)
 			Log::error("Xml::load(): can't load \"%s\": %s\n", path ? path : "", reason.toUtf8().constData());
 		return false;
 	};
-	// Looked at before it is opened: opening a named pipe waits for a writer, and a device gives its
-	// size as 0 while it reads for ever.
-	const QFileInfo info(file_name);
-	if (!file_name.isEmpty() && info.exists() && !info.isFile())
-		return fail(QStringLiteral("it is no regular file"));
-	QFile file(file_name);
-	if (file_name.isEmpty() || !file.open(QIODevice::ReadOnly))
-		return fail(file_name.isEmpty() ? QStringLiteral("no path") : file.errorString());
+	if (file_name.isEmpty())
+		return fail(QStringLiteral("no path"));
+	// Opening a named pipe would wait for a writer, and a device gives its size as 0 while it reads for ever.
+	String refusal;
+	const int fd = openRegularFile(path, O_RDONLY, &refusal);
+	QFile file;
+	if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+	{
+		::close(fd);
+		return fail(file.errorString());
+	}
+	if (fd < 0)
+		return fail(QString::fromUtf8(refusal.get()));
 	String too_big;
 	if (!ReadLimits::fits(uint64_t(file.size()), XML_FILE_LIMIT, &too_big))
 		return fail(QString::fromUtf8(too_big.get()));

@@ -1,6 +1,7 @@
 #include <zedaraveri/ConfigFile.h>
 
 #include <zedaraveri/core/Assert.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include "SettingsValues.h"
 #include "settings/StoredValuesCheck.h"
@@ -48,10 +49,13 @@ ConfigFile::ConfigFile(const QString &path)
 {
 	if (!QFileInfo::exists(path_))
 		return;
-	QFile file(path_);
-	if (!file.open(QIODevice::ReadOnly))
+	// QSettings would wait for ever on a named pipe here, so the bytes are read first, and only from a
+	// regular file.
+	QFile file;
+	QString reason;
+	if (!core::openRegularFile(file, path_, &reason))
 	{
-		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
+		error_ = QStringLiteral("Cannot read file %1: %2").arg(path_, reason);
 		return;
 	}
 	Orvanta::String tooLarge;
@@ -60,8 +64,7 @@ ConfigFile::ConfigFile(const QString &path)
 		setAside(QString::fromUtf8(tooLarge.get()));
 		return;
 	}
-	// The size is measured above; read(limit) would reserve the whole limit on every read.
-	const QByteArray bytes = file.isSequential() ? file.read(qint64(Orvanta::ReadLimits::SETTINGS)) : file.readAll();
+	const QByteArray bytes = file.readAll();
 	if (file.error() != QFileDevice::NoError)
 	{
 		error_ = QStringLiteral("Cannot read file %1.").arg(path_);
@@ -207,7 +210,14 @@ bool ConfigFile::save()
 		unreadable_ = false;
 	}
 
-	const QString folder = QFileInfo(path_).absolutePath();
+	// A pipe or device standing at the path is left as it is, as it was left unread.
+	const QFileInfo standing(path_);
+	if (standing.exists() && !standing.isFile())
+	{
+		error_ = QStringLiteral("Cannot write file %1: not a regular file").arg(path_);
+		return false;
+	}
+	const QString folder = standing.absolutePath();
 	if (!QDir().mkpath(folder))
 	{
 		error_ = QStringLiteral("Cannot write file %1: cannot create folder %2.").arg(path_, folder);

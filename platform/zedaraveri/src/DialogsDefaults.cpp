@@ -41,6 +41,8 @@ QVector<QPushButton *> fillMessageBox(QMessageBox &box, const Message &message)
 	box.setTextFormat(message.textFormat);
 	if (!message.informativeText.isEmpty())
 		box.setInformativeText(message.informativeText);
+	if (!message.detailedText.isEmpty())
+		box.setDetailedText(message.detailedText);
 	if (!message.windowIcon.isEmpty())
 		box.setWindowIcon(QIcon(message.windowIcon));
 	QVector<QPushButton *> buttons;

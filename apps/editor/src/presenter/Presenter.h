@@ -179,6 +179,7 @@ namespace OrvantaEditor
 
 class AssetCreateMenuContext;
 class MenuBase;
+class ProjectLock;
 class WindowsDefenderDisabler;
 struct CreateAssetTargets;
 
@@ -194,8 +195,8 @@ public:
 	Presenter(QApplication *app, View *main_window, EditorSettings *editor_settings);
 	~Presenter() override;
 
-	// The whole start-up. Returns false when the engine could not be started; the application
-	// then quits with a non-zero code.
+	// The whole start-up. Returns false when the engine could not be started or another editor has
+	// the project open; the application then quits with a non-zero code.
 	bool init(int argc, char **argv);
 
 	bool closeRequest();
@@ -322,6 +323,8 @@ protected:
 	bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+	// False when another editor has the project open: that is said, and nothing else is started.
+	bool lock_project(int argc, char **argv);
 	void init_splash_screen(const QString &title);
 	bool init_engine(int argc, char **argv);
 	void boot_engine(int argc, char **argv, Orvanta::Vector<char *> &out);
@@ -470,6 +473,9 @@ private:
 
 	int loading_screen_subscription_ = 0;
 	bool shut_down_ = false;
+	std::unique_ptr<ProjectLock> project_lock_;
+	// Another editor had the project: this one started nothing and must not touch it at shutdown.
+	bool project_refused_ = false;
 	std::function<bool()> is_application_active_;
 	std::function<bool()> is_baking_;
 	std::function<void(const QString &, const QString &)> report_error_;

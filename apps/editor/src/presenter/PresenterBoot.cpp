@@ -44,6 +44,8 @@ bool Presenter::init(int argc, char **argv)
 {
 	const long long t0 = Orvanta::Time::get();
 
+	if (!lock_project(argc, argv))
+		return false;
 	init_splash_screen(main_window_->windowTitle());
 	if (!init_engine(argc, argv))
 	{
@@ -176,6 +178,8 @@ void Presenter::boot_engine(int argc, char **argv, Orvanta::Vector<char *> &out)
 {
 	engine_arguments_ = make_engine_arguments(argc, argv, editor_engine_argument_settings());
 	correct_unsupported_engine_options(engine_arguments_);
+	resolve_system_script(engine_arguments_, engine::EditorData::sourceFolder(),
+		QString::fromUtf8(Orvanta::Engine::getBinaryPath().get()));
 
 	// The strings stay owned by the presenter for the life of the engine.
 	for (Orvanta::String &argument : engine_arguments_)

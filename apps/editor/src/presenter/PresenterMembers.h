@@ -8,6 +8,7 @@
 #include "content_profiler/Window.h"
 #include "help/HelpWindow.h"
 #include "platform/WindowsDefenderDisabler.h"
+#include "presenter/ProjectLock.h"
 #include "settings/EngineLoopImpl.h"
 #include "settings/WorldSettingsImpl.h"
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"

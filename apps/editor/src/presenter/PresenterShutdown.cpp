@@ -160,6 +160,9 @@ void Presenter::shutdown()
 	if (shut_down_)
 		return;
 	shut_down_ = true;
+	// The other editor's project, settings and cache folder are its own.
+	if (project_refused_)
+		return;
 
 	remove_user_cache_dir(editor_settings_);
 
@@ -244,6 +247,8 @@ void Presenter::shutdown()
 	editor_logic_ = nullptr;
 	delete system_proxy_;
 	system_proxy_ = nullptr;
+	// Last, once everything this editor writes into the project is written.
+	project_lock_.reset();
 }
 
 void Presenter::remove_window(QWidget *window)

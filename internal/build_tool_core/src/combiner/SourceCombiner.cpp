@@ -3,6 +3,7 @@
 #include <build_tool_core/executor/ProgressRepeater.h>
 
 #include <zedaraveri/core/MainThreadRunner.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <QDebug>
 #include <QCoreApplication>
@@ -66,9 +67,9 @@ bool SourceCombiner::same_file(const QString &first, const QString &second)
 {
 	if (first == second)
 		return true;
-	QFile a(first);
-	QFile b(second);
-	if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+	QFile a;
+	QFile b;
+	if (!core::openRegularFile(a, first, nullptr) || !core::openRegularFile(b, second, nullptr))
 		return false;
 	if (a.size() != b.size())
 		return false;

@@ -1,6 +1,7 @@
 #include "DependencyCollector.h"
 
 #include <zedaraveri/core/Assert.h>
+#include <zedaraveri/core/RegularFile.h>
 #include <zedaraveri/deps/ScriptParser.h>
 
 #include <Orvanta/FileSystem.h>
@@ -53,9 +54,15 @@ Orvanta::String property_name(const Orvanta::OGUID &file_guid)
 // The whole file, or nothing when it cannot be read whole (it then names nothing).
 QByteArray read_whole(const QString &path)
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	QString reason;
+	if (!core::openRegularFile(file, path, &reason))
+	{
+		qWarning().noquote() << QStringLiteral("[Build Tool] Source file (%1) is not read: %2; the file names in it are "
+											   "not looked for.")
+									.arg(path, reason);
 		return {};
+	}
 	const qint64 size = file.size();
 	if (size > ContentFileGuids::MAX_SOURCE_FILE_SIZE)
 	{

@@ -6,6 +6,8 @@
 
 #include <zedaraveri/core/ProgressListener.h>
 
+#include <Orvanta/RegularFile.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -220,10 +222,12 @@ bool CopyingHandler::pack_files(const FileList &files, Run &run) const
 	{
 		if (!report(run, tr("Packing - (%1)"), entry.target))
 			return false;
-		const int fd = ::open(QFile::encodeName(entry.source).constData(), O_RDONLY | O_CLOEXEC);
+		Orvanta::String refusal;
+		const int fd = Orvanta::openRegularFile(QFile::encodeName(entry.source).constData(), O_RDONLY, &refusal);
 		if (fd < 0)
 		{
-			qWarning().noquote() << tr("[Build Tool] Can't open %1 file.").arg(entry.source) << system_error(errno);
+			qWarning().noquote() << tr("[Build Tool] Can't open %1 file.").arg(entry.source)
+								 << QString::fromLocal8Bit(refusal.get());
 			run.failures++;
 			continue;
 		}

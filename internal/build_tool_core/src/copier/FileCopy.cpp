@@ -1,5 +1,7 @@
 #include <build_tool_core/copier/FileCopy.h>
 
+#include <Orvanta/RegularFile.h>
+
 #include <QFile>
 
 #include <cerrno>
@@ -80,17 +82,19 @@ bool copy_new_file(const QString &source, const QString &target, QString *error,
 {
 	const QByteArray from = QFile::encodeName(source);
 	const QByteArray to = QFile::encodeName(target);
-	const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+	Orvanta::String refusal;
+	const int in = Orvanta::openRegularFile(from.constData(), O_RDONLY, &refusal);
 	if (in < 0)
-		return set_error(error, errno);
+	{
+		if (error)
+			*error = QString::fromLocal8Bit(refusal.get());
+		return false;
+	}
 	struct stat info = {};
 	int code = 0;
 	if (::fstat(in, &info) != 0)
-		code = errno;
-	else if (!S_ISREG(info.st_mode))
-		code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-	if (code != 0)
 	{
+		code = errno;
 		::close(in);
 		return set_error(error, code);
 	}

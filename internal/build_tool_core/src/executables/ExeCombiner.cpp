@@ -7,10 +7,13 @@
 #include <build_tool_core/sources/DirectoryFiles.h>
 
 #include <zedaraveri/core/ProgressListener.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QSaveFile>
 
@@ -50,8 +53,15 @@ constexpr int icon_sizes[] = {256, 128, 96, 64, 48, 32, 24, 16};
 // image cannot be read or the file written. A failed write leaves no file behind.
 QString write_icon_file(const QString &temp_dir, const QString &image_path)
 {
+	// Read from a regular file only, as QImage::load would wait on a named pipe for ever; as there, the
+	// suffix names the format first, then the content decides.
+	QFile source;
 	QImage image;
-	if (!image.load(image_path))
+	if (core::openRegularFile(source, image_path, nullptr))
+		image = QImageReader(&source, QFileInfo(image_path).suffix().toLatin1()).read();
+	if (image.isNull() && source.isOpen() && source.seek(0))
+		image = QImageReader(&source).read();
+	if (image.isNull())
 	{
 		qCritical().noquote() << QStringLiteral("[Build Tool] Cannot load the image - ") + image_path + QStringLiteral(".");
 		return QString();

@@ -1,5 +1,7 @@
 #include <build_tool_core/launcher/IconFile.h>
 
+#include <zedaraveri/core/RegularFile.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QtEndian>
@@ -112,8 +114,8 @@ bool write_ico(QIODevice &device, const QList<QImage> &images)
 
 std::optional<IcoFile> read_ico(const QString &path)
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr))
 		return std::nullopt;
 	const qint64 file_size = file.size();
 	const QByteArray head = file.read(header_size);

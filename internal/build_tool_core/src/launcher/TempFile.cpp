@@ -1,5 +1,7 @@
 #include "TempFile.h"
 
+#include <zedaraveri/core/RegularFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -44,8 +46,8 @@ QString write_temp_file(const QString &folder, const QString &prefix, const QStr
 
 QString copy_to_temp_file(const QString &folder, const QString &prefix, const QString &suffix, const QString &source)
 {
-	QFile in(source);
-	if (!in.open(QIODevice::ReadOnly))
+	QFile in;
+	if (!core::openRegularFile(in, source, nullptr))
 		return QString();
 	QTemporaryFile file;
 	if (!open_exclusive(file, folder, prefix, suffix))

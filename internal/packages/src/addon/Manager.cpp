@@ -3,6 +3,7 @@
 #include "ProjectBounds.h"
 
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Dir.h>
 #include <Orvanta/Log.h>
@@ -40,10 +41,11 @@ Orvanta::Vector<Meta> Manager::scan()
 
 bool Manager::load_meta(const char *path, Meta &meta)
 {
-	QFile file(QString::fromUtf8(path));
+	QFile file;
 	QJsonParseError parsed{};
-	const QJsonDocument document =
-		file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parsed) : QJsonDocument();
+	const QJsonDocument document = core::openRegularFile(file, QString::fromUtf8(path), nullptr)
+		? QJsonDocument::fromJson(file.readAll(), &parsed)
+		: QJsonDocument();
 	if (!file.isOpen() || parsed.error != QJsonParseError::NoError)
 	{
 		Orvanta::Log::warning("addon::Manager: can't load opackage meta file %s.\n", path);
@@ -100,8 +102,12 @@ void Manager::match_asset(Meta::Entry &entry) const
 	}
 	if (file.isEmpty())
 		return;
-	entry.path = Orvanta::String::relname(project_root_, to_string(file));
-	entry.flags |= pkg::addon::Present;
+	// The record must name the asset where it is: a stale or crafted record reusing a GUID must not
+	// make the user's own asset part of the add-on.
+	const std::string &own = entry.path.str();
+	const std::string listed = own.compare(0, 1, "/") == 0 ? own.substr(1) : own;
+	if (Orvanta::String::relname(project_root_, to_string(file)).str() == listed)
+		entry.flags |= pkg::addon::Present;
 }
 
 const Meta *Manager::find(const Orvanta::Vector<Meta> &addons, const char *store_id)

@@ -71,6 +71,7 @@ void Presenter::show_window()
 	connect(window_, &Window::removePackage, this, &Presenter::remove_package);
 	connect(window_, &Window::showPlugin, this, [this] { emit showPlugin(); });
 	connect(window_, &QObject::destroyed, this, &Presenter::on_window_closed);
+	window_->set_removal_listing([this](const QModelIndex &index) { return list_removal(index); });
 
 	file_model_->clear();
 	list_model_->clear();
@@ -121,12 +122,25 @@ void Presenter::on_selection_changed(const QModelIndex &index)
 	window_->expand_file_tree();
 }
 
+QStringList Presenter::list_removal(const QModelIndex &index)
+{
+	listed_store_id_ = store_id_of(index.data(IdRole));
+	listed_removal_ = manager_->removal_list(listed_store_id_.get());
+	removal_listed_ = true;
+	QStringList paths;
+	for (const Orvanta::String &path : listed_removal_)
+		paths << QString::fromUtf8(path.get());
+	return paths;
+}
+
 void Presenter::remove_package(const QModelIndex &index)
 {
 	const Orvanta::String store_id = store_id_of(index.data(IdRole));
+	const bool asked = removal_listed_ && listed_store_id_ == store_id;
+	removal_listed_ = false;
 	if (manager_->has_read_only_asset(store_id.get()) && !(window_ && window_->confirm_read_only_mount()))
 		return;
-	const int32_t result = manager_->remove(store_id.get());
+	const int32_t result = manager_->remove(store_id.get(), asked ? &listed_removal_ : nullptr);
 	if (result != 0)
 		drop(store_id);
 	const ResultNotice notice = delete_notice(result);

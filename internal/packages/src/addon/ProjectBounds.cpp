@@ -27,7 +27,10 @@ ProjectBounds::ProjectBounds(const Orvanta::String &project_root, const as::Asse
 	kept_ << root_ << QDir(root_).filePath(QStringLiteral("data"))
 		  << QDir(root_).filePath(QStringLiteral(".opackages_meta"));
 	if (asset_manager)
-		kept_ << asset_manager->rootPath();
+	{
+		data_root_ = asset_manager->rootPath();
+		kept_ << data_root_;
+	}
 	kept_ << to_qstring(Orvanta::FileSystem::getDataPath());
 	for (const auto &mount : Orvanta::FileSystem::getMounts())
 		if (mount)
@@ -52,17 +55,33 @@ QString ProjectBounds::canonical_root() const
 
 QString ProjectBounds::resolve_inside(const QString &path) const
 {
-	const QString root = canonical_root();
 	const QFileInfo info(path);
 	const QString name = info.fileName();
-	if (root.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+	if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
 		return QString();
 	const QString folder = canonical_dir(info.absolutePath());
 	if (folder.isEmpty())
 		return QString();
 	const QString resolved = folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
-	const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-	return resolved.startsWith(prefix) ? resolved : QString();
+	return is_inside_own_folders(resolved) ? resolved : QString();
+}
+
+bool ProjectBounds::may_delete(const QString &path) const
+{
+	return !resolve_inside(path).isEmpty() || canonical_dir(QFileInfo(path).absolutePath()).isEmpty();
+}
+
+bool ProjectBounds::is_inside_own_folders(const QString &canonical) const
+{
+	for (const QString &own : {canonical_root(), canonical_dir(data_root_)})
+	{
+		if (own.isEmpty())
+			continue;
+		const QString prefix = own.endsWith(QLatin1Char('/')) ? own : own + QLatin1Char('/');
+		if (canonical.startsWith(prefix))
+			return true;
+	}
+	return false;
 }
 
 bool ProjectBounds::may_prune(const QString &dir) const

@@ -144,9 +144,19 @@ void Window::on_current_changed(const QModelIndex &current)
 	emit selectionChanged(current);
 }
 
-bool Window::ask_yes(const QString &title, const QString &text)
+bool Window::ask_yes(const QString &title, const QString &text, const QStringList &details)
 {
-	return Dialogs::ask(this, QMessageBox::Question, title, text, {tr("Yes"), tr("Cancel")}, 0, -1) == 0;
+	Dialogs::Message message;
+	message.parent = this;
+	message.icon = QMessageBox::Question;
+	message.title = title;
+	message.text = text;
+	message.detailedText = details.join(QLatin1Char('\n'));
+	message.buttons = QMessageBox::NoButton;
+	message.buttonTexts = QStringList{tr("Yes"), tr("Cancel")};
+	message.defaultIndex = 0;
+	message.escapeIndex = -1;
+	return Dialogs::functions().message(message) == 0;
 }
 
 void Window::confirm_unlink()
@@ -159,10 +169,13 @@ void Window::confirm_unlink()
 
 void Window::confirm_delete()
 {
+	const QModelIndex current = list_view_->currentIndex();
+	const QStringList listed = removal_listing_ ? removal_listing_(current) : QStringList();
 	if (ask_yes(tr("Delete Package With Files"),
 			tr("All files from the selected package will be permanently deleted.\nAre you sure you want to "
-			   "continue?\nYou cannot undo this action.")))
-		emit removePackage(list_view_->currentIndex());
+			   "continue?\nYou cannot undo this action."),
+			listed))
+		emit removePackage(current);
 }
 
 bool Window::confirm_read_only_mount()

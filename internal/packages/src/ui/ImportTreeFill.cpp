@@ -1,5 +1,7 @@
 #include <packages/ui/ImportPackageWindow.h>
 
+#include "ImportSteps.h"
+
 #include <packages/Package.h>
 #include <packages/PackageImporter.h>
 
@@ -163,10 +165,12 @@ void ImportPackageWindow::fill_tree()
 	}
 
 	const QString project = fs::getProjectPath();
+	const int own_meta = own_addon_meta_file(*package_, project);
 	for (int file : sorted_numbers(package_->num_files(), [this](int i) { return package_->file_name(i); }))
 	{
-		// A name that could lead outside the project is left out (and logged there).
-		if (!check_plain_file_name(*package_, file))
+		// A name that could lead outside the project or plant another add-on's record is left out
+		// (and logged there).
+		if (plain_file_import_target(*package_, file, project, own_meta).isEmpty())
 			continue;
 		const QString name = package_->file_name(file);
 		const QString folder_path = folder_of(name);

@@ -10,7 +10,8 @@ namespace Orvanta
 {
 
 // A file on disk, opened with an fopen mode ("rb", "wb", "rb+", "wbx", ...). Positions and sizes are
-// 64-bit, so archives past 4 GB work. Closed by the destructor.
+// 64-bit, so archives past 4 GB work. Closed by the destructor. Only a regular file opens: a named pipe
+// or device in its place is refused at once (openRegularFile).
 class File : public Stream
 {
 public:
@@ -19,7 +20,8 @@ public:
 	File(const File &) = delete;
 	File &operator=(const File &) = delete;
 
-	bool open(const String &path, const char *mode);
+	// False when it cannot be opened, with *reason (when given) saying why.
+	bool open(const String &path, const char *mode, String *reason = nullptr);
 	// False when buffered writes could not be written out.
 	bool close();
 	bool isOpened() const { return file_ != nullptr; }

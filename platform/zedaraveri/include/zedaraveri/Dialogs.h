@@ -43,6 +43,8 @@ struct Message
 	QString text;
 	// Shown below the text, smaller; empty shows none.
 	QString informativeText;
+	// Behind the box's "Show Details..." button, scrollable, for a list of any length; empty shows none.
+	QString detailedText;
 	QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 	QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 	QStringList buttonTexts;

@@ -1,4 +1,5 @@
 #include <zedaraveri/as/FileReader.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <QFile>
 
@@ -10,13 +11,9 @@ FileReader::~FileReader() = default;
 bool FileReader::read(const QString &path, QByteArray *bytes, QString *error) const
 {
 	bytes->clear();
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
-	{
-		if (error)
-			*error = file.errorString();
+	QFile file;
+	if (!core::openRegularFile(file, path, error))
 		return false;
-	}
 	*bytes = file.readAll();
 	if (file.error() != QFileDevice::NoError)
 	{

@@ -1,4 +1,5 @@
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include "PosixWrite.h"
 
@@ -147,8 +148,8 @@ bool SafeFile::holds(const QString &path, const QByteArray &bytes)
 	const QFileInfo info(path);
 	if (!info.isFile() || info.size() != bytes.size())
 		return false;
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr))
 		return false;
 	return file.read(bytes.size() + 1) == bytes;
 }
@@ -164,6 +165,17 @@ bool SafeFile::replace(const QString &path, const QByteArray &bytes, QString *er
 		*failure = Failure::NONE;
 	if (holds(path, bytes))
 		return true;
+	// A named pipe or device standing at the path is the user's, not a file of the editor: left as it is.
+	struct stat standing;
+	if (::lstat(QFile::encodeName(path).constData(), &standing) == 0 && !S_ISREG(standing.st_mode)
+		&& !S_ISLNK(standing.st_mode))
+	{
+		if (failure)
+			*failure = Failure::RENAME;
+		if (error)
+			*error = QStringLiteral("Cannot write file %1: not a regular file").arg(path);
+		return false;
+	}
 	const QByteArray temporary = writeBeside(path, bytes, error, failure);
 	if (temporary.isEmpty())
 		return false;

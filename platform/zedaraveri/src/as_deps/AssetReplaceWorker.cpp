@@ -8,6 +8,7 @@
 
 #include <Orvanta/Log.h>
 #include <Orvanta/ReadLimits.h>
+#include <Orvanta/RegularFile.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -129,7 +130,8 @@ AssetReplaceWorker::Outcome AssetReplaceWorker::rewriteFile(const QString &path,
 		return Outcome::UNCHANGED;
 	// Plain calls: in a project of many small files the reading is most of the work.
 	const QByteArray native = QFile::encodeName(path);
-	const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+	Orvanta::String refusal;
+	const int fd = Orvanta::openRegularFile(native.constData(), O_RDONLY, &refusal);
 	struct stat st;
 	if (fd < 0 || ::fstat(fd, &st) != 0)
 	{
@@ -137,7 +139,7 @@ AssetReplaceWorker::Outcome AssetReplaceWorker::rewriteFile(const QString &path,
 		if (fd >= 0)
 			::close(fd);
 		Orvanta::Log::warning("[Asset Replacer] Cannot read \"%s\" (%s); it is left as it is.\n", native.constData(),
-			code == ENOENT ? "the file is gone" : std::strerror(code));
+			code == ENOENT ? "the file is gone" : fd < 0 ? refusal.get() : std::strerror(code));
 		return Outcome::SKIPPED;
 	}
 	++filesRead_;

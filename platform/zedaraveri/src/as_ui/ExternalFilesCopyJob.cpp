@@ -3,6 +3,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/core/Paths.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Log.h>
 
@@ -36,12 +37,9 @@ void warnCopyFailed(const QString &source, const QString &reason)
 // Streams source into a new file at temporary; false (and no file) when anything goes wrong.
 bool copyContent(const QString &source, const QString &temporary, QString *error)
 {
-	QFile in(source);
-	if (!in.open(QIODevice::ReadOnly))
-	{
-		*error = in.errorString();
+	QFile in;
+	if (!core::openRegularFile(in, source, error))
 		return false;
-	}
 	QFile out(temporary);
 	if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
 	{

@@ -8,6 +8,7 @@
 #include <zedaraveri/as_ui/NewAssetWriter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/undo/Undo.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
@@ -15,6 +16,7 @@
 #include <Orvanta/World.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -238,11 +240,12 @@ bool WorldControls::save(bool force)
 bool WorldControls::writeWorldFile(const QString &path, QString &error) const
 {
 	QByteArray previous;
-	QFile old(path);
-	if (old.exists() && !old.open(QIODevice::ReadOnly))
+	QFile old;
+	QString reason;
+	if (QFileInfo::exists(path) && !core::openRegularFile(old, path, &reason))
 	{
 		// Keys of the old file that the engine ignores would be lost: better not to write at all.
-		error = tr("Cannot read file %1: %2").arg(path, old.errorString());
+		error = tr("Cannot read file %1: %2").arg(path, reason);
 		return false;
 	}
 	if (old.isOpen())

@@ -2,6 +2,7 @@
 
 #include <zedaraveri/tbb/CallableJob.h>
 #include <zedaraveri/tbb/Queue.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Trace.h>
 
@@ -31,11 +32,12 @@ bool FileCacherFileSystemDefault::exists(const QString &path) const
 
 bool FileCacherFileSystemDefault::read(const QString &path, QByteArray &bytes, QString *error) const
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	QString reason;
+	if (!core::openRegularFile(file, path, &reason))
 	{
 		if (error)
-			*error = QStringLiteral("Cannot read file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+			*error = QStringLiteral("Cannot read file %1: %2").arg(QDir::toNativeSeparators(path), reason);
 		return false;
 	}
 	bytes = file.readAll();

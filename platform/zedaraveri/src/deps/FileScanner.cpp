@@ -2,10 +2,12 @@
 
 #include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/deps/GuidScanner.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/HashSet.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,10 +63,11 @@ bool FileScanner::scan(const QString &path, bool wantNodes, const std::function<
 {
 	*scan = FileScan();
 	scan->stamp = as::AssetRecords::stamp(path);
-	QFile file(path);
-	if (!scan->stamp.isValid() || !file.open(QIODevice::ReadOnly))
+	QFile file;
+	QString reason;
+	if (!scan->stamp.isValid() || !core::openRegularFile(file, path, &reason))
 	{
-		scan->error = file.exists() ? file.errorString() : QStringLiteral("the file does not exist");
+		scan->error = QFileInfo::exists(path) ? reason : QStringLiteral("the file does not exist");
 		return true;
 	}
 

@@ -3,6 +3,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/deps/GuidScanner.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/ReadLimits.h>
 
@@ -54,10 +55,11 @@ bool MatGraphDocument::load(const QString &path)
 		error_ = tr("Cannot read \"%1\": %2").arg(name, QString::fromUtf8(tooLarge.get()));
 		return false;
 	}
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	QString reason;
+	if (!core::openRegularFile(file, path, &reason))
 	{
-		error_ = tr("Cannot read \"%1\": %2").arg(name, file.errorString());
+		error_ = tr("Cannot read \"%1\": %2").arg(name, reason);
 		return false;
 	}
 	const QByteArray bytes = file.readAll();

@@ -1,5 +1,6 @@
 #include <zedaraveri/migration/Migration.h>
 
+#include <zedaraveri/core/RegularFile.h>
 #include <zedaraveri/migration/MigrationUtils.h>
 
 #include <Orvanta/FileSystem.h>
@@ -35,13 +36,13 @@ bool Migration::checkCoreAssets(QString &found)
 {
 	const QString current = QString::fromUtf8(utils::getCurrentVersion().get());
 	const QString path = getCoreAssetsVersionPath();
-	QFile file(path);
-	if (path.isEmpty() || !file.exists())
+	if (path.isEmpty() || !QFileInfo::exists(path))
 	{
 		found = current;
 		return true;
 	}
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	if (!core::openRegularFile(file, path, nullptr))
 	{
 		found = QString();
 		return false;

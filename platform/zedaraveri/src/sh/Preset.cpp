@@ -1,5 +1,7 @@
 #include <zedaraveri/sh/Preset.h>
 
+#include <zedaraveri/core/RegularFile.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,11 +98,12 @@ bool Preset::fromJson(const QByteArray &json, const QString &path, Preset *prese
 
 bool Preset::load(const QString &path, Preset *preset, QString *error)
 {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
+	QFile file;
+	QString reason;
+	if (!core::openRegularFile(file, path, &reason))
 	{
 		if (error)
-			*error = QStringLiteral("Shortcut preset %1: cannot read it (%2).").arg(path, file.errorString());
+			*error = QStringLiteral("Shortcut preset %1: cannot read it (%2).").arg(path, reason);
 		return false;
 	}
 	// A preset is a few kilobytes; a huge file is no preset and is not read into memory.

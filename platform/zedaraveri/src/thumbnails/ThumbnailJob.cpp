@@ -3,6 +3,7 @@
 #include <zedaraveri/as/PngChunkCheck.h>
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/core/ImageReadContext.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Log.h>
 
@@ -67,12 +68,9 @@ bool ThumbnailJob::readCache()
 bool ThumbnailJob::render()
 {
 	const core::ImageReadContext imageRead(sourcePath_);
-	QFile source(sourcePath_);
-	if (!source.open(QIODevice::ReadOnly))
-	{
-		error_ = source.errorString();
+	QFile source;
+	if (!core::openRegularFile(source, sourcePath_, &error_))
 		return false;
-	}
 	if (!as::PngChunkCheck::check(&source, &error_))
 		return false;
 	source.close();

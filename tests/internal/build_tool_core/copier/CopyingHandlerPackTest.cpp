@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace copier_testing;
 using build::CopyingHandler;
 using build::FileList;
@@ -110,10 +112,13 @@ TEST(CopyingHandlerPack, FilesThatCannotBeReadFailTheBuildAndLeaveNoArchive)
 {
 	CopierFixture f;
 	QDir().mkpath(f.folder.file("src/folder.mesh"));
+	// A named pipe would hold the build for as long as nothing writes into it.
+	ASSERT_EQ(::mkfifo(QFile::encodeName(f.folder.file("src/pipe.mesh")).constData(), 0600), 0);
 	const FileList files = {
 		{f.src("a.mesh", "a"), "data/a.mesh"},
 		{f.folder.file("src/vanished.mesh"), "data/vanished.mesh"},
 		{f.folder.file("src/folder.mesh"), "data/folder.mesh"},
+		{f.folder.file("src/pipe.mesh"), "data/pipe.mesh"},
 		{f.src("b.mesh", "b"), "data/b.mesh"},
 		{f.src("lib.so", "l"), "bin/lib.so"},
 	};
@@ -124,9 +129,10 @@ TEST(CopyingHandlerPack, FilesThatCannotBeReadFailTheBuildAndLeaveNoArchive)
 	EXPECT_EQ(f.built(), QStringList{"bin/lib.so"}) << "no data.ovk and no temporary file";
 	EXPECT_EQ(messages.warnings(),
 		(QStringList{"[Build Tool] Can't open " + files[1].source + " file. No such file or directory",
-			"[Build Tool] Can't read " + files[2].source + " file. Is a directory"}));
-	EXPECT_EQ(messages.of(QtCriticalMsg), QStringList{"[Build Tool] 2 file(s) could not be written to the build."});
-	EXPECT_EQ(listener.values().last(), qMakePair(5, 5)) << "every file was still looked at";
+			"[Build Tool] Can't open " + files[3].source + " file. not a regular file",
+			"[Build Tool] Can't open " + files[2].source + " file. Is a directory"}));
+	EXPECT_EQ(messages.of(QtCriticalMsg), QStringList{"[Build Tool] 3 file(s) could not be written to the build."});
+	EXPECT_EQ(listener.values().last(), qMakePair(6, 6)) << "every file was still looked at";
 }
 
 TEST(CopyingHandlerPack, ACancelLeavesNoArchive)

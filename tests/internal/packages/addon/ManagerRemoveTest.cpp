@@ -1,4 +1,5 @@
 #include "AddonProject.h"
+#include "FolderListing.h"
 #include "LogLines.h"
 #include "TempFolder.h"
 
@@ -9,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +43,7 @@ TEST(AddonManagerRemove, SharedAssetAndFileStayForTheOtherAddon)
 	p.writeMeta("A", addonMeta("A", {assetEntry("data/shared/s.png", shared), assetEntry("data/own/o.png", own)},
 						 {"docs/shared.txt", "docs/own.txt"}));
 	// B names the shared file another way; it is the same file.
-	p.writeMeta("B", addonMeta("B", {assetEntry("x", shared)}, {"/docs/./shared.txt"}));
+	p.writeMeta("B", addonMeta("B", {assetEntry("/data/shared/s.png", shared)}, {"/docs/./shared.txt"}));
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 	addon::Manager manager = managerOf(p);
 
@@ -124,7 +129,7 @@ TEST(AddonManagerRemove, RefusedAssetRemovalIsReportedAndTheRestGoes)
 	p.project.writePng("kept/k.png", 2, 2, Qt::red);
 	p.write("docs/a.txt");
 	const as::Asset kept = p.assets().asset(QStringLiteral("kept/k.png"));
-	p.writeMeta("A", addonMeta("A", {assetEntry("k", guidOf(p, "kept/k.png"))}, {"docs/a.txt"}));
+	p.writeMeta("A", addonMeta("A", {assetEntry("data/kept/k.png", guidOf(p, "kept/k.png"))}, {"docs/a.txt"}));
 	ForbidRemoval checker(kept.guid());
 	p.assets().addOperationChecker(&checker);
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
@@ -177,7 +182,7 @@ TEST(AddonManagerRemove, MetaFileThatCannotBeDeletedFailsTheWholeRemoval)
 	addon::Manager manager = managerOf(p);
 
 	EXPECT_EQ(manager.remove("A"), 0);
-	EXPECT_FALSE(p.exists("x.txt")) << "what was deleted stays deleted";
+	EXPECT_TRUE(p.exists("x.txt")) << "a record the delete could not remove acts on nothing";
 	EXPECT_TRUE(QFile::exists(elsewhere));
 	const QString metaPath = p.path(".opackages_meta/A");
 	EXPECT_EQ(errors.lines(), QStringList{"addon::Manager: can't remove opackage meta file " + metaPath + ".\n"});
@@ -195,7 +200,7 @@ TEST(AddonManagerRemove, RuntimeGuidEntryIsTheAssetItBelongsTo)
 	const QString runtimeOfA = QString::fromUtf8(a.findPRuntime().guid().makeString().get());
 	const QString runtimeOfB = QString::fromUtf8(b.findPRuntime().guid().makeString().get());
 	// A lists a's runtime, B lists a itself: a is shared. b is A's alone.
-	p.writeMeta("A", addonMeta("A", {assetEntry("r", runtimeOfA), assetEntry("r", runtimeOfB)}, {}));
+	p.writeMeta("A", addonMeta("A", {assetEntry("data/t/a.png", runtimeOfA), assetEntry("data/t/b.png", runtimeOfB)}, {}));
 	p.writeMeta("B", addonMeta("B", {assetEntry("data/t/a.png", guidOf(p, "t/a.png"))}, {}));
 	addon::Manager manager = managerOf(p);
 
@@ -273,6 +278,152 @@ TEST(AddonManagerRemove, TwoMetaFilesWithOneStoreIdKeepWhatTheOtherLists)
 	EXPECT_FALSE(QFile::exists(removed));
 	ASSERT_EQ(manager.scan().size(), 1);
 	EXPECT_NE(findAddon(manager.scan(), "same"), nullptr);
+}
+
+// A project whose data folder reaches a canary folder outside it through a folder link
+// (data/c1link) and a file link (data/alias.png), with an asset of the user's own (data/mine/own.png).
+struct LinkedProject
+{
+	LinkedProject()
+	{
+		QImage image(2, 2, QImage::Format_RGB32);
+		image.fill(Qt::red);
+		QDir().mkpath(canary());
+		EXPECT_TRUE(image.save(canary() + "/shared.png") && image.save(canary() + "/target.png"));
+		outside.write("canary/plain.txt", "plain");
+		p.project.writePng("mine/own.png", 2, 2, Qt::blue);
+		EXPECT_TRUE(QFile::link(canary(), p.path("data/c1link")));
+		EXPECT_TRUE(QFile::link(canary() + "/target.png", p.path("data/alias.png")));
+		// The first scan lays sidecars into the linked folder's target: part of what must survive.
+		p.assets();
+	}
+	QString canary() const { return outside.path() + "/canary"; }
+	QString guid(const QString &dataPath) { return guidOf(p, dataPath); }
+	QString runtimeOf(const QString &dataPath)
+	{
+		return QString::fromUtf8(p.assets().asset(dataPath).findPRuntime().guid().makeString().get());
+	}
+
+	TempFolder outside;
+	AddonProject p;
+};
+
+TEST(AddonManagerRemove, HostileRecordsAndLinksDeleteNothingOutsideTheProjectNorTheUsersOwn)
+{
+	struct Case
+	{
+		const char *name;
+		// Writes the meta files; "A" is the add-on deleted.
+		std::function<void(LinkedProject &)> write;
+		int32_t result;
+		QStringList kept;
+		QStringList gone;
+	};
+	const Case cases[] = {
+		{"an asset the asset manager reaches through a linked folder",
+			[](LinkedProject &l) {
+				l.p.writeMeta("A", addonMeta("A", {assetEntry("data/c1link/shared.png", l.guid("c1link/shared.png"))}, {}));
+			},
+			1, {"data/c1link/shared.png", "data/c1link/shared.png.meta"}, {}},
+		{"a plain file through a linked folder",
+			[](LinkedProject &l) { l.p.writeMeta("A", addonMeta("A", {}, {"data/c1link/plain.txt", "/data/c1link/plain.txt"})); },
+			2, {"data/c1link/plain.txt"}, {}},
+		{"an asset file that is a link goes as a link",
+			[](LinkedProject &l) {
+				l.p.writeMeta("A", addonMeta("A", {assetEntry("data/alias.png", l.guid("alias.png"))}, {}));
+			},
+			2, {}, {"data/alias.png", "data/alias.png.meta"}},
+		{"a stale path for the user's asset",
+			[](LinkedProject &l) {
+				l.p.writeMeta("A", addonMeta("A", {assetEntry("data/old/own.png", l.guid("mine/own.png"))}, {}));
+			},
+			2, {"data/mine/own.png"}, {}},
+		{"the user's asset named through the link and back",
+			[](LinkedProject &l) {
+				l.p.writeMeta(
+					"A", addonMeta("A", {assetEntry("data/c1link/../mine/own.png", l.guid("mine/own.png"))}, {}));
+			},
+			2, {"data/mine/own.png"}, {}},
+		{"a runtime GUID of the user's asset under another path",
+			[](LinkedProject &l) {
+				l.p.writeMeta("A", addonMeta("A", {assetEntry("x.texture", l.runtimeOf("mine/own.png"))}, {}));
+			},
+			2, {"data/mine/own.png"}, {}},
+		{"a planted record reusing the add-on's store_id, whichever is read first",
+			[](LinkedProject &l) {
+				l.p.write("docs/a.txt");
+				l.p.writeMeta("A", addonMeta("A", {}, {"docs/a.txt"}));
+				for (const char *name : {"0", "~"})
+					l.p.writeMeta(name, addonMeta("A", {assetEntry("data/a/own.png", l.guid("mine/own.png"))}, {}));
+			},
+			2, {"data/mine/own.png"}, {}},
+		{"a meta file that is a link goes as a link",
+			[](LinkedProject &l) {
+				l.outside.write("canary/record", QJsonDocument(addonMeta("A", {}, {})).toJson());
+				QDir().mkpath(l.p.path(".opackages_meta"));
+				QFile::link(l.canary() + "/record", l.p.path(".opackages_meta/A"));
+			},
+			2, {}, {".opackages_meta/A"}},
+	};
+	for (const Case &c : cases)
+	{
+		LinkedProject l;
+		ASSERT_FALSE(l.guid("c1link/shared.png").isEmpty()) << c.name;
+		ASSERT_FALSE(l.guid("alias.png").isEmpty()) << c.name;
+		c.write(l);
+		const QStringList before = listing(l.canary());
+		ASSERT_EQ(before.filter(QRegularExpression("^/shared\\.png\\.meta ")).size(), 1) << c.name;
+		addon::Manager manager = managerOf(l.p);
+
+		const int32_t result = manager.remove("A");
+
+		EXPECT_EQ(result, c.result) << c.name;
+		EXPECT_EQ(listing(l.canary()), before) << c.name;
+		EXPECT_TRUE(QFileInfo(l.p.path("data/c1link")).isSymLink()) << c.name;
+		for (const QString &kept : c.kept)
+			EXPECT_TRUE(l.p.exists(kept)) << c.name << ": " << kept.toStdString();
+		for (const QString &gone : c.gone)
+			EXPECT_FALSE(QFileInfo(l.p.path(gone)).exists() || QFileInfo(l.p.path(gone)).isSymLink())
+				<< c.name << ": " << gone.toStdString();
+	}
+}
+
+TEST(AddonManagerRemove, TheListNamesWhatGoesAndADeleteAfterItTakesNothingElse)
+{
+	LinkedProject l;
+	AddonProject &p = l.p;
+	p.project.writePng("a/own.png", 2, 2, Qt::green);
+	p.write("docs/a.txt");
+	p.write("docs/shared.txt");
+	const QJsonArray assets{assetEntry("data/a/own.png", l.guid("a/own.png")),
+		assetEntry("data/c1link/shared.png", l.guid("c1link/shared.png"))};
+	p.writeMeta("A", addonMeta("A", assets, {"docs/a.txt", "/docs/./shared.txt", "docs/late.txt"}));
+	p.writeMeta("B", addonMeta("B", {}, {"docs/shared.txt"}));
+	addon::Manager manager = managerOf(p);
+
+	const Orvanta::Vector<Orvanta::String> listed = manager.removal_list("A");
+	QStringList shown;
+	for (const Orvanta::String &path : listed)
+		shown << QString::fromUtf8(path.get());
+	EXPECT_EQ(shown, (QStringList{"data/a/own.png", "docs/a.txt"}));
+	EXPECT_TRUE(manager.removal_list("unknown").empty());
+
+	// A file of the add-on that appears while the question is open was not shown: it stays.
+	p.write("docs/late.txt");
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	EXPECT_EQ(manager.remove("A", &listed), 1);
+
+	EXPECT_FALSE(p.exists("data/a/own.png"));
+	EXPECT_FALSE(p.exists("docs/a.txt"));
+	EXPECT_TRUE(p.exists("docs/late.txt"));
+	EXPECT_TRUE(p.exists("docs/shared.txt"));
+	EXPECT_TRUE(p.exists("data/c1link/shared.png"));
+	EXPECT_FALSE(p.exists(".opackages_meta/A"));
+	EXPECT_EQ(warnings.lines().join("").toStdString(),
+		("addon::Manager: can't remove asset " + p.path("data/c1link/shared.png") + ".\n" +
+			"addon::Manager: can't remove file " + p.root() + "docs/./shared.txt. The file is used by another add-on.\n" +
+			"addon::Manager: can't remove file " + p.root() + "docs/late.txt.\n")
+			.toStdString());
 }
 
 } // namespace

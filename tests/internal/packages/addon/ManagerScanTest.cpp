@@ -81,9 +81,13 @@ TEST(AddonManagerScan, FlagsAndPathsPerEntryKind)
 	const QString aGuid = a.guid().makeString().get();
 	const QString bGuid = b.guid().makeString().get();
 	const Case cases[] = {
-		{"/stale/a.png", aGuid, L | P, "data/textures/a.png", aGuid},
-		// A runtime's GUID is taken for its asset.
-		{"x.texture", b.findPRuntime().guid().makeString().get(), L | P, "data/textures/b.png", bGuid},
+		{"/data/textures/a.png", aGuid, L | P, "data/textures/a.png", aGuid},
+		// A record that names the asset elsewhere is stale or crafted: the asset is not the add-on's.
+		{"/stale/a.png", aGuid, L, "stale/a.png", aGuid},
+		{"data/textures/A.png", aGuid, L, "data/textures/A.png", aGuid},
+		// A runtime's GUID is taken for its asset, where the record names it.
+		{"data/textures/b.png", b.findPRuntime().guid().makeString().get(), L | P, "data/textures/b.png", bGuid},
+		{"x.texture", b.findPRuntime().guid().makeString().get(), L, "x.texture", bGuid},
 		{"/data/gone.png", UNKNOWN_GUID, L, "data/gone.png", UNKNOWN_GUID},
 		{"/notes/readme.txt", "", L | P, "notes/readme.txt", ""},
 		{"notes/missing.txt", "", L, "notes/missing.txt", ""},

@@ -8,8 +8,10 @@
 #include <packages/addon/Window.h>
 
 #include <zedaraveri/ConsoleWidget.h>
+#include <zedaraveri/Dialogs.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/NotifyWidget.h>
+#include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/WindowsSection.h>
 #include <zedaraveri/core/TreeModel.h>
 #include <zedaraveri/depr/EditorGlobals.h>
@@ -25,6 +27,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -318,6 +321,36 @@ TEST(AddonPresenter, EachResultHasItsNotificationAndDropsTheRowOnlyWhenSomething
 		EXPECT_TRUE(history.project.exists("data/shared.txt")) << c.name;
 		EXPECT_EQ(history.project.exists("data/own.txt"), c.unlink || QString(c.storeId) != "own") << c.name;
 	}
+}
+
+// The question names what goes; a file the add-on lists that appears while it is open is not taken.
+TEST(AddonPresenter, TheDeleteQuestionListsWhatGoesAndTheDeleteTakesNothingElse)
+{
+	History history;
+	history.project.write("data/own.txt");
+	history.project.write("data/shared.txt");
+	history.project.writeMeta("A", addonRecord("A", "A",
+		{sizedFile("data/own.txt", 4), sizedFile("data/shared.txt", 4), sizedFile("data/late.txt", 4)}));
+	history.project.writeMeta("B", addonRecord("B", "B", {sizedFile("data/shared.txt", 4)}));
+	QStringList details;
+	Dialogs::Functions answers;
+	answers.message = [&](const Dialogs::Message &message) {
+		details << message.detailedText;
+		history.project.write("data/late.txt");
+		return 0;
+	};
+	Dialogs::Override yes(answers);
+	history.open();
+	history.window()->list_view()->setCurrentIndex(history.row("A"));
+
+	history.window()->delete_button()->click();
+
+	EXPECT_EQ(details, QStringList{"data/own.txt"});
+	EXPECT_FALSE(history.project.exists("data/own.txt"));
+	EXPECT_TRUE(history.project.exists("data/late.txt"));
+	EXPECT_TRUE(history.project.exists("data/shared.txt"));
+	EXPECT_FALSE(history.project.exists(".opackages_meta/A"));
+	EXPECT_EQ(history.rows(), QStringList{"B"});
 }
 
 TEST(AddonPresenter, WithoutAWindowTheNotificationGoesOverTheMainWindow)

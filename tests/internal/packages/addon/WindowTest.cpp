@@ -202,6 +202,11 @@ TEST(AddonWindow, UnlinkAndDeleteHappenOnlyAfterYes)
 		w.list_view()->setCurrentIndex(f.list.index(1, 0));
 		QSignalSpy unlinked(&w, &pkg::addon::Window::unlinkPackage);
 		QSignalSpy removed(&w, &pkg::addon::Window::removePackage);
+		QModelIndexList listedFor;
+		w.set_removal_listing([&listedFor](const QModelIndex &index) {
+			listedFor << index;
+			return QStringList{"data/meshes/box.mesh", "docs/read me.txt"};
+		});
 		f.answer = c.answer;
 
 		QTest::mouseClick(c.unlink ? w.unlink_button() : w.delete_button(), Qt::LeftButton);
@@ -214,6 +219,9 @@ TEST(AddonWindow, UnlinkAndDeleteHappenOnlyAfterYes)
 		EXPECT_EQ(question.buttonTexts, (QStringList{"Yes", "Cancel"}));
 		EXPECT_EQ(question.defaultIndex, 0);
 		EXPECT_EQ(question.escapeIndex, -1);
+		// The delete question lists what would go, one path a line.
+		EXPECT_EQ(question.detailedText, c.unlink ? QString() : "data/meshes/box.mesh\ndocs/read me.txt");
+		EXPECT_EQ(listedFor, c.unlink ? QModelIndexList() : QModelIndexList{f.list.index(1, 0)});
 
 		const QSignalSpy &wanted = c.unlink ? unlinked : removed;
 		const QSignalSpy &other = c.unlink ? removed : unlinked;

@@ -215,14 +215,17 @@ TEST_F(ImportPackageWindowTest, AFolderOfRedRowsHasNoBoxAndMetaFilesAlwaysCount)
 {
 	writeProjectFile("old/x.txt");
 	writeProjectFile("old/y.txt");
+	const QByteArray meta = R"({"version": 1, "store_id": "addon", "addon_name": "A", "tabs": []})";
+	// The package's own meta file comes along; a second record it tries to plant is left out.
 	open({{"/data/a.png", A, {}, "aa"}},
-		{{"old/x.txt"}, {"old/y.txt"}, {".opackages_meta/addon.json", "mmmmm"}, {"new.txt", "n"}});
+		{{"old/x.txt"}, {"old/y.txt"}, {".opackages_meta/addon", meta}, {"new.txt", "n"},
+			{".opackages_meta/sub/planted", meta}});
 	EXPECT_EQ(dump(), (Lines{
 						  "data/",
 						  "  a.png",
 						  "new.txt",
 						  ".opackages_meta/ nobox",
-						  "  addon.json nobox",
+						  "  addon nobox",
 						  "old/ off nobox",
 						  "  x.txt red nobox",
 						  "  y.txt red nobox",
@@ -234,16 +237,16 @@ TEST_F(ImportPackageWindowTest, AFolderOfRedRowsHasNoBoxAndMetaFilesAlwaysCount)
 						  "  a.png off",
 						  "new.txt off",
 						  ".opackages_meta/ nobox",
-						  "  addon.json nobox",
+						  "  addon nobox",
 						  "old/ off nobox",
 						  "  x.txt red nobox",
 						  "  y.txt red nobox",
 					  }));
-	EXPECT_EQ(window->size_label()->text(), "Selected assets size: " + memory(5));
+	EXPECT_EQ(window->size_label()->text(), "Selected assets size: " + memory(meta.size()));
 	EXPECT_EQ(emitted(), (Lines{"f2"}));
 
 	pickFromContextMenu("Enable All");
-	EXPECT_EQ(window->size_label()->text(), "Selected assets size: " + memory(8));
+	EXPECT_EQ(window->size_label()->text(), "Selected assets size: " + memory(meta.size() + 3));
 	EXPECT_EQ(rowOf("old").data(pkg::UsedRole).toInt(), Qt::Unchecked);
 	EXPECT_EQ(emitted(), (Lines{"a0", "f3", "f2"}));
 }

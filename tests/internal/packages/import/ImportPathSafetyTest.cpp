@@ -6,6 +6,7 @@
 #include <Orvanta/FileSystem.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,88 @@ TEST(PackageImportPathSafety, AnExistingProjectFileIsNeverWrittenOver)
 		QStringList{"[Package Import] cannot import the file  \"readme.txt\" , because the file cannot be written to "
 					"the target path  \"" +
 			f.project_dir() + "readme.txt\" ."});
+}
+
+// Meta files of add-ons as the store writes them, named after their store_id or not.
+QByteArray addon_meta(const QString &store_id)
+{
+	return "{\"version\": 1, \"store_id\": \"" + store_id.toUtf8() + "\", \"addon_name\": \"x\", \"tabs\": []}";
+}
+
+TEST(PackageImportPathSafety, OnlyThePackagesOwnAddonMetaFileEntersTheAddonMetaFolder)
+{
+	struct Case
+	{
+		const char *name;
+		std::vector<std::pair<QString, QByteArray>> files;
+		QStringList written; // below the add-on meta folder
+		QStringList refused;
+	};
+	const Case cases[] = {
+		{"its own meta file", {{".opackages_meta/own", addon_meta("own")}}, {"/own"}, {}},
+		{"its own and a planted one in a subfolder",
+			{{".opackages_meta/own", addon_meta("own")}, {".opackages_meta/sub/installed", addon_meta("installed")}},
+			{"/own"}, {".opackages_meta/sub/installed"}},
+		{"two that could be its own",
+			{{".opackages_meta/a", addon_meta("a")}, {".opackages_meta/b", addon_meta("b")}}, {},
+			{".opackages_meta/a", ".opackages_meta/b"}},
+		{"a record named unlike its store_id", {{".opackages_meta/0000", addon_meta("installed")}}, {},
+			{".opackages_meta/0000"}},
+		// The project's record of "reused" lies under another name: a second one would compete with it.
+		{"a record of an add-on the project already has", {{".opackages_meta/reused", addon_meta("reused")}}, {},
+			{".opackages_meta/reused"}},
+		{"a file that is no meta file", {{".opackages_meta/notes", "notes"}}, {}, {".opackages_meta/notes"}},
+		{"a file taking the folder's name", {{".opackages_meta", addon_meta(".opackages_meta")}}, {},
+			{".opackages_meta"}},
+		{"a record through a link to the folder",
+			{{".opackages_meta/own", addon_meta("own")}, {"docs/metas/planted", addon_meta("planted")}}, {"/own"},
+			{"docs/metas/planted"}},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		ImportFixture f;
+		const QString meta_folder = f.project_dir() + ".opackages_meta";
+		const bool folder_case = c.files[0].first == ".opackages_meta";
+		if (!folder_case)
+		{
+			ASSERT_TRUE(QDir().mkpath(meta_folder + "/installed_dir"));
+			for (const auto &record : {std::make_pair(QString("installed"), QString("installed")),
+					 std::make_pair(QString("installed.json"), QString("reused"))})
+			{
+				QFile installed(meta_folder + "/" + record.first);
+				ASSERT_TRUE(installed.open(QIODevice::WriteOnly) && installed.write(addon_meta(record.second)) > 0);
+			}
+			ASSERT_TRUE(QDir().mkpath(f.project_dir() + "docs"));
+			ASSERT_TRUE(QFile::link(meta_folder, f.project_dir() + "docs/metas"));
+		}
+		const QStringList before = listing(meta_folder);
+		std::vector<std::pair<QString, QByteArray>> files = c.files;
+		files.push_back({"ok.txt", "ok"});
+		auto package = f.package({}, files);
+		pkg::PackageImporter importer = f.importer();
+		pkg::ImportResult result;
+		RecordingListener listener;
+		WarningLog log;
+
+		ASSERT_TRUE(pkg::import_into_project(importer, *package, {}, all(package->num_files()), &listener, result));
+
+		QStringList expected = before;
+		for (const QString &written : c.written)
+			expected << written + ' ' +
+					QCryptographicHash::hash(addon_meta(written.mid(1)), QCryptographicHash::Sha1).toHex();
+		expected.sort();
+		if (!folder_case)
+			EXPECT_EQ(listing(meta_folder), expected);
+		EXPECT_EQ(QFileInfo(meta_folder).isFile(), false);
+		EXPECT_TRUE(QFileInfo::exists(f.project_dir() + "ok.txt"));
+		QStringList warnings;
+		for (const QString &name : c.refused)
+			warnings << "[Package Import] cannot import the file  \"" + name +
+					"\" , because only the package's own add-on meta file may be written into the add-on meta "
+					"folder.";
+		EXPECT_EQ(log.starting("[Package Import]"), warnings);
+	}
 }
 
 } // namespace

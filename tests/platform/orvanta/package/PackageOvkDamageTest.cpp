@@ -151,7 +151,7 @@ TEST(PackageOvkDamage, WhatIsNoArchiveIsRefused)
 	EXPECT_EQ(PackageOvkReader::open(folder.file("missing.ovk").toStdString().c_str(), &error), nullptr);
 	EXPECT_NE(error.str().find("No such file"), std::string::npos) << error.get();
 	EXPECT_EQ(PackageOvkReader::open(folder.path().toStdString().c_str(), &error), nullptr);
-	EXPECT_NE(error.str().find("not a regular file"), std::string::npos) << error.get();
+	EXPECT_NE(error.str().find("Is a directory"), std::string::npos) << error.get();
 	EXPECT_EQ(PackageOvkReader::open(nullptr, &error), nullptr);
 	EXPECT_NE(firstRefusal(folder, std::string(4096, '\0')), "");
 	EXPECT_NE(firstRefusal(folder, "PK\x03\x04 a zip file, not ours"), "");

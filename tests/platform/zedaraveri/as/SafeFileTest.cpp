@@ -114,6 +114,8 @@ TEST(SafeFile, ReplaceTellsWhichStepFailed)
 		{"no folder for the temporary", "index/inside", false, Failure::CREATE},
 		{"the content cut short", "index", true, Failure::WRITE},
 		{"a folder has the name", "taken", false, Failure::RENAME},
+		// Renaming over it would work, and lose the user's pipe.
+		{"a named pipe has the name", "pipe", false, Failure::RENAME},
 	};
 	for (const Case &c : cases)
 	{
@@ -121,6 +123,7 @@ TEST(SafeFile, ReplaceTellsWhichStepFailed)
 		folder.write("index", "old");
 		folder.write("same", "a long enough content");
 		ASSERT_TRUE(QDir().mkpath(folder.file("taken")));
+		ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("pipe")).constData(), 0600), 0);
 		Failure failure = Failure::RENAME;
 		QString error;
 		bool written;
@@ -133,6 +136,9 @@ TEST(SafeFile, ReplaceTellsWhichStepFailed)
 		EXPECT_EQ(error.isEmpty(), c.failure == Failure::NONE) << c.name;
 		if (c.failure != Failure::NONE)
 			EXPECT_EQ(folder.read("index"), "old") << c.name;
+		struct stat pipe;
+		EXPECT_TRUE(::lstat(QFile::encodeName(folder.file("pipe")).constData(), &pipe) == 0 && S_ISFIFO(pipe.st_mode))
+			<< c.name;
 	}
 }
 

@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/RegularFile.h>
 #include <zedaraveri/fs/Paths.h>
 
 #include <Orvanta/Log.h>
@@ -44,35 +45,11 @@ QString ignore_file_path()
 bool read_ignore_file(QString &text, QString *error)
 {
 	const QString path = ignore_file_path();
-	const QFileInfo info(path);
-	if (path.isEmpty() || !info.exists())
+	if (path.isEmpty() || !QFileInfo::exists(path))
 		return false;
-	// A pipe or a device under this name would block the read or never end.
-	if (!info.isFile())
-	{
-		setError(error, QStringLiteral("%1 is not a regular file.").arg(path));
+	QByteArray bytes;
+	if (!core::readRegularFile(path, uint64_t(MAX_IGNORE_FILE_SIZE), &bytes, error))
 		return false;
-	}
-	Orvanta::String reason;
-	if (!Orvanta::ReadLimits::fits(uint64_t(info.size()), uint64_t(MAX_IGNORE_FILE_SIZE), &reason))
-	{
-		setError(error, QStringLiteral("Cannot read file %1: %2.").arg(path, QString::fromUtf8(reason.get())));
-		return false;
-	}
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly))
-	{
-		setError(error, QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString()));
-		return false;
-	}
-	// One byte past the limit tells a file that grew since its size was taken.
-	const QByteArray bytes = file.read(MAX_IGNORE_FILE_SIZE + 1);
-	if (file.error() != QFileDevice::NoError || bytes.size() > MAX_IGNORE_FILE_SIZE)
-	{
-		setError(error, QStringLiteral("Cannot read file %1: %2").arg(path,
-							 bytes.size() > MAX_IGNORE_FILE_SIZE ? QStringLiteral("it is too large") : file.errorString()));
-		return false;
-	}
 	text = QString::fromUtf8(bytes);
 	return true;
 }

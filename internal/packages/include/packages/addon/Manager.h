@@ -41,14 +41,25 @@ public:
 	// it was read from.
 	// Whether a present asset of the add-on cannot be written.
 	bool has_read_only_asset(const char *store_id);
-	// Deletes what no other add-on lists, only inside the project: 0 failed, 1 partly done, 2 done.
-	int32_t remove(const char *store_id);
+	// What remove would delete now, as the project-relative paths a question shows: the present
+	// assets and files that no other add-on lists and that lie inside the project's own folders.
+	Orvanta::Vector<Orvanta::String> removal_list(const char *store_id);
+	// Deletes what no other add-on lists, only inside the project's own folders and, with listed,
+	// only what removal_list gave: 0 failed, 1 partly done, 2 done.
+	int32_t remove(const char *store_id, const Orvanta::Vector<Orvanta::String> *listed = nullptr);
 	// Deletes only the meta file (unlink); true when it was deleted.
 	bool remove_meta(const char *store_id);
 	// Unloads the loaded plug-in of that library file (engine or editor, by its suffix).
 	bool unload_plugins(const char *path);
 
 private:
+	struct Removal;
+
+	Removal plan_removal(const Orvanta::Vector<pkg::addon::Meta> &addons, const pkg::addon::Meta &addon,
+		const ProjectBounds &bounds) const;
+	// Whether every file removeSync would delete for the asset (file, sidecar, made runtimes) lies
+	// inside the project's own folders now.
+	bool may_remove_asset(const ProjectBounds &bounds, const Orvanta::OGUID &guid) const;
 	static const pkg::addon::Meta *find(const Orvanta::Vector<pkg::addon::Meta> &addons, const char *store_id);
 	void match_file(const ProjectBounds &bounds, pkg::addon::Meta::Entry &entry) const;
 	void match_asset(pkg::addon::Meta::Entry &entry) const;

@@ -8,6 +8,7 @@
 
 #include <QModelIndex>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -59,6 +60,8 @@ private:
 	void on_window_closed();
 	// Forgets the add-on and its first list row; clears the right side when it showed this add-on.
 	void drop(const Orvanta::String &store_id);
+	// What a delete of the add-on would remove, kept for the delete that follows the question.
+	QStringList list_removal(const QModelIndex &index);
 
 	std::unique_ptr<core::TreeModel> list_model_;
 	std::unique_ptr<core::TreeModel> file_model_;
@@ -71,6 +74,10 @@ private:
 	// The add-on whose files, tabs and size the window shows.
 	Orvanta::String shown_store_id_;
 	bool showing_addon_ = false;
+	// What the last delete question listed, and for which add-on: the delete takes nothing else.
+	Orvanta::String listed_store_id_;
+	Orvanta::Vector<Orvanta::String> listed_removal_;
+	bool removal_listed_ = false;
 	std::unique_ptr<::addon::Manager> manager_;
 };
 

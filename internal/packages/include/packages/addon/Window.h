@@ -5,7 +5,10 @@
 #include <Orvanta/Vector.h>
 
 #include <QModelIndex>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
@@ -40,6 +43,9 @@ public:
 	void expand_file_tree();
 	// Asks whether to delete although assets lie in a read-only mount; true for "Yes".
 	bool confirm_read_only_mount();
+	// What a delete of the add-on at a list index would remove; the delete question lists it.
+	using RemovalListing = std::function<QStringList(const QModelIndex &index)>;
+	void set_removal_listing(RemovalListing listing) { removal_listing_ = std::move(listing); }
 
 	// For tests.
 	TreeItemView *list_view() const { return list_view_; }
@@ -68,8 +74,9 @@ private:
 	void on_current_changed(const QModelIndex &current);
 	void confirm_unlink();
 	void confirm_delete();
-	// The window's questions: "Yes" or "Cancel"; closing the box counts as "Cancel".
-	bool ask_yes(const QString &title, const QString &text);
+	// The window's questions: "Yes" or "Cancel"; closing the box counts as "Cancel". Details, one per
+	// line, sit behind the box's details button.
+	bool ask_yes(const QString &title, const QString &text, const QStringList &details = {});
 
 	TreeDelegate *delegate_ = nullptr;
 	TreeItemView *list_view_ = nullptr;
@@ -80,6 +87,7 @@ private:
 	QPushButton *unlink_button_ = nullptr;
 	QPushButton *delete_button_ = nullptr;
 	QLabel *size_label_ = nullptr;
+	RemovalListing removal_listing_;
 };
 
 } // namespace pkg::addon

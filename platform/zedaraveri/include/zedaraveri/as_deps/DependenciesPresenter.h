@@ -110,6 +110,8 @@ public:
 
 	void setRewalkDelay(int milliseconds);
 	int rewalkDelay() const;
+	// The project's declared text extensions, which its walks read.
+	const IDependenciesPresenterSettings &settings() const { return settings_; }
 
 Q_SIGNALS:
 	// A walk of refresh() ended; on success files() holds its records.

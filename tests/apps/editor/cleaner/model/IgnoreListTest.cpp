@@ -145,7 +145,7 @@ TEST_F(IgnoreListTest, AFileThatCannotBeReadGivesTheDefaultsSaysWhyAndStaysAsItI
 			"larger than the 16.0 MB allowed"},
 		{"a pipe, which would never end",
 			[](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-			"is not a regular file"},
+			"not a regular file"},
 	};
 	for (const Case &c : cases)
 	{
