@@ -85,4 +85,9 @@ QString sdk_development_bin_path(const QString &sdk_path)
 	return sdk_bin_path(sdk_path) + QStringLiteral("development/");
 }
 
+QString installed_player_file()
+{
+	return QStringLiteral(ORVANTA_INSTALLED_PLAYER);
+}
+
 } // namespace build

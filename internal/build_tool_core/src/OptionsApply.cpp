@@ -28,7 +28,10 @@ void apply_project_info(const ProjectInfo &project, const EngineInfo &engine, Us
 	if (project.name.isEmpty())
 		return;
 
-	const QString release = engine.binaries_path + binary_executable_file(engine.system, true, true, project.name);
+	QString release = engine.binaries_path + binary_executable_file(engine.system, true, true, project.name);
+	// A project without a player of its own name builds with the one the editor installs.
+	if (!QFile::exists(release) && engine.system == System::Linux)
+		release = engine.binaries_path + installed_player_file();
 	if (QFile::exists(release))
 	{
 		options.setDevFile(release);

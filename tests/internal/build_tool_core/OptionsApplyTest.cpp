@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "QtPrinters.h"
 
+#include <build_tool_core/BinaryNames.h>
 #include <build_tool_core/OptionsApply.h>
 #include <build_tool_core/ProjectInfo.h>
 #include <build_tool_core/RequiredBinaries.h>
@@ -140,10 +141,14 @@ TEST_F(OptionsApplyProject, ProjectInfoSetsTheDefaultsAndTheExecutablesThatExist
 		{"Linux, none", System::Linux, {}, "", ""},
 		{"Windows, both", System::Windows, {"Demo_x64.exe", "Demo_x64d.exe"}, "Demo_x64.exe", "Demo_x64d.exe"},
 		{"Windows names on Linux", System::Linux, {"Demo_x64.exe", "Demo_x64d.exe"}, "", ""},
+		{"Linux, the installed player", System::Linux, {installed_player_file()}, installed_player_file(), ""},
+		{"Linux, its own before the installed", System::Linux, {"Demo_x64", installed_player_file()}, "Demo_x64", ""},
+		{"Windows, never the installed", System::Windows, {installed_player_file()}, "", ""},
 	};
 	for (const Row &row : rows)
 	{
-		for (const char *file : {"Demo_x64", "Demo_x64d", "Demo_x64.exe", "Demo_x64d.exe"})
+		for (const QString &file : {QStringLiteral("Demo_x64"), QStringLiteral("Demo_x64d"),
+				 QStringLiteral("Demo_x64.exe"), QStringLiteral("Demo_x64d.exe"), installed_player_file()})
 			QFile::remove(binariesFolder() + file);
 		for (const QString &file : row.files)
 			folder.write("project/bin/" + file, "exe");

@@ -94,6 +94,26 @@ Do you want to save them before assembling the project?</source>
         <translation>Die aktuelle Welt enthält ungespeicherte Änderungen.
 Möchten Sie sie vor dem Zusammenstellen des Projekts speichern?</translation>
     </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>Projekt bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor (process %2).
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>Das Projekt „%1“ ist bereits in einem anderen Editor geöffnet (Prozess %2).
+
+Schließen Sie zuerst diesen Editor: Zwei Editoren an einem Projekt würden gegenseitig ihre Dateien überschreiben.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor.
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>Das Projekt „%1“ ist bereits in einem anderen Editor geöffnet.
+
+Schließen Sie zuerst diesen Editor: Zwei Editoren an einem Projekt würden gegenseitig ihre Dateien überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -343,6 +363,17 @@ Möchten Sie sie vor dem Zusammenstellen des Projekts speichern?</translation>
     <message>
         <source>Clear tracks?</source>
         <translation>Spuren leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>Impostors::GrabberTool</name>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material and node need the base material &quot;%1&quot;, which the project&apos;s data lacks.</source>
+        <translation>Die Atlanten des Impostors sind gespeichert, aber sein Material und sein Knoten brauchen das Basismaterial „%1“, das in den Daten des Projekts fehlt.</translation>
+    </message>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material &quot;%1&quot; could not be made from &quot;%2&quot;.</source>
+        <translation>Die Atlanten des Impostors sind gespeichert, aber sein Material „%1“ konnte nicht aus „%2“ erstellt werden.</translation>
     </message>
 </context>
 </TS>

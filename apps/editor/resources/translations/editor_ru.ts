@@ -94,6 +94,26 @@ Do you want to save them before assembling the project?</source>
         <translation>Текущий мир содержит несохранённые изменения.
 Сохранить их перед сборкой проекта?</translation>
     </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>Проект уже открыт</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor (process %2).
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>Проект «%1» уже открыт в другом редакторе (процесс %2).
+
+Сначала закройте тот редактор: два редактора в одном проекте перезаписывали бы файлы друг друга.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor.
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>Проект «%1» уже открыт в другом редакторе.
+
+Сначала закройте тот редактор: два редактора в одном проекте перезаписывали бы файлы друг друга.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -343,6 +363,17 @@ Do you want to save them before assembling the project?</source>
     <message>
         <source>Clear tracks?</source>
         <translation>Очистить треки?</translation>
+    </message>
+</context>
+<context>
+    <name>Impostors::GrabberTool</name>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material and node need the base material &quot;%1&quot;, which the project&apos;s data lacks.</source>
+        <translation>Атласы импостора сохранены, но для его материала и узла нужен базовый материал «%1», которого нет в данных проекта.</translation>
+    </message>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material &quot;%1&quot; could not be made from &quot;%2&quot;.</source>
+        <translation>Атласы импостора сохранены, но его материал «%1» не удалось создать из «%2».</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,26 @@ Do you want to save them before assembling the project?</source>
         <translation>当前世界包含未保存的更改。
 是否在构建项目之前保存这些更改？</translation>
     </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>项目已打开</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor (process %2).
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>项目“%1”已在另一个编辑器中打开（进程 %2）。
+
+请先关闭该编辑器：两个编辑器同时打开一个项目会互相覆盖对方的文件。</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is already open in another editor.
+
+Close that editor first: two editors on one project would write over each other&apos;s files.</source>
+        <translation>项目“%1”已在另一个编辑器中打开。
+
+请先关闭该编辑器：两个编辑器同时打开一个项目会互相覆盖对方的文件。</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -343,6 +363,17 @@ Do you want to save them before assembling the project?</source>
     <message>
         <source>Clear tracks?</source>
         <translation>清除轨迹？</translation>
+    </message>
+</context>
+<context>
+    <name>Impostors::GrabberTool</name>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material and node need the base material &quot;%1&quot;, which the project&apos;s data lacks.</source>
+        <translation>替身的图集已保存，但其材质和节点需要基础材质“%1”，而项目数据中缺少该文件。</translation>
+    </message>
+    <message>
+        <source>The impostor&apos;s atlases are saved, but its material &quot;%1&quot; could not be made from &quot;%2&quot;.</source>
+        <translation>替身的图集已保存，但无法从“%2”创建其材质“%1”。</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,11 @@
 #include "EngineArguments.h"
 
+#include <zedaraveri/engine/EditorData.h>
+
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
+
+#include <QDir>
 
 #include <cctype>
 #include <cstring>
@@ -29,6 +33,25 @@ void drop_dangling_option(ArgumentList &arguments, const char *name)
 	arguments.remove(index);
 }
 
+bool names_option(const char *entry, const char *name)
+{
+	if (entry[0] != '-')
+		return false;
+	while (entry[0] == '-' && entry[1] == '-')
+		++entry;
+	return std::strcmp(entry, name) == 0;
+}
+
+// Index of the value the engine takes for the option (its last occurrence wins), or -1.
+int engine_value_index(const ArgumentList &arguments, const char *name)
+{
+	int found = -1;
+	for (int i = 1; i + 1 < arguments.size(); ++i)
+		if (names_option(arguments[i].get(), name) && has_value_at(arguments, i + 1))
+			found = ++i;
+	return found;
+}
+
 } // namespace
 
 int find_argument(const ArgumentList &arguments, const char *name)
@@ -36,15 +59,8 @@ int find_argument(const ArgumentList &arguments, const char *name)
 	if (!name || name[0] != '-')
 		return -1;
 	for (int i = 0; i < arguments.size(); ++i)
-	{
-		const char *entry = arguments[i].get();
-		if (entry[0] != '-')
-			continue;
-		while (entry[0] == '-' && entry[1] == '-')
-			++entry;
-		if (std::strcmp(entry, name) == 0)
+		if (names_option(arguments[i].get(), name))
 			return i;
-	}
 	return -1;
 }
 
@@ -91,7 +107,7 @@ EngineArgumentSettings editor_engine_argument_settings()
 {
 	EngineArgumentSettings settings;
 	settings.log_file = "editor_log.txt";
-	settings.system_script = "core/orvanta.osc";
+	settings.system_script = engine::EditorData::SYSTEM_SCRIPT;
 	settings.boot_config = "configs/editor.boot";
 	settings.extern_plugins = importer_plugin_names();
 	settings.boot_config_autosave = 0;
@@ -194,6 +210,26 @@ void correct_unsupported_engine_options(ArgumentList &arguments)
 			arguments[vr + 1] = "null";
 		}
 	}
+}
+
+QString engine_data_folder(const ArgumentList &arguments, const QString &binaries)
+{
+	const int value = engine_value_index(arguments, "-data_path");
+	const QString folder =
+		value == -1 ? binaries + QStringLiteral("../data/") : QString::fromUtf8(arguments[value].get());
+	return QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
+}
+
+void resolve_system_script(ArgumentList &arguments, const QString &shipped, const QString &binaries)
+{
+	const int value = engine_value_index(arguments, "-system_script");
+	if (value == -1)
+		return;
+	const QString script = QString::fromUtf8(arguments[value].get());
+	const QString resolved =
+		engine::EditorData::scriptPath(shipped, engine_data_folder(arguments, binaries), script);
+	if (resolved != script)
+		arguments[value] = Orvanta::String(resolved.toUtf8().constData());
 }
 
 } // namespace OrvantaEditor

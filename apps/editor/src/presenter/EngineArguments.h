@@ -3,6 +3,8 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <QString>
+
 #include <cstdint>
 
 namespace OrvantaEditor
@@ -46,5 +48,12 @@ EngineArgumentSettings editor_engine_argument_settings();
 
 // The editor's own corrections: offscreen rendering and the VR modes it cannot host.
 void correct_unsupported_engine_options(ArgumentList &arguments);
+
+// The data folder the engine will take from these arguments (absolute, ending with '/'): the last
+// "-data_path" value, else "../data/" beside the binaries.
+QString engine_data_folder(const ArgumentList &arguments, const QString &binaries);
+// The engine runs its system script while it starts, before the editor can lay anything into the
+// project: a script the data folder lacks is taken from the shipped data (EditorData) instead.
+void resolve_system_script(ArgumentList &arguments, const QString &shipped, const QString &binaries);
 
 } // namespace OrvantaEditor

@@ -28,6 +28,9 @@ QString binary_executable_file(System system, bool release, bool single, const Q
 QString binary_library_name(System system, bool release, bool single, const QString &base);
 QString binary_library_file(System system, bool release, bool single, const QString &base);
 
+// The file name the editor's install gives the player, beside the engine's binaries.
+QString installed_player_file();
+
 // <sdk>/bin/ and <sdk>/bin/development/; "" for an empty SDK path.
 QString sdk_bin_path(const QString &sdk_path);
 QString sdk_development_bin_path(const QString &sdk_path);

@@ -2,11 +2,13 @@
 
 #include <build_tool_core/sources/DirectoryFiles.h>
 
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/core/ProgressListener.h>
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace build
 {
@@ -74,7 +76,7 @@ bool ExtraEngineFilesSource::collect(core::ProgressListener *listener, PostOpera
 	if (QFile::exists(core_archive))
 		out.append({core_archive, data_dir_ + QStringLiteral("core.ovk")});
 	const QString core_folder = engine_path_2_ + QStringLiteral("core");
-	if (QDir(core_folder).exists() && !add_directory_files(core_folder, data_dir_ + QStringLiteral("core"), true, out))
+	if (QDir(core_folder).exists() && !add_core_files(core_folder, out))
 		return false;
 
 	if (system_ != System::Windows && (video_api_ == VideoAPI::DX11 || video_api_ == VideoAPI::DX12))
@@ -84,6 +86,22 @@ bool ExtraEngineFilesSource::collect(core::ProgressListener *listener, PostOpera
 	add_if_exists(engine_path_4_, data_dir_ + QStringLiteral("orvanta.cache"), out);
 
 	return listener->setValue(1, 1);
+}
+
+bool ExtraEngineFilesSource::add_core_files(const QString &core_folder, FileList &out) const
+{
+	FileList core;
+	if (!add_directory_files(core_folder, data_dir_ + QStringLiteral("core"), true, core))
+		return false;
+	// A game has no asset sidecars: the editor alone reads them. A ".meta" without its file is no
+	// sidecar and goes along.
+	for (const FileEntry &entry : core)
+	{
+		const QString sidecar_of = as::removeAExt(entry.source);
+		if (sidecar_of.isEmpty() || !QFileInfo::exists(sidecar_of))
+			out.append(entry);
+	}
+	return true;
 }
 
 bool ExtraEngineFilesSource::add_runtime(const QString &name, FileList &out) const

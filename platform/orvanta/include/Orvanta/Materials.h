@@ -47,6 +47,9 @@ public:
 	// ("core/materials/grass_impostor_base.mat", ...): the material of that file (as createMaterial
 	// gives it, GUI thread only), or null when the data folder lacks it.
 	static Ptr<Material> findManualMaterial(const char *name);
+	// The file such a base material is read from, so that a tool can name it when it is missing;
+	// "" for any other name.
+	static String getManualMaterialFile(const char *name);
 	static void addManualMaterial(const Ptr<Material> &material);
 	static Ptr<Material> removeManualMaterial(const char *name);
 

@@ -79,6 +79,14 @@ Ptr<Material> Materials::findManualMaterial(const char *name)
 	return nullptr;
 }
 
+String Materials::getManualMaterialFile(const char *name)
+{
+	for (const auto &core : CORE_FILE_MATERIALS)
+		if (name && std::strcmp(name, core.name) == 0)
+			return String(core.path);
+	return String();
+}
+
 void Materials::addManualMaterial(const Ptr<Material> &material)
 {
 	if (!material || material->getPath().empty())

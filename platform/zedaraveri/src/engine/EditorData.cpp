@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/SafeFile.h>
 #include <zedaraveri/core/Paths.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Engine.h>
 #include <Orvanta/Log.h>
@@ -53,10 +54,11 @@ EditorData::Result EditorData::layMissing(const QString &source, const QString &
 		const QString target = to + relative;
 		if (isTaken(target))
 			continue;
-		QFile file(from + relative);
-		if (!file.open(QIODevice::ReadOnly))
+		QFile file;
+		QString reason;
+		if (!core::openRegularFile(file, from + relative, &reason))
 		{
-			result.errors.append(QStringLiteral("can't read \"%1\": %2").arg(file.fileName(), file.errorString()));
+			result.errors.append(QStringLiteral("can't read \"%1\": %2").arg(from + relative, reason));
 			continue;
 		}
 		const QByteArray bytes = file.readAll();
@@ -80,9 +82,10 @@ void EditorData::layIntoProject()
 		Orvanta::Log::warning("Editor data: %s\n", error.toUtf8().constData());
 }
 
-QString EditorData::scriptPath(const QString &source, const QString &dataFolder)
+QString EditorData::scriptPath(const QString &source, const QString &dataFolder, const QString &script)
 {
-	const QString script = QString::fromLatin1(SCRIPT);
+	if (script.isEmpty() || QDir::isAbsolutePath(script))
+		return script;
 	if (!dataFolder.isEmpty() && isTaken(core::normalizeDirPath(dataFolder) + script))
 		return script;
 	const QString own = core::normalizeDirPath(source) + script;

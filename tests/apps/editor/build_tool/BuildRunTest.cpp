@@ -4,6 +4,7 @@
 #include "build_tool/ui/Window.h"
 #include "presenter/PreBuildCheck.h"
 
+#include <build_tool_core/BinaryNames.h>
 #include <build_tool_core/OutputFolder.h>
 
 #include <zedaraveri/Dialogs.h>
@@ -101,6 +102,7 @@ public:
 	// application file the engine's Release build needs.
 	void makeValid()
 	{
+		presenter->showUI();
 		emit presenter->window()->projectNameChanged(QStringLiteral("Demo"));
 		presenter->set_output_path(folder.file(QStringLiteral("builds")));
 		presenter->set_release_main_path(binariesFolder() + "Demo_x64");
@@ -260,6 +262,47 @@ TEST_F(BuildRun, TheEditorsCheckAsksAboutTheOutputFolderTheBuildEmpties)
 		EXPECT_EQ(shown, row.asked ? QStringList{question} : QStringList());
 		EXPECT_EQ(workersMade, row.asked ? 0 : 1);
 		EXPECT_TRUE(builds.exists(QString::fromUtf8(row.file)));
+	}
+}
+
+// A project's first build, with nothing chosen but the Build Folder: a project without a player of its
+// own name builds with the one the editor installs beside its binaries.
+TEST_F(BuildRun, AFirstBuildWithTheDefaultsTakesTheInstalledPlayer)
+{
+	const QString installed = binariesFolder() + build::installed_player_file();
+	struct Row
+	{
+		const char *name;
+		bool installedPlayer;
+		QString release;
+		QStringList shown;
+	};
+	const Row rows[] = {
+		{"the installed player", true, installed, {}},
+		{"no player at all", false, QString(),
+			{QStringLiteral("Error / The application file is empty.\nPlease set a valid executable file (Release).")}},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		// A project that never had a build: no options file, no player of its own name.
+		presenter.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QFile::remove(optionsFile());
+		QFile::remove(binariesFolder() + "Demo_x64");
+		QFile::remove(installed);
+		if (row.installedPlayer)
+			folder.write(QStringLiteral("project/bin/") + build::installed_player_file(), "player");
+		presenter = makePresenter();
+		useWorker([](core::ProgressListener *) { return true; });
+		presenter->showUI();
+		presenter->set_output_path(folder.file(QStringLiteral("builds")));
+		EXPECT_EQ(presenter->options()->main_release, row.release);
+		shown.clear();
+		workersMade = 0;
+		presenter->make_build();
+		EXPECT_EQ(shown, row.shown);
+		EXPECT_EQ(workersMade, row.shown.isEmpty() ? 1 : 0);
 	}
 }
 

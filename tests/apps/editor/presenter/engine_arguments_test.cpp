@@ -1,6 +1,10 @@
 #include "presenter/EngineArguments.h"
 
+#include "TempFolder.h"
+
 #include <Orvanta/Log.h>
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,39 @@ TEST(CorrectUnsupportedEngineOptions, RewritesOffscreenAndVrModes)
 			EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
 		}
 	}
+}
+
+// An installed editor (bin/ with its shipped data), its own project's data folder and another one.
+TEST(ResolveSystemScript, TakesTheShippedScriptOnlyWhenTheEnginesDataFolderLacksIt)
+{
+	TempFolder folder;
+	folder.write(QStringLiteral("bin/editor_data/core/orvanta.osc"), "engine_version_info\n");
+	folder.write(QStringLiteral("data/core/orvanta.osc"), "# the project's\n");
+	QDir().mkpath(folder.file(QStringLiteral("bare")));
+	const std::string bin = folder.file(QStringLiteral("bin")).toStdString() + "/";
+	const std::string bare = folder.file(QStringLiteral("bare")).toStdString();
+	const std::string shipped = bin + "editor_data/core/orvanta.osc";
+	const struct
+	{
+		const char *what;
+		std::vector<std::string> user;
+		std::string script; // what the engine is given
+	} cases[] = {
+		{"the data folder beside the binaries has it", {}, "core/orvanta.osc"},
+		{"a data folder without it", {"-data_path", bare}, shipped},
+		{"the engine takes the last data path", {"-data_path", folder.file("data").toStdString(), "--data_path", bare},
+			shipped},
+		{"the user's own script", {"-data_path", bare, "-system_script", "scripts/mine.osc"}, "scripts/mine.osc"},
+	};
+	for (const auto &c : cases)
+	{
+		ArgumentList arguments = run(c.user);
+		resolve_system_script(arguments, QString::fromStdString(bin + "editor_data"), QString::fromStdString(bin));
+		const int index = find_argument(arguments, "-system_script");
+		ASSERT_GE(index, 0) << c.what;
+		EXPECT_EQ(std::string(arguments[index + 1].get()), c.script) << c.what;
+	}
+	EXPECT_EQ(engine_data_folder(run({}), QString::fromStdString(bin)), folder.file(QStringLiteral("data/")));
 }
 
 } // namespace

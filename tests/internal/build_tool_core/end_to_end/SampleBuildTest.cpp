@@ -125,15 +125,13 @@ QStringList runtime_files(const QString &guid)
 
 // What a build of the sample carries in data/ with "delete unused" on: the files the two worlds, the
 // property and core/ reach, with the textures' runtimes, the texture the game's code names and the
-// camera track (the default wildcards carry every track); neither an asset's sidecar (but in core/,
-// which the engine's files carry whole), nor the editor's boot configuration, script or cache, nor
-// the texture nothing uses.
+// camera track (the default wildcards carry every track); neither an asset's sidecar (core/'s
+// included), nor the editor's boot configuration, script or cache, nor the texture nothing uses.
 QStringList used_content()
 {
-	QStringList files{"configs/default.boot", "core/flat_n.png", "core/flat_n.png.meta", "core/orvanta.osc",
-		"core/orvanta.osc.meta", "core/materials/billboards_impostor_base.mat",
-		"core/materials/billboards_impostor_base.mat.meta", "core/materials/grass_impostor_base.mat",
-		"core/materials/grass_impostor_base.mat.meta", "guids.db", "materials/grass.mat",
+	QStringList files{"configs/default.boot", "core/flat_n.png", "core/orvanta.osc",
+		"core/materials/billboards_impostor_base.mat", "core/materials/grass_impostor_base.mat", "guids.db",
+		"materials/grass.mat",
 		"materials/mossy_stone.mat", "materials/stone.mat", "meadow.world", "meshes/cube.mesh", "meshes/plane.mesh",
 		"nodes/rock_pile.node", "properties/vegetation.prop", "textures/stone.png", "tracks/flyover.track",
 		"worlds/my meadow.world"};
@@ -237,6 +235,12 @@ TEST(SampleBuild, BuildsTheSampleWithEveryDefaultFactoryAndThePlayerRunsIt)
 		const QJsonObject guids = QJsonDocument::fromJson(built.value("guids.db")).object();
 		EXPECT_EQ(guids.value("8527c65b1cf25770c628d2855c66711a7bbe21b3").toString(), "textures/grass.png");
 		EXPECT_FALSE(guids.contains("1e967b60ada878b6d178341b756bc69a65aba470"));
+		// Without their sidecars the core files are still known to the game by their GUIDs.
+		QStringList named;
+		for (const QJsonValue path : guids)
+			named.append(path.toString());
+		for (const char *core : {"core/flat_n.png", "core/materials/billboards_impostor_base.mat"})
+			EXPECT_TRUE(named.contains(core)) << core;
 		EXPECT_EQ(guids.value(QString::fromUtf8(SampleBuild::startWorld().makeString().get())).toString(),
 			"worlds/my meadow.world");
 

@@ -151,17 +151,20 @@ TEST(ExtraEngineFilesSource, ShaderCachesFollowTheVideoApiAndSystem)
 	}
 }
 
+// The assets' sidecars stay behind (a game never reads them); a ".meta" that belongs to no file is
+// core data like any other.
 TEST(ExtraEngineFilesSource, CoreDataAndTheEngineCacheGoToTheDataFolder)
 {
 	Engine engine;
-	touch(engine.folder, {"bin/libdxcompiler.so", "data/core.ovk", "data/core/a.mat", "data/core/sub/b.mesh",
+	touch(engine.folder, {"bin/libdxcompiler.so", "data/core.ovk", "data/core/a.mat", "data/core/a.mat.meta",
+							 "data/core/sub/b.mesh", "data/core/sub/b.mesh.meta", "data/core/sub/notes.meta",
 							 "data/other.txt", "cache/engine.cache"});
 	FileList found;
 	ASSERT_TRUE(engine.collect(engine.source(System::Linux, VideoAPI::Auto), found));
 	EXPECT_EQ(relative(found, engine.folder.path()),
 		(Pairs{{"bin/libdxcompiler.so", "bin/libdxcompiler.so"}, {"cache/engine.cache", "data/orvanta.cache"},
 			{"data/core.ovk", "data/core.ovk"}, {"data/core/a.mat", "data/core/a.mat"},
-			{"data/core/sub/b.mesh", "data/core/sub/b.mesh"}}));
+			{"data/core/sub/b.mesh", "data/core/sub/b.mesh"}, {"data/core/sub/notes.meta", "data/core/sub/notes.meta"}}));
 }
 
 // The engine's core data goes whole or the build stops: a file of it left out would be missed at

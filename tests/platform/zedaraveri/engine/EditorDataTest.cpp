@@ -157,3 +157,35 @@ TEST_F(EditorDataTest, WithoutTheEditorsDataNothingIsLaidAndTheProjectsScriptIsA
 	EXPECT_EQ(EditorData::scriptPath(missing, data()), QStringLiteral("editor2/editor.osc"));
 	EXPECT_TRUE(EditorData::layMissing(source(), QString()).laid.isEmpty()) << "no data folder yet";
 }
+
+TEST_F(EditorDataTest, TheSystemScriptComesFromTheProjectElseFromTheShippedCoreData)
+{
+	folder.write(QStringLiteral("bin/editor_data/core/orvanta.osc"), "engine_version_info\n");
+	const QString system = QString::fromLatin1(EditorData::SYSTEM_SCRIPT);
+	const QString shipped = QDir::cleanPath(source()) + QStringLiteral("/core/orvanta.osc");
+	const struct
+	{
+		const char *what;
+		const char *projectFile; // written into the data folder first, when set
+		QString script;
+		QString expected;
+	} cases[] = {
+		{"the project lacks it", nullptr, system, shipped},
+		{"the project's own wins", "core/orvanta.osc", system, system},
+		{"a script the editor does not ship", nullptr, QStringLiteral("core/other.osc"), QStringLiteral("core/other.osc")},
+		{"an absolute script is the caller's", nullptr, folder.file(QStringLiteral("mine.osc")),
+			folder.file(QStringLiteral("mine.osc"))},
+	};
+	for (const auto &c : cases)
+	{
+		QDir(data()).removeRecursively();
+		QDir().mkpath(data());
+		if (c.projectFile)
+			folder.write(QStringLiteral("data/") + QLatin1String(c.projectFile), "# the project's\n");
+		EXPECT_EQ(EditorData::scriptPath(source(), data(), c.script), c.expected) << c.what;
+	}
+	// Laid with the rest at start-up, beside the editor's own files.
+	QDir(data()).removeRecursively();
+	QDir().mkpath(data());
+	EXPECT_TRUE(EditorData::layMissing(source(), data()).laid.contains(system));
+}

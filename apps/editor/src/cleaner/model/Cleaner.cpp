@@ -4,7 +4,9 @@
 #include "cleaner/model/SuffixTrie.h"
 
 #include <zedaraveri/ScopeTimer.h>
+#include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/core/WildcardMatcher.h>
+#include <zedaraveri/deps/ProjectSnapshot.h>
 #include <zedaraveri/deps/ScriptParser.h>
 #include <zedaraveri/fs/Paths.h>
 
@@ -20,8 +22,9 @@
 #include <deque>
 #include <utility>
 
-Cleaner::Cleaner(as::AssetManager &assets, const Orvanta::Vector<deps::FileDependencies> &records)
-	: assets_(assets), records_(records)
+Cleaner::Cleaner(as::AssetManager &assets, const Orvanta::Vector<deps::FileDependencies> &records,
+	const Orvanta::Vector<Orvanta::String> &text_extensions)
+	: assets_(assets), records_(records), text_extensions_(text_extensions)
 {
 	used_.resize(records_.size());
 	build_graph();
@@ -143,7 +146,33 @@ void Cleaner::source_files()
 		if (!record.skip_scan && !record.asset_guid.isEmpty())
 			trie.add(Orvanta::FileSystem::getVirtualPath(record.file_guid), [this, i] { used_[i] = 1; });
 	}
-	scan_source_tree(root, [&trie](const char *text, size_t size) { trie.match(text, size); });
+	const auto match = [&trie](const char *text, size_t size) { trie.match(text, size); };
+	scan_source_tree(root, match);
+	data_text_files(match);
+}
+
+void Cleaner::data_text_files(const std::function<void(const char *, size_t)> &onQuoted) const
+{
+	// A game loads by name what its own data files list (sounds and pictures in XML) just as its code
+	// does, so those names keep files too.
+	QStringList extensions = deps::ProjectSnapshot::cleanExtensions(text_extensions_);
+	extensions << QStringLiteral("xml") << QStringLiteral("json");
+	std::string buffer;
+	for (const deps::FileDependencies &record : records_)
+	{
+		// Runtimes are the editor's output, not the project's data.
+		if (record.skip_scan)
+			continue;
+		// The asset manager's own paths: the files as they lie in the data folder, whatever the
+		// engine has registered.
+		QString path;
+		if (!record.asset_guid.isEmpty() && record.file_guid == record.asset_guid)
+			path = assets_.filePath(record.asset_guid);
+		else if (!record.plainFilePath().isEmpty())
+			path = assets_.rootPath() + record.plainFilePath();
+		if (!path.isEmpty() && extensions.contains(QFileInfo(path).suffix().toLower()))
+			scan_source_file(path, "data", buffer, onQuoted);
+	}
 }
 
 QString Cleaner::source_folder()
@@ -164,29 +193,33 @@ void Cleaner::scan_source_tree(const QString &root, const std::function<void(con
 	{
 		const QDir folder(folders.front());
 		folders.pop_front();
-		// A link listed as a file may lead to a pipe or a device, whose opening would wait for a
-		// writer forever: only what resolves to a regular file is read.
 		for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted))
-			if (file.isFile())
-				scan_source_file(file.absoluteFilePath(), buffer, onQuoted);
+			scan_source_file(file.absoluteFilePath(), "source", buffer, onQuoted);
 		for (const QString &name :
 			folder.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted))
 			folders.push_back(folder.absoluteFilePath(name));
 	}
 }
 
-void Cleaner::scan_source_file(const QString &path, std::string &buffer,
+void Cleaner::scan_source_file(const QString &path, const char *kind, std::string &buffer,
 	const std::function<void(const char *, size_t)> &onQuoted)
 {
 	Orvanta::File file;
 	const QByteArray name = path.toUtf8();
-	if (!file.open(Orvanta::String(name.constData()), "rb"))
+	Orvanta::String reason;
+	if (!file.open(Orvanta::String(name.constData()), "rb", &reason))
+	{
+		// A file gone since the walk named it is no news; a pipe or device in a file's place is.
+		if (QFileInfo::exists(path))
+			Orvanta::Log::warning("Cleaner: %s file %s is not read (%s); the file names in it are not looked for.\n", kind,
+				name.constData(), reason.get());
 		return;
+	}
 	const uint64_t size = file.getSize();
 	if (size > uint64_t(MAX_SOURCE_FILE_SIZE))
 	{
-		Orvanta::Log::warning("Cleaner: source file %s is larger than %d MB; the file names in it are not looked for.\n",
-			name.constData(), int(MAX_SOURCE_FILE_SIZE >> 20));
+		Orvanta::Log::warning("Cleaner: %s file %s is larger than %d MB; the file names in it are not looked for.\n",
+			kind, name.constData(), int(MAX_SOURCE_FILE_SIZE >> 20));
 		return;
 	}
 	buffer.resize(size_t(size));

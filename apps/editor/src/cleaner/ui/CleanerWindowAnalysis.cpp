@@ -12,11 +12,13 @@
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as_deps/DependenciesPresenter.h>
+#include <zedaraveri/as_deps/IDependenciesPresenterSettings.h>
 #include <zedaraveri/core/JobProgress.h>
 #include <zedaraveri/core/ProgressDialog.h>
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
 #include <zedaraveri/tbb/Queue.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/HashSet.h>
 
@@ -36,6 +38,8 @@ void CleanerWindow::run_analysis(Tab tab)
 {
 	if (is_analysis_running() || !assets_)
 		return;
+	// The results land in the window's tables and status line.
+	lazy_->ensureBuilt();
 	std::unique_ptr<deps::DependenciesWalkerWorker> walker;
 	if (walker_factory_)
 		walker = walker_factory_();
@@ -85,7 +89,8 @@ void CleanerWindow::on_analysis_done(Tab tab, const QString &target, const std::
 		if (std::unique_ptr<DirsDependenciesWalkerWorker> worker = job->takeWorkerAs<DirsDependenciesWalkerWorker>())
 		{
 			DirsDependenciesWalkerWorker::Result result = worker->take_result();
-			const Cleaner cleaner(*assets_, result.files);
+			const Cleaner cleaner(*assets_, result.files,
+				dependencies_ ? dependencies_->settings().getUserTextFileExtensions() : Orvanta::Vector<Orvanta::String>());
 			Orvanta::Vector<Orvanta::OGUID> unused = cleaner.unused_assets(
 				[this, &target](const Orvanta::OGUID &guid) { return may_list_unused(*assets_, target, guid); });
 			fill_unused_assets(unused, result.empty_dirs);

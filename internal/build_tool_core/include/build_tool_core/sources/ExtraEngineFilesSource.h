@@ -11,7 +11,8 @@ namespace build
 {
 
 // What the engine library needs beside it: the runtime libraries (required), the engine's core
-// data, the shader caches of the video API and the engine's cache file (each optional).
+// data without its assets' sidecars, the shader caches of the video API and the engine's cache file
+// (each optional).
 class ExtraEngineFilesSource : public FilesSource
 {
 	Q_DECLARE_TR_FUNCTIONS(ExtraEngineFilesSource)
@@ -30,6 +31,8 @@ public:
 	static QStringList shader_caches(System system, VideoAPI video_api);
 
 private:
+	// The core folder's files but the sidecars of its assets; false when the folder cannot be read.
+	bool add_core_files(const QString &core_folder, FileList &out) const;
 	bool add_runtime(const QString &name, FileList &out) const;
 	void add_if_exists(const QString &source, const QString &target, FileList &out) const;
 

@@ -78,6 +78,12 @@ protected:
 		for (const char *path :
 			{"materials/a/stone.mat", "materials/b/stone.mat", "materials/grass.mat", "screenshots/shot.mat"})
 			project.write(path, material);
+		// The game's own data files, which name assets as its code does.
+		project.writePng("textures/a.png", 4, 4, Qt::red);
+		project.write("sounds/b.ogg", "OggS");
+		project.write("levels/names.xml", "<level>\n  <picture file=\"textures/a.png\"/>\n  <sound name=\"b.ogg\"/>\n</level>\n");
+		project.write("levels/table.json", "{\"floor\": \"b/stone.mat\"}");
+		project.write("levels/notes.cfgx", "shot = \"shot.mat\"\n");
 		// An ignore list that keeps nothing, so that only what a test sets up decides.
 		project.write(".editor2/.cleanerignore", "/nothing/*");
 		Orvanta::FileSystem::setDataPath(project.root().toUtf8().constData());
@@ -253,6 +259,66 @@ TEST_F(CleanerTest, TheSourceWalkTakesNestedFoldersAndNoLinkToAFolder)
 	// A loop of links must not make the walk endless.
 	ASSERT_TRUE(QFile::link(sourcePath("a"), sourcePath("a/b/loop")));
 	EXPECT_EQ(unusedOfProject(), allBut({grass}));
+}
+
+TEST_F(CleanerTest, QuotedNamesInTheDataFolderTextFilesKeepWhatTheyName)
+{
+	const Orvanta::OGUID picture = guidOf("textures/a.png");
+	const Orvanta::OGUID sound = guidOf("sounds/b.ogg");
+	const Orvanta::OGUID xml = guidOf("levels/names.xml");
+	const Orvanta::OGUID json = guidOf("levels/table.json");
+	for (const Orvanta::OGUID &guid : {picture, sound, xml, json})
+		ASSERT_FALSE(guid.isEmpty());
+	// What the walk gives: a record per asset, and a declared text file by its path, as a file of no asset.
+	const auto records = [&](bool dataAreRuntimes) {
+		Orvanta::Vector<deps::FileDependencies> result = projectRecords();
+		for (const Orvanta::OGUID &guid : {picture, sound, xml, json})
+		{
+			deps::FileDependencies record;
+			record.asset_guid = record.guid = record.file_guid = guid;
+			record.skip_scan = dataAreRuntimes && (guid == xml || guid == json);
+			result.append(record);
+		}
+		deps::FileDependencies notes;
+		notes.guid = notes.file_guid = id(40);
+		notes.extra.append(deps::FileDependencies::EXTRA_PLAIN_FILE_PATH, QStringLiteral("levels/notes.cfgx"));
+		notes.skip_scan = dataAreRuntimes;
+		result.append(notes);
+		return result;
+	};
+	const auto unused = [&](const Orvanta::Vector<deps::FileDependencies> &list,
+							const Orvanta::Vector<Orvanta::String> &extensions) {
+		std::set<Orvanta::OGUID> result = asSet(Cleaner(*assets, list, extensions).unused_assets({}));
+		// Whether a data file is used itself is the graph's business.
+		result.erase(xml);
+		result.erase(json);
+		return result;
+	};
+
+	struct Case
+	{
+		const char *name;
+		Orvanta::Vector<Orvanta::String> extensions;
+		bool dataAreRuntimes;
+		std::set<Orvanta::OGUID> unused;
+	};
+	const Case cases[] = {
+		{"XML and JSON are read undeclared, names by path and by tail", {}, false, {stoneA, grass, shot}},
+		{"a declared extension is read too", {"cfgx"}, false, {stoneA, grass}},
+		{"however the settings spell it", {" *.CFGX "}, false, {stoneA, grass}},
+		{"another declared extension reads no more", {"txt"}, false, {stoneA, grass, shot}},
+		{"runtimes are never read", {"cfgx"}, true, {stoneA, stoneB, grass, shot, picture, sound}},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(unused(records(c.dataAreRuntimes), c.extensions), c.unused) << c.name;
+
+	// A data file larger than a source file may be is left out as one would be (sparse: no 64 MB written).
+	QFile huge(project.path("levels/names.xml"));
+	ASSERT_TRUE(huge.resize(Cleaner::MAX_SOURCE_FILE_SIZE + 1));
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	EXPECT_EQ(unused(records(false), {}), (std::set<Orvanta::OGUID>{stoneA, grass, shot, picture, sound}));
+	EXPECT_EQ(warnings.countStartingWith(QStringLiteral("Cleaner: data file ") + project.path("levels/names.xml")), 1)
+		<< warnings.lines().join("|").toStdString();
 }
 
 TEST_F(CleanerTest, BinaryAndHugeSourceFilesAreHarmless)

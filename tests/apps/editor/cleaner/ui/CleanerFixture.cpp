@@ -41,6 +41,10 @@ void CleanerFixture::SetUp()
 	dependencies = std::make_unique<as_deps::DependenciesPresenter>(&project.manager(), settings, nullptr);
 	window = std::make_unique<cleaner::CleanerWindow>(&project.manager(), nullptr, nullptr, dependencies.get(),
 		&mainWindow, nullptr, project.root().toUtf8().constData(), &mainWindow);
+	// The window's widgets are built when it first shows, as in the editor.
+	mainWindow.setCentralWidget(window.get());
+	mainWindow.show();
+	ASSERT_TRUE(window->isVisible());
 }
 
 void CleanerFixture::TearDown()

@@ -14,11 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -141,6 +144,44 @@ TEST_F(CleanerFixture, AssetsOtherToolsUseAreNeverListed)
 	window->remove_used_assets("Build Tool");
 	ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
 	EXPECT_EQ(unusedRows(), (QStringList{"stone_child.mat", "unused.png"}));
+}
+
+// A game loads by name what its XML lists: such a file keeps what it names, by path or by tail, and
+// so does a file of an extension the project declares text.
+TEST_F(CleanerFixture, NamesInTheProjectsOwnDataFilesKeepWhatTheyName)
+{
+	project.write("levels/names.xml", "<level>\n  <picture file=\"textures/unused.png\"/>\n</level>\n");
+	project.write("levels/keep.cfgx", "child = \"stone_child.mat\"\n");
+	project.manager().rescan();
+	project.manager().waitForScan();
+	const QStringList candidates{"stone_child.mat", "unused.png"};
+	// Names are matched against the paths the engine knows, registered as the editor's assets phase does.
+	for (const char *path : {"materials/stone_child.mat", "textures/unused.png"})
+		ASSERT_TRUE(Orvanta::FileSystem::addGUID(
+			(project.root() + path).toUtf8().constData(), project.guid(QFileInfo(path).fileName())))
+			<< path;
+
+	const struct
+	{
+		Orvanta::Vector<Orvanta::String> declared;
+		QStringList listed;
+	} cases[] = {
+		{{}, {"stone_child.mat"}},
+		{{"cfgx"}, {}},
+	};
+	for (const auto &c : cases)
+	{
+		settings.setUserTextFileExtensions(c.declared);
+		ASSERT_TRUE(refresh(Tab::UNUSED_ASSETS));
+		QStringList listed = unusedRows();
+		// The data files themselves are nobody's business here.
+		listed.erase(std::remove_if(listed.begin(), listed.end(),
+						 [&candidates](const QString &row) { return !candidates.contains(row); }),
+			listed.end());
+		EXPECT_EQ(listed, c.listed) << c.declared.size();
+	}
+	for (const QString &name : candidates)
+		Orvanta::FileSystem::removeGUID(project.guid(name));
 }
 
 TEST_F(CleanerFixture, ThumbnailsAreMadeForUnusedRowsOnScreen)

@@ -1,6 +1,14 @@
 #include "PresenterFixture.h"
+#include "StubGrab.h"
+#include "TreeFixture.h"
+#include "tools/impostor_grabber/model/GrabberTool.h"
 
+#include <zedaraveri/controls/WorldControls.h>
+#include <zedaraveri/depr/EditorGlobals.h>
+
+#include <Orvanta/ObjectBillboards.h>
 #include <Orvanta/ScriptHost.h>
+#include <Orvanta/World.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +24,9 @@ const char *const LAID_FILES[] = {
 	"editor2/meshes/custom_material_preview.mesh",
 	"editor2/textures/surface_texture_for_preview.texture",
 	"editor2/textures/editor_environment.texture",
+	"core/flat_n.png",
+	"core/materials/billboards_impostor_base.mat",
+	"core/materials/grass_impostor_base.mat",
 };
 
 // The two modules the editor's own script installs.
@@ -72,4 +83,46 @@ TEST_F(EditorDataStart, AStartThatStopsAtTheMigrationLaysNothing)
 	folder.write(QStringLiteral("project/data/core/core.version"), "3.3.0\n");
 	EXPECT_FALSE(start());
 	EXPECT_FALSE(QFileInfo::exists(inData(QStringLiteral("editor2"))));
+}
+
+// A project of its own (no core/, no editor2/) starts as quietly as the sample, and an impostor of
+// one of its meshes gets its material from the shipped base material, and its node.
+TEST_F(EditorDataStart, AProjectWithoutCoreDataStartsQuietlyAndItsImpostorGetsMaterialAndNode)
+{
+	ASSERT_TRUE(QDir(inData(QStringLiteral("core"))).removeRecursively());
+	ASSERT_TRUE(QDir(inData(QStringLiteral("editor2"))).removeRecursively());
+	const char world_guid[] = "00000001000000020000000300000004000000cc";
+	write_empty_world(world_guid);
+	ASSERT_TRUE(writeTreeFiles(data_path + QLatin1Char('/')));
+	ASSERT_TRUE(start());
+	EXPECT_EQ(line_index("can't open"), -1);
+	EXPECT_GE(line_index("Editor data: \"core/orvanta.osc\" laid into the project"), 0);
+
+	Orvanta::OGUID world;
+	world.setString(world_guid);
+	ASSERT_TRUE(depr::g.worldControls->openWorld(world));
+	const Orvanta::Ptr<Orvanta::ObjectMeshStatic> tree = makeTree();
+	ASSERT_TRUE(tree);
+	tree->setName("pine");
+	const int id = Orvanta::World::getNewNodeID();
+	ASSERT_TRUE(Orvanta::World::addNode(tree, id));
+
+	GrabRecord record;
+	Impostors::GrabberTool tool(nullptr, [&record](int kind, const Impostors::MasterParams &) {
+		return new StubGrab(atlas(0x30a050ffu + static_cast<uint32_t>(kind << 8)), record);
+	});
+	tool.set_source_node(Orvanta::World::getNodeByID(id));
+	Impostors::GrabParams &params = tool.params();
+	params.output_directory = inData(QStringLiteral("impostors"));
+	params.resolution = 64;
+	params.supersampling = 1;
+	params.phi = 4;
+	params.theta = 1;
+	tool.set_texture_name(Impostors::GRAB_KIND_ALBEDO_SSAO, QStringLiteral("pine_alb.png"));
+	ASSERT_TRUE(tool.start());
+	ASSERT_TRUE(frames_until([&] { return tool.get_state() == Impostors::GrabberTool::STATE_FINISHED; }));
+	EXPECT_EQ(tool.get_error(), QString());
+	ASSERT_TRUE(tool.get_impostor_node());
+	EXPECT_EQ(tool.get_impostor_node()->getType(), Orvanta::Node::OBJECT_BILLBOARDS);
+	EXPECT_TRUE(QFileInfo(inData(QStringLiteral("impostors/pine_impostor_material.mat"))).isFile());
 }

@@ -340,6 +340,7 @@ protected:
 
 TEST_F(GrabberToolWithoutBaseTest, NoBaseMaterialMeansNoNodeAndNoStep)
 {
+	LogCapture log;
 	GrabberTool *tool = makeTool(tree);
 	QSignalSpy finished(tool, &GrabberTool::finished);
 	const int nodes = Orvanta::World::getNumNodes();
@@ -350,8 +351,12 @@ TEST_F(GrabberToolWithoutBaseTest, NoBaseMaterialMeansNoNodeAndNoStep)
 	EXPECT_FALSE(tool->get_impostor_node());
 	EXPECT_EQ(Orvanta::World::getNumNodes(), nodes);
 	EXPECT_EQ(undoSteps(), steps);
-	// The atlases were still made.
+	// The atlases were still made, and the user is told which file the rest needed.
 	EXPECT_FALSE(tool->get_texture_guids()[Impostors::GRAB_KIND_ALBEDO_SSAO].isEmpty());
+	const QString error = "The impostor's atlases are saved, but its material and node need the base material "
+						  "\"core/materials/billboards_impostor_base.mat\", which the project's data lacks.";
+	EXPECT_EQ(tool->get_error(), error);
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Impostor creator: " + error.toStdString() + "\n"));
 }
 
 } // namespace

@@ -206,21 +206,31 @@ void GrabberTool::create_impostor_node()
 Orvanta::Ptr<Orvanta::Material> GrabberTool::create_impostor_material(const char *base_name,
 	const QString &material_name)
 {
+	const QString base_file = QString::fromUtf8(Orvanta::Materials::getManualMaterialFile(base_name).get());
 	const Orvanta::Ptr<Orvanta::Material> base = Orvanta::Materials::findManualMaterial(base_name);
+	if (!base)
+	{
+		fail(tr("The impostor's atlases are saved, but its material and node need the base material "
+				"\"%1\", which the project's data lacks.")
+				.arg(base_file));
+		return nullptr;
+	}
 	as::AssetManager *assets = depr::g.assetManager;
-	if (!base || !assets)
-		return nullptr;
+	ZV_SOFT_ASSERT(assets, return nullptr);
+	const QString target = QDir(params_.output_directory).absoluteFilePath(material_name);
 	const Orvanta::OGUID base_asset = assets->assetGUIDByRuntimeGUID(base->getGUID());
-	if (base_asset.isEmpty())
-		return nullptr;
-	const Orvanta::OGUID copy = assets->copySync(base_asset,
-		QDir(params_.output_directory).absoluteFilePath(material_name), as::AssetManager::COPY_AS_CHILD);
-	if (copy.isEmpty())
-		return nullptr;
-	const Orvanta::Ptr<Orvanta::Material> material =
-		Orvanta::Materials::findMaterialByGUID(assets->asset(copy).findSRuntime().guid());
+	const Orvanta::OGUID copy = base_asset.isEmpty()
+		? Orvanta::OGUID()
+		: assets->copySync(base_asset, target, as::AssetManager::COPY_AS_CHILD);
+	const Orvanta::Ptr<Orvanta::Material> material = copy.isEmpty()
+		? nullptr
+		: Orvanta::Materials::findMaterialByGUID(assets->asset(copy).findSRuntime().guid());
 	if (!material)
+	{
+		fail(tr("The impostor's atlases are saved, but its material \"%1\" could not be made from \"%2\".")
+				.arg(target, base_file));
 		return nullptr;
+	}
 
 	ImpostorMaterialValues values;
 	values.phi = params_.phi;
@@ -237,6 +247,13 @@ Orvanta::Ptr<Orvanta::Material> GrabberTool::create_impostor_material(const char
 		Orvanta::Log::error("Impostor creator: can't save the material \"%s\": %s\n",
 			material->getPath().get(), error.get());
 	return material;
+}
+
+void GrabberTool::fail(const QString &error)
+{
+	Orvanta::Log::error("Impostor creator: %s\n", error.toUtf8().constData());
+	if (error_.isEmpty())
+		error_ = error;
 }
 
 void GrabberTool::claim_background_update()

@@ -54,6 +54,9 @@ public:
 	const TextureGuids &get_texture_guids() const { return texture_guids_; }
 	// The impostor node added to the world; null before the end or when none could be made.
 	const Orvanta::Ptr<Orvanta::Node> &get_impostor_node() const { return impostor_node_; }
+	// Why a finished job made its atlases but no material or node, naming what was missing; ""
+	// otherwise.
+	const QString &get_error() const { return error_; }
 
 	static Orvanta::Ptr<Orvanta::Node> make_grab_node(const Orvanta::Ptr<Orvanta::Node> &node);
 
@@ -68,6 +71,8 @@ private:
 	void on_grab_finished();
 	void create_impostor_node();
 	Orvanta::Ptr<Orvanta::Material> create_impostor_material(const char *base_name, const QString &material_name);
+	// Logs the reason and keeps it for get_error(); the first one wins.
+	void fail(const QString &error);
 
 	void claim_background_update();
 	void disclaim_background_update();
@@ -87,6 +92,7 @@ private:
 	float projection_half_width_ = 0.0f;
 	TextureGuids texture_guids_;
 	Orvanta::Ptr<Orvanta::Node> impostor_node_;
+	QString error_;
 };
 
 } // namespace Impostors
