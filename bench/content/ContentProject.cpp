@@ -139,12 +139,6 @@ QByteArray sourceText(int first, const QStringList &names)
 	return text + "\n} // namespace game\n";
 }
 
-bool writeAsset(const QString &data, const QString &relative, const QByteArray &text, const as::MetaData &meta, QString *error)
-{
-	const QString path = data + QLatin1Char('/') + relative;
-	return writeNewFile(path, text, error) && writeNewFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta), error);
-}
-
 bool makeFolder(const QString &folder, QString *error)
 {
 	if (QDir().mkpath(folder))
@@ -189,9 +183,9 @@ bool generateContentProject(const QString &projectFolder, int count, QString *er
 	as::MetaData editorBoot = boot;
 	editorBoot.guid = Orvanta::OGUID(0xc0de0000u, 1u, 0u, 0u, 3u);
 	const QByteArray bootText = "# Orvanta boot configuration\nvideo_width=1280\n";
-	if (!writeAsset(data, QStringLiteral("configs/default.boot"), bootText, boot, error)
-		|| !writeAsset(data, QStringLiteral("configs/editor.boot"), bootText, editorBoot, error)
-		|| !writeAsset(data, QStringLiteral("core/system.osc"), "engine_version_info\n", script, error))
+	if (!writeNewAsset(data, QStringLiteral("configs/default.boot"), bootText, boot, error)
+		|| !writeNewAsset(data, QStringLiteral("configs/editor.boot"), bootText, editorBoot, error)
+		|| !writeNewAsset(data, QStringLiteral("core/system.osc"), "engine_version_info\n", script, error))
 		return false;
 
 	QByteArray names;
@@ -202,7 +196,7 @@ bool generateContentProject(const QString &projectFolder, int count, QString *er
 		if (i % 100 == 0 && !makeFolder(folder, error))
 			return false;
 		const QString path = virtualPath(data, i);
-		if (!writeAsset(data, path, assetText(i), sidecar(i), error))
+		if (!writeNewAsset(data, path, assetText(i), sidecar(i), error))
 			return false;
 		if (unused(i))
 			names += path.toUtf8() + '\n';

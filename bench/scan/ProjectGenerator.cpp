@@ -1,5 +1,7 @@
 #include "ProjectGenerator.h"
 
+#include <zedaraveri/as/MetaFile.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -110,4 +112,11 @@ bool generateProject(const QString &dataFolder, int count, QString *error)
 			return false;
 	}
 	return true;
+}
+
+bool writeNewAsset(const QString &dataFolder, const QString &relative, const QByteArray &text,
+	const as::MetaData &meta, QString *error)
+{
+	const QString path = dataFolder + QLatin1Char('/') + relative;
+	return writeNewFile(path, text, error) && writeNewFile(path + QStringLiteral(".meta"), as::MetaFile::write(meta), error);
 }

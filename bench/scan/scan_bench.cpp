@@ -1,6 +1,9 @@
 // Times the asset manager's first scan (everything imported) and second scan (everything known)
 // of generated projects, beside `find <data> -type f -printf '%s\n'` over the same tree in the
 // same run, warm cache. Usage: scan_bench <work folder> [file count...] (default 10000 100000).
+// Each second scan runs in a process of its own (scan_bench --second <data folder>), so that its
+// peak memory is its own: the peak resident size less the size at the process's start, and per
+// asset beyond the same process's peak on an empty data folder.
 
 #include "ProjectGenerator.h"
 
@@ -16,22 +19,25 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-long rssKb()
+// A line of /proc/self/status in KB: "VmRSS:" (now) or "VmHWM:" (the peak).
+long statusKb(const char *key)
 {
 	QFile status(QStringLiteral("/proc/self/status"));
 	if (!status.open(QIODevice::ReadOnly))
 		return 0;
 	for (const QByteArray &line : status.readAll().split('\n'))
-		if (line.startsWith("VmRSS:"))
-			return line.mid(6).trimmed().split(' ').first().toLong();
+		if (line.startsWith(key))
+			return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
 	return 0;
 }
 
@@ -50,7 +56,7 @@ double timeFind(const QString &data)
 }
 
 // One session: init until initialized; the milliseconds it took, or -1.
-double scanOnce(const QString &data, int *assets, long *rssAfter)
+double scanOnce(const QString &data, int *assets)
 {
 	engine::EngineFileSystem fileSystem;
 	as::AssetManager manager(&fileSystem);
@@ -64,9 +70,44 @@ double scanOnce(const QString &data, int *assets, long *rssAfter)
 	loop.exec();
 	const double ms = timer.nsecsElapsed() / 1e6;
 	*assets = manager.getNumAssets();
-	*rssAfter = rssKb();
 	manager.shutdown();
 	return ms;
+}
+
+// The child's side: one scan of data; prints "<ms> <assets> <peak KB beyond the start>".
+int secondScan(const QString &data)
+{
+	const long startKb = statusKb("VmRSS:");
+	Orvanta::FileSystem::setDataPath(data.toUtf8().constData());
+	int assets = 0;
+	const double ms = scanOnce(data, &assets);
+	const long peakKb = statusKb("VmHWM:");
+	std::printf("%.3f %d %ld\n", ms, assets, peakKb - startKb);
+	return ms < 0 ? 1 : 0;
+}
+
+struct Second
+{
+	double ms = -1;
+	int assets = 0;
+	long peakKb = 0;
+};
+
+Second runSecond(const QString &data)
+{
+	QProcess child;
+	child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--second"), data});
+	Second second;
+	if (!child.waitForFinished(-1) || child.exitCode() != 0)
+		return second;
+	const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+	if (fields.size() == 3)
+	{
+		second.ms = fields[0].toDouble();
+		second.assets = fields[1].toInt();
+		second.peakKb = fields[2].toLong();
+	}
+	return second;
 }
 
 } // namespace
@@ -75,6 +116,8 @@ int main(int argc, char **argv)
 {
 	QCoreApplication app(argc, argv);
 	QStringList args = app.arguments();
+	if (args.size() == 3 && args.at(1) == QLatin1String("--second"))
+		return secondScan(args.at(2));
 	if (args.size() < 2)
 	{
 		std::fprintf(stderr, "usage: scan_bench <work folder> [file count...]\n");
@@ -86,9 +129,23 @@ int main(int argc, char **argv)
 		counts.append(args.at(i).toInt());
 	if (counts.isEmpty())
 		counts = {10000, 100000};
+	const int runs = qMax(1, qEnvironmentVariableIntValue("RUNS") ? qEnvironmentVariableIntValue("RUNS") : 5);
+
+	// The process's empty start: the same process scanning an empty data folder.
+	const QString empty = QStringLiteral("%1/scan_bench_empty/data/").arg(work);
+	QDir(empty).removeRecursively();
+	QDir().mkpath(empty);
+	std::vector<double> emptyPeaks;
+	for (int run = 0; run < runs; ++run)
+		emptyPeaks.push_back(runSecond(empty).peakKb);
+	const double emptyPeak = median(emptyPeaks);
 
 	QTextStream out(stdout);
-	out << "files    assets   first scan   second scan   find (all files)   second/find   RSS after second scan\n";
+	out << QStringLiteral("an empty data folder: %1 MB peak\n").arg(emptyPeak / 1024.0, 0, 'f', 1);
+	out << "files    assets   first scan   second scan   find (all files)   second/find   second scan's peak memory "
+		   "(beyond the empty start)\n";
+	// Each size's medians, for how the second scan and find grow from one size to the next.
+	QVector<std::pair<double, double>> medians;
 	for (int count : counts)
 	{
 		const QString data = QStringLiteral("%1/scan_bench_%2/data/").arg(work).arg(count);
@@ -103,29 +160,44 @@ int main(int argc, char **argv)
 		Orvanta::FileSystem::setDataPath(data.toUtf8().constData());
 		timeFind(data);
 
-		const long rssBefore = rssKb();
 		int assets = 0;
-		long rss = 0;
-		const double first = scanOnce(data, &assets, &rss);
-		std::vector<double> seconds, finds;
-		for (int run = 0; run < 3; ++run)
+		const double first = scanOnce(data, &assets);
+		Orvanta::FileSystem::setDataPath("");
+		std::vector<double> seconds, finds, peaks;
+		for (int run = 0; run < runs; ++run)
 		{
 			finds.push_back(timeFind(data));
-			seconds.push_back(scanOnce(data, &assets, &rss));
+			const Second one = runSecond(data);
+			if (one.ms < 0)
+			{
+				std::fprintf(stderr, "the second scan of %s failed\n", qPrintable(data));
+				return 1;
+			}
+			seconds.push_back(one.ms);
+			peaks.push_back(one.peakKb);
+			assets = one.assets;
 		}
 		const double second = median(seconds);
 		const double find = median(finds);
-		out << QStringLiteral("%1  %2  %3 ms  %4 ms  %5 ms  %6x  %7 MB (+%8 bytes per asset)\n")
+		const double peak = median(peaks);
+		out << QStringLiteral("%1  %2  %3 ms  %4 ms  %5 ms  %6x  %7 MB (%8 bytes per asset)\n")
 				   .arg(count, 7)
 				   .arg(assets, 7)
 				   .arg(first, 10, 'f', 0)
 				   .arg(second, 10, 'f', 1)
 				   .arg(find, 10, 'f', 1)
 				   .arg(second / find, 9, 'f', 2)
-				   .arg(rss / 1024.0, 8, 'f', 1)
-				   .arg(assets ? (rss - rssBefore) * 1024 / assets : 0);
+				   .arg(peak / 1024.0, 8, 'f', 1)
+				   .arg(assets ? qint64((peak - emptyPeak) * 1024 / assets) : 0);
 		out.flush();
-		Orvanta::FileSystem::setDataPath("");
+		medians.append({second, find});
 	}
+	for (int i = 1; i < counts.size(); ++i)
+		out << QStringLiteral("%1 to %2 files (%3 times): the second scan took %4 times as long, find %5 times\n")
+				   .arg(counts[i - 1])
+				   .arg(counts[i])
+				   .arg(double(counts[i]) / counts[i - 1], 0, 'f', 1)
+				   .arg(medians[i].first / medians[i - 1].first, 0, 'f', 2)
+				   .arg(medians[i].second / medians[i - 1].second, 0, 'f', 2);
 	return 0;
 }

@@ -44,17 +44,24 @@ void MountIndex::add(const String &virtual_path, const OGUID &guid)
 	auto old_path = path_by_guid_.find(guid);
 	if (old_path != path_by_guid_.end())
 	{
-		if (old_path->second == virtual_path)
+		if (*old_path->second == virtual_path)
 			return;
-		removePath(old_path->second);
+		removePath(*old_path->second);
 	}
-	auto old_guid = guid_by_path_.find(virtual_path);
-	if (old_guid != guid_by_path_.end())
-		path_by_guid_.remove(old_guid->second);
-	else if (!hasEntry(virtual_path))
-		addName(virtual_path);
-	guid_by_path_[virtual_path] = guid;
-	path_by_guid_[guid] = virtual_path;
+	auto entry = guid_by_path_.find(virtual_path);
+	if (entry != guid_by_path_.end())
+	{
+		path_by_guid_.remove(entry->second);
+		entry->second = guid;
+	}
+	else
+	{
+		if (!hasEntry(virtual_path))
+			addName(virtual_path);
+		guid_by_path_[virtual_path] = guid;
+		entry = guid_by_path_.find(virtual_path);
+	}
+	path_by_guid_[guid] = &entry->first;
 }
 
 bool MountIndex::remove(const OGUID &guid)
@@ -62,7 +69,7 @@ bool MountIndex::remove(const OGUID &guid)
 	auto it = path_by_guid_.find(guid);
 	if (it == path_by_guid_.end())
 		return false;
-	const String path = it->second;
+	const String path = *it->second;
 	return removePath(path);
 }
 
@@ -110,14 +117,14 @@ OGUID MountIndex::getGUID(const String &virtual_path) const
 void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) const
 {
 	for (const auto &entry : path_by_guid_)
-		if (String::extension(entry.second) == extension)
+		if (String::extension(*entry.second) == extension)
 			guids.append(entry.first);
 }
 
 const String *MountIndex::getPath(const OGUID &guid) const
 {
 	auto it = path_by_guid_.find(guid);
-	return it == path_by_guid_.end() ? nullptr : &it->second;
+	return it == path_by_guid_.end() ? nullptr : it->second;
 }
 
 void MountIndex::addEntry(const String &virtual_path, long long size)
@@ -138,29 +145,77 @@ bool MountIndex::hasFolder(const String &virtual_path) const
 
 void MountIndex::findByTail(const String &tail, Vector<String> &paths) const
 {
-	auto it = paths_by_name_.find(String::basename(tail));
-	if (it == paths_by_name_.end())
-		return;
+	// Readers share the file system's lock; writers, who keep the names up to date, hold it alone.
+	std::lock_guard<std::mutex> lock(names_mutex_);
+	if (!names_listed_)
+	{
+		names_listed_ = true;
+		for (const auto &entry : guid_by_path_)
+			addName(entry.first);
+		for (const auto &entry : entries_)
+			addName(entry.first);
+	}
+	const String name = String::basename(tail);
 	const String suffix = "/" + tail;
-	for (const String &path : it->second)
-		if (path == tail || path.endsWith(suffix.get()))
+	const auto matches = [&](const String &path) { return path == tail || path.endsWith(suffix.get()); };
+	auto unique = path_by_unique_name_.find(name);
+	if (unique != path_by_unique_name_.end())
+	{
+		if (matches(unique->second))
+			paths.append(unique->second);
+		return;
+	}
+	auto shared = paths_by_shared_name_.find(name);
+	if (shared == paths_by_shared_name_.end())
+		return;
+	for (const String &path : shared->second)
+		if (matches(path))
 			paths.append(path);
 }
 
-void MountIndex::addName(const String &virtual_path)
+void MountIndex::addName(const String &virtual_path) const
 {
-	paths_by_name_[String::basename(virtual_path)].append(virtual_path);
+	if (!names_listed_)
+		return;
+	const String name = String::basename(virtual_path);
+	auto shared = paths_by_shared_name_.find(name);
+	if (shared != paths_by_shared_name_.end())
+	{
+		shared->second.append(virtual_path);
+		return;
+	}
+	auto unique = path_by_unique_name_.find(name);
+	if (unique == path_by_unique_name_.end())
+	{
+		path_by_unique_name_[name] = virtual_path;
+		return;
+	}
+	if (unique->second == virtual_path)
+		return;
+	HashSet<String> &paths = paths_by_shared_name_[name];
+	paths.append(unique->second);
+	paths.append(virtual_path);
+	path_by_unique_name_.remove(name);
 }
 
-void MountIndex::removeName(const String &virtual_path)
+void MountIndex::removeName(const String &virtual_path) const
 {
-	const String name = String::basename(virtual_path);
-	auto it = paths_by_name_.find(name);
-	if (it == paths_by_name_.end())
+	if (!names_listed_)
 		return;
-	it->second.remove(virtual_path);
-	if (it->second.empty())
-		paths_by_name_.remove(name);
+	const String name = String::basename(virtual_path);
+	auto unique = path_by_unique_name_.find(name);
+	if (unique != path_by_unique_name_.end())
+	{
+		if (unique->second == virtual_path)
+			path_by_unique_name_.remove(name);
+		return;
+	}
+	auto shared = paths_by_shared_name_.find(name);
+	if (shared == paths_by_shared_name_.end())
+		return;
+	shared->second.remove(virtual_path);
+	if (shared->second.empty())
+		paths_by_shared_name_.remove(name);
 }
 
 } // namespace Orvanta

@@ -8,13 +8,16 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <mutex>
+
 namespace Orvanta
 {
 
 // What the file system knows of one mount: its registered GUIDs both ways, the files by name (for
 // partial paths) and, for a package, every entry with its size. Paths are full virtual paths.
 // Every operation is O(1) amortised except renamePath over a folder, which visits every GUID of the
-// mount. Not locked: the file system guards it.
+// mount, and the first findByTail, which lists the files by name. Not locked: the file system guards
+// it (findByTail may run in several readers at once: it guards the names it builds itself).
 class MountIndex
 {
 public:
@@ -61,15 +64,25 @@ public:
 	void findByTail(const String &tail, Vector<String> &paths) const;
 
 private:
-	void addName(const String &virtual_path);
-	void removeName(const String &virtual_path);
+	void addName(const String &virtual_path) const;
+	void removeName(const String &virtual_path) const;
 
 	Ptr<FileSystemMount> mount_;
 	bool archive_;
 	String absolute_folder_;
 	HashMap<String, OGUID> guid_by_path_;
-	HashMap<OGUID, String> path_by_guid_;
-	HashMap<String, HashSet<String>> paths_by_name_;
+	// The path is the key of its entry in guid_by_path_ (a node-based map keeps it in place): one copy
+	// of each path, the two maps changed together.
+	HashMap<OGUID, const String *> path_by_guid_;
+	// Files by name: most names are unique in a mount and keep their one path here; a name that
+	// several paths share moves to a set of its own, so every operation stays O(1). Listed when a
+	// partial path is first completed, not while a project's start registers every file: most
+	// sessions never ask, and the names would cost a copy of every path. Once listed, they follow
+	// every change.
+	mutable std::mutex names_mutex_;
+	mutable bool names_listed_ = false;
+	mutable HashMap<String, String> path_by_unique_name_;
+	mutable HashMap<String, HashSet<String>> paths_by_shared_name_;
 	HashMap<String, long long> entries_;
 	HashSet<String> folders_;
 };

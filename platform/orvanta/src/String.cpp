@@ -116,8 +116,11 @@ String String::pathname(const String &path)
 
 String String::basename(const String &path)
 {
-	const size_t slash = path.str().find_last_of("/\\");
-	return slash == std::string::npos ? path : String(path.str().substr(slash + 1));
+	const std::string &text = path.str();
+	size_t start = text.size();
+	while (start > 0 && text[start - 1] != '/' && text[start - 1] != '\\')
+		--start;
+	return start == 0 ? path : String(text.substr(start));
 }
 
 String String::filename(const String &path)

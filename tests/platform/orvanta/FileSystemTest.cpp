@@ -287,6 +287,18 @@ TEST_F(FileSystemQueries, CompletesPartialVirtualPathsOnlyWhenOneFileMatches)
 	FileSystem::removeGUID(guid(2));
 	FileSystem::removeGUID(guid(3));
 	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("forest.world")), "levels/deep/forest.world");
+
+	// Files registered after the first completion count as well: a name of its own, a name taken twice.
+	ASSERT_TRUE(FileSystem::addGUID("late/lonely.world", guid(5)));
+	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("lonely.world")), "late/lonely.world");
+	ASSERT_TRUE(FileSystem::addGUID("other/meadow.world", guid(6)));
+	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("meadow.world")), "");
+	FileSystem::removeGUID(guid(1));
+	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("meadow.world")), "other/meadow.world");
+	// A registered file that moves leaves its old name.
+	ASSERT_TRUE(FileSystem::addGUID("moved/elsewhere.world", guid(5)));
+	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("lonely.world")), "");
+	EXPECT_EQ(text(FileSystem::resolvePartialVirtualPath("elsewhere.world")), "moved/elsewhere.world");
 }
 
 TEST_F(FileSystemQueries, ReadsFilesAndSaysWhyItCannot)
@@ -311,7 +323,7 @@ TEST_F(FileSystemQueries, ReadsFilesAndSaysWhyItCannot)
 	const std::string pipe = data() + "meshes/pipe.mesh";
 	ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 	EXPECT_FALSE(FileSystem::readFile("meshes/pipe.mesh", bytes, &error));
-	EXPECT_EQ(text(error), "Can't open \"" + pipe + "\": Invalid argument");
+	EXPECT_EQ(text(error), "Can't open \"" + pipe + "\": not a regular file");
 }
 
 TEST_F(FileSystemQueries, AVirtualFileIsARelativeOrGUIDPathOfAnExistingFile)

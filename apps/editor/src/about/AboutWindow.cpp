@@ -3,6 +3,7 @@
 #include "about/AboutWindowForm.h"
 
 #include <zedaraveri/controls/EditorShortcuts.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/Console.h>
 
@@ -13,10 +14,16 @@ AboutWindow::AboutWindow(QWidget *parent)
 	: QMainWindow(parent)
 	, ui_(std::make_unique<AboutWindowForm>())
 {
-	ui_->setupUi(this);
+	setObjectName(QStringLiteral("AboutWindow"));
+	setWindowTitle(tr("About ORVANTA 2"));
 	setWindowFlags(Qt::Tool);
 	hide();
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+}
 
+void AboutWindow::build()
+{
+	ui_->setupUi(this);
 	const QString engineText = QString::fromUtf8(Orvanta::Console::getString("engine_version_info").get());
 	ui_->binary_info->setText(tr("Version: ") + versionText(engineText));
 

@@ -6,8 +6,13 @@
 
 struct AboutWindowForm;
 
+namespace widgets
+{
+class BuildOnShow;
+}
+
 // The About box: logo, the running engine's version, the credits and the notice on outside software.
-// Created hidden; a tool window.
+// Created hidden; a tool window. Its widgets are built when it first shows.
 class AboutWindow : public QMainWindow
 {
 	Q_OBJECT
@@ -24,5 +29,8 @@ protected:
 	bool event(QEvent *event) override;
 
 private:
+	void build();
+
 	std::unique_ptr<AboutWindowForm> ui_;
+	widgets::BuildOnShow *lazy_ = nullptr;
 };

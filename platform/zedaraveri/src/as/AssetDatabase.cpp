@@ -15,7 +15,24 @@ bool isUnder(const QString &relativePath, QLatin1String top)
 		&& (relativePath.size() == top.size() || relativePath.at(top.size()) == QLatin1Char('/'));
 }
 
+// An asset path's folder as a view into the path, for a look-up while the path lives: a copy per
+// asset would cost an allocation each, where most assets share their folder with others.
+QString folderOf(const QString &path)
+{
+	const int slash = path.lastIndexOf(QLatin1Char('/'));
+	if (slash <= 0)
+		return parentPath(path);
+	return QString::fromRawData(path.constData(), slash);
+}
+
 } // namespace
+
+void AssetDatabase::reserve(int assets)
+{
+	assets_.reserve(assets);
+	byPath_.reserve(assets);
+	byRuntime_.reserve(assets);
+}
 
 void AssetDatabase::insertAsset(const std::shared_ptr<const AssetData> &data)
 {
@@ -25,8 +42,14 @@ void AssetDatabase::insertAsset(const std::shared_ptr<const AssetData> &data)
 	assets_.insert(data->guid, Asset(data));
 	byPath_.insert(data->path, data->guid);
 	for (const Runtime &runtime : data->runtimes)
-		byRuntime_.insert(runtime.guid(), data->guid);
-	byFolder_[parentPath(data->path)].append(data->guid);
+		if (runtime.guid() != data->guid)
+			byRuntime_.insert(runtime.guid(), data->guid);
+	const QString folder = folderOf(data->path);
+	auto folderIt = byFolder_.find(folder);
+	// The key outlives this asset's path: a copy of its own, made once per folder.
+	if (folderIt == byFolder_.end())
+		folderIt = byFolder_.insert(QString(folder.constData(), folder.size()), QVector<Orvanta::OGUID>());
+	folderIt->append(data->guid);
 }
 
 Asset AssetDatabase::removeAsset(const Orvanta::OGUID &guid)
@@ -45,7 +68,7 @@ Asset AssetDatabase::removeAsset(const Orvanta::OGUID &guid)
 		if (runtimeIt != byRuntime_.end() && runtimeIt.value() == guid)
 			byRuntime_.erase(runtimeIt);
 	}
-	const QString folder = parentPath(old.path());
+	const QString folder = folderOf(old.path());
 	auto folderIt = byFolder_.find(folder);
 	if (folderIt != byFolder_.end())
 	{
@@ -65,7 +88,10 @@ Asset AssetDatabase::assetByPath(const QString &absolutePath) const
 Asset AssetDatabase::assetByRuntime(const Orvanta::OGUID &runtimeGuid) const
 {
 	const auto it = byRuntime_.constFind(runtimeGuid);
-	return it == byRuntime_.constEnd() ? Asset() : assets_.value(it.value());
+	if (it != byRuntime_.constEnd())
+		return assets_.value(it.value());
+	const Asset own = assets_.value(runtimeGuid);
+	return own.findRuntime(runtimeGuid).isNull() ? Asset() : own;
 }
 
 FileInfo AssetDatabase::fileInfo(const AssetData &data) const

@@ -34,6 +34,9 @@ QVector<AssetEvent> AssetDiff::compute(const AssetDatabase &before, const AssetD
 	for (auto it = after.assets().constBegin(); it != after.assets().constEnd(); ++it)
 	{
 		const Asset old = before.asset(it.key());
+		// The very record of before: the scan kept it, so nothing of it changed.
+		if (old.data() == it.value().data())
+			continue;
 		if (old.isNull())
 		{
 			added.append({AssetEvent::ADDED, it.value(), QString(), QString(), FileInfo()});

@@ -3,11 +3,13 @@
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/as/SafeFile.h>
+#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Log.h>
 #include <Orvanta/ReadLimits.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QtEndian>
 
@@ -23,6 +25,10 @@ const char MAGIC[4] = {'O', 'V', 'A', 'I'};
 const quint32 VERSION = 1;
 // Magic, version, asset count and checksum: the whole of an index without assets.
 const int EMPTY_INDEX_SIZE = 20;
+const int BATCH_SIZE = 2048;
+// The fewest bytes an asset takes: an empty path, four stamps, GUID, type, flags, two empty JSON
+// texts and no runtimes.
+const int MIN_ASSET_SIZE = 4 + 4 * 8 + 20 + 2 + 2 + 4 + 4 + 2;
 
 quint64 checksum(const char *data, qint64 size)
 {
@@ -127,6 +133,28 @@ private:
 	bool ok_ = true;
 };
 
+// A path below a folder with nothing to clean: no empty, "." or ".." part and no leading or
+// trailing '/'. Telling it costs one pass, where cleaning costs two copies per asset.
+bool isPlainRelativePath(const QString &path)
+{
+	if (path.isEmpty())
+		return false;
+	const QChar *c = path.constData();
+	const int n = path.size();
+	int start = 0;
+	for (int i = 0; i <= n; ++i)
+	{
+		if (i < n && c[i] != QLatin1Char('/'))
+			continue;
+		const int length = i - start;
+		if (length == 0 || (length == 1 && c[start] == QLatin1Char('.'))
+			|| (length == 2 && c[start] == QLatin1Char('.') && c[start + 1] == QLatin1Char('.')))
+			return false;
+		start = i + 1;
+	}
+	return true;
+}
+
 } // namespace
 
 QString AssetIndex::path(const QString &root)
@@ -171,7 +199,8 @@ QByteArray AssetIndex::write(const AssetDatabase &database)
 	return w.bytes;
 }
 
-bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabase *database, QString *error)
+bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabase *database, QString *error,
+	const Batches &batches)
 {
 	auto fail = [error](const QString &reason) {
 		if (error)
@@ -188,6 +217,10 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 		return fail(QStringLiteral("another index version"));
 	const quint32 assetCount = r.number<quint32>();
 	AssetDatabase result(root);
+	// The count is only as good as the file: never room for more assets than its bytes can hold.
+	result.reserve(int(qMin<qint64>(assetCount, body / MIN_ASSET_SIZE)));
+	const bool cleanRoot = root.endsWith(QLatin1Char('/')) && cleanPath(root) + QLatin1Char('/') == root;
+	QVector<Asset> batch;
 	for (quint32 i = 0; r.ok() && i < assetCount; ++i)
 	{
 		const QString relative = r.text();
@@ -219,13 +252,28 @@ bool AssetIndex::read(const QByteArray &bytes, const QString &root, AssetDatabas
 			meta.runtimes.append(runtime);
 		}
 		// The engine learns the indexed assets before the scan checks them: none may lie outside the root.
-		if (r.ok() && (!isInsideFolder(root, root + relative) || cleanPath(root + relative) == cleanPath(root)))
+		if (r.ok() && !(cleanRoot && isPlainRelativePath(relative))
+			&& (!isInsideFolder(root, root + relative) || cleanPath(root + relative) == cleanPath(root)))
 			return fail(QStringLiteral("an asset path leaves the data folder"));
-		if (r.ok())
-			result.insertAsset(AssetRecords::make(root, relative, meta, file, metaStamp, flags));
+		if (!r.ok())
+			break;
+		const Asset asset(AssetRecords::make(root, relative, meta, file, metaStamp, flags));
+		result.insertAsset(asset.data());
+		if (batches)
+		{
+			batch.append(asset);
+			if (batch.size() == BATCH_SIZE)
+			{
+				batches(batch);
+				// A new vector: clearing one the receiver shares would copy it first.
+				batch = QVector<Asset>();
+			}
+		}
 	}
 	if (!r.ok() || !r.atEnd())
 		return fail(QStringLiteral("the index is incomplete"));
+	if (!batch.isEmpty())
+		batches(batch);
 	*database = result;
 	return true;
 }
@@ -235,28 +283,34 @@ bool AssetIndex::save(const AssetDatabase &database, QString *error)
 	return SafeFile::replace(path(database.root()), write(database), error);
 }
 
-bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *error)
+bool AssetIndex::load(const QString &root, AssetDatabase *database, QString *error, const Batches &batches)
 {
-	QFile file(path(root));
-	if (!file.open(QIODevice::ReadOnly))
-	{
-		if (error)
-			*error = file.errorString();
-		return false;
-	}
-	Orvanta::String reason;
-	if (!Orvanta::ReadLimits::fits(quint64(file.size()), Orvanta::ReadLimits::SCAN_INDEX, &reason))
-	{
-		// The scan goes on without the index; the warning says why this start reads every sidecar.
-		const QString message = QStringLiteral("Scan index %1 is not read: %2").arg(file.fileName(), QString::fromUtf8(reason.get()));
+	const QString indexPath = path(root);
+	// The scan goes on without the index; the warning says why this start reads every sidecar.
+	auto refuse = [&](const QString &reason) {
+		const QString message = QStringLiteral("Scan index %1 is not read: %2").arg(indexPath, reason);
 		Orvanta::Log::warning("%s\n", message.toUtf8().constData());
 		if (error)
 			*error = message;
 		return false;
+	};
+	QFile file;
+	QString unread;
+	if (!core::openRegularFile(file, indexPath, &unread))
+	{
+		// No index yet is the first scan of a project, nothing to warn about.
+		if (!QFileInfo(indexPath).exists() && !QFileInfo(indexPath).isSymLink())
+		{
+			if (error)
+				*error = QStringLiteral("Cannot read file %1: %2").arg(indexPath, unread);
+			return false;
+		}
+		return refuse(unread);
 	}
-	// The size is measured above; read(limit) would reserve the whole limit on every start.
-	return read(file.isSequential() ? file.read(qint64(Orvanta::ReadLimits::SCAN_INDEX) + 1) : file.readAll(), root,
-		database, error);
+	Orvanta::String reason;
+	if (!Orvanta::ReadLimits::fits(quint64(file.size()), Orvanta::ReadLimits::SCAN_INDEX, &reason))
+		return refuse(QString::fromUtf8(reason.get()));
+	return read(file.readAll(), root, database, error, batches);
 }
 
 } // namespace as

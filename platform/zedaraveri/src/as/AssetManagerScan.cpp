@@ -1,6 +1,7 @@
 #include <zedaraveri/as/AssetManager.h>
 
 #include "AssetManagerPrivate.h"
+#include "AssetRegistrar.h"
 
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/FileSystemInterface.h>
@@ -51,6 +52,8 @@ protected:
 		bool indexLoaded = false;
 		std::promise<void> indexRead;
 		std::future<void> indexReady = indexRead.get_future();
+		// Before the index thread, so that it outlives the thread's use of it.
+		std::unique_ptr<AssetRegistrar> registrar;
 		std::thread indexThread;
 		// Whatever happens below, the helper thread is waited for before its data goes away.
 		struct Joiner
@@ -64,11 +67,21 @@ protected:
 		} joiner{indexThread};
 		if (first_)
 		{
-			indexThread = std::thread([this, &indexed, &indexLoaded, &indexRead] {
-				indexLoaded = AssetIndex::load(root_, &indexed, nullptr);
+			// The engine registers each batch of the index while the next is read.
+			if (fileSystem_)
+				registrar = std::make_unique<AssetRegistrar>(fileSystem_);
+			indexThread = std::thread([this, &indexed, &indexLoaded, &indexRead, &registrar] {
+				AssetIndex::Batches batches;
+				if (registrar)
+					batches = [&registrar](const QVector<Asset> &batch) { registrar->add(batch); };
+				indexLoaded = AssetIndex::load(root_, &indexed, nullptr, batches);
 				indexRead.set_value();
-				if (indexLoaded && fileSystem_)
-					fileSystem_->addAssets(indexed.assets().values().toVector());
+				if (registrar)
+				{
+					registrar->finish();
+					if (!indexLoaded)
+						registrar->undo();
+				}
 			});
 		}
 		else

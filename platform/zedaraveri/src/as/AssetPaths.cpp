@@ -1,7 +1,6 @@
 #include <zedaraveri/as/AssetPaths.h>
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace as
 {
@@ -26,19 +25,38 @@ QString removeAExt(const QString &metaPath)
 QString runtimeFilePath(const QString &root, const Orvanta::OGUID &guid, const QString &extension)
 {
 	const QString text = guidToText(guid);
-	QString path = root;
-	if (!path.endsWith(QLatin1Char('/')))
+	const bool addSlash = !root.endsWith(QLatin1Char('/'));
+	// One allocation of the exact size: a session keeps one such path per runtime.
+	QString path;
+	path.reserve(root.size() + 1 + RUNTIMES_FOLDER.size() + 4 + text.size() + 1 + extension.size());
+	path += root;
+	if (addSlash)
 		path += QLatin1Char('/');
-	path += RUNTIMES_FOLDER + QLatin1Char('/') + text.leftRef(2) + QLatin1Char('/') + text;
+	path += RUNTIMES_FOLDER;
+	path += QLatin1Char('/');
+	path += text.leftRef(2);
+	path += QLatin1Char('/');
+	path += text;
 	if (!extension.isEmpty())
-		path += QLatin1Char('.') + extension;
+	{
+		path += QLatin1Char('.');
+		path += extension;
+	}
 	return path;
 }
 
 bool isPlainRuntimeExtension(const QString &extension)
 {
-	static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]{0,16}$"));
-	return plain.match(extension).hasMatch();
+	// Letters, digits and '_' only: no separator, no dot and no line break can reach a runtime's path.
+	if (extension.size() > 16)
+		return false;
+	for (const QChar c : extension)
+	{
+		const ushort u = c.unicode();
+		if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'))
+			return false;
+	}
+	return true;
 }
 
 Orvanta::OGUID runtimeGuidFromFileName(const QString &fileName)
@@ -54,7 +72,17 @@ QString guidToText(const Orvanta::OGUID &guid)
 {
 	if (guid.isEmpty())
 		return QString();
-	return QString::fromLatin1(guid.makeString().get());
+	// The engine's text form ("%08x" per word), written directly: a scan makes one per runtime.
+	static const char digits[] = "0123456789abcdef";
+	QString text(40, Qt::Uninitialized);
+	QChar *out = text.data();
+	for (int word = 0; word < 5; ++word)
+	{
+		const quint32 value = guid.word(word);
+		for (int shift = 28; shift >= 0; shift -= 4)
+			*out++ = QLatin1Char(digits[(value >> shift) & 0xf]);
+	}
+	return text;
 }
 
 Orvanta::OGUID guidFromText(const QString &text)

@@ -17,7 +17,10 @@ std::shared_ptr<AssetData> AssetRecords::make(const QString &root, const QString
 	data->guid = meta.guid;
 	// A stored number outside the enumeration is no value of it: converting it would be undefined.
 	data->type = isKnownType(meta.type) ? AssetType(meta.type) : ASSET_TYPE_UNKNOWN;
-	data->path = root + relativePath;
+	// Exactly as long as the path: a record lives as long as the session, one per asset.
+	data->path.reserve(root.size() + relativePath.size());
+	data->path += root;
+	data->path += relativePath;
 	data->file = file;
 	data->meta = metaStamp;
 	data->flags = flags;

@@ -12,6 +12,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <future>
+#include <vector>
 
 namespace as
 {
@@ -34,9 +40,10 @@ struct AssetScanner::Candidate
 
 	const Orvanta::OGUID &guid() const { return reuse ? reuse->guid : meta.guid; }
 	// The asset's GUID and those of its generated runtimes.
-	QVector<Orvanta::OGUID> guids() const
+	QVarLengthArray<Orvanta::OGUID, 4> guids() const
 	{
-		QVector<Orvanta::OGUID> result{guid()};
+		QVarLengthArray<Orvanta::OGUID, 4> result;
+		result.append(guid());
 		if (reuse)
 		{
 			for (const Runtime &runtime : reuse->runtimes)
@@ -68,6 +75,23 @@ Orvanta::OGUID derivedGuid(const QString &text)
 {
 	const QByteArray bytes = text.toUtf8();
 	return Orvanta::OGUID::fromSHA1(bytes.constData(), size_t(bytes.size()));
+}
+
+bool sameRecord(const FileInfo &a, const FileInfo &b)
+{
+	return a.path == b.path && a.type == b.type && a.flag1 == b.flag1 && a.flag2 == b.flag2 && a.kind == b.kind
+		&& a.size == b.size && a.mtimeNs == b.mtimeNs && a.guid == b.guid && a.assetType == b.assetType;
+}
+
+// The keys of a table that the walk did not see again.
+template <class Map, class Key>
+QVector<Key> keysMissing(const Map &known, const QSet<Key> &found)
+{
+	QVector<Key> missing;
+	for (auto it = known.constBegin(); it != known.constEnd(); ++it)
+		if (!found.contains(it.key()))
+			missing.append(it.key());
+	return missing;
 }
 
 int primaryRuntimeType(AssetType type)
@@ -129,6 +153,9 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 	const QString &root = options_.root;
 	result.database = AssetDatabase(root);
 	reportProgress(0);
+	// The runtimes folder is listed while the data folder is walked: neither waits for the other.
+	std::future<QHash<Orvanta::OGUID, QString>> runtimes =
+		std::async(std::launch::async, [root] { return FolderWalk::listRuntimes(root); });
 	FolderWalk::Result walk = FolderWalk::run(root, options_.cancelled);
 	result.problems = walk.problems;
 	if (!walk.ok || walk.cancelled)
@@ -143,13 +170,13 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 	const AssetDatabase previous = previousAfterWalk();
 	QVector<Candidate> candidates;
 	candidates.reserve(walk.assetFiles.size());
-	for (const FolderWalk::File &file : walk.assetFiles)
+	for (FolderWalk::File &file : walk.assetFiles)
 	{
 		Candidate c;
-		c.file = file;
-		c.type = typeFromRelativePath(file.relativePath);
+		c.file = std::move(file);
+		c.type = c.file.type;
 		if (readSidecar(c, previous, result))
-			candidates.append(c);
+			candidates.append(std::move(c));
 		if (options_.cancelled && options_.cancelled())
 		{
 			result.ok = false;
@@ -157,8 +184,10 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 			return result;
 		}
 	}
+	// Their contents live on in the candidates.
+	walk.assetFiles = QVector<FolderWalk::File>();
 	resolveDuplicates(candidates, previous, result);
-	checkRuntimes(candidates, result);
+	checkRuntimes(candidates, runtimes.get(), result);
 	importCandidates(candidates, result);
 	if (result.cancelled)
 	{
@@ -166,21 +195,39 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 		return result;
 	}
 
+	// The new state starts as the previous one and takes only the differences: what did not change
+	// stays shared with it, so an unchanged project costs no copy of its records or tables.
+	if (previous.root() == root)
+		result.database = previous;
+	int assetsKept = 0;
 	for (const Candidate &c : candidates)
 	{
 		if (c.skip)
 			continue;
+		++assetsKept;
 		const int flags = (c.flags & AssetData::FLAG_BLOCKED)
 			| AssetRecords::pathFlags(c.file.relativePath, c.file.writable && !c.derivedGuids);
 		if (c.reuse && c.reuse->flags == flags)
 		{
-			result.database.insertAsset(c.reuse);
+			if (result.database.asset(c.reuse->guid).data() != c.reuse)
+				result.database.insertAsset(c.reuse);
 			continue;
 		}
 		Candidate changed = c;
 		changed.materialize();
 		result.database.insertAsset(
 			AssetRecords::make(root, changed.file.relativePath, changed.meta, changed.file.stamp, changed.file.sidecar, flags));
+	}
+	// Every asset found is in; with as many assets as were found, nothing else is.
+	if (result.database.assetCount() != assetsKept)
+	{
+		QSet<Orvanta::OGUID> found;
+		found.reserve(assetsKept);
+		for (const Candidate &c : candidates)
+			if (!c.skip)
+				found.insert(c.guid());
+		for (const Orvanta::OGUID &guid : keysMissing(result.database.assets(), found))
+			result.database.removeAsset(guid);
 	}
 	for (const FolderWalk::File &file : walk.plainFiles)
 	{
@@ -192,7 +239,18 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 		info.kind = result.database.kindOf(file.relativePath);
 		info.size = file.stamp.size;
 		info.mtimeNs = file.stamp.mtimeNs;
-		result.database.insertPlainFile(info);
+		const auto known = result.database.plainFiles().constFind(info.path);
+		if (known == result.database.plainFiles().constEnd() || !sameRecord(known.value(), info))
+			result.database.insertPlainFile(info);
+	}
+	if (result.database.plainFiles().size() != walk.plainFiles.size())
+	{
+		QSet<QString> found;
+		found.reserve(walk.plainFiles.size());
+		for (const FolderWalk::File &file : walk.plainFiles)
+			found.insert(root + file.relativePath);
+		for (const QString &path : keysMissing(result.database.plainFiles(), found))
+			result.database.removePlainFile(path);
 	}
 	for (const FolderWalk::Folder &folder : walk.folders)
 	{
@@ -203,7 +261,17 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 		info.flag1 = folder.writable ? 0 : 1;
 		info.flag2 = !isRoot && AssetDatabase::isSystemPath(folder.relativePath) ? 1 : 0;
 		info.kind = isRoot ? FileInfo::KIND_PROJECT : result.database.kindOf(folder.relativePath);
-		result.database.insertFolder(info);
+		if (!result.database.hasFolder(info.path) || !sameRecord(result.database.folder(info.path), info))
+			result.database.insertFolder(info);
+	}
+	if (result.database.folders().size() != walk.folders.size())
+	{
+		QSet<QString> found;
+		found.reserve(walk.folders.size());
+		for (const FolderWalk::Folder &folder : walk.folders)
+			found.insert(folder.relativePath.isEmpty() ? root.left(root.size() - 1) : root + folder.relativePath);
+		for (const QString &path : keysMissing(result.database.folders(), found))
+			result.database.removeFolder(path);
 	}
 	reportProgress(100);
 	return result;
@@ -216,7 +284,6 @@ bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, Scan
 	const Asset known = previous.assetByPath(path);
 	if (c.file.hasSidecar)
 	{
-		const QString metaPath = addAExt(path);
 		if (!known.isNull() && known.data()->meta == c.file.sidecar)
 		{
 			// The index has it: nothing to read.
@@ -230,6 +297,7 @@ bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, Scan
 		}
 		else
 		{
+			const QString metaPath = addAExt(path);
 			QByteArray bytes;
 			QString error;
 			if (!options_.reader->read(metaPath, &bytes, &error))
@@ -310,6 +378,18 @@ bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, Scan
 void AssetScanner::resolveDuplicates(QVector<Candidate> &candidates, const AssetDatabase &previous,
 	ScanResult &result) const
 {
+	// Duplicates are rare: one sorted list tells whether there is any, at a fraction of the memory
+	// and time of the table that settles them.
+	{
+		std::vector<Orvanta::OGUID> all;
+		all.reserve(size_t(candidates.size()) + size_t(candidates.size()) / 8);
+		for (const Candidate &c : candidates)
+			for (const Orvanta::OGUID &guid : c.guids())
+				all.push_back(guid);
+		std::sort(all.begin(), all.end());
+		if (std::adjacent_find(all.begin(), all.end()) == all.end())
+			return;
+	}
 	const QString &root = options_.root;
 	QHash<Orvanta::OGUID, int> owner;
 	owner.reserve(candidates.size() * 2);
@@ -357,9 +437,9 @@ void AssetScanner::resolveDuplicates(QVector<Candidate> &candidates, const Asset
 	}
 }
 
-void AssetScanner::checkRuntimes(QVector<Candidate> &candidates, ScanResult &result) const
+void AssetScanner::checkRuntimes(QVector<Candidate> &candidates, const QHash<Orvanta::OGUID, QString> &present,
+	ScanResult &result) const
 {
-	const QHash<Orvanta::OGUID, QString> present = FolderWalk::listRuntimes(options_.root);
 	QSet<Orvanta::OGUID> claimed;
 	for (Candidate &c : candidates)
 	{
@@ -371,7 +451,9 @@ void AssetScanner::checkRuntimes(QVector<Candidate> &candidates, ScanResult &res
 				if (!runtime.isGenerated())
 					continue;
 				claimed.insert(runtime.guid());
-				complete = complete && present.value(runtime.guid()) == runtime.path().mid(runtime.path().lastIndexOf(QLatin1Char('/')) + 1);
+				const auto file = present.constFind(runtime.guid());
+				complete = complete && file != present.constEnd()
+					&& runtime.path().midRef(runtime.path().lastIndexOf(QLatin1Char('/')) + 1) == file.value();
 			}
 			if (complete)
 				continue;

@@ -6,6 +6,7 @@
 
 #include <Orvanta/OGUID.h>
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -62,7 +63,9 @@ private:
 
 	bool readSidecar(Candidate &c, const AssetDatabase &previous, ScanResult &result) const;
 	void resolveDuplicates(QVector<Candidate> &candidates, const AssetDatabase &previous, ScanResult &result) const;
-	void checkRuntimes(QVector<Candidate> &candidates, ScanResult &result) const;
+	// present: the runtimes folder's files, GUID -> file name.
+	void checkRuntimes(QVector<Candidate> &candidates, const QHash<Orvanta::OGUID, QString> &present,
+		ScanResult &result) const;
 	void importCandidates(QVector<Candidate> &candidates, ScanResult &result);
 	bool writeSidecar(Candidate &c, FileWriter &writer, ScanResult &result) const;
 	void commitBatch(SafeFileBatch &batch, QVector<Candidate> &candidates, const QVector<int> &written,

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -142,6 +143,21 @@ std::string realPath(const std::string &path)
 	return text;
 }
 
+// typeFromRelativePath of a file outside "configs/" depends on its extension alone: once per extension.
+AssetType typeOfName(const std::string &name, std::unordered_map<std::string, AssetType> &typeByExtension)
+{
+	const size_t dot = name.rfind('.');
+	if (dot == std::string::npos || dot == 0)
+		return ASSET_TYPE_UNKNOWN;
+	const std::string extension = name.substr(dot + 1);
+	const auto known = typeByExtension.find(extension);
+	if (known != typeByExtension.end())
+		return known->second;
+	const AssetType type = typeFromRelativePath(QStringLiteral("x.") + QString::fromUtf8(extension.c_str()));
+	typeByExtension.emplace(extension, type);
+	return type;
+}
+
 bool isInside(const std::string &real, const std::string &folder)
 {
 	return !real.empty() && real.compare(0, folder.size(), folder) == 0;
@@ -161,7 +177,8 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 	std::vector<Pending> stack{{QFile::encodeName(root).toStdString(), QString(), false}};
 	std::unordered_set<FolderId, FolderIdHash> visited;
 	std::vector<LocalFile> files;
-	std::unordered_map<std::string, size_t> fileIndex;
+	// The asset type of each extension met, as typeFromRelativePath gives it outside "configs/".
+	std::unordered_map<std::string, AssetType> typeByExtension;
 	// A symbolic link may bring in a file from anywhere; a plain file from outside would be carried
 	// into builds as the project's own, so it is left out.
 	std::string realRoot = realPath(QFile::encodeName(root).toStdString());
@@ -206,10 +223,9 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 		result.folders.append({folder.relative, ::access(folder.absolute.c_str(), W_OK) == 0});
 
 		files.clear();
-		fileIndex.clear();
 		while (dirent *entry = ::readdir(dir))
 		{
-			const std::string name(entry->d_name);
+			std::string name(entry->d_name);
 			if (name.empty() || name[0] == '.')
 				continue;
 			if (!isValidUtf8(name))
@@ -245,10 +261,17 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 					joinRelative(folder.relative, QString::fromUtf8(name.c_str())), folder.throughLink || link});
 				continue;
 			}
-			fileIndex.emplace(name, files.size());
-			files.push_back({name, st, link});
+			files.push_back({std::move(name), st, link});
 		}
 		::closedir(dir);
+		// Sorted by name, a file's sidecar and a sidecar's file are found by bisection.
+		std::sort(files.begin(), files.end(), [](const LocalFile &a, const LocalFile &b) { return a.name < b.name; });
+		const auto findFile = [&files](const std::string &name) -> const LocalFile * {
+			const auto it = std::lower_bound(files.begin(), files.end(), name,
+				[](const LocalFile &file, const std::string &wanted) { return file.name < wanted; });
+			return it != files.end() && it->name == name ? &*it : nullptr;
+		};
+		const bool inConfigs = folder.relative == QLatin1String("configs") || folder.relative.startsWith(QLatin1String("configs/"));
 		// Reached through a linked folder, every file here may lie outside; resolving only those keeps
 		// the scan of a project without links at one realpath.
 		const bool folderInside =
@@ -260,7 +283,7 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			const size_t nameSize = file.name.size();
 			if (nameSize > 5 && file.name.compare(nameSize - 5, 5, ".meta") == 0)
 			{
-				if (fileIndex.count(file.name.substr(0, nameSize - 5)) == 0)
+				if (!findFile(file.name.substr(0, nameSize - 5)))
 				{
 					const QString path = root + joinRelative(folder.relative, QString::fromUtf8(file.name.c_str()));
 					result.problems.append({ScanProblem::ORPHAN_SIDECAR, path,
@@ -273,7 +296,8 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 			record.stamp = stampOf(file.st);
 			record.writable = isWritable(file.st);
 			record.folderWritable = folderWritable;
-			if (typeFromRelativePath(record.relativePath) == ASSET_TYPE_UNKNOWN)
+			record.type = inConfigs ? typeFromRelativePath(record.relativePath) : typeOfName(file.name, typeByExtension);
+			if (record.type == ASSET_TYPE_UNKNOWN)
 			{
 				if (!realRoot.empty() && !(file.link ? isInside(realPath(folder.absolute + "/" + file.name), realRoot) : folderInside))
 				{
@@ -283,11 +307,10 @@ FolderWalk::Result FolderWalk::run(const QString &root, const std::function<bool
 				result.plainFiles.append(record);
 				continue;
 			}
-			const auto sidecar = fileIndex.find(file.name + ".meta");
-			if (sidecar != fileIndex.end())
+			if (const LocalFile *sidecar = findFile(file.name + ".meta"))
 			{
 				record.hasSidecar = true;
-				record.sidecar = stampOf(files[sidecar->second].st);
+				record.sidecar = stampOf(sidecar->st);
 			}
 			result.assetFiles.append(record);
 		}

@@ -31,6 +31,8 @@ public:
 	{
 		QString relativePath;
 		FileStamp stamp;
+		// ASSET_TYPE_UNKNOWN for a plain file.
+		AssetType type = ASSET_TYPE_UNKNOWN;
 		bool writable = true;
 		// Asset files only: the sidecar beside it, and whether the folder takes new files.
 		bool hasSidecar = false;
@@ -57,3 +59,6 @@ public:
 };
 
 } // namespace as
+
+Q_DECLARE_TYPEINFO(as::FolderWalk::Folder, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(as::FolderWalk::File, Q_MOVABLE_TYPE);

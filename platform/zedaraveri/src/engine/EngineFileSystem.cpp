@@ -6,6 +6,8 @@
 #include <Orvanta/FileSystem.h>
 #include <Orvanta/Log.h>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -20,6 +22,9 @@ namespace engine
 namespace
 {
 
+// Most assets have one runtime, the asset file itself: kept in place, no allocation of its own.
+using Guids = QVarLengthArray<Orvanta::OGUID, 1>;
+
 struct Link
 {
 	Orvanta::OGUID asset;
@@ -32,14 +37,23 @@ void warnNotRegistered(const Orvanta::String &path, const Orvanta::String &reaso
 	Orvanta::Log::warning("[Asset Manager] The engine cannot register %s: %s\n", path.get(), reason.get());
 }
 
-bool registerWithEngine(const QString &path, const Orvanta::OGUID &guid)
+bool registerWithEngine(const char *path, const Orvanta::OGUID &guid)
 {
-	const Orvanta::String text(path.toUtf8().constData());
 	Orvanta::String error;
-	if (Orvanta::FileSystem::addGUID(text.get(), guid, &error))
+	if (Orvanta::FileSystem::addGUID(path, guid, &error))
 		return true;
-	warnNotRegistered(text, error);
+	warnNotRegistered(Orvanta::String(path), error);
 	return false;
+}
+
+// Room for `more` entries; growing at least twofold, so that assets arriving in many batches cost
+// a few rehashes instead of one per batch.
+template <class Map>
+void reserveFor(Map &map, size_t more)
+{
+	const size_t wanted = map.size() + more;
+	if (float(wanted) > float(map.bucket_count()) * map.max_load_factor())
+		map.reserve(std::max(wanted, map.size() * 2));
 }
 
 void forgetInEngine(const Orvanta::OGUID &guid)
@@ -55,7 +69,7 @@ struct EngineFileSystem::State
 	mutable std::shared_mutex mutex;
 	std::unordered_map<Orvanta::OGUID, Link> links;
 	// The GUIDs registered for each asset, so that a re-registered asset drops runtimes it lost.
-	std::unordered_map<Orvanta::OGUID, std::vector<Orvanta::OGUID>> byAsset;
+	std::unordered_map<Orvanta::OGUID, Guids> byAsset;
 	// The plain files' GUIDs: each is its own asset.
 	std::unordered_set<Orvanta::OGUID> plain;
 };
@@ -80,26 +94,30 @@ void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
 	// Without a data folder (the engine is not started) the engine has nothing to register into; the
 	// runtime links are still answered.
 	const bool engineReady = Orvanta::FileSystem::isInitialized();
-	std::vector<std::vector<Orvanta::OGUID>> registered(size_t(assets.size()));
+	std::vector<Guids> registered(size_t(assets.size()));
 	for (int i = 0; i < assets.size(); ++i)
 	{
 		// The engine cannot read a runtime's sidecar: it learns here which asset file each was made
 		// from, so that what it lists carries the names people know.
-		const Orvanta::String assetPath = engineReady
-			? Orvanta::FileSystem::getVirtualPath(assets[i].path().toUtf8().constData())
-			: Orvanta::String();
+		const QByteArray assetBytes = engineReady ? assets[i].path().toUtf8() : QByteArray();
+		const Orvanta::String assetPath =
+			engineReady ? Orvanta::FileSystem::getVirtualPath(assetBytes.constData()) : Orvanta::String();
 		for (const as::Runtime &runtime : assets[i].runtimes())
 		{
-			if (engineReady && !registerWithEngine(runtime.path(), runtime.guid()))
+			// The source runtime is the asset file itself: its path is converted once.
+			const bool assetFile = runtime.path() == assets[i].path();
+			if (engineReady
+				&& !registerWithEngine(
+					assetFile ? assetBytes.constData() : runtime.path().toUtf8().constData(), runtime.guid()))
 				continue;
 			if (engineReady)
 				Orvanta::FileSystem::setRuntimeAssetPath(runtime.guid(), assetPath.get());
-			registered[size_t(i)].push_back(runtime.guid());
+			registered[size_t(i)].append(runtime.guid());
 		}
 	}
 	std::unique_lock<std::shared_mutex> lock(state_->mutex);
-	state_->links.reserve(state_->links.size() + size_t(assets.size()) * 2);
-	state_->byAsset.reserve(state_->byAsset.size() + size_t(assets.size()));
+	reserveFor(state_->links, size_t(assets.size()) * 2);
+	reserveFor(state_->byAsset, size_t(assets.size()));
 	for (int i = 0; i < assets.size(); ++i)
 	{
 		const as::Asset &asset = assets[i];
@@ -115,7 +133,7 @@ void EngineFileSystem::addAssets(const QVector<as::Asset> &assets)
 			forgetInEngine(guid);
 			state_->links.erase(guid);
 		}
-		old.swap(now);
+		old = now;
 		for (const as::Runtime &runtime : asset.runtimes())
 			state_->links[runtime.guid()] = {asset.guid(), runtime.isGenerated(), runtime.isPrimary()};
 	}

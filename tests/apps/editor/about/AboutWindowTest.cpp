@@ -1,6 +1,7 @@
 #include "about/AboutWindow.h"
 
 #include <zedaraveri/controls/EditorShortcuts.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/Console.h>
 #include <Orvanta/Log.h>
@@ -39,6 +40,14 @@ TEST(AboutWindow, VersionTextBracketsTheLastElevenCharactersAndNamesTheRelease)
 		EXPECT_EQ(AboutWindow::versionText(QString::fromUtf8(c.engine)), QString::fromUtf8(c.shown)) << c.engine;
 }
 
+// The widgets as the first show builds them, without showing the window (which sets its shown size).
+void build(AboutWindow &window)
+{
+	auto *lazy = window.findChild<widgets::BuildOnShow *>();
+	ASSERT_NE(lazy, nullptr);
+	lazy->ensureBuilt();
+}
+
 TEST(AboutWindow, ShowsTheRunningEngineVersionAndTheNotices)
 {
 	Orvanta::Console::setString("engine_version_info", "Orvanta 3.4.0.2 (abcdef1234)");
@@ -46,6 +55,9 @@ TEST(AboutWindow, ShowsTheRunningEngineVersionAndTheNotices)
 	EXPECT_FALSE(window.isVisible());
 	EXPECT_TRUE(window.windowFlags() & Qt::Tool);
 	EXPECT_EQ(window.objectName(), QStringLiteral("AboutWindow"));
+	EXPECT_EQ(window.windowTitle(), QStringLiteral("About ORVANTA 2"));
+	EXPECT_TRUE(window.findChildren<QWidget *>().isEmpty());
+	build(window);
 	EXPECT_EQ(window.windowTitle(), QStringLiteral("About ORVANTA 2"));
 
 	auto *info = window.findChild<QLabel *>(QStringLiteral("binary_info"));
@@ -68,6 +80,7 @@ TEST(AboutWindow, ShowsTheRunningEngineVersionAndTheNotices)
 TEST(AboutWindow, CreditsSectionsComeInOrder)
 {
 	AboutWindow window(nullptr);
+	build(window);
 	const QString text = window.findChild<QLabel *>(QStringLiteral("label_256"))->text();
 	const char *sections[] = {"Programming", "Additional Programming", "Project Management",
 		"Additional Project Management", "Quality Assurance", "Builds", "3D Assets", "GUI Design", "Documentation",
@@ -84,6 +97,7 @@ TEST(AboutWindow, CreditsSectionsComeInOrder)
 TEST(AboutWindow, FormWidgetsCarryTheirSettings)
 {
 	AboutWindow window(nullptr);
+	build(window);
 	auto *logo = window.findChild<QLabel *>(QStringLiteral("label"));
 	auto *notice = window.findChild<QLabel *>(QStringLiteral("label_231"));
 	auto *site = window.findChild<QLabel *>(QStringLiteral("label_232"));
@@ -110,6 +124,7 @@ TEST(AboutWindow, LogoIsBundledOnATransparentBackground)
 			warnings.push_back(text);
 	});
 	AboutWindow window(nullptr);
+	build(window);
 	Orvanta::Log::removeListener(listener);
 	EXPECT_TRUE(warnings.empty()) << warnings.front();
 
@@ -138,6 +153,7 @@ TEST(AboutWindow, EveryShowingRestoresItsSize)
 {
 	AboutWindow window(nullptr);
 	window.show();
+	EXPECT_NE(window.findChild<QLabel *>(QStringLiteral("binary_info")), nullptr);
 	EXPECT_EQ(window.size(), QSize(700, 600));
 	window.resize(900, 300);
 	window.hide();

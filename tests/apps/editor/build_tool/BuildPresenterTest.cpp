@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStandardItemModel>
 
@@ -106,7 +108,8 @@ TEST_F(BuildPresenter, FactoriesFollowTheEditorStopperInRegistrationOrder)
 }
 
 // What construction makes of the stored options and the project's defaults.
-TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
+// Options as a user left them: a Release build, which the rules leave as it is.
+build::UserOptions stored_release_options()
 {
 	build::UserOptions stored;
 	stored.setProjectName(QStringLiteral("Stored"));
@@ -114,6 +117,12 @@ TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
 	stored.setConfiguration(BuildConfiguration::Release);
 	stored.setBinary(Binary::Release);
 	stored.setCopyRules({{QStringLiteral("/a"), QStringLiteral("b")}});
+	return stored;
+}
+
+TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
+{
+	const build::UserOptions stored = stored_release_options();
 
 	build::UserOptions releaseWithDebug = stored;
 	releaseWithDebug.setBinary(Binary::Debug);
@@ -180,6 +189,39 @@ TEST_F(BuildPresenter, LoadsTheStoredOptionsOrTheProjectsDefaultsWithoutWriting)
 		}
 		writeProjectSettings(defaultSettings());
 	}
+}
+
+// The window is built when it first shows, long after the presenter connected to it: it shows the
+// stored options, and building it changes and writes none of them.
+TEST_F(BuildPresenter, TheWindowFirstShownShowsTheStoredOptionsAndWritesNothing)
+{
+	build::UserOptions stored = stored_release_options();
+	stored.setLauncher(Launcher::ScriptFile);
+	stored.setFullscreenMode(build::FullscreenMode::BorderlessWindow);
+	stored.setArguments(QStringLiteral("-x"));
+	writeOptions(stored);
+	auto presenter = makePresenter();
+	settle();
+	const QByteArray before = optionsBytes();
+	build::Window *window = presenter->window();
+	ASSERT_EQ(window->findChild<QLineEdit *>(QStringLiteral("ProjectName")), nullptr) << "built before it showed";
+
+	presenter->showUI();
+	settle();
+	EXPECT_EQ(optionsBytes(), before);
+	EXPECT_FALSE(presenter->options()->dirty);
+	EXPECT_EQ(presenter->options()->name, QStringLiteral("Stored"));
+	EXPECT_EQ(presenter->options()->launcher, Launcher::ScriptFile);
+	EXPECT_EQ(presenter->options()->fullscreen, build::FullscreenMode::BorderlessWindow);
+	auto *name = window->findChild<QLineEdit *>(QStringLiteral("ProjectName"));
+	ASSERT_NE(name, nullptr);
+	EXPECT_EQ(name->text(), QStringLiteral("Stored"));
+	EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("LauncherType"))->currentData().toInt(),
+		int(Launcher::ScriptFile));
+	EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("Fullscreen"))->currentData().toInt(),
+		int(build::FullscreenMode::BorderlessWindow));
+	EXPECT_EQ(window->findChild<QPlainTextEdit *>(QStringLiteral("Arguments"))->toPlainText(), QStringLiteral("-x"));
+	EXPECT_TRUE(name->isVisible());
 }
 
 TEST_F(BuildPresenter, AnUnreadableOptionsFileIsKeptBesideBeforeTheFirstSave)
@@ -323,6 +365,7 @@ TEST_F(BuildPresenter, ChoicesThatCannotBeBuiltAreDisabledWithTheReason)
 			QDir(sdkFolder()).removeRecursively();
 		engineBinary = Binary::Release;
 		auto presenter = makePresenter();
+		presenter->showUI();
 		ASSERT_EQ(presenter->sdk_usable(), sdk);
 		for (const Choice &choice : choices)
 		{
@@ -380,6 +423,7 @@ TEST_F(BuildPresenter, ConfigurationRulesAdjustBinaryAndPrecompile)
 			QDir(sdkFolder()).removeRecursively();
 		engineBinary = row.engine;
 		auto presenter = makePresenter();
+		presenter->showUI();
 		EXPECT_EQ(presenter->sdk_usable(), row.sdk);
 		build::UserOptions &options = *presenter->options();
 		build::Window *window = presenter->window();
@@ -480,6 +524,7 @@ TEST_F(BuildPresenter, RowsFollowTheLauncherConfigurationAndProject)
 		else
 			QDir(sdkFolder()).removeRecursively();
 		auto presenter = makePresenter(row.cs);
+		presenter->showUI();
 		build::Window *window = presenter->window();
 		emit window->launcherChanged(row.launcher);
 		emit window->binaryChanged(row.binary);
@@ -495,6 +540,7 @@ TEST_F(BuildPresenter, RowsFollowTheLauncherConfigurationAndProject)
 TEST_F(BuildPresenter, AChangeOfBinaryAloneLeavesTheApplicationRows)
 {
 	auto presenter = makePresenter();
+	presenter->showUI();
 	build::Window *window = presenter->window();
 	emit window->binaryChanged(Binary::Development);
 	emit window->configurationChanged(BuildConfiguration::Development);

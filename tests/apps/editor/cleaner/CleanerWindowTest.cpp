@@ -23,6 +23,15 @@ cleaner::CleanerWindow *makeWindow(QMainWindow *mainWindow)
 		"/data/", mainWindow);
 }
 
+// The window in the main window, both on screen.
+cleaner::CleanerWindow *makeShownWindow(QMainWindow *mainWindow)
+{
+	cleaner::CleanerWindow *window = makeWindow(mainWindow);
+	mainWindow->setCentralWidget(window);
+	mainWindow->show();
+	return window;
+}
+
 TEST(CleanerWindow, RecordsItsLife)
 {
 	QMainWindow mainWindow;
@@ -40,7 +49,7 @@ TEST(CleanerWindow, RecordsItsLife)
 TEST(CleanerWindow, ShowsOnePagePerAnalysisThenTheSimilarAssets)
 {
 	QMainWindow mainWindow;
-	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&mainWindow));
+	std::unique_ptr<cleaner::CleanerWindow> window(makeShownWindow(&mainWindow));
 	EXPECT_EQ(window->objectName(), "CleanerWindow");
 	QTabWidget *tabs = window->tabs();
 	ASSERT_EQ(tabs->count(), 4);
@@ -65,6 +74,7 @@ TEST(CleanerWindow, ShowsOnePagePerAnalysisThenTheSimilarAssets)
 		EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
 		EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
 		EXPECT_FALSE(view->verticalHeader()->isVisible());
+		EXPECT_TRUE(view->isVisible() || tab != tabs->currentIndex());
 	}
 	for (QPushButton *button : {window->unused_delete_selected_button(), window->unused_delete_listed_button(),
 			 window->runtimes_delete_selected_button(), window->runtimes_delete_listed_button()})
@@ -78,7 +88,7 @@ TEST(CleanerWindow, ShowsOnePagePerAnalysisThenTheSimilarAssets)
 TEST(CleanerWindow, ForwardsTheSimilarTabsAssetLists)
 {
 	QMainWindow mainWindow;
-	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&mainWindow));
+	std::unique_ptr<cleaner::CleanerWindow> window(makeShownWindow(&mainWindow));
 	cleaner::SimilarTab *similar = window->similar_tab();
 	using Signal = void (cleaner::CleanerWindow::*)(const Orvanta::Vector<Orvanta::OGUID> &);
 	using TabSignal = void (cleaner::SimilarTab::*)(const Orvanta::Vector<Orvanta::OGUID> &);
@@ -104,6 +114,30 @@ TEST(CleanerWindow, ForwardsTheSimilarTabsAssetLists)
 			EXPECT_EQ(heard[i], &row == &rows[i] ? 1 : 0) << i;
 		window->disconnect(window.get());
 	}
+}
+
+// The widgets are built when the window first shows; what was set before is there then, as it would
+// be had it been set after.
+TEST(CleanerWindow, BuildsItsPagesWhenFirstShown)
+{
+	QMainWindow early;
+	std::unique_ptr<cleaner::CleanerWindow> window(makeWindow(&early));
+	const QString chosen = QStringLiteral("/elsewhere/textures/");
+	window->set_target_directory(cleaner::CleanerWindow::LOST_RUNTIMES, chosen);
+	EXPECT_EQ(window->findChild<QTabWidget *>(), nullptr);
+	early.setCentralWidget(window.get());
+	early.show();
+	ASSERT_NE(window->findChild<QTabWidget *>(), nullptr);
+	EXPECT_TRUE(window->findChild<QTabWidget *>()->isVisible());
+
+	QMainWindow late;
+	std::unique_ptr<cleaner::CleanerWindow> shown(makeShownWindow(&late));
+	shown->set_target_directory(cleaner::CleanerWindow::LOST_RUNTIMES, chosen);
+	const QString expected = shown->directory_field(cleaner::CleanerWindow::LOST_RUNTIMES)->text();
+	EXPECT_FALSE(expected.isEmpty());
+	EXPECT_EQ(window->directory_field(cleaner::CleanerWindow::LOST_RUNTIMES)->text(), expected);
+	EXPECT_EQ(window->target_directory(cleaner::CleanerWindow::LOST_RUNTIMES), chosen);
+	EXPECT_TRUE(window->directory_field(cleaner::CleanerWindow::UNUSED_ASSETS)->text().isEmpty());
 }
 
 TEST(CleanerWindow, ExternallyUsedAssetsFollowTheirOwners)

@@ -51,7 +51,9 @@ TEST(ContentProfilerWindow, HoldsTheSurfacesAndTexturesPagesAsAToolWindow)
 	EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
 	EXPECT_EQ(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 	EXPECT_EQ(window.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+	window.show();
 	ASSERT_EQ(window.tabs()->count(), 2);
+	EXPECT_TRUE(window.tabs()->isVisible());
 	EXPECT_EQ(window.tabs()->tabText(0), "Surfaces");
 	EXPECT_EQ(window.tabs()->widget(0), window.surfaces());
 	EXPECT_EQ(window.surfaces()->location_combo()->currentText(), "From Viewport");
@@ -91,6 +93,7 @@ TEST(ContentProfilerWindow, RestoresTheTexturePagesStoredLocationAndCoreDisplay)
 			displayCore.set(c.displayCore);
 		prof::Window window(nullptr, nullptr, nullptr);
 		window.init(nullptr, &settings);
+		window.show();
 		EXPECT_EQ(window.textures()->location(), c.expectedLocation);
 		EXPECT_EQ(window.textures()->location_combo()->currentIndex(), c.expectedLocation);
 		EXPECT_EQ(window.textures()->display_core(), c.expectedDisplayCore);
@@ -108,6 +111,7 @@ TEST(ContentProfilerWindow, ARestartKeepsTheTexturePagesSettings)
 		EditorSettings settings(path);
 		prof::Window window(nullptr, nullptr, nullptr);
 		window.init(nullptr, &settings);
+		window.show();
 		window.textures()->location_combo()->setCurrentIndex(1);
 		window.textures()->display_core_box()->setChecked(false);
 		window.textures()->setGeometry(12, 34, 567, 321);
@@ -120,6 +124,7 @@ TEST(ContentProfilerWindow, ARestartKeepsTheTexturePagesSettings)
 		EXPECT_EQ(settings.textureProfiler()->geometry().getBytes(), geometry);
 		prof::Window window(nullptr, nullptr, nullptr);
 		window.init(nullptr, &settings);
+		window.show();
 		EXPECT_EQ(window.textures()->location(), 1);
 		EXPECT_FALSE(window.textures()->display_core());
 		EXPECT_EQ(window.textures()->geometry(), QRect(12, 34, 567, 321));
@@ -127,10 +132,44 @@ TEST(ContentProfilerWindow, ARestartKeepsTheTexturePagesSettings)
 		ConfigEntry stored = settings.textureProfiler()->geometry();
 		stored.set(QByteArray("not a geometry"));
 		prof::Window other(nullptr, nullptr, nullptr);
+		other.show();
 		const QRect before = other.textures()->geometry();
 		other.init(nullptr, &settings);
 		EXPECT_EQ(other.textures()->geometry(), before);
 	}
+}
+
+// The pages are built when the window first shows, and take the settings init read then; a window
+// never shown leaves the stored settings as they were.
+TEST(ContentProfilerWindow, BuildsItsPagesWhenFirstShown)
+{
+	TempFolder folder;
+	const QString path = folder.file(QStringLiteral("Editor.ini"));
+	{
+		EditorSettings settings(path);
+		ConfigEntry location = settings.textureProfiler()->location();
+		location.set(1);
+		ConfigEntry displayCore = settings.textureProfiler()->displayCore();
+		displayCore.set(false);
+		ASSERT_TRUE(settings.sync());
+	}
+	EditorSettings settings(path);
+	QMainWindow mainWindow;
+	prof::Window window(nullptr, nullptr, &mainWindow);
+	window.init(nullptr, &settings);
+	EXPECT_EQ(window.findChild<QTabWidget *>(), nullptr);
+	window.shutdown(&settings);
+	EXPECT_EQ(settings.textureProfiler()->location().getInt(0), 1);
+	EXPECT_FALSE(settings.textureProfiler()->displayCore().getBool(true));
+	EXPECT_FALSE(settings.textureProfiler()->geometry().exists());
+
+	window.show();
+	QTabWidget *tabs = window.findChild<QTabWidget *>();
+	ASSERT_NE(tabs, nullptr);
+	EXPECT_EQ(tabs, window.tabs());
+	EXPECT_TRUE(tabs->isVisible());
+	EXPECT_EQ(window.textures()->location(), 1);
+	EXPECT_FALSE(window.textures()->display_core_box()->isChecked());
 }
 
 // "From Viewport" lists what the viewports drew in the current frame: the refresh has them draw.
@@ -149,6 +188,7 @@ TEST(ContentProfilerWindow, RefreshFromTheViewportRendersTheVisibleSceneViewport
 
 	prof::Window window(nullptr, nullptr, &mainWindow);
 	window.init(nullptr, nullptr);
+	window.show();
 	window.surfaces()->refresh_button()->click();
 	EXPECT_EQ(front->getRenderCount(), frontRenders + 1);
 	EXPECT_EQ(top->getRenderCount(), topRenders) << "a hidden viewport shows nothing";

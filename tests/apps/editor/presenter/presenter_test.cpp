@@ -321,6 +321,7 @@ TEST_F(PresenterFixture, SplashAboutAndLogAgreeOnTheVersionAndTheMaker)
 
 	AboutWindow *about = presenter->about_window();
 	ASSERT_NE(about, nullptr);
+	presenter->toggleAbout(); // its widgets are built when it first shows
 	const QString version = about->findChild<QLabel *>(QStringLiteral("binary_info"))->text();
 	// The log's banner names the same build: version 3.4.0.2 shown as the release 3.4.1, branch, revision, date.
 	const int banner = line_index("Version: 3.4.0.2 ver-3.4.1-7a3c90e4 ");

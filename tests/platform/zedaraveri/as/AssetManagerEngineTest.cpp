@@ -1,6 +1,8 @@
 #include "TestProject.h"
 
+#include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetRecords.h>
 #include <zedaraveri/engine/EngineFileSystem.h>
 
 #include <Orvanta/FileSystem.h>
@@ -86,6 +88,54 @@ TEST(AssetManagerEngine, TheEngineFindsAssetsAndRuntimesByGuid)
 	manager->shutdown();
 	EXPECT_EQ(fileSystem.registeredCount(), 0);
 	EXPECT_TRUE(Orvanta::FileSystem::getGUID("worlds/meadow.world").isEmpty());
+}
+
+// The engine learns the index's assets while it is read; an index found damaged only after many of
+// them leaves none behind.
+TEST(AssetManagerEngine, AnIndexDamagedPastItsFirstAssetsLeavesTheEngineNothingOfIt)
+{
+	TestProject project;
+	project.write("meadow.world", "{\"format\": 1, \"nodes\": []}");
+	{
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+	}
+	// Thousands of assets that are not on disk, then a byte too many, under a right checksum.
+	as::AssetDatabase ghosts(project.root());
+	for (int i = 0; i < 3000; ++i)
+	{
+		as::MetaData meta;
+		meta.guid = Orvanta::OGUID(1, 2, 3, 4, quint32(i + 1));
+		meta.type = as::ASSET_TYPE_WORLD;
+		ghosts.insertAsset(as::AssetRecords::make(project.root(), QStringLiteral("ghosts/g%1.world").arg(i), meta,
+			{10, 1}, {10, 1}, 0));
+	}
+	const QByteArray whole = as::AssetIndex::write(ghosts);
+	QByteArray damaged = whole.left(whole.size() - 8) + '\0';
+	quint64 hash = 14695981039346656037ull;
+	for (char c : damaged)
+		hash = (hash ^ quint8(c)) * 1099511628211ull;
+	for (int i = 0; i < 8; ++i)
+		damaged.append(char((hash >> (8 * i)) & 0xff));
+	project.write(".editor2/assets.index", damaged);
+	as::AssetDatabase unread;
+	ASSERT_FALSE(as::AssetIndex::read(damaged, project.root(), &unread, nullptr));
+
+	EngineDataFolder engine(project.root());
+	engine::EngineFileSystem fileSystem;
+	auto manager = project.open(nullptr, &fileSystem);
+	ASSERT_TRUE(manager);
+	EXPECT_EQ(manager->getNumAssets(), 1);
+	EXPECT_FALSE(Orvanta::FileSystem::getGUID("meadow.world").isEmpty());
+	for (int i : {0, 1500, 2999})
+	{
+		const QByteArray path = QStringLiteral("ghosts/g%1.world").arg(i).toUtf8();
+		EXPECT_TRUE(Orvanta::FileSystem::getGUID(path.constData()).isEmpty()) << path.constData();
+		EXPECT_TRUE(fileSystem.getAssetGUID(Orvanta::OGUID(1, 2, 3, 4, quint32(i + 1))).isEmpty()) << path.constData();
+	}
+	EXPECT_EQ(Orvanta::FileSystem::getNumGUIDs(), 1);
+	EXPECT_EQ(fileSystem.registeredCount(), 1);
+	manager->shutdown();
 }
 
 // The engine cannot read a runtime's sidecar: the bridge tells it which asset file each runtime

@@ -10,11 +10,14 @@
 #include <zedaraveri/as/PipelineAction.h>
 #include <zedaraveri/as/TextureFile.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -123,6 +126,114 @@ TEST(AssetManagerScan, FirstScanImportsPlainFilesAndTheNextFindsTheSameGuidsWith
 	ASSERT_TRUE(as::TextureFile::read(remadeFile.readAll(), &header, &pixels, nullptr));
 	EXPECT_EQ(header.width, 8u);
 	EXPECT_EQ(pixels.pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST(AssetManagerScan, OneChangedFileAmongManyIsTheOnlyOneRead)
+{
+	TestProject project;
+	// Several folders of materials, properties and plain files, one image in ten.
+	for (int i = 0; i < 240; ++i)
+	{
+		const QString folder = QStringLiteral("f%1/").arg(i / 60);
+		if (i % 10 == 9)
+			project.writePng(folder + QStringLiteral("t%1.png").arg(i), 4, 4, Qt::green);
+		else if (i % 10 == 8)
+			project.write(folder + QStringLiteral("plain%1").arg(i), "no registered extension");
+		else
+			project.write(folder + QStringLiteral("a%1.%2").arg(i).arg(i % 2 ? "mat" : "prop"),
+				i % 2 ? MATERIAL : QByteArray("{\"format\": 1, \"parameters\": {}}"));
+	}
+	QMap<QString, Orvanta::OGUID> guids;
+	{
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		guids = guidsByPath(*manager);
+	}
+	ASSERT_EQ(guids.size(), 216);
+
+	as::MetaData edited;
+	ASSERT_TRUE(as::MetaFile::read(project.read("f3/a190.prop.meta"), &edited, nullptr));
+	edited.importParameters.set("note", QStringLiteral("edited by hand"));
+	struct Case
+	{
+		const char *asset;
+		const char *changedFile; // the file written, and the only one the scan may read
+		std::function<void()> change;
+	};
+	const Case cases[] = {
+		{"f1/a61.mat", "f1/a61.mat", [&] { project.write("f1/a61.mat", "{\"format\": 1, \"textures\": {}, \"x\": 1}"); }},
+		{"f2/t139.png", "f2/t139.png", [&] { project.writePng("f2/t139.png", 8, 8, Qt::red); }},
+		{"f3/a190.prop", "f3/a190.prop.meta", [&] { project.write("f3/a190.prop.meta", as::MetaFile::write(edited)); }},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.changedFile);
+		c.change();
+		auto reader = std::make_shared<CountingReader>();
+		as::AssetManager manager;
+		manager.setFileReader(reader);
+		QSignalSpy added(&manager, &as::AssetManager::added);
+		QSignalSpy changed(&manager, &as::AssetManager::changed);
+		QSignalSpy removed(&manager, &as::AssetManager::removed);
+		ASSERT_TRUE(initAndWait(manager, project.root()));
+		EXPECT_EQ(reader->reads(), QStringList{project.path(c.changedFile)});
+		ASSERT_EQ(changed.count(), 1);
+		EXPECT_EQ(changed.first().at(0).value<Orvanta::OGUID>(), guids.value(project.path(c.asset)));
+		EXPECT_EQ(added.count(), 0);
+		EXPECT_EQ(removed.count(), 0);
+		EXPECT_EQ(guidsByPath(manager), guids);
+	}
+}
+
+// The next session starts from the index's state and keeps what did not change: whatever went away
+// while the editor was closed must leave that state too.
+TEST(AssetManagerScan, ChangesMadeBetweenSessionsAreFoundAgainstTheIndex)
+{
+	TestProject project;
+	writeSmallProject(project);
+	project.write("notes/more/deep", "another plain file");
+	QMap<QString, Orvanta::OGUID> before;
+	{
+		auto manager = project.open();
+		ASSERT_TRUE(manager);
+		before = guidsByPath(*manager);
+	}
+	ASSERT_EQ(before.size(), 3);
+	ASSERT_TRUE(QFile::remove(project.path("meadow.world")));
+	ASSERT_TRUE(QFile::remove(project.path("meadow.world.meta")));
+	ASSERT_TRUE(QDir(project.root()).rename("materials", "stuff"));
+	ASSERT_TRUE(QDir(project.path("notes")).removeRecursively());
+	project.write("forest.world", "{\"format\": 1, \"nodes\": []}");
+
+	as::AssetManager manager;
+	QSignalSpy added(&manager, &as::AssetManager::added);
+	QSignalSpy moved(&manager, &as::AssetManager::moved);
+	QSignalSpy removed(&manager, &as::AssetManager::removed);
+	ASSERT_TRUE(initAndWait(manager, project.root()));
+
+	ASSERT_EQ(removed.count(), 1);
+	EXPECT_EQ(removed.first().at(0).value<as::Asset>().guid(), before.value(project.path("meadow.world")));
+	ASSERT_EQ(moved.count(), 1);
+	EXPECT_EQ(moved.first().at(0).value<Orvanta::OGUID>(), before.value(project.path("materials/grass.mat")));
+	ASSERT_EQ(added.count(), 1);
+	const QMap<QString, Orvanta::OGUID> after = guidsByPath(manager);
+	EXPECT_EQ(after.keys(), QStringList({project.path("forest.world"), project.path("stuff/grass.mat"),
+								project.path("textures/grass.png")}));
+	EXPECT_EQ(after.value(project.path("stuff/grass.mat")), before.value(project.path("materials/grass.mat")));
+	EXPECT_EQ(after.value(project.path("textures/grass.png")), before.value(project.path("textures/grass.png")));
+	EXPECT_TRUE(manager.asset("meadow.world").isNull());
+	EXPECT_FALSE(manager.hasAsset(before.value(project.path("meadow.world"))));
+	EXPECT_TRUE(manager.asset("materials/grass.mat").isNull());
+
+	const QString top = project.root().left(project.root().size() - 1);
+	QStringList folders;
+	for (const as::FileInfo &info : manager.dirs())
+		folders.append(info.path);
+	EXPECT_EQ(folders, QStringList({top, project.path("stuff"), project.path("textures")}));
+	EXPECT_TRUE(manager.plainFilesForDirectory(project.path("notes")).isEmpty());
+	int plainFiles = 0;
+	manager.enumFiles([&plainFiles](const as::FileInfo &info) { plainFiles += info.guid.isEmpty() ? 1 : 0; });
+	EXPECT_EQ(plainFiles, 0);
 }
 
 TEST(AssetManagerScan, ParametersChangedInTheSidecarMakeTheRuntimeAgain)

@@ -99,6 +99,23 @@ TEST(AssetPaths, SidecarsRuntimesAndGuidTexts)
 	EXPECT_TRUE(as::guidFromText(text.left(39) + "g").isEmpty());
 	EXPECT_EQ(as::guidToReference(guid), "guid://" + text);
 
+	// A runtime's extension becomes part of a path: only a plain word of up to 16 characters.
+	const std::pair<QString, bool> extensions[] = {
+		{"", true},
+		{"texture", true},
+		{"A_b9", true},
+		{"abcdefghijklmnop", true},
+		{"abcdefghijklmnopq", false},
+		{"../x", false},
+		{"a/b", false},
+		{"a.b", false},
+		{"png\n", false},
+		{"mesh ", false},
+		{QString::fromUtf8("m\xc3\xa4sh"), false},
+	};
+	for (const auto &e : extensions)
+		EXPECT_EQ(as::isPlainRuntimeExtension(e.first), e.second) << e.first.toStdString();
+
 	const std::tuple<const char *, const char *, bool> nested[] = {
 		{"/d/a", "/d/a", true},
 		{"/d/a", "/d/a/b.png", true},

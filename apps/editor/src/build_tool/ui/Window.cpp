@@ -26,6 +26,7 @@
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/core/PathDialogs.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -117,6 +118,9 @@ struct Window::Private
 
 	EngineInfo engine;
 	QString dataFolder;
+	as::AssetManager *assets = nullptr;
+	AssetWildcardList defaultWildcards;
+	widgets::BuildOnShow *lazy = nullptr;
 
 	LabelFieldLayout *common = nullptr;
 	LabelFieldLayout *launcher = nullptr;
@@ -206,17 +210,26 @@ Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, Ass
 	register_meta_types();
 	d_->engine = engineInfo;
 	d_->dataFolder = to_dir_path(engineInfo.data_path);
+	d_->assets = assetManager;
+	d_->defaultWildcards = std::move(defaultWildcards);
 	setWindowTitle(tr("Create Build"));
 	setObjectName(QStringLiteral("AssemblyWindow"));
 
 	auto *windowLayout = new QVBoxLayout(this);
 	windowLayout->setContentsMargins(0, 0, 0, 0);
-	auto *scroll = new QScrollArea(this);
+	resize(600, 800);
+	d_->lazy = new widgets::BuildOnShow(this, [this] { build(); });
+}
+
+void Window::build()
+{
+	const EngineInfo &engineInfo = d_->engine;
+	auto *scroll = new QScrollArea;
 	scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 	scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 	scroll->setWidgetResizable(true);
-	windowLayout->addWidget(scroll);
+	layout()->addWidget(scroll);
 	auto *content = new QWidget;
 	auto *sections = new QVBoxLayout(content);
 	sections->setContentsMargins(0, 0, 0, 0);
@@ -232,7 +245,7 @@ Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, Ass
 	accordion->addSection(tr("Common Settings"), commonWidget);
 	accordion->addSection(tr("Launcher Default Settings"), launcherWidget);
 
-	d_->wildcards = new AssetWildcardsWidget(assetManager, std::move(defaultWildcards));
+	d_->wildcards = new AssetWildcardsWidget(d_->assets, d_->defaultWildcards);
 	d_->deleteUnusedSection = accordion->addSection(tr("Delete Unused Assets"), d_->wildcards, true);
 	d_->deleteUnusedSection->setObjectName(QStringLiteral("DeleteUnusedAssets"));
 	d_->deleteUnusedSection->setCollapsed(true);
@@ -428,8 +441,6 @@ Window::Window(as::AssetManager *assetManager, const EngineInfo &engineInfo, Ass
 				emit resolutionIndexChanged(resolution_index_for_row(*d_->resolutions, row));
 		},
 		Qt::DirectConnection);
-
-	resize(600, 800);
 }
 
 Window::~Window()
@@ -516,253 +527,263 @@ void Window::select_destination_path()
 
 void Window::setProjectName(const QString &name)
 {
-	d_->projectName->setText(name);
+	d_->lazy->whenBuilt([=] { d_->projectName->setText(name); });
 }
 
 void Window::setOutputPath(const QString &path)
 {
-	d_->buildFolder->setText(path);
+	d_->lazy->whenBuilt([=] { d_->buildFolder->setText(path); });
 }
 
 void Window::setLauncher(build::Launcher launcher)
 {
-	select_combo_item_by_data(d_->launcherType, int(launcher));
+	d_->lazy->whenBuilt([=] { select_combo_item_by_data(d_->launcherType, int(launcher)); });
 }
 
 void Window::setConfiguration(build::BuildConfiguration configuration)
 {
-	select_combo_item_by_data(d_->buildType, int(configuration));
+	d_->lazy->whenBuilt([=] { select_combo_item_by_data(d_->buildType, int(configuration)); });
 }
 
 void Window::setConfigurationEnabled(bool enabled)
 {
-	d_->buildType->setEnabled(enabled);
+	d_->lazy->whenBuilt([=] { d_->buildType->setEnabled(enabled); });
 }
 
 void Window::setConfigurationRefusal(build::BuildConfiguration configuration, const QString &refusal)
 {
-	set_item_refusal(d_->buildType, int(configuration), refusal);
+	d_->lazy->whenBuilt([=] { set_item_refusal(d_->buildType, int(configuration), refusal); });
 }
 
 void Window::setPrecisionRefusal(build::Precision precision, const QString &refusal)
 {
-	set_item_refusal(d_->precision, int(precision), refusal);
+	d_->lazy->whenBuilt([=] { set_item_refusal(d_->precision, int(precision), refusal); });
 }
 
 void Window::setPrecision(build::Precision precision)
 {
-	select_combo_item_by_data(d_->precision, int(precision));
+	d_->lazy->whenBuilt([=] { select_combo_item_by_data(d_->precision, int(precision)); });
 }
 
 void Window::setPrecisionEnabled(bool enabled)
 {
-	d_->precision->setEnabled(enabled);
+	d_->lazy->whenBuilt([=] { d_->precision->setEnabled(enabled); });
 }
 
 void Window::setPrecisionVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Precision"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Precision"), visible); });
 }
 
 void Window::setStartWorld(const Orvanta::OGUID &guid)
 {
-	d_->startWorld->setGUID(guid);
+	d_->lazy->whenBuilt([=] { d_->startWorld->setGUID(guid); });
 }
 
 void Window::setPrecompileShaders(bool precompile)
 {
-	d_->precompileShaders->setChecked(precompile);
+	d_->lazy->whenBuilt([=] { d_->precompileShaders->setChecked(precompile); });
 }
 
 void Window::setPrecompileShadersVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Precompile Shaders"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Precompile Shaders"), visible); });
 }
 
 void Window::setCopyRules(const build::CopyRuleList &rules)
 {
-	d_->copyRules->set_rules(rules);
+	d_->lazy->whenBuilt([=] { d_->copyRules->set_rules(rules); });
 }
 
 void Window::setBanner(const Orvanta::OGUID &guid)
 {
-	d_->banner->setGUID(guid);
+	d_->lazy->whenBuilt([=] { d_->banner->setGUID(guid); });
 }
 
 void Window::setBannerVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Banner Image"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Banner Image"), visible); });
 }
 
 void Window::setAppIcon(const Orvanta::OGUID &guid)
 {
-	d_->appIcon->setGUID(guid);
+	d_->lazy->whenBuilt([=] { d_->appIcon->setGUID(guid); });
 }
 
 void Window::setAppIconVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Application Icon"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Application Icon"), visible); });
 }
 
 void Window::setVROpen(bool enabled)
 {
-	d_->vrOpen->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
+	d_->lazy->whenBuilt([=] { d_->vrOpen->setCheckState(enabled ? Qt::Checked : Qt::Unchecked); });
 }
 
 void Window::setVROpenRefusal(const QString &refusal)
 {
-	d_->vrOpen->setEnabled(refusal.isEmpty());
-	d_->setRowToolTip(QStringLiteral("Use OpenVR"), d_->vrOpen, refusal.isEmpty() ? window_tips::useOpenVR() : refusal);
+	d_->lazy->whenBuilt([=] {
+		d_->vrOpen->setEnabled(refusal.isEmpty());
+		d_->setRowToolTip(QStringLiteral("Use OpenVR"), d_->vrOpen, refusal.isEmpty() ? window_tips::useOpenVR() : refusal);
+	});
 }
 
 void Window::setVRVarjo(bool enabled)
 {
-	d_->vrVarjo->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
+	d_->lazy->whenBuilt([=] { d_->vrVarjo->setCheckState(enabled ? Qt::Checked : Qt::Unchecked); });
 }
 
 void Window::setVRVarjoVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Use Varjo"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Use Varjo"), visible); });
 }
 
 void Window::setVROpenXR(bool enabled)
 {
-	d_->vrOpenXR->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
+	d_->lazy->whenBuilt([=] { d_->vrOpenXR->setCheckState(enabled ? Qt::Checked : Qt::Unchecked); });
 }
 
 void Window::setVROpenXRVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Use OpenXR"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Use OpenXR"), visible); });
 }
 
 void Window::setResolutions(const QVector<build::Resolution> &resolutions, int index)
 {
-	d_->applyingResolutions = true;
-	const int row = show_resolutions(*d_->resolutions, default_resolutions(), resolutions, index);
-	const int rowCount = d_->resolutions->rowCount();
-	if (rowCount > 0)
-	{
-		emit d_->resolutions->dataChanged(d_->resolutions->index(0), d_->resolutions->index(rowCount - 1),
-			{Qt::CheckStateRole});
-	}
-	if (row >= 0)
-		d_->resolution->setCurrentIndex(row);
-	d_->applyingResolutions = false;
-	emit resolutionIndexChanged(resolution_index_for_row(*d_->resolutions, d_->resolution->currentIndex()));
+	d_->lazy->whenBuilt([=] {
+		d_->applyingResolutions = true;
+		const int row = show_resolutions(*d_->resolutions, default_resolutions(), resolutions, index);
+		const int rowCount = d_->resolutions->rowCount();
+		if (rowCount > 0)
+		{
+			emit d_->resolutions->dataChanged(d_->resolutions->index(0), d_->resolutions->index(rowCount - 1),
+				{Qt::CheckStateRole});
+		}
+		if (row >= 0)
+			d_->resolution->setCurrentIndex(row);
+		d_->applyingResolutions = false;
+		emit resolutionIndexChanged(resolution_index_for_row(*d_->resolutions, d_->resolution->currentIndex()));
+	});
 }
 
 void Window::setFullscreenMode(build::FullscreenMode mode)
 {
-	select_combo_item_by_data(d_->fullscreen, int(mode));
+	d_->lazy->whenBuilt([=] { select_combo_item_by_data(d_->fullscreen, int(mode)); });
 }
 
 void Window::setVideoDebug(build::VideoDebug mode)
 {
-	select_combo_item_by_data(d_->videoDebug, int(mode));
+	d_->lazy->whenBuilt([=] { select_combo_item_by_data(d_->videoDebug, int(mode)); });
 }
 
 void Window::setVideoDebugVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Video Debug"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Video Debug"), visible); });
 }
 
 void Window::setBinary(build::Binary binary)
 {
-	// A binary the combo offers no item for (the engine's own Release) shows as no choice rather
-	// than as an item the launcher will not use, and picking any item then reports it.
-	if (!select_combo_item_by_data(d_->binary, int(binary)))
-		d_->binary->setCurrentIndex(-1);
+	d_->lazy->whenBuilt([=] {
+		// A binary the combo offers no item for (the engine's own Release) shows as no choice rather
+		// than as an item the launcher will not use, and picking any item then reports it.
+		if (!select_combo_item_by_data(d_->binary, int(binary)))
+			d_->binary->setCurrentIndex(-1);
+	});
 }
 
 void Window::setBinaryEnabled(bool enabled)
 {
-	d_->binary->setEnabled(enabled);
+	d_->lazy->whenBuilt([=] { d_->binary->setEnabled(enabled); });
 }
 
 void Window::setBinaryVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Binary"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Binary"), visible); });
 }
 
 void Window::setReleaseFile(const QString &path)
 {
-	d_->releaseFile->setText(path);
+	d_->lazy->whenBuilt([=] { d_->releaseFile->setText(path); });
 }
 
 void Window::setReleaseFileVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Release App"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Release App"), visible); });
 }
 
 void Window::setDevFile(const QString &path)
 {
-	d_->devFile->setText(path);
+	d_->lazy->whenBuilt([=] { d_->devFile->setText(path); });
 }
 
 void Window::setDevFileVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Development App"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Development App"), visible); });
 }
 
 void Window::setDebugFile(const QString &path)
 {
-	d_->debugFile->setText(path);
+	d_->lazy->whenBuilt([=] { d_->debugFile->setText(path); });
 }
 
 void Window::setDebugFileVisible(bool visible)
 {
-	d_->setRowShown(QStringLiteral("Debug App"), visible);
+	d_->lazy->whenBuilt([=] { d_->setRowShown(QStringLiteral("Debug App"), visible); });
 }
 
 void Window::setArguments(const QString &arguments)
 {
-	// Resetting an equal text would only move the user's cursor.
-	if (d_->arguments->toPlainText() != arguments)
-		d_->arguments->setPlainText(arguments);
+	d_->lazy->whenBuilt([=] {
+		// Resetting an equal text would only move the user's cursor.
+		if (d_->arguments->toPlainText() != arguments)
+			d_->arguments->setPlainText(arguments);
+	});
 }
 
 void Window::setDeleteUnused(bool enabled)
 {
-	d_->deleteUnusedSection->setChecked(enabled);
+	d_->lazy->whenBuilt([=] { d_->deleteUnusedSection->setChecked(enabled); });
 }
 
 void Window::setAssetWildcards(const build::AssetWildcardList &wildcards)
 {
-	d_->wildcards->set_wildcards(wildcards);
+	d_->lazy->whenBuilt([=] { d_->wildcards->set_wildcards(wildcards); });
 }
 
 void Window::setPackEnabled(bool enabled)
 {
-	d_->packSection->setChecked(enabled);
+	d_->lazy->whenBuilt([=] { d_->packSection->setChecked(enabled); });
 }
 
 void Window::setPackExcludeExtensions(const Orvanta::Vector<Orvanta::String> &list)
 {
-	d_->packExcludes->set_list(PackExcludesWidget::ExcludeExtensions, list);
+	d_->lazy->whenBuilt([=] { d_->packExcludes->set_list(PackExcludesWidget::ExcludeExtensions, list); });
 }
 
 void Window::setPackExcludeDirs(const Orvanta::Vector<Orvanta::String> &list)
 {
-	d_->packExcludes->set_list(PackExcludesWidget::ExcludeDirs, list);
+	d_->lazy->whenBuilt([=] { d_->packExcludes->set_list(PackExcludesWidget::ExcludeDirs, list); });
 }
 
 void Window::setPackExcludeFiles(const Orvanta::Vector<Orvanta::String> &list)
 {
-	d_->packExcludes->set_list(PackExcludesWidget::ExcludeFiles, list);
+	d_->lazy->whenBuilt([=] { d_->packExcludes->set_list(PackExcludesWidget::ExcludeFiles, list); });
 }
 
 void Window::setBuildEnabled(bool enabled)
 {
-	d_->createBuild->setEnabled(enabled);
+	d_->lazy->whenBuilt([=] { d_->createBuild->setEnabled(enabled); });
 }
 
 bool Window::isBuildEnabled() const
 {
+	d_->lazy->ensureBuilt();
 	return d_->createBuild->isEnabled();
 }
 
 bool Window::isRowShown(const QString &rowLabel) const
 {
+	d_->lazy->ensureBuilt();
 	return d_->isRowShown(rowLabel);
 }
 

@@ -32,7 +32,8 @@ namespace build
 // The "Create Build" window. A passive view: each edit leaves as a signal named after the option,
 // and the presenter pushes values, enabled states and row visibility back through the slots.
 // Combo signals fire on every change to an item, programmatic ones included (a combo left with no
-// item reports nothing); check boxes report user clicks only.
+// item reports nothing); check boxes report user clicks only. The form is built when the window first
+// shows: what the slots set before reaches it then, and the two queries build it if it is not yet.
 class Window : public QWidget
 {
 	Q_OBJECT
@@ -131,6 +132,7 @@ public:
 	bool isRowShown(const QString &rowLabel) const;
 
 private:
+	void build();
 	// An image picker limited to ".png" files, with a reset button that empties it.
 	AssetWidget *addPngPickerRow(LabelFieldLayout *layout, const QString &key, const QString &label,
 		const QString &objectName, const QString &toolTip, void (Window::*changed)(const Orvanta::OGUID &));

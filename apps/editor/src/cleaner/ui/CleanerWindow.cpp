@@ -22,6 +22,7 @@
 #include <zedaraveri/deps/FileDependencies.h>
 #include <zedaraveri/fs/Paths.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 #include <zedaraveri/widgets/Factory.h>
 
 #include <Orvanta/HashSet.h>
@@ -62,11 +63,29 @@ CleanerWindow::CleanerWindow(as::AssetManager *assets, Thumbnails *thumbnails, a
 	as_deps::DependenciesPresenter *dependencies, QWidget *dialogParent, WorldControls *worldControls,
 	const char *basePath, QWidget *parent)
 	: QWidget(parent), assets_(assets), world_controls_(worldControls), dependencies_(dependencies),
-	  dialog_parent_(dialogParent), similar_tab_(std::make_unique<SimilarTab>(assets, thumbnails))
+	  dialog_parent_(dialogParent), thumbnails_source_(thumbnails)
 {
 	unused_model_ = new UnusedAssetsTableModel(assets_, &thumbnails_, dirIcons, basePath, this);
 	lost_assets_model_ = new LostAssetsTableModel(assets_, this);
 	lost_runtimes_model_ = new LostRuntimesTableModel(this);
+
+	setWindowTitle(tr("Cleaner"));
+	setObjectName(QStringLiteral("CleanerWindow"));
+	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+	connect_asset_manager();
+	thumbnails_.init(thumbnails);
+	connect(&thumbnails_, &ThumbnailProvider::filter, this, &CleanerWindow::filter_thumbnail);
+
+	new QVBoxLayout(this);
+	resize(WINDOW_WIDTH, height());
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+
+	Orvanta::Trace::record("created cleaner::CleanerWindow");
+}
+
+void CleanerWindow::build()
+{
 	views_[UNUSED_ASSETS] = create_table_view(unused_model_);
 	views_[LOST_ASSETS] = create_table_view(lost_assets_model_);
 	views_[LOST_RUNTIMES] = create_table_view(lost_runtimes_model_);
@@ -76,29 +95,24 @@ CleanerWindow::CleanerWindow(as::AssetManager *assets, Thumbnails *thumbnails, a
 	selection_sync_ = new SelectionSync(assets_, world_controls_, views_[UNUSED_ASSETS], unused_model_,
 		views_[LOST_ASSETS], lost_assets_model_, views_[LOST_RUNTIMES], lost_runtimes_model_, this);
 
-	setWindowTitle(tr("Cleaner"));
-	setObjectName(QStringLiteral("CleanerWindow"));
-	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-	connect_asset_manager();
-	thumbnails_.init(thumbnails);
-	connect(&thumbnails_, &ThumbnailProvider::filter, this, &CleanerWindow::filter_thumbnail);
+	similar_tab_ = std::make_unique<SimilarTab>(assets_, thumbnails_source_);
 	connect(similar_tab_.get(), &SimilarTab::showWhoUsesAssets, this, &CleanerWindow::showWhoUsesAssets);
 	connect(similar_tab_.get(), &SimilarTab::showWhatNodesUseAssets, this, &CleanerWindow::showWhatNodesUseAssets);
 	connect(similar_tab_.get(), &SimilarTab::showWhatAssetsUsed, this, &CleanerWindow::showWhatAssetsUsed);
 	connect(similar_tab_.get(), &SimilarTab::replaceAssets, this, &CleanerWindow::replaceAssets);
 
-	tabs_ = new QTabWidget(this);
+	tabs_ = new QTabWidget;
 	tabs_->addTab(create_page(UNUSED_ASSETS, create_unused_assets_tab()), tr("Unused Assets"));
 	tabs_->addTab(create_page(LOST_ASSETS, views_[LOST_ASSETS]), tr("Lost Assets"));
 	tabs_->addTab(create_page(LOST_RUNTIMES, create_lost_runtimes_tab()), tr("Lost Runtimes"));
 	if (QWidget *similar = similar_tab_->widget())
 		tabs_->addTab(similar, tr("Similar Assets"));
-	auto *layout = new QVBoxLayout(this);
-	layout->addWidget(tabs_);
-	resize(WINDOW_WIDTH, height());
+	layout()->addWidget(tabs_);
 
-	Orvanta::Trace::record("created cleaner::CleanerWindow");
+	for (const Tab tab : {UNUSED_ASSETS, LOST_ASSETS, LOST_RUNTIMES})
+		show_target_directory(tab);
+	update_unused_buttons();
+	update_runtimes_buttons();
 }
 
 CleanerWindow::~CleanerWindow()
@@ -118,7 +132,7 @@ CleanerWindow::~CleanerWindow()
 
 QTableView *CleanerWindow::create_table_view(QAbstractItemModel *model)
 {
-	auto *view = new QTableView(this);
+	auto *view = new QTableView;
 	view->setModel(model);
 	view->setAlternatingRowColors(true);
 	view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -345,14 +359,25 @@ void CleanerWindow::set_target_directory(Tab tab, const QString &path)
 		return;
 	}
 	target_directories_[tab] = Orvanta::String(path.toUtf8().constData());
-	directory_fields_[tab]->setText(
-		core::appendPath(QStringLiteral("data/"), core::normalizeDirPath(fs::relDataPath(path))));
+	show_target_directory(tab);
 }
 
 void CleanerWindow::reset_target_directory(Tab tab)
 {
 	target_directories_[tab].clear();
-	directory_fields_[tab]->clear();
+	show_target_directory(tab);
+}
+
+void CleanerWindow::show_target_directory(Tab tab)
+{
+	QLineEdit *field = directory_fields_[tab];
+	if (!field)
+		return;
+	const QString path = utf8(target_directories_[tab]);
+	if (path.isEmpty())
+		field->clear();
+	else
+		field->setText(core::appendPath(QStringLiteral("data/"), core::normalizeDirPath(fs::relDataPath(path))));
 }
 
 QString CleanerWindow::target_directory(Tab tab) const
@@ -383,28 +408,79 @@ void CleanerWindow::filter_thumbnail(bool &visible, bool &handled, const Orvanta
 	if (handled && visible)
 		return;
 	handled = true;
-	const QModelIndex source = unused_model_->index_of(guid);
-	if (!source.isValid())
-		return;
 	QTableView *view = views_[UNUSED_ASSETS];
+	const QModelIndex source = unused_model_->index_of(guid);
+	if (!source.isValid() || !view)
+		return;
 	const QModelIndex index = core::mapFromSource(qobject_cast<const QAbstractProxyModel *>(view->model()), source);
 	if (index.isValid())
 		visible = visible || view->viewport()->visibleRegion().intersects(view->visualRect(index));
 }
 
+QTabWidget *CleanerWindow::tabs() const
+{
+	lazy_->ensureBuilt();
+	return tabs_;
+}
+
 QTableView *CleanerWindow::view(Tab tab) const
 {
+	lazy_->ensureBuilt();
 	return views_[tab];
 }
 
 QLineEdit *CleanerWindow::directory_field(Tab tab) const
 {
+	lazy_->ensureBuilt();
 	return directory_fields_[tab];
 }
 
 QPushButton *CleanerWindow::refresh_button(Tab tab) const
 {
+	lazy_->ensureBuilt();
 	return refresh_buttons_[tab];
+}
+
+QPushButton *CleanerWindow::unused_delete_selected_button() const
+{
+	lazy_->ensureBuilt();
+	return unused_delete_selected_;
+}
+
+QPushButton *CleanerWindow::unused_delete_listed_button() const
+{
+	lazy_->ensureBuilt();
+	return unused_delete_listed_;
+}
+
+QPushButton *CleanerWindow::runtimes_delete_selected_button() const
+{
+	lazy_->ensureBuilt();
+	return runtimes_delete_selected_;
+}
+
+QPushButton *CleanerWindow::runtimes_delete_listed_button() const
+{
+	lazy_->ensureBuilt();
+	return runtimes_delete_listed_;
+}
+
+QLabel *CleanerWindow::runtimes_status() const
+{
+	lazy_->ensureBuilt();
+	return runtimes_status_;
+}
+
+SelectionSync *CleanerWindow::selection_sync() const
+{
+	lazy_->ensureBuilt();
+	return selection_sync_;
+}
+
+SimilarTab *CleanerWindow::similar_tab() const
+{
+	lazy_->ensureBuilt();
+	return similar_tab_.get();
 }
 
 } // namespace cleaner

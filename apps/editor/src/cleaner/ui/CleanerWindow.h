@@ -47,6 +47,10 @@ namespace deps
 class DependenciesWalkerWorker;
 struct FileDependencies;
 } // namespace deps
+namespace widgets
+{
+class BuildOnShow;
+}
 namespace tbb
 {
 class JobInterface;
@@ -108,23 +112,24 @@ public:
 	void delete_listed_runtimes();
 	void show_ignore_list();
 
-	// For tests and the editor's own wiring.
-	QTabWidget *tabs() const { return tabs_; }
+	// For tests and the editor's own wiring. The widgets are built when the window first shows; each
+	// of these builds them if they are not yet.
+	QTabWidget *tabs() const;
 	QTableView *view(Tab tab) const;
 	UnusedAssetsTableModel *unused_model() const { return unused_model_; }
 	LostAssetsTableModel *lost_assets_model() const { return lost_assets_model_; }
 	LostRuntimesTableModel *lost_runtimes_model() const { return lost_runtimes_model_; }
 	QLineEdit *directory_field(Tab tab) const;
 	QPushButton *refresh_button(Tab tab) const;
-	QPushButton *unused_delete_selected_button() const { return unused_delete_selected_; }
-	QPushButton *unused_delete_listed_button() const { return unused_delete_listed_; }
-	QPushButton *runtimes_delete_selected_button() const { return runtimes_delete_selected_; }
-	QPushButton *runtimes_delete_listed_button() const { return runtimes_delete_listed_; }
+	QPushButton *unused_delete_selected_button() const;
+	QPushButton *unused_delete_listed_button() const;
+	QPushButton *runtimes_delete_selected_button() const;
+	QPushButton *runtimes_delete_listed_button() const;
 	// What the last Refresh of "Lost Runtimes" deleted by itself.
-	QLabel *runtimes_status() const { return runtimes_status_; }
+	QLabel *runtimes_status() const;
 	ThumbnailProvider *thumbnail_provider() { return &thumbnails_; }
-	SelectionSync *selection_sync() const { return selection_sync_; }
-	SimilarTab *similar_tab() const { return similar_tab_.get(); }
+	SelectionSync *selection_sync() const;
+	SimilarTab *similar_tab() const;
 
 Q_SIGNALS:
 	void showWhoUsesAssets(const Orvanta::Vector<Orvanta::OGUID> &guids);
@@ -135,6 +140,7 @@ Q_SIGNALS:
 	void analysisFinished(int tab, bool success);
 
 private:
+	void build();
 	QTableView *create_table_view(QAbstractItemModel *model);
 	QLayout *create_toolbar(Tab tab);
 	QLayout *create_directory_row(Tab tab);
@@ -158,12 +164,14 @@ private:
 	void fill_lost_runtimes(const Orvanta::Vector<NamedReferrers> &rows);
 	void delete_listed(const QModelIndexList &indexes);
 	void browse_directory(Tab tab);
+	void show_target_directory(Tab tab);
 	void filter_thumbnail(bool &visible, bool &handled, const Orvanta::OGUID &guid) const;
 
 	as::AssetManager *assets_;
 	WorldControls *world_controls_;
 	as_deps::DependenciesPresenter *dependencies_;
 	QWidget *dialog_parent_;
+	Thumbnails *thumbnails_source_;
 	ThumbnailProvider thumbnails_;
 	std::unique_ptr<SimilarTab> similar_tab_;
 	UnusedAssetsTableModel *unused_model_ = nullptr;
@@ -185,6 +193,7 @@ private:
 	// The running analysis, cancelled when the window goes first.
 	std::weak_ptr<tbb::ProgressiveJob> running_job_;
 	WalkerFactory walker_factory_;
+	widgets::BuildOnShow *lazy_ = nullptr;
 	Orvanta::HashMap<Orvanta::String, Orvanta::Vector<Orvanta::OGUID>> used_assets_;
 };
 

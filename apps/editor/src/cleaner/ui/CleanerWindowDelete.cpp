@@ -14,6 +14,7 @@
 #include <zedaraveri/core/WildcardMatcher.h>
 #include <zedaraveri/fs/Paths.h>
 #include <zedaraveri/selection/Selection.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
@@ -51,6 +52,7 @@ bool is_removable_folder(const as::AssetManager &assets, const QString &folder)
 
 void CleanerWindow::delete_selected_unused()
 {
+	lazy_->ensureBuilt();
 	QTableView *view = views_[UNUSED_ASSETS];
 	delete_listed(view->selectionModel()->selectedIndexes());
 	OrvantaEditor::Selection::clear();
@@ -59,6 +61,7 @@ void CleanerWindow::delete_selected_unused()
 
 void CleanerWindow::delete_listed_unused()
 {
+	lazy_->ensureBuilt();
 	QModelIndexList indexes;
 	for (int row = 0; row < unused_model_->rowCount(); ++row)
 		indexes.append(unused_model_->index(row, 0));
@@ -135,6 +138,7 @@ void CleanerWindow::delete_listed(const QModelIndexList &indexes)
 
 void CleanerWindow::delete_selected_runtimes()
 {
+	lazy_->ensureBuilt();
 	Orvanta::Vector<QString> paths;
 	Orvanta::HashSet<QString> seen;
 	for (const QModelIndex &index : views_[LOST_RUNTIMES]->selectionModel()->selectedIndexes())
@@ -148,6 +152,7 @@ void CleanerWindow::delete_selected_runtimes()
 
 void CleanerWindow::delete_listed_runtimes()
 {
+	lazy_->ensureBuilt();
 	// A runtime with several referrers has a row for each; it goes once.
 	Orvanta::Vector<QString> paths;
 	Orvanta::HashSet<QString> seen;

@@ -12,6 +12,7 @@
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorNodes.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 #include <zedaraveri/widgets/Factory.h>
 
 #include <Orvanta/Trace.h>
@@ -192,11 +193,18 @@ ImpostorGrabberWindow::ImpostorGrabberWindow(QWidget *parent)
 	setGeometry(0, 0, 334, 500);
 	texture_rows_.reserve(9);
 	variant_rows_.reserve(3);
+	new QVBoxLayout(this);
+	if (OrvantaEditor::Selection *selection = OrvantaEditor::Selection::instance())
+		connect(selection, &OrvantaEditor::Selection::changed, this, &ImpostorGrabberWindow::update_create_button);
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+	Orvanta::Trace::record("created ImpostorGrabberWindow");
+}
 
-	auto *layout = new QVBoxLayout(this);
+void ImpostorGrabberWindow::build()
+{
 	auto *scroll = new QScrollArea(this);
 	scroll->setWidgetResizable(true);
-	layout->addWidget(scroll);
+	layout()->addWidget(scroll);
 
 	auto *content = new QWidget(scroll);
 	content->resize(300, 610);
@@ -229,11 +237,13 @@ ImpostorGrabberWindow::ImpostorGrabberWindow(QWidget *parent)
 	for (QComboBox *combo : {resolution_, supersampling_, aspect_, phi_, theta_, padding_})
 		connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
 			&ImpostorGrabberWindow::update_create_button);
-	if (OrvantaEditor::Selection *selection = OrvantaEditor::Selection::instance())
-		connect(selection, &OrvantaEditor::Selection::changed, this, &ImpostorGrabberWindow::update_create_button);
 	connect(create_, &QPushButton::clicked, this, &ImpostorGrabberWindow::on_create_clicked);
 	update_create_button();
-	Orvanta::Trace::record("created ImpostorGrabberWindow");
+}
+
+void ImpostorGrabberWindow::ensure_built()
+{
+	lazy_->ensureBuilt();
 }
 
 ImpostorGrabberWindow::~ImpostorGrabberWindow()
@@ -340,11 +350,13 @@ void ImpostorGrabberWindow::restore_form(EditorSettings *settings)
 {
 	if (!settings)
 		return;
-	settings->restoreForm(this, formKey);
+	lazy_->whenBuilt([this, settings] {
+		settings->restoreForm(this, formKey);
+		update_create_button();
+	});
 	const QVariant geometry = settings->loadForm(formKey).toMap().value(geometryField);
 	if (geometry.canConvert<QByteArray>())
 		restoreGeometry(geometry.toByteArray());
-	update_create_button();
 }
 
 void ImpostorGrabberWindow::save_form(EditorSettings *settings)
@@ -354,7 +366,9 @@ void ImpostorGrabberWindow::save_form(EditorSettings *settings)
 	QVariantMap form = settings->loadForm(formKey).toMap();
 	form.insert(geometryField, saveGeometry());
 	settings->saveForm(formKey, form);
-	settings->saveForm(this, formKey);
+	// Never built, the form still holds what was restored into it: its stored state stands.
+	if (lazy_->isBuilt())
+		settings->saveForm(this, formKey);
 }
 
 Orvanta::Ptr<Orvanta::Node> ImpostorGrabberWindow::selected_node() const
@@ -422,6 +436,8 @@ void ImpostorGrabberWindow::on_create_clicked()
 void ImpostorGrabberWindow::grab(const QString &directory, const QString &base_name)
 {
 	ZV_SOFT_ASSERT(!base_name.isEmpty(), return);
+	// The job reads the ticked textures and sizes from the form.
+	lazy_->ensureBuilt();
 	const Orvanta::Ptr<Orvanta::Node> node = selected_node();
 	if (!node)
 		return;
@@ -495,6 +511,17 @@ void ImpostorGrabberWindow::grab(const QString &directory, const QString &base_n
 	connect(tool, &Impostors::GrabberTool::finished, dialog, [close_dialog, bring_back]() {
 		close_dialog();
 		bring_back();
+	});
+	// Told once the job has let go of the engine, not from inside its last step.
+	connect(tool, &Impostors::GrabberTool::finished, this, [self, job]() {
+		const QString error = job ? job->get_error() : QString();
+		if (self && !error.isEmpty())
+		{
+			QMetaObject::invokeMethod(self, [self, error]() {
+				if (self)
+					Dialogs::warning(self, tr("Impostor Creator"), error);
+			}, Qt::QueuedConnection);
+		}
 	});
 	connect(tool, &Impostors::GrabberTool::finished, tool, &QObject::deleteLater);
 

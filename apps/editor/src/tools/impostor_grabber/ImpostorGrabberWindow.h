@@ -14,6 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace widgets
+{
+class BuildOnShow;
+}
+
 // The "Impostors Creator" tool window: the user ticks the textures to grab with their names and
 // formats, picks the grid and sizes, presses Create for the one selected node and names the
 // result; a progress dialog follows the job. The form is kept in the editor settings under
@@ -39,9 +44,12 @@ public:
 	explicit ImpostorGrabberWindow(QWidget *parent);
 	~ImpostorGrabberWindow() override;
 
-	// A missing or damaged stored form leaves the window as built.
+	// A missing or damaged stored form leaves the window as built. The form's fields are set when the
+	// window is built (its first show), so settings must outlive the window.
 	void restore_form(EditorSettings *settings);
 	void save_form(EditorSettings *settings);
+	// The form is built when the window first shows; this builds it now for callers that reach it earlier.
+	void ensure_built();
 
 	// The one selected node; null when none or several are selected.
 	Orvanta::Ptr<Orvanta::Node> selected_node() const;
@@ -50,6 +58,7 @@ public:
 	void grab(const QString &directory, const QString &base_name);
 
 private:
+	void build();
 	void on_create_clicked();
 	void build_textures(QWidget *group);
 	void build_settings(QWidget *group);
@@ -66,4 +75,5 @@ private:
 	QComboBox *theta_ = nullptr;
 	QComboBox *padding_ = nullptr;
 	QPushButton *create_ = nullptr;
+	widgets::BuildOnShow *lazy_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <zedaraveri/DoubleSpinBox.h>
 #include <zedaraveri/as_ui/AssetsMimeDataHandler.h>
 #include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 #include <zedaraveri/widgets/Factory.h>
 
 #include <Orvanta/Trace.h>
@@ -27,6 +28,14 @@ RandomizerWidget::RandomizerWidget(QWidget *parent)
 	, ui_(std::make_unique<randomizer::RandomizerForm>())
 {
 	setObjectName(QStringLiteral("RandomizerWidget"));
+	setWindowTitle(tr("Randomizer"));
+	setAcceptDrops(true);
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+	Orvanta::Trace::record("created RandomizerWidget");
+}
+
+void RandomizerWidget::build()
+{
 	ui_->setupUi(this);
 	connect(ui_->button_add, &QToolButton::clicked, this, [this] { addRow(); });
 	connect(ui_->button_replace, &QPushButton::clicked, this, [this] { replace(); });
@@ -35,10 +44,8 @@ RandomizerWidget::RandomizerWidget(QWidget *parent)
 			for (int end = 0; end < 2; ++end)
 				ui_->scale[axis][end]->setEnabled(!checked);
 	});
-	setAcceptDrops(true);
 	ui_->layout_help->addWidget(
 		widgets::factory::createHelpButton(QStringLiteral("editor2/tools/randomizer/"), this));
-	Orvanta::Trace::record("created RandomizerWidget");
 }
 
 RandomizerWidget::~RandomizerWidget()
@@ -50,6 +57,7 @@ RandomizerWidget::~RandomizerWidget()
 
 RandomizerRow *RandomizerWidget::addRow()
 {
+	lazy_->ensureBuilt();
 	auto *row = new RandomizerRow(this);
 	// Rows go above the trailing stretch, in the order they come.
 	ui_->layout_nodes->insertWidget(ui_->layout_nodes->count() - 1, row->container());
@@ -69,6 +77,7 @@ void RandomizerWidget::removeRow(RandomizerRow *row)
 
 randomizer::ReplaceSettings RandomizerWidget::settings() const
 {
+	lazy_->ensureBuilt();
 	randomizer::ReplaceSettings settings;
 	for (int axis = 0; axis < 3; ++axis)
 	{

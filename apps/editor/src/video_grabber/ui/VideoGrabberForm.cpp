@@ -8,6 +8,7 @@
 #include <zedaraveri/core/DoubleValidator.h>
 #include <zedaraveri/fs/Paths.h>
 #include <zedaraveri/viewport/ViewportManager.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 #include <zedaraveri/widgets/Factory.h>
 
 #include <Orvanta/Log.h>
@@ -54,10 +55,12 @@ VideoGrabberForm::VideoGrabberForm(VideoGrabberState *state, as::AssetManager *a
 	, viewport_manager_(viewportManager)
 	, ui_(new Ui::VideoGrabberForm)
 {
-	ui_->setupUi(this);
+	setObjectName(QStringLiteral("VideoGrabberForm"));
+	setWindowTitle(tr("Video Grabber"));
 	setFocusPolicy(Qt::ClickFocus);
 	setWindowFlags(windowFlags() | Qt::Tool);
 	hide();
+	lazy_ = new widgets::BuildOnShow(this, [this] { ui_->setupUi(this); });
 	Orvanta::Trace::record("created VideoGrabberForm");
 }
 
@@ -69,6 +72,12 @@ VideoGrabberForm::~VideoGrabberForm()
 }
 
 void VideoGrabberForm::init()
+{
+	lazy_->whenBuilt([this] { wire(); });
+	Orvanta::Trace::record("init VideoGrabberForm");
+}
+
+void VideoGrabberForm::wire()
 {
 	ui_->grab_layout->addWidget(
 		widgets::factory::createHelpButton(QStringLiteral("editor2/tools/video_grabber/"), this));
@@ -87,7 +96,6 @@ void VideoGrabberForm::init()
 	connect(ui_->update_cameras_tb, &QToolButton::clicked, this, &VideoGrabberForm::updateAvailableCameras);
 	connect(ui_->camera_cb, &QComboBox::currentTextChanged, state_, &VideoGrabberState::setCameraName);
 	updateAvailableCameras();
-	Orvanta::Trace::record("init VideoGrabberForm");
 }
 
 void VideoGrabberForm::connectStateToWidgets()

@@ -19,6 +19,10 @@ namespace Ui
 {
 class VideoGrabberForm;
 }
+namespace widgets
+{
+class BuildOnShow;
+}
 
 // The "Video Grabber" tool window. It works only on the shared state: the user's edits go to the
 // state's slots, the state's signals update the widgets, and Grab sets the state to requested; the
@@ -35,6 +39,7 @@ public:
 	~VideoGrabberForm() override;
 
 	// Wires the window to the state and fills it from there; once, after the window manager holds it.
+	// The widgets are built, wired and filled when the window first shows: only they request a grab.
 	void init();
 
 public slots:
@@ -65,6 +70,7 @@ protected:
 	void timerEvent(QTimerEvent *event) override;
 
 private:
+	void wire();
 	void connectStateToWidgets();
 	void connectWidgetsToState();
 	void fillFromState();
@@ -78,5 +84,6 @@ private:
 	ViewportManager *viewport_manager_;
 	Ui::VideoGrabberForm *ui_;
 	VideoGrabberProgress *progress_ = nullptr;
+	widgets::BuildOnShow *lazy_ = nullptr;
 	QBasicTimer status_timer_;
 };

@@ -24,6 +24,8 @@ public:
 
 	const QString &root() const { return root_; }
 
+	// Room for this many assets, so that filling the database does not rehash it on the way.
+	void reserve(int assets);
 	// Adds or replaces (by GUID) an asset; a replaced one leaves its old path and runtimes.
 	void insertAsset(const std::shared_ptr<const AssetData> &data);
 	// The asset that was removed (null when unknown).
@@ -32,7 +34,7 @@ public:
 	Asset assetByPath(const QString &absolutePath) const;
 	Asset assetByRuntime(const Orvanta::OGUID &runtimeGuid) const;
 	bool hasAsset(const Orvanta::OGUID &guid) const { return assets_.contains(guid); }
-	bool hasRuntime(const Orvanta::OGUID &runtimeGuid) const { return byRuntime_.contains(runtimeGuid); }
+	bool hasRuntime(const Orvanta::OGUID &runtimeGuid) const { return !assetByRuntime(runtimeGuid).isNull(); }
 	int assetCount() const { return assets_.size(); }
 	const QHash<Orvanta::OGUID, Asset> &assets() const { return assets_; }
 	// GUIDs of the assets whose files lie directly in the folder (absolute, no trailing '/').
@@ -62,6 +64,8 @@ private:
 	QString root_;
 	QHash<Orvanta::OGUID, Asset> assets_;
 	QHash<QString, Orvanta::OGUID> byPath_;
+	// Runtime GUID -> asset GUID, but for the runtimes under their asset's own GUID (the asset files
+	// themselves), which assets_ answers: one entry less per asset.
 	QHash<Orvanta::OGUID, Orvanta::OGUID> byRuntime_;
 	QHash<QString, QVector<Orvanta::OGUID>> byFolder_;
 	QHash<QString, FileInfo> plainFiles_;

@@ -217,6 +217,7 @@ struct WindowFixture
 		engine.binaries_path = temp.file(QStringLiteral("project/bin/"));
 		engine.system = system;
 		window = std::make_unique<Window>(nullptr, engine, build::AssetWildcardList{{QStringLiteral("*.world"), true, false}});
+		window->show();
 	}
 };
 

@@ -4,9 +4,11 @@
 #include "build_tool/Presenter.h"
 #include "build_tool/ui/Window.h"
 #include "cleaner/ui/CleanerWindow.h"
+#include "content_profiler/Window.h"
 #include "help/HelpWindow.h"
 #include "presenter/DefenderFolders.h"
 #include "presenter/PostInitSteps.h"
+#include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include "tracker/Tracker.h"
 
 #include <packages/addon/Presenter.h>
@@ -88,6 +90,15 @@ protected:
 	}
 
 	void run_logic_update() { depr::g.editorLogic->update(); }
+
+	// A second start on the same project and Editor.ini, as after quitting the editor.
+	bool restart()
+	{
+		settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("config/Editor.ini")));
+		window = std::make_unique<View>(nullptr);
+		presenter = std::make_unique<Presenter>(qApp, window.get(), settings.get());
+		return start();
+	}
 };
 
 TEST_F(PresenterGuiTest, RegistersEveryWindowWithItsAreaAndFillsThePackagesMenu)
@@ -335,13 +346,44 @@ TEST_F(PresenterGuiTest, LayoutAndLastWorldSurviveARestart)
 	presenter->save_window_state();
 	stop();
 
-	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("config/Editor.ini")));
-	window = std::make_unique<View>(nullptr);
-	presenter = std::make_unique<Presenter>(qApp, window.get(), settings.get());
-	ASSERT_TRUE(start());
+	ASSERT_TRUE(restart());
 	EXPECT_FALSE(WM::isVisible(presenter->console()));
 	EXPECT_EQ(depr::g.worldControls->getWorldAssetGUID(), world);
 	EXPECT_FALSE(settings->editor()->getReopenWorld()) << "the request is a one-shot";
+}
+
+// A tool window exists from start-up but builds its widgets when first shown; one that the restored
+// layout shows is built as the editor starts.
+TEST_F(PresenterGuiTest, ToolWindowsAreBuiltWhenFirstShown)
+{
+	const auto built = [](QWidget *tool) { return !tool->findChildren<QWidget *>().isEmpty(); };
+	ASSERT_TRUE(start());
+	const std::pair<const char *, QWidget *> tools[] = {
+		{"cleaner", presenter->cleaner_window()},
+		{"profiler", presenter->profiler_window()},
+		{"build", presenter->build_presenter()->window()},
+		{"impostors", depr::gui.impostorWindow},
+		{"about", presenter->about_window()},
+	};
+	for (const auto &tool : tools)
+	{
+		ASSERT_NE(tool.second, nullptr) << tool.first;
+		EXPECT_FALSE(built(tool.second)) << tool.first;
+	}
+	presenter->toggleCleaner();
+	ASSERT_TRUE(WM::isVisible(presenter->cleaner_window()));
+	EXPECT_TRUE(built(presenter->cleaner_window()));
+	EXPECT_TRUE(presenter->cleaner_window()->tabs()->isVisible());
+	EXPECT_FALSE(built(presenter->profiler_window()));
+	presenter->save_window_state();
+	stop();
+
+	ASSERT_TRUE(restart());
+	ASSERT_TRUE(WM::isVisible(presenter->cleaner_window()));
+	EXPECT_TRUE(built(presenter->cleaner_window()));
+	EXPECT_TRUE(presenter->cleaner_window()->tabs()->isVisible());
+	EXPECT_FALSE(built(presenter->profiler_window()));
+	EXPECT_FALSE(built(presenter->build_presenter()->window()));
 }
 
 TEST_F(PresenterGuiTest, ResetLayoutLeavesOneAssetBrowserAndOneViewport)

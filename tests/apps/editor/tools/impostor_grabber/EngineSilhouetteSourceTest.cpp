@@ -11,6 +11,7 @@
 #include <Orvanta/Render.h>
 #include <Orvanta/RenderState.h>
 
+#include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -37,17 +38,30 @@ Orvanta::Ptr<Orvanta::Node> makeBox(float x, float y, float z)
 	return node;
 }
 
-// Renders the node's silhouettes through the engine, as the setup asks for them.
-Orvanta::Ptr<Orvanta::Image> renderSilhouettes(const Orvanta::Ptr<Orvanta::Node> &node, int phi, int theta,
-	float half_width, int width, int height)
+using Impostors::EngineSilhouetteSource;
+
+Orvanta::Vector<Impostors::CameraView> viewsAround(const Orvanta::Ptr<Orvanta::Node> &node, int phi, int theta,
+	float *distance)
 {
 	const auto sphere = node->getHierarchyWorldBoundSphere(false);
-	const float distance = 3.0f * static_cast<float>(sphere.radius);
-	const auto views = CameraSetup::build_views(sphere.center, Orvanta::Math::dmat4(), distance, phi, theta);
+	*distance = 3.0f * static_cast<float>(sphere.radius);
+	return CameraSetup::build_views(sphere.center, Orvanta::Math::dmat4(), *distance, phi, theta);
+}
+
+// Renders the node's silhouettes through the engine, as the setup asks for them, stepping the
+// render as the setup's frames do until the picture comes.
+Orvanta::Ptr<Orvanta::Image> renderSilhouettes(const Orvanta::Ptr<Orvanta::Node> &node, int phi, int theta,
+	float half_width, int width, int height,
+	std::chrono::nanoseconds budget = EngineSilhouetteSource::DEFAULT_BUDGET)
+{
+	float distance = 0.0f;
+	const auto views = viewsAround(node, phi, theta, &distance);
 	Orvanta::Ptr<Orvanta::Image> image;
-	Impostors::EngineSilhouetteSource source;
+	EngineSilhouetteSource source(budget);
 	source.render(node, views, Impostors::make_ortho_projection(distance, half_width), width, height,
 		[&](const Orvanta::Ptr<Orvanta::Image> &delivered) { image = delivered; });
+	while (!image && source.is_rendering())
+		source.step();
 	return image;
 }
 
@@ -62,7 +76,7 @@ std::unique_ptr<Impostors::SetupCameraThread> fit(const Orvanta::Ptr<Orvanta::No
 	setup.set_theta(theta);
 	setup.set_aspect(aspect);
 	EXPECT_TRUE(setup.start());
-	for (int frame = 0; frame < 20 && setup.get_state() != CameraSetup::STATE_DONE; ++frame)
+	for (int frame = 0; frame < 1000 && setup.get_state() != CameraSetup::STATE_DONE; ++frame)
 		thread->update();
 	EXPECT_EQ(setup.get_state(), CameraSetup::STATE_DONE);
 	return thread;
@@ -98,13 +112,87 @@ TEST(EngineSilhouetteSource, BlendsTheViewsIntoOneCoveragePicture)
 	EXPECT_GT(both_covered, side_covered);
 }
 
+TEST(EngineSilhouetteSource, ARenderSpreadOverStepsGivesTheSamePicture)
+{
+	// A budget of nothing renders one view per call: eight views take the render and seven steps.
+	const auto node = makeBox(1.0f, 0.5f, 0.25f);
+	float distance = 0.0f;
+	const auto views = viewsAround(node, 4, 2, &distance);
+	const auto projection = Impostors::make_ortho_projection(distance, 2.0f);
+	int pictures = 0;
+	Orvanta::Ptr<Orvanta::Image> stepped;
+	EngineSilhouetteSource source(std::chrono::nanoseconds::zero());
+	source.render(node, views, projection, 48, 32, [&](const Orvanta::Ptr<Orvanta::Image> &image) {
+		++pictures;
+		stepped = image;
+	});
+	for (int step = 0; step < 7; ++step)
+	{
+		EXPECT_EQ(pictures, 0) << "before step " << step;
+		EXPECT_TRUE(source.is_rendering());
+		source.step();
+	}
+	EXPECT_EQ(pictures, 1);
+	EXPECT_FALSE(source.is_rendering());
+	source.step();
+	EXPECT_EQ(pictures, 1) << "a step after the end renders nothing more";
+
+	const auto whole = renderSilhouettes(node, 4, 2, 2.0f, 48, 32, EngineSilhouetteSource::NO_BUDGET);
+	ASSERT_TRUE(stepped);
+	ASSERT_TRUE(whole);
+	ASSERT_EQ(stepped->getWidth(), whole->getWidth());
+	ASSERT_EQ(stepped->getHeight(), whole->getHeight());
+	int covered = 0;
+	for (int y = 0; y < whole->getHeight(); ++y)
+		for (int x = 0; x < whole->getWidth(); ++x)
+		{
+			covered += whole->get2D(x, y).r > 0;
+			ASSERT_EQ(stepped->get2D(x, y).r, whole->get2D(x, y).r) << x << ", " << y;
+		}
+	EXPECT_GT(covered, 0);
+}
+
+TEST(EngineSilhouetteSource, ANewRenderReplacesTheOneOnItsWay)
+{
+	const auto node = makeBox(1.0f, 1.0f, 1.0f);
+	float distance = 0.0f;
+	const auto views = viewsAround(node, 4, 1, &distance);
+	int first = 0;
+	int second = 0;
+	EngineSilhouetteSource source(std::chrono::nanoseconds::zero());
+	source.render(node, views, Impostors::make_ortho_projection(distance, 2.0f), 16, 16,
+		[&](const Orvanta::Ptr<Orvanta::Image> &) { ++first; });
+	source.step();
+	source.render(node, views, Impostors::make_ortho_projection(distance, 3.0f), 16, 16,
+		[&](const Orvanta::Ptr<Orvanta::Image> &) { ++second; });
+	for (int step = 0; step < 10 && source.is_rendering(); ++step)
+		source.step();
+	EXPECT_EQ(first, 0);
+	EXPECT_EQ(second, 1);
+}
+
 TEST(EngineSilhouetteSource, LeavesTheRenderSettingsAsItFoundThem)
 {
 	Orvanta::Render::setShadersCompileMode(0);
 	Orvanta::Render::setSupersampling(2.0f);
 	Orvanta::Render::setDistanceScale(1.5f);
 	const int states = Orvanta::RenderState::getNumSavedStates();
-	ASSERT_TRUE(renderSilhouettes(makeBox(1.0f, 1.0f, 1.0f), 4, 2, 2.0f, 32, 32));
+	// Between steps as well as at the end: the editor's own frames run in between.
+	const auto node = makeBox(1.0f, 1.0f, 1.0f);
+	float distance = 0.0f;
+	const auto views = viewsAround(node, 4, 2, &distance);
+	bool delivered = false;
+	EngineSilhouetteSource source(std::chrono::nanoseconds::zero());
+	source.render(node, views, Impostors::make_ortho_projection(distance, 2.0f), 32, 32,
+		[&](const Orvanta::Ptr<Orvanta::Image> &image) { delivered = image != nullptr; });
+	while (source.is_rendering())
+	{
+		EXPECT_EQ(Orvanta::Render::getShadersCompileMode(), 0);
+		EXPECT_EQ(Orvanta::Render::getSupersampling(), 2.0f);
+		EXPECT_EQ(Orvanta::RenderState::getNumSavedStates(), states);
+		source.step();
+	}
+	ASSERT_TRUE(delivered);
 	EXPECT_EQ(Orvanta::Render::getShadersCompileMode(), 0);
 	EXPECT_EQ(Orvanta::Render::getSupersampling(), 2.0f);
 	EXPECT_EQ(Orvanta::Render::getDistanceScale(), 1.5f);

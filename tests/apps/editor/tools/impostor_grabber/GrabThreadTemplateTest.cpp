@@ -214,6 +214,50 @@ TEST(GrabThreadTemplate, PaddingExtrudesColoursAndKeepsTheAlpha)
 	}
 }
 
+TEST(GrabThreadTemplate, AnUpdateOverItsBudgetLeavesTheRestToTheNextWithTheSameAtlas)
+{
+	// Padding 2 at supersampling 4: eight extrude passes and two halvings per cell.
+	const auto params = GrabTest::index_params(2, 1, 8, 8, 4, 2);
+	SquareGrab whole(params);
+	whole.set_update_budget(GrabThreadTemplate::NO_BUDGET);
+	ASSERT_TRUE(GrabTest::run_to_end(whole));
+
+	GrabTest::CountingPass extrude;
+	extrude.states = {"is_separate_alpha_texture"};
+	GrabTest::ManualMaterialSwap swap("Editor::extrude_post", extrude.function());
+	SquareGrab spread(params);
+	// Nothing to spend: every update stops after its first heavy step.
+	spread.set_update_budget(std::chrono::nanoseconds::zero());
+	bool finished = false;
+	QObject::connect(&spread, &FrameThread::finished, [&finished]() { finished = true; });
+	// Stepped once per turn of the event loop, as the editor's frames are.
+	int updates = 0;
+	QTest::qWaitFor(
+		[&]() {
+			const int passes = extrude.calls;
+			const int halvings = spread.get_num_halvings();
+			const int state = spread.get_state();
+			spread.update();
+			++updates;
+			EXPECT_LE(extrude.calls - passes, 1) << "update " << updates;
+			if (state == GrabThreadTemplate::STATE_READ_BACK && spread.get_state() == GrabThreadTemplate::STATE_READ_BACK)
+				EXPECT_EQ(spread.get_num_halvings(), halvings + 1) << "update " << updates;
+			return finished;
+		},
+		20000);
+	ASSERT_TRUE(finished) << "state " << spread.get_state() << " after " << updates << " updates";
+	EXPECT_EQ(extrude.calls, 2 * 8);
+	EXPECT_EQ(spread.get_num_halvings(), 2);
+
+	const Orvanta::Ptr<Image> expected = whole.get_image();
+	const Orvanta::Ptr<Image> atlas = spread.get_image();
+	ASSERT_TRUE(expected && atlas);
+	for (int y = 0; y < atlas->getHeight(); ++y)
+		for (int x = 0; x < atlas->getWidth(); ++x)
+			ASSERT_EQ(atlas->getPixel(x, y), expected->getPixel(x, y)) << x << ", " << y;
+	EXPECT_NE(atlas->getPixel(1, 3), 0u) << "the padding reached the atlas";
+}
+
 TEST(GrabThreadTemplate, PaddingIsLeftOutWhenOneOfItsPassesIsMissing)
 {
 	for (const char *missing : {"Editor::extrude_post", "Editor::read_channel_post", "Editor::write_channel_post"})

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,10 @@ TEST(ImpostorGrabberCameraSetup, RendersEveryViewOfTheNodeEnabledAtTheAspectsSiz
 
 TEST(ImpostorGrabberCameraSetup, WaitsForALatePicture)
 {
-	SetupRun run(makeNode());
+	// Each waiting frame lets the source go on rendering, with a disabled grab node shown meanwhile.
+	const auto node = makeNode();
+	node->setEnabled(false);
+	SetupRun run(node);
 	run.source->deliver_later = true;
 	run.source->images = {bordered(24), bordered(3)};
 	ASSERT_TRUE(run.setup->start());
@@ -219,6 +223,8 @@ TEST(ImpostorGrabberCameraSetup, WaitsForALatePicture)
 		EXPECT_EQ(run.setup->get_state(), CameraSetup::STATE_WAIT_IMAGE);
 	}
 	EXPECT_EQ(run.source->calls.size(), 1u);
+	EXPECT_EQ(run.source->steps, std::vector<bool>({true, true, true}));
+	EXPECT_FALSE(node->isEnabled());
 	run.source->deliver();
 	EXPECT_EQ(run.setup->get_state(), CameraSetup::STATE_MEASURE_FIRST);
 	run.setup->update();

@@ -1,6 +1,7 @@
 #include "tools/impostor_grabber/ImpostorGrabberWindow.h"
 #include "tools/impostor_grabber/model/GrabberTool.h"
 
+#include "FramePump.h"
 #include "TraceRecording.h"
 #include "TreeFixture.h"
 #include "WorldFixture.h"
@@ -60,6 +61,8 @@ TEST(ImpostorGrabberWindow, RecordsItsLife)
 TEST(ImpostorGrabberWindow, FormIsBuiltWithItsDefaults)
 {
 	ImpostorGrabberWindow window(nullptr);
+	EXPECT_TRUE(window.findChildren<QWidget *>().isEmpty());
+	window.show();
 	struct Row
 	{
 		const char *name;
@@ -124,6 +127,7 @@ protected:
 		ASSERT_TRUE(Orvanta::World::addNode(made, tree_id, place));
 		tree = Orvanta::World::getNodeByID(tree_id);
 		window = std::make_unique<ImpostorGrabberWindow>(nullptr);
+		window->show();
 	}
 	void TearDown() override
 	{
@@ -139,6 +143,16 @@ protected:
 	}
 	QPushButton *create() const { return window->findChild<QPushButton *>(QStringLiteral("create")); }
 	Impostors::GrabberTool *tool() const { return window->findChild<Impostors::GrabberTool *>(); }
+	// Message boxes answered with OK, their texts kept.
+	static Dialogs::Functions recordingWarnings(QStringList &warnings)
+	{
+		Dialogs::Functions answers;
+		answers.message = [&warnings](const Dialogs::Message &message) {
+			warnings << message.text;
+			return int(QMessageBox::Ok);
+		};
+		return answers;
+	}
 
 	FrameThreadManager frames;
 	int tree_id = -1;
@@ -233,12 +247,7 @@ TEST_F(ImpostorWindowTest, VariantsChooseTheKinds)
 TEST_F(ImpostorWindowTest, AFailedStartClosesTheDialogAndSaysSo)
 {
 	QStringList warnings;
-	Dialogs::Functions answers;
-	answers.message = [&](const Dialogs::Message &message) {
-		warnings << message.text;
-		return int(QMessageBox::Ok);
-	};
-	Dialogs::Override override(answers);
+	Dialogs::Override override(recordingWarnings(warnings));
 	// Nothing to draw under the dummy: the camera fit cannot start.
 	select({Orvanta::World::getNodeByID(3)});
 	window->grab(pathOf(QString()), QStringLiteral("lamp"));
@@ -250,15 +259,32 @@ TEST_F(ImpostorWindowTest, AFailedStartClosesTheDialogAndSaysSo)
 	EXPECT_EQ(engine::LoopState::getState(), 2);
 }
 
+// The project has no base material of impostors: the atlases are made, and the user learns which
+// file the material and node needed.
+TEST_F(ImpostorWindowTest, AJobWithoutTheBaseMaterialSaysWhichFileItNeeded)
+{
+	QStringList warnings;
+	Dialogs::Override override(recordingWarnings(warnings));
+	select({tree});
+	for (const char *combo : {"resolution", "supersampling", "phi", "theta", "padding"})
+		window->findChild<QComboBox *>(QString::fromLatin1(combo))->setCurrentIndex(0);
+	for (QCheckBox *check : window->findChildren<QCheckBox *>())
+		check->setChecked(check->objectName() == QLatin1String("ssao"));
+	window->grab(pathOf(QStringLiteral("impostors")), QStringLiteral("pine"));
+	ASSERT_TRUE(tool());
+	ASSERT_TRUE(pumpFramesUntil(frames, [&] { return !warnings.isEmpty(); }, 120000));
+	EXPECT_EQ(warnings, QStringList{"The impostor's atlases are saved, but its material and node need the base "
+									"material \"core/materials/billboards_impostor_base.mat\", which the "
+									"project's data lacks."});
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_FALSE(tool());
+	EXPECT_FALSE(window->findChild<QProgressDialog *>());
+}
+
 TEST_F(ImpostorWindowTest, BadNamesAndNoSelectionStartNothing)
 {
 	QStringList warnings;
-	Dialogs::Functions answers;
-	answers.message = [&](const Dialogs::Message &message) {
-		warnings << message.text;
-		return int(QMessageBox::Ok);
-	};
-	Dialogs::Override override(answers);
+	Dialogs::Override override(recordingWarnings(warnings));
 	window->grab(pathOf(QString()), QStringLiteral("tree"));
 	EXPECT_FALSE(tool());
 	select({tree});
@@ -287,6 +313,9 @@ TEST_F(ImpostorWindowTest, FormRoundTripsThroughTheSettingsFile)
 	ImpostorGrabberWindow restored(nullptr);
 	restored.restore_form(&settings);
 	EXPECT_EQ(restored.size(), placed.size());
+	// Saved before it was ever shown, the window keeps the stored form instead of writing its defaults.
+	restored.save_form(&settings);
+	restored.show();
 	EXPECT_TRUE(restored.findChild<QRadioButton *>(QStringLiteral("albedo_without_ssa"))->isChecked());
 	EXPECT_FALSE(restored.findChild<QRadioButton *>(QStringLiteral("albedo_with_ssao"))->isChecked());
 	EXPECT_EQ(restored.findChild<QComboBox *>(QStringLiteral("theta"))->currentText(), QStringLiteral("1"));

@@ -22,6 +22,7 @@ public:
 		const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback) override
 	{
 		calls.push_back({1.0f / projection(0, 0), width, height, views.size(), node && node->isEnabled()});
+		node_ = node;
 		Orvanta::Ptr<Orvanta::Image> image;
 		if (!images.empty())
 		{
@@ -37,6 +38,9 @@ public:
 			callback(image);
 	}
 
+	// Records whether the node showed while the render went on.
+	void step() override { steps.push_back(node_ && node_->isEnabled()); }
+
 	// Delivers a picture held back by deliver_later.
 	void deliver()
 	{
@@ -48,7 +52,11 @@ public:
 
 	std::deque<Orvanta::Ptr<Orvanta::Image>> images;
 	std::vector<Call> calls;
+	std::vector<bool> steps;
 	bool deliver_later = false;
 	ImageCallback pending;
 	Orvanta::Ptr<Orvanta::Image> pending_image;
+
+private:
+	Orvanta::Ptr<Orvanta::Node> node_;
 };

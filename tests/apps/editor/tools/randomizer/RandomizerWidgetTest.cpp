@@ -52,6 +52,9 @@ protected:
 	QMainWindow mainWindow;
 	RandomizerWidget *widget = new RandomizerWidget(&mainWindow);
 
+	// The form is built on the window's first show, as the dock shows it.
+	RandomizerWidgetTest() { mainWindow.show(); }
+
 	template <class T>
 	T *child(const char *name) const
 	{
@@ -89,6 +92,7 @@ TEST(RandomizerWidget, RecordsItsLife)
 	auto *widget = new RandomizerWidget(&mainWindow);
 	EXPECT_FALSE(widget->isVisible());
 	EXPECT_EQ(widget->windowTitle(), QStringLiteral("Randomizer"));
+	EXPECT_TRUE(widget->findChildren<QWidget *>().isEmpty());
 	widget->addRow();
 	delete widget;
 	const Orvanta::Vector<Orvanta::String> events = Orvanta::Trace::take();

@@ -115,6 +115,10 @@ protected:
 	{
 		form = std::make_unique<VideoGrabberForm>(state.get(), assets.get(), viewports, nullptr);
 		form->init();
+		EXPECT_FALSE(form->isVisible()) << "made hidden";
+		// Built, wired and filled on its first show; then hidden as the window manager leaves a closed tool.
+		form->show();
+		form->hide();
 	}
 
 	template <class T>
@@ -355,6 +359,26 @@ TEST_F(VideoGrabberFormTest, InitFillsTheWidgetsFromTheStateWithoutChangingIt)
 	EXPECT_EQ(state->getWidth(), 1920);
 	EXPECT_EQ(state->getAntialiasing(), VideoGrabberState::AA_2X);
 	EXPECT_EQ(state->getFormat(), VideoGrabberState::FORMAT_JPG);
+}
+
+TEST_F(VideoGrabberFormTest, UnshownFormBuildsNothingAndLeavesTheStateAlone)
+{
+	state->setWidth(640);
+	const QString camera = state->getCameraName();
+	VideoGrabberForm unshown(state.get(), assets.get(), nullptr, nullptr);
+	unshown.init();
+	EXPECT_TRUE(unshown.findChildren<QWidget *>().isEmpty());
+	EXPECT_EQ(unshown.windowTitle(), QStringLiteral("Video Grabber"));
+	EXPECT_EQ(unshown.objectName(), QStringLiteral("VideoGrabberForm"));
+	state->setWidth(800);
+	EXPECT_EQ(state->getWidth(), 800);
+	EXPECT_EQ(state->getCameraName(), camera);
+	unshown.show();
+	auto *width = unshown.findChild<QLineEdit *>(QStringLiteral("width_le"));
+	ASSERT_NE(width, nullptr);
+	EXPECT_EQ(width->text(), QStringLiteral("800"));
+	state->setWidth(1024);
+	EXPECT_EQ(width->text(), QStringLiteral("1024"));
 }
 
 TEST_F(VideoGrabberFormTest, SequenceGrabIsFollowedByAProgressDialogUntilAborted)

@@ -58,6 +58,7 @@ Orvanta::Ptr<Orvanta::Image> GrabThreadTemplate::get_image()
 
 void GrabThreadTemplate::update()
 {
+	update_clock_.start();
 	for (;;)
 	{
 		switch (state_)
@@ -67,13 +68,23 @@ void GrabThreadTemplate::update()
 			break;
 		case STATE_RENDER:
 			render_cell();
+			padding_pass_ = 0;
 			state_ = STATE_PADDING;
+			if (budget_spent())
+				return;
 			break;
 		case STATE_PADDING:
-			pad_cell();
+			if (!pad_cell())
+				return;
+			halved_texture_ = view_texture_;
+			num_halvings_ = 0;
 			state_ = STATE_READ_BACK;
+			if (budget_spent())
+				return;
 			break;
 		case STATE_READ_BACK:
+			if (!halve_cell())
+				return;
 			read_back_cell();
 			break;
 		case STATE_START_CELL_TASK:
@@ -221,23 +232,35 @@ void GrabThreadTemplate::render_cell()
 		params_.node->setEnabled(node_enabled);
 }
 
-void GrabThreadTemplate::pad_cell()
+bool GrabThreadTemplate::budget_spent() const
+{
+	return budget_ >= std::chrono::nanoseconds::zero() && update_clock_.nsecsElapsed() >= budget_.count();
+}
+
+bool GrabThreadTemplate::pad_cell()
 {
 	if (params_.padding < 1 || !extrude_material_ || !read_material_ || !write_material_)
-		return;
+		return true;
+	// The materials are shared: whatever ran between two updates may have changed their states.
 	extrude_material_->setState("is_separate_alpha_texture", separate_alpha_ ? 1 : 0);
 
-	// The extrude pass spreads alpha too; the write pass puts the alpha of before back.
-	read_material_->setState("channel", 3);
-	RenderRitual(render_target_, {alpha_scratch_texture_}).render(read_material_, {view_texture_});
-	RenderRitual(render_target_, {temporary_texture_}).copyTexture2D(view_texture_);
+	if (padding_pass_ == 0)
+	{
+		// The extrude pass spreads alpha too; the write pass puts the alpha of before back.
+		read_material_->setState("channel", 3);
+		RenderRitual(render_target_, {alpha_scratch_texture_}).render(read_material_, {view_texture_});
+		RenderRitual(render_target_, {temporary_texture_}).copyTexture2D(view_texture_);
+	}
 
-	// Each pass spreads the colours one texel: past the view's longer side more change nothing, and a
-	// huge padding must not hold the frame.
+	// Each pass spreads the colours one texel: past the view's longer side more change nothing.
 	const int passes = std::min(multiply_sizes(params_.padding, params_.supersampling),
 		std::max(supersampled_cell_width_, supersampled_cell_height_));
-	for (int pass = 0; pass < passes; ++pass)
+	// At least one pass per call, so that any budget moves the cell on.
+	for (bool passed = false; padding_pass_ < passes; passed = true)
 	{
+		if (passed && budget_spent())
+			return false;
+		++padding_pass_;
 		if (separate_alpha_)
 		{
 			RenderRitual(render_target_, {view_texture_, alpha_textures_[1]})
@@ -256,22 +279,31 @@ void GrabThreadTemplate::pad_cell()
 	write_material_->setState("in_channel", 0);
 	write_material_->setState("out_channel", 3);
 	RenderRitual(render_target_, {view_texture_}).render(write_material_, {temporary_texture_, alpha_scratch_texture_});
+	return true;
+}
+
+bool GrabThreadTemplate::halve_cell()
+{
+	bool halved = false;
+	while (halved_texture_->getWidth() > params_.cell_width && halved_texture_->getHeight() > params_.cell_height)
+	{
+		if (halved && budget_spent())
+			return false;
+		Orvanta::Ptr<Orvanta::Texture> half = make_texture(halved_texture_->getWidth() / 2,
+			halved_texture_->getHeight() / 2, view_texture_format_, VIEW_TEXTURE_FLAGS);
+		if (!half)
+			break;
+		RenderRitual(render_target_, {half}).copyTexture2D(halved_texture_);
+		halved_texture_ = half;
+		++num_halvings_;
+		halved = true;
+	}
+	return true;
 }
 
 void GrabThreadTemplate::read_back_cell()
 {
-	Orvanta::Ptr<Orvanta::Texture> texture = view_texture_;
-	num_halvings_ = 0;
-	while (texture->getWidth() > params_.cell_width && texture->getHeight() > params_.cell_height)
-	{
-		Orvanta::Ptr<Orvanta::Texture> half =
-			make_texture(texture->getWidth() / 2, texture->getHeight() / 2, view_texture_format_, VIEW_TEXTURE_FLAGS);
-		if (!half)
-			break;
-		RenderRitual(render_target_, {half}).copyTexture2D(texture);
-		texture = half;
-		++num_halvings_;
-	}
+	Orvanta::Ptr<Orvanta::Texture> texture = std::move(halved_texture_);
 	texture->createMipmaps();
 
 	request_image(texture, STATE_WAIT_IMAGE, STATE_START_CELL_TASK, [this](const Orvanta::Ptr<Orvanta::Image> &image) {

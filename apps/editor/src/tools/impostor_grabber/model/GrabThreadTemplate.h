@@ -15,18 +15,21 @@
 #include <Orvanta/Vector.h>
 #include <Orvanta/Viewport.h>
 
+#include <QElapsedTimer>
 #include <QFuture>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
 namespace Impostors
 {
 
-// Renders the node from every view into one atlas, one cell per update: render the supersampled view,
+// Renders the node from every view into one atlas, cell by cell: render the supersampled view,
 // extrude its colours into the padding, halve it down to the cell size, read it back and copy it into
 // the atlas on the global thread pool. Subclasses fill the hooks; everything but the cell task runs
-// on the GUI thread.
+// on the GUI thread, so an update ends once its time budget is spent and the next goes on where it
+// stopped (a padding pass or a halving at least each time): the editor keeps painting meanwhile.
 class GrabThreadTemplate : public GrabThreadBase
 {
 	Q_OBJECT
@@ -52,6 +55,9 @@ public:
 	static constexpr int TEMPORARY_TEXTURE_FLAGS = 115200;
 	static constexpr int SCRATCH_TEXTURE_FLAGS = 512;
 	static constexpr int IMAGE_TEXTURE_FLAGS = 0x400000;
+	// NO_BUDGET makes a whole cell in one update.
+	static constexpr std::chrono::nanoseconds NO_BUDGET{-1};
+	static constexpr std::chrono::nanoseconds DEFAULT_BUDGET = std::chrono::milliseconds(25);
 
 	explicit GrabThreadTemplate(const MasterParams &params, QObject *parent = nullptr);
 	~GrabThreadTemplate() override;
@@ -69,6 +75,7 @@ public:
 	int get_atlas_height() const { return atlas_height_; }
 	// How often the last cell read back was halved on its way down to the cell size.
 	int get_num_halvings() const { return num_halvings_; }
+	void set_update_budget(std::chrono::nanoseconds budget) { budget_ = budget; }
 
 protected:
 	virtual void init_resources() {}
@@ -120,8 +127,12 @@ protected:
 private:
 	bool create_resources();
 	void render_cell();
-	void pad_cell();
+	// True once the cell is padded; false when the budget ran out between passes.
+	bool pad_cell();
+	// True once the cell is small enough to read back; false when the budget ran out between halvings.
+	bool halve_cell();
 	void read_back_cell();
+	bool budget_spent() const;
 	void start_cell_task();
 	void next_cell();
 	void finish();
@@ -137,6 +148,11 @@ private:
 	uint64_t transfer_ticket_ = 0;
 	bool released_ = false;
 	int num_halvings_ = 0;
+	std::chrono::nanoseconds budget_ = DEFAULT_BUDGET;
+	QElapsedTimer update_clock_;
+	// Where the cell's padding and halving stand between updates.
+	int padding_pass_ = 0;
+	Orvanta::Ptr<Orvanta::Texture> halved_texture_;
 };
 
 } // namespace Impostors

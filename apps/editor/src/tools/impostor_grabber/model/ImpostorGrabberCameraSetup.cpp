@@ -204,8 +204,10 @@ void ImpostorGrabberCameraSetup::update()
 		image_.reset();
 		state_ = STATE_DONE;
 		break;
-	case STATE_NONE:
 	case STATE_WAIT_IMAGE:
+		with_node_shown([this] { source_->step(); });
+		break;
+	case STATE_NONE:
 	case STATE_DONE:
 		break;
 	}
@@ -220,14 +222,21 @@ void ImpostorGrabberCameraSetup::render_silhouettes(float half_width, State next
 
 	state_ = STATE_WAIT_IMAGE;
 	std::weak_ptr<char> alive = alive_;
+	with_node_shown([&] {
+		source_->render(node_, views_, projection, width, height,
+			[this, alive, next](const Orvanta::Ptr<Orvanta::Image> &image) {
+				if (!alive.expired())
+					on_image(image, next);
+			});
+	});
+}
+
+void ImpostorGrabberCameraSetup::with_node_shown(const std::function<void()> &render)
+{
 	// A grab node can be a disabled, detached copy made for the job: it must show in its silhouette.
 	const bool was_enabled = node_->isEnabled();
 	node_->setEnabled(true);
-	source_->render(node_, views_, projection, width, height,
-		[this, alive, next](const Orvanta::Ptr<Orvanta::Image> &image) {
-			if (!alive.expired())
-				on_image(image, next);
-		});
+	render();
 	node_->setEnabled(was_enabled);
 }
 

@@ -9,6 +9,7 @@
 #include <Orvanta/Ptr.h>
 #include <Orvanta/Vector.h>
 
+#include <functional>
 #include <memory>
 
 namespace Impostors
@@ -16,7 +17,8 @@ namespace Impostors
 
 // Fits the node into every view of the grid: renders its silhouettes at a first orthographic
 // half-width, measures the empty border, then narrows (or widens) the projection so the node fills
-// each cell without being cut. One step per update(), on the GUI thread.
+// each cell without being cut. One step per update(), on the GUI thread; a picture may take several
+// updates to render.
 class ImpostorGrabberCameraSetup
 {
 public:
@@ -109,6 +111,8 @@ public:
 private:
 	bool init();
 	void render_silhouettes(float half_width, State next);
+	// Renders (or goes on rendering) with the node enabled, as it was afterwards.
+	void with_node_shown(const std::function<void()> &render);
 	void on_image(const Orvanta::Ptr<Orvanta::Image> &image, State next);
 	// An empty picture cannot be fitted: the first half-width stays and the fit counts as failed.
 	bool give_up_when_empty();

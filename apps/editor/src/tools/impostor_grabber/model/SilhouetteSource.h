@@ -22,10 +22,13 @@ public:
 
 	virtual ~SilhouetteSource() = default;
 
-	// Renders and hands the picture to the callback, before returning or later on the GUI thread.
-	// A picture that could not be made arrives null or empty.
+	// Renders and hands the picture to the callback, before returning or later on the GUI thread
+	// (from a later step()). A picture that could not be made arrives null or empty. A render asked
+	// for while another is on its way replaces it: only the new callback is called.
 	virtual void render(const Orvanta::Ptr<Orvanta::Node> &node, const Orvanta::Vector<CameraView> &views,
 		const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback) = 0;
+	// Goes on with a render spread over several frames; called once a frame while the picture is awaited.
+	virtual void step() {}
 };
 
 } // namespace Impostors
