@@ -41,6 +41,13 @@ ProjectLock::Result ProjectLock::acquire()
 		error_ = QStringLiteral("cannot make the folder %1").arg(folder);
 		return UNAVAILABLE;
 	}
+	// QLockFile reads a lock it cannot take: a pipe or device there would hold the start for good.
+	const QFileInfo existing(path_);
+	if ((existing.exists() || existing.isSymLink()) && !existing.isFile())
+	{
+		error_ = QStringLiteral("%1 is not a regular file").arg(path_);
+		return UNAVAILABLE;
+	}
 	lock_ = std::make_unique<QLockFile>(path_);
 	// Only a holder that is gone makes a lock stale: an editor runs for days, and Qt's default
 	// would take a live editor's lock after 30 seconds.

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -156,6 +158,18 @@ TEST(ProjectLock, AProjectWithoutRoomForALockIsSaidAndLeftAlone)
 	EXPECT_EQ(lock.acquire(), ProjectLock::UNAVAILABLE);
 	EXPECT_EQ(lock.error(), "cannot make the folder " + project.file(".editor2"));
 	EXPECT_EQ(project.read(".editor2"), QByteArray("the user's own file"));
+}
+
+TEST(ProjectLock, APipeInTheLocksPlaceIsRefusedWithoutWaitingOnIt)
+{
+	TempFolder project;
+	ASSERT_TRUE(QDir().mkpath(project.file(".editor2")));
+	const QString path = ProjectLock::lock_path(project.path());
+	ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+	ProjectLock lock(project.path());
+	EXPECT_EQ(lock.acquire(), ProjectLock::UNAVAILABLE);
+	EXPECT_EQ(lock.error(), path + " is not a regular file");
+	EXPECT_FALSE(QFileInfo(path).isFile()) << "the pipe is left as it was";
 }
 
 TEST(ProjectLock, TheFolderItMadeStaysOnlyWithWhatWasWrittenThere)
