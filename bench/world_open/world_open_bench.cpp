@@ -11,6 +11,8 @@
 //            GUI thread ran 500 ms with no gap over 50 ms while the global thread pool was idle
 //   gui_cpu  CPU time of the GUI thread from the start of the editor to "settled"
 //   cpu      CPU time of the whole process (worker threads too) over the same span
+// and, to tell how the start-up's world preview was made, the scene viewport's size and the
+// renders of the world the preview grabber made (0: it took the viewport's picture, or had a preview).
 // The CPU times hold steady on a loaded machine, where the wall-clock ones swing.
 #include "BenchEditor.h"
 #include "WorldProject.h"
@@ -138,9 +140,12 @@ int open(const QStringList &args)
 			wait.exec();
 	}
 	const qint64 settled = waitSettled(clock);
-	std::printf("nodes %d  start %lld  open %lld  frame %lld  settled %lld  gui_cpu %.0f  cpu %.0f\n",
+	const ProjectPreviewGrabber *grabber = bench.presenter().findChild<ProjectPreviewGrabber *>();
+	std::printf("nodes %d  start %lld  open %lld  frame %lld  settled %lld  gui_cpu %.0f  cpu %.0f  viewport %dx%d  "
+				"preview_renders %d\n",
 		Orvanta::World::getNumNodes(), started, opened - before, framed < 0 ? -1LL : framed - before, settled - before,
-		cpuMs(CLOCK_THREAD_CPUTIME_ID) - guiCpuAtStart, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuAtStart);
+		cpuMs(CLOCK_THREAD_CPUTIME_ID) - guiCpuAtStart, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuAtStart,
+		scene ? scene->width() : 0, scene ? scene->height() : 0, grabber ? grabber->getNumRenders() : -1);
 	return 0;
 }
 

@@ -157,17 +157,18 @@ long long Visualizer::getLayersRevision()
 	return state().layers_revision;
 }
 
-void Visualizer::renderLayers(const Camera &camera, Image &image)
+bool Visualizer::renderLayers(const Camera &camera, Image &image)
 {
 	std::vector<Layer> layers;
 	{
 		std::lock_guard<std::mutex> lock(state().mutex);
 		if (state().layers.empty())
-			return;
+			return false;
 		layers = state().layers;
 	}
 	for (const Layer &layer : layers)
 		drawLayer(layer, camera, image);
+	return true;
 }
 
 } // namespace Orvanta

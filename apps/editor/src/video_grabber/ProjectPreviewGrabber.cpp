@@ -12,6 +12,7 @@
 #include <Orvanta/Game.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/Render.h>
+#include <Orvanta/RenderScene.h>
 #include <Orvanta/Texture.h>
 #include <Orvanta/Trace.h>
 #include <Orvanta/Viewport.h>
@@ -21,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -33,6 +37,20 @@ QString worldName()
 ViewportWindowScene *currentScene()
 {
 	return depr::gui.viewportManager ? depr::gui.viewportManager->getCurrentScene() : nullptr;
+}
+
+// Whether the viewport's player, whose view a preview shows, stands where the viewport's camera
+// drew its picture from, with the same lens: a tool may have moved it away.
+bool playerAtCamera(const ViewportWindowScene &scene)
+{
+	const Orvanta::Player &player = *scene.getPlayer();
+	const Orvanta::Camera &camera = scene.getCamera();
+	const Orvanta::Math::dmat4 placed = player.getWorldTransform();
+	const Orvanta::Math::dmat4 drawn = camera.getIModelview();
+	for (int i = 0; i < 16; ++i)
+		if (std::abs(placed.m[i] - drawn.m[i]) > 1e-9)
+			return false;
+	return player.getFov() == camera.fov && player.getZNear() == camera.znear && player.getZFar() == camera.zfar;
 }
 
 } // namespace
@@ -79,11 +97,106 @@ void ProjectPreviewGrabber::grab(bool force)
 	// The safe write makes the folder when it saves.
 	if (!force && QFile::exists(path))
 		return;
+	preview(*scene, world, path);
+}
 
+void ProjectPreviewGrabber::preview(ViewportWindowScene &scene, const QString &world, const QString &path)
+{
+	if (takePicture(scene, path))
+	{
+		stopWaiting();
+		return;
+	}
+	// The shown viewport draws what changed at the next turn of the event loop, and each material
+	// once it is prepared: its picture then comes far cheaper than a render of the whole world here.
+	const Orvanta::RenderScene *items = depr::gui.viewportManager ? depr::gui.viewportManager->getRenderScene() : nullptr;
+	if (scene.isVisible() && !scene.isPaused()
+		&& (scene.isRenderPending() || (items && items->getNumUnprepared() > 0)))
+	{
+		wait(scene, world, path);
+		return;
+	}
+	stopWaiting();
+	render(scene, path);
+}
+
+void ProjectPreviewGrabber::wait(ViewportWindowScene &scene, const QString &world, const QString &path)
+{
+	if (waiting_.path == path && waiting_.scene == &scene)
+		return;
+	stopWaiting();
+	waiting_.world = world;
+	waiting_.path = path;
+	waiting_.scene = &scene;
+	// Every frame as well: a viewport paused or hidden meanwhile draws nothing more.
+	const auto resume = [this] {
+		ViewportWindowScene *now = currentScene();
+		if (!now || !now->getPlayer() || !Orvanta::World::isLoaded() || worldName() != waiting_.world)
+		{
+			stopWaiting();
+			return;
+		}
+		// Copies: preview() may end the wait, and with it these fields.
+		const QString world = waiting_.world;
+		const QString path = waiting_.path;
+		preview(*now, world, path);
+	};
+	waiting_.rendered = connect(&scene, &ViewportWindowScene::rendered, this, resume);
+	if (EditorLogic *logic = depr::g.editorLogic)
+		waiting_.update = connect(logic, &EditorLogic::onUpdate, this, resume);
+}
+
+void ProjectPreviewGrabber::stopWaiting()
+{
+	disconnect(waiting_.rendered);
+	disconnect(waiting_.update);
+	waiting_ = Waiting();
+}
+
+QRect ProjectPreviewGrabber::previewArea(const QSize &picture)
+{
+	if (picture.isEmpty())
+		return QRect();
+	int width = qRound(picture.height() * double(WIDTH) / HEIGHT);
+	if (width > picture.width())
+		return QRect();
+	// An odd margin would shift the view by half a pixel: one more column keeps it centred.
+	if ((picture.width() - width) % 2 != 0)
+		++width;
+	return QRect((picture.width() - width) / 2, 0, width, picture.height());
+}
+
+bool ProjectPreviewGrabber::takePicture(ViewportWindowScene &scene, const QString &path)
+{
+	const QImage picture = scene.getWorldImage();
+	const QRect area = previewArea(picture.size());
+	if (area.isNull() || !playerAtCamera(scene))
+		return false;
+	const QImage part = picture.copy(area).convertToFormat(QImage::Format_RGBA8888);
+	auto image = std::make_shared<Orvanta::Image>();
+	if (part.isNull() || !image->create2D(part.width(), part.height(), Orvanta::Image::FORMAT_RGBA8))
+		return false;
+	const int rowBytes = image->getStride();
+	for (int y = 0; y < part.height(); ++y)
+		std::memcpy(image->getPixels() + std::size_t(y) * rowBytes, part.constScanLine(y), rowBytes);
+	// At the size a render would have had, so that saving scales both alike.
+	if (image->getWidth() != WIDTH * 2 || image->getHeight() != HEIGHT * 2)
+		if (!image->resize(WIDTH * 2, HEIGHT * 2, Orvanta::Image::FILTER_SMOOTH))
+			return false;
+	const Orvanta::Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
+	if (!texture->create(image, 0))
+		return false;
+	Orvanta::Render::asyncTransferTextureToImage(
+		[path](const Orvanta::Ptr<Orvanta::Image> &read) { savePreview(read, path); }, texture);
+	return true;
+}
+
+void ProjectPreviewGrabber::render(ViewportWindowScene &scene, const QString &path)
+{
 	const Orvanta::Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
 	if (!viewport_)
 		viewport_ = Orvanta::Viewport::create();
-	viewport_->renderTexture2D(scene->getPlayer()->getCamera(), texture, WIDTH * 2, HEIGHT * 2, 0);
+	viewport_->renderTexture2D(scene.getPlayer()->getCamera(), texture, WIDTH * 2, HEIGHT * 2, 0);
 	Orvanta::Render::asyncTransferTextureToImage(
 		[path](const Orvanta::Ptr<Orvanta::Image> &image) { savePreview(image, path); }, texture);
 }

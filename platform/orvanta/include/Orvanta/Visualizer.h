@@ -52,8 +52,9 @@ public:
 	// Counts the changes of the layers' content, so a view draws again only when they changed.
 	static long long getLayersRevision();
 	// Draws every layer into an RGBA8 picture seen from the camera (lines clipped to the view; what
-	// lies behind the camera is left out). Other formats are left as they are.
-	static void renderLayers(const Camera &camera, Image &image);
+	// lies behind the camera is left out). Other formats are left as they are. True when there was a
+	// layer to draw: the picture is then no longer the world's alone.
+	static bool renderLayers(const Camera &camera, Image &image);
 };
 
 } // namespace Orvanta

@@ -50,6 +50,18 @@ const double EMPTY_NODE_RADIUS = 1.0;
 // Room around the selection when it is framed.
 const double FOCUS_MARGIN = 1.25;
 
+// The debug modes that draw other colours than the shaded picture's.
+bool changesColors(int debug_mode)
+{
+	return debug_mode == Orvanta::Renderer::DEBUG_MODE_LIGHT_METER
+		|| Orvanta::Renderer::getTexelDensityReference(debug_mode) > 0.0;
+}
+
+bool anyHighlighted(const Orvanta::Vector<Orvanta::RenderItem> &items)
+{
+	return std::any_of(items.begin(), items.end(), [](const Orvanta::RenderItem &item) { return item.highlighted; });
+}
+
 } // namespace
 
 ViewportWindowScene::ViewportWindowScene(const QString &name, Orvanta::RenderScene *scene, QWidget *parent)
@@ -178,6 +190,7 @@ void ViewportWindowScene::endManipulation(bool keep)
 
 void ViewportWindowScene::requestRender()
 {
+	world_image_ = false;
 	if (render_pending_)
 		return;
 	render_pending_ = true;
@@ -204,12 +217,15 @@ void ViewportWindowScene::renderNow()
 	settings.light_meter_max = light_meter_max_;
 	Orvanta::Renderer::render(camera_, scene_->getItems(), frame_, settings, &stats_);
 	// The tools' helpers (a track's path) go over the picture, here only: renders for files have none.
-	Orvanta::Visualizer::renderLayers(camera_, frame_);
+	const bool helpers = Orvanta::Visualizer::renderLayers(camera_, frame_);
 	const Orvanta::Engine *engine = Orvanta::Engine::get();
 	scene_->recordStats(stats_, engine ? engine->getFrame() : 0);
 	// The QImage shares the engine's pixels; the copy detaches it before the next render reuses them.
 	image_ = QImage(frame_.getPixels(), w, h, frame_.getStride(), QImage::Format_RGBA8888).copy();
 	image_.setDevicePixelRatio(ratio);
+	// A material still being prepared is drawn grey here, where a render for a file waits for it.
+	world_image_ = !helpers && !changesColors(render_debug_mode_) && scene_->getNumUnprepared() == 0
+		&& !anyHighlighted(scene_->getItems());
 	last_render_us_ = timer.nsecsElapsed() / 1000;
 	++render_count_;
 	update();
@@ -221,6 +237,8 @@ void ViewportWindowScene::setPaused(bool paused)
 	if (paused_ == paused)
 		return;
 	paused_ = paused;
+	// While paused the picture stops following the world.
+	world_image_ = false;
 	if (!paused_)
 		requestRender();
 }

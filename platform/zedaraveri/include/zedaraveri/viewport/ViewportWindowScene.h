@@ -74,6 +74,11 @@ public:
 	const QImage &getImage() const { return image_; }
 	long long getLastRenderTime() const { return last_render_us_; }
 	int getRenderCount() const { return render_count_; }
+	// The last picture while it is the world alone as it stands, what a render of the world from this
+	// camera at this size gives: drawn since the last request for a render and not paused since, with
+	// every material prepared and no debug colours, selection highlight or tools' helpers. Else null.
+	QImage getWorldImage() const { return world_image_ ? image_ : QImage(); }
+	bool isRenderPending() const { return render_pending_; }
 
 	// Asks for a render at the next event-loop turn; several requests give one render.
 	void requestRender();
@@ -164,6 +169,7 @@ private:
 	Orvanta::RenderStats stats_;
 	QImage image_;
 	bool render_pending_ = false;
+	bool world_image_ = false;
 	bool paused_ = false;
 	long long last_render_us_ = 0;
 	int render_count_ = 0;
