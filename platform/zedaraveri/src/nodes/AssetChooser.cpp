@@ -42,6 +42,14 @@ bool offers(const as::Filter *filter, const as::AssetFilter *assetFilter, const 
 	return !filter || (filter->isFiltered(path) && filter->isAcceptable(path));
 }
 
+// A model's meshes are runtimes of the model; a mesh asset is its own file. Both end in ".mesh".
+class MeshFileFilter : public as::Filter
+{
+public:
+	bool isFiltered(const QString &path) const override { return path.endsWith(QLatin1String(".mesh"), Qt::CaseInsensitive); }
+	bool isAcceptable(const QString &path) const override { return isFiltered(path); }
+};
+
 } // namespace
 
 AssetChooser::AssetChooser(const as::AssetManager &assets, int assetType, QWidget *parent)
@@ -162,6 +170,27 @@ Orvanta::OGUID AssetChooser::choose(const as::AssetManager &assets, int assetTyp
 {
 	AssetChooser dialog(assets, assetType, parent);
 	return dialog.exec() == QDialog::Accepted ? dialog.chosen() : Orvanta::OGUID();
+}
+
+std::unique_ptr<AssetChooser> AssetChooser::makeMeshChooser(const as::AssetManager &assets, QWidget *parent)
+{
+	auto dialog = std::make_unique<AssetChooser>(assets, std::make_shared<MeshFileFilter>(), true, parent);
+	dialog->setWindowTitle(tr("Choose %1").arg(as::typeToPrettyString(as::ASSET_TYPE_MESH)));
+	return dialog;
+}
+
+Orvanta::OGUID AssetChooser::chosenMesh(const as::AssetManager &assets) const
+{
+	const Orvanta::OGUID asset = chosen();
+	if (asset.isEmpty())
+		return asset;
+	return assets.assetType(asset) == as::ASSET_TYPE_MESH ? asset : chosenRuntime();
+}
+
+Orvanta::OGUID AssetChooser::chooseMesh(const as::AssetManager &assets, QWidget *parent)
+{
+	const std::unique_ptr<AssetChooser> dialog = makeMeshChooser(assets, parent);
+	return dialog->exec() == QDialog::Accepted ? dialog->chosenMesh(assets) : Orvanta::OGUID();
 }
 
 } // namespace nodes

@@ -37,7 +37,7 @@ void NodeCreator::setMeshChooser(MeshChooser chooser)
 		chooser_ = std::move(chooser);
 	else
 		chooser_ = [this] {
-			return assets_ ? AssetChooser::choose(*assets_, as::ASSET_TYPE_MESH, dialog_parent_) : Orvanta::OGUID();
+			return assets_ ? AssetChooser::chooseMesh(*assets_, dialog_parent_) : Orvanta::OGUID();
 		};
 }
 
@@ -64,7 +64,27 @@ QString NodeCreator::uniqueName(const QString &base)
 Orvanta::OGUID NodeCreator::meshToUse() const
 {
 	const Orvanta::Vector<Orvanta::OGUID> selected = as::AssetListPresenter::selectedAssets(assets_, as::ASSET_TYPE_MESH);
-	return selected.empty() ? chooser_() : selected[0];
+	if (!selected.empty())
+		return selected[0];
+	// A model selected in the browser gives the mesh imported from it.
+	for (const Orvanta::OGUID &model : as::AssetListPresenter::selectedAssets(assets_, as::ASSET_TYPE_MODEL))
+	{
+		for (const as::Runtime &runtime : assets_->asset(model).runtimes())
+		{
+			if (runtime.isGenerated() && runtime.path().endsWith(QLatin1String(".mesh"), Qt::CaseInsensitive))
+				return runtime.guid();
+		}
+	}
+	return chooser_();
+}
+
+QString NodeCreator::meshFile(const Orvanta::OGUID &mesh) const
+{
+	if (!assets_)
+		return QString();
+	if (assets_->hasAsset(mesh))
+		return assets_->filePath(mesh);
+	return assets_->hasRuntime(mesh) ? assets_->runtime(mesh).path() : QString();
 }
 
 int NodeCreator::create(int type, bool asChild)
@@ -80,7 +100,7 @@ int NodeCreator::create(int type, bool asChild)
 		if (mesh.isEmpty())
 			return -1;
 		// The dialog ran the event loop: the asset may have gone meanwhile.
-		const QString path = assets_ && assets_->hasAsset(mesh) ? assets_->filePath(mesh) : QString();
+		const QString path = meshFile(mesh);
 		if (path.isEmpty() || !QFileInfo::exists(path))
 		{
 			notice_(tr("Cannot create the static mesh: the mesh asset %1 no longer exists.")
@@ -88,7 +108,9 @@ int NodeCreator::create(int type, bool asChild)
 			return -1;
 		}
 		record.mesh = Orvanta::String("guid://") + mesh.makeString();
-		base = QFileInfo(path).completeBaseName();
+		// A model's mesh is named after the model, not after its runtime file.
+		const QString named = assets_->hasAsset(mesh) ? path : assets_->assetByRuntimeGUID(mesh).path();
+		base = QFileInfo(named).completeBaseName();
 	}
 
 	Orvanta::Math::dvec3 point;

@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include <zedaraveri/as/Asset.h>
+#include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/nodes/AssetChooser.h>
 #include <zedaraveri/nodes/Creators.h>
@@ -193,6 +195,63 @@ TEST_F(NodeCreatorTest, TheChooserListsMeshesAndGivesNothingUntilOneIsPicked)
 	EXPECT_TRUE(chooser.chosen().isEmpty());
 	list->setCurrentRow(1);
 	EXPECT_EQ(chooser.chosen(), mesh);
+}
+
+TEST_F(NodeCreatorTest, AModelsImportedMeshIsOfferedAndPlacedUnderTheModelsName)
+{
+	write(QStringLiteral("models/car.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+	QSignalSpy ended(assets.get(), &as::AssetManager::end);
+	assets->rescan();
+	ASSERT_TRUE(ended.wait(20000));
+	const Orvanta::OGUID model = guidOf(QStringLiteral("models/car.obj"));
+	ASSERT_FALSE(model.isEmpty());
+	Orvanta::OGUID modelMesh;
+	for (const as::Runtime &runtime : assets->asset(model).runtimes())
+	{
+		if (runtime.isGenerated() && runtime.path().endsWith(QLatin1String(".mesh")))
+			modelMesh = runtime.guid();
+	}
+	ASSERT_FALSE(modelMesh.isEmpty()) << "the model was imported with a mesh";
+
+	// The chooser offers the mesh asset and the model's mesh, never the model's own file.
+	const std::unique_ptr<nodes::AssetChooser> chooser = nodes::AssetChooser::makeMeshChooser(*assets, nullptr);
+	auto *list = chooser->findChild<QListWidget *>(QStringLiteral("assets"));
+	ASSERT_NE(list, nullptr);
+	int modelRow = -1;
+	int cubeRow = -1;
+	for (int i = 0; i < list->count(); ++i)
+	{
+		const QString text = list->item(i)->text();
+		EXPECT_NE(text, QStringLiteral("models/car.obj"));
+		if (text.startsWith(QLatin1String("models/car.obj > ")))
+			modelRow = i;
+		if (text == QLatin1String("meshes/cube.mesh"))
+			cubeRow = i;
+	}
+	ASSERT_GE(modelRow, 0);
+	ASSERT_GE(cubeRow, 0);
+	list->setCurrentRow(modelRow);
+	EXPECT_EQ(chooser->chosenMesh(*assets), modelMesh);
+	list->setCurrentRow(cubeRow);
+	EXPECT_EQ(chooser->chosenMesh(*assets), mesh);
+
+	// Picked from the chooser or selected in the browser, the node shows the model's mesh under its name.
+	ASSERT_TRUE(controls->loadWorld(guidOf(QStringLiteral("levels/meadow.world"))));
+	chosen = modelMesh;
+	Selection::clear();
+	const int fromChooser = creator->create(Orvanta::Node::OBJECT_MESH_STATIC, false);
+	Selection::setSelector(SelectorGUIDs::createRuntimesSelector({model}));
+	const int fromSelection = creator->create(Orvanta::Node::OBJECT_MESH_STATIC, false);
+	EXPECT_EQ(chooserCalls, 1);
+	EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+	const std::string path = std::string("guid://") + modelMesh.makeString().str();
+	for (const auto &[id, name] : {std::pair<int, const char *>{fromChooser, "car"}, {fromSelection, "car_2"}})
+	{
+		const Orvanta::Ptr<Orvanta::Node> node = Orvanta::World::getNodeByID(id);
+		ASSERT_NE(node, nullptr) << name;
+		EXPECT_EQ(node->getName().str(), name);
+		EXPECT_EQ(node->getMeshPath().str(), path) << name;
+	}
 }
 
 } // namespace

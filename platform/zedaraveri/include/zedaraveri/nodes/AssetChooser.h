@@ -44,6 +44,13 @@ public:
 
 	// Shows the dialog and waits; empty when the user cancelled or the project has no such asset.
 	static Orvanta::OGUID choose(const as::AssetManager &assets, int assetType, QWidget *parent);
+	// The meshes a node can show: every mesh asset and every mesh imported from a model. The mesh asset's
+	// GUID, or the model's mesh runtime's; empty when the user cancelled.
+	static Orvanta::OGUID chooseMesh(const as::AssetManager &assets, QWidget *parent);
+	// The dialog chooseMesh shows.
+	static std::unique_ptr<AssetChooser> makeMeshChooser(const as::AssetManager &assets, QWidget *parent);
+	// What a node names for the chosen row of a mesh chooser: see chooseMesh.
+	Orvanta::OGUID chosenMesh(const as::AssetManager &assets) const;
 
 private:
 	void fill(const as::AssetManager &assets, const std::shared_ptr<as::Filter> &filter, bool runtimes);

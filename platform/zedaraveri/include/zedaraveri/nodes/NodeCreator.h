@@ -20,14 +20,15 @@ namespace nodes
 
 // Makes the nodes the create menus ask for: in the open world, at the point the editor's view looks
 // at, with a name no node has yet, under the selected node when asked to, selected afterwards; the
-// node and its selection are one undo step. A static mesh takes the mesh asset selected in the
-// editor, else asks for one. GUI thread only.
+// node and its selection are one undo step. A static mesh takes the mesh asset (or the mesh of the
+// model) selected in the editor, else asks for one. GUI thread only.
 class NodeCreator : public QObject
 {
 	Q_OBJECT
 
 public:
-	// Asks for a mesh asset; empty when the user cancelled. An asset chooser unless replaced.
+	// Asks for a mesh asset or a model's mesh runtime; empty when the user cancelled. An asset chooser
+	// unless replaced.
 	using MeshChooser = std::function<Orvanta::OGUID()>;
 	// Tells why nothing was made; a message box unless replaced.
 	using Notice = std::function<void(const QString &text)>;
@@ -48,6 +49,8 @@ public:
 
 private:
 	Orvanta::OGUID meshToUse() const;
+	// The file of a mesh asset or of a model's mesh runtime; empty when the project has neither.
+	QString meshFile(const Orvanta::OGUID &mesh) const;
 
 	as::AssetManager *assets_;
 	QPointer<QWidget> dialog_parent_;
