@@ -9,6 +9,8 @@
 #include <Orvanta/Texture.h>
 #include <Orvanta/Vector.h>
 
+#include <memory>
+
 namespace Orvanta
 {
 
@@ -24,6 +26,10 @@ class RenderScene;
 class Viewport
 {
 public:
+	~Viewport();
+	Viewport(const Viewport &) = delete;
+	Viewport &operator=(const Viewport &) = delete;
+
 	enum RENDER_MODE
 	{
 		RENDER_MODE_DEFAULT = 0,
@@ -70,6 +76,30 @@ public:
 	void renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture);
 	void renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture);
 
+	// The same renders in two steps, for a caller whose thread must go on meanwhile (a render of a
+	// large picture takes far longer than a frame): the start reads the nodes, their lights and the
+	// settings here, as the renders above do, then fills the G-buffer on a thread of its own;
+	// finishRender() fires the events and writes the texture here, as the renders above would have,
+	// waiting for the rows if they are not filled yet. The picture is the same. A render started
+	// while another is on its way finishes that one first. False when nothing was started (the
+	// reason is logged as by the renders above).
+	bool startRenderNode(const Ptr<Camera> &camera, const Ptr<Node> &node);
+	bool startRenderNodes(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes);
+	bool startRenderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture);
+	bool startRenderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
+		const Ptr<Texture> &texture);
+	// A started render has not been finished yet.
+	bool isRendering() const { return pending_ != nullptr; }
+	// The started render's rows are filled: finishRender() does not wait.
+	bool isRenderReady() const;
+	// Nothing without a started render.
+	void finishRender();
+
+	// Renders into this G-buffer from now on (null: one of its own again). Viewports that render one
+	// after another at one size can share one instead of each allocating and clearing its own (about
+	// 85 bytes a pixel); they must not render at the same time.
+	void setGBuffer(const Ptr<GBuffer> &gbuffer);
+
 	// Renders the whole loaded world as the editor's scene viewport draws it (Renderer::render over
 	// the world's RenderScene, its materials prepared first) from the camera into the texture, which
 	// is made width x height: RGBA8, or RGBA16F when hdr is not 0. What nothing covers is transparent
@@ -82,9 +112,14 @@ public:
 	int getNumRenders() const { return num_renders_; }
 
 private:
-	Viewport() = default;
-	void render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
-		const Ptr<Texture> &texture);
+	struct Pending;
+
+	Viewport();
+	// on_thread: the rows are filled on a thread of the render's own; else by finishRender().
+	bool start(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
+		const Ptr<Texture> &texture, bool on_thread);
+	bool startTexture(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture,
+		bool on_thread);
 	void loadEnvironment();
 	void fireEvent(Event<> &event);
 
@@ -101,10 +136,12 @@ private:
 	// The loaded world's meshes and materials, kept between whole-world renders.
 	Ptr<RenderScene> world_scene_;
 	// Kept between renders: the nodes' meshes and materials, the rasteriser's scratch memory and one
-	// G-buffer, reallocated only when the size changes.
+	// G-buffer, reallocated only when the size changes. A started render's thread holds them too.
 	Ptr<RenderScene> scene_;
 	Ptr<GBufferRasterizer> rasterizer_;
-	GBuffer gbuffer_;
+	Ptr<GBuffer> gbuffer_;
+	// The render started and not finished yet; last, so that it ends before the rest goes.
+	std::unique_ptr<Pending> pending_;
 };
 
 } // namespace Orvanta

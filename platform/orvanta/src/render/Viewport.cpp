@@ -13,7 +13,11 @@
 #include "RowPool.h"
 #include "Texels.h"
 
+#include <chrono>
+#include <exception>
+#include <future>
 #include <new>
+#include <system_error>
 
 namespace Orvanta
 {
@@ -77,9 +81,36 @@ bool renderableSize(int width, int height)
 
 } // namespace
 
+struct Viewport::Pending
+{
+	// The texture that gets the final colour; null for none.
+	Ptr<Texture> texture;
+	int width = 0;
+	int height = 0;
+	// The mode the planes were filled for; the events and the composite follow it.
+	int render_mode = RENDER_MODE_DEFAULT;
+	// The rasteriser's work: on a thread of its own, or deferred to finishRender().
+	std::future<void> rows;
+};
+
 Ptr<Viewport> Viewport::create()
 {
 	return Ptr<Viewport>(new Viewport());
+}
+
+Viewport::Viewport()
+	: gbuffer_(std::make_shared<GBuffer>())
+{
+}
+
+// The pending render's thread is joined by its future; its events are not fired, their listeners
+// may be gone already.
+Viewport::~Viewport() = default;
+
+void Viewport::setGBuffer(const Ptr<GBuffer> &gbuffer)
+{
+	finishRender();
+	gbuffer_ = gbuffer ? gbuffer : std::make_shared<GBuffer>();
 }
 
 void Viewport::setEnvironmentTexturePath(const char *path)
@@ -98,7 +129,8 @@ void Viewport::renderNode(const Ptr<Camera> &camera, const Ptr<Node> &node)
 
 void Viewport::renderNodes(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes)
 {
-	render(camera, nodes, RenderState::getViewportWidth(), RenderState::getViewportHeight(), nullptr);
+	if (start(camera, nodes, RenderState::getViewportWidth(), RenderState::getViewportHeight(), nullptr, false))
+		finishRender();
 }
 
 void Viewport::renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture)
@@ -109,12 +141,45 @@ void Viewport::renderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &n
 void Viewport::renderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
 	const Ptr<Texture> &texture)
 {
+	if (startTexture(camera, nodes, texture, false))
+		finishRender();
+}
+
+bool Viewport::startRenderNode(const Ptr<Camera> &camera, const Ptr<Node> &node)
+{
+	return startRenderNodes(camera, Vector<Ptr<Node>>{node});
+}
+
+bool Viewport::startRenderNodes(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes)
+{
+	return start(camera, nodes, RenderState::getViewportWidth(), RenderState::getViewportHeight(), nullptr, true);
+}
+
+bool Viewport::startRenderNodeTexture2D(const Ptr<Camera> &camera, const Ptr<Node> &node, const Ptr<Texture> &texture)
+{
+	return startRenderNodesTexture2D(camera, Vector<Ptr<Node>>{node}, texture);
+}
+
+bool Viewport::startRenderNodesTexture2D(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
+	const Ptr<Texture> &texture)
+{
+	return startTexture(camera, nodes, texture, true);
+}
+
+bool Viewport::startTexture(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture,
+	bool on_thread)
+{
 	if (!texture || texture->isEmpty())
 	{
 		Log::error("Viewport: can't render into an empty texture\n");
-		return;
+		return false;
 	}
-	render(camera, nodes, texture->getWidth(), texture->getHeight(), texture);
+	return start(camera, nodes, texture->getWidth(), texture->getHeight(), texture, on_thread);
+}
+
+bool Viewport::isRenderReady() const
+{
+	return pending_ && pending_->rows.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr)
@@ -170,16 +235,17 @@ void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &te
 	++num_renders_;
 }
 
-void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
-	const Ptr<Texture> &texture)
+bool Viewport::start(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, int width, int height,
+	const Ptr<Texture> &texture, bool on_thread)
 {
+	finishRender();
 	if (!camera)
 	{
 		Log::error("Viewport: can't render without a camera\n");
-		return;
+		return false;
 	}
 	if (!renderableSize(width, height))
-		return;
+		return false;
 	if (!scene_)
 		scene_ = std::make_shared<RenderScene>();
 	if (!rasterizer_)
@@ -210,29 +276,68 @@ void Viewport::render(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes,
 		lighting.ambient = environment_color_;
 	lighting.ssao_intensity = Render::getSSAOIntensity();
 
+	// The rows read only what is decided above: the scene's items (drawable from any thread), the
+	// matrices and the lighting; the scene is not updated again before the render is finished.
+	const Math::dmat4 modelview = camera->getModelview();
+	const Math::mat4 projection = camera->getProjection(width, height);
+	auto fill = [scene = scene_, rasterizer = rasterizer_, gbuffer = gbuffer_, modelview, projection, lighting, width,
+					height] {
+		rasterizer->render(scene->getItems(), modelview, projection, lighting, width, height, *gbuffer);
+	};
+	auto pending = std::make_unique<Pending>();
+	pending->texture = texture;
+	pending->width = width;
+	pending->height = height;
+	pending->render_mode = render_mode_;
 	try
 	{
-		rasterizer_->render(scene_->getItems(), camera->getModelview(), camera->getProjection(width, height),
-			lighting, width, height, gbuffer_);
+		pending->rows = std::async(on_thread ? std::launch::async : std::launch::deferred, std::move(fill));
+	}
+	catch (const std::system_error &)
+	{
+		// No thread to be had: the rows are filled by finishRender() instead.
+		pending->rows = std::async(std::launch::deferred, std::move(fill));
+	}
+	pending_ = std::move(pending);
+	return true;
+}
+
+void Viewport::finishRender()
+{
+	if (!pending_)
+		return;
+	const std::unique_ptr<Pending> pending = std::move(pending_);
+	try
+	{
+		pending->rows.get();
 	}
 	catch (const std::bad_alloc &)
 	{
 		// A size below MAX_SIZE may still need more memory than there is (about 85 bytes a pixel).
-		gbuffer_ = GBuffer();
-		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
+		*gbuffer_ = GBuffer();
+		Log::error("Viewport: not enough memory to render at %d x %d\n", pending->width, pending->height);
 		return;
 	}
 	++num_renders_;
 
+	const bool gbuffer_only = pending->render_mode == RENDER_MODE_GBUFFER;
 	fireEvent(end_opacity_gbuffer_);
-	if (render_mode_ != RENDER_MODE_GBUFFER)
+	if (!gbuffer_only)
 	{
 		fireEvent(end_ssrtgi_);
 		fireEvent(begin_composite_deferred_);
 	}
 	// The composite comes last, as on a GPU: what the events' passes drew into the texture is covered.
-	if (texture)
-		writeFinalColor(gbuffer_, render_mode_ == RENDER_MODE_GBUFFER, texture->getImage());
+	Texture *texture = pending->texture.get();
+	if (!texture)
+		return;
+	// Remade at another size since the start, the texture has no room for these rows.
+	if (texture->getWidth() != pending->width || texture->getHeight() != pending->height)
+	{
+		Log::error("Viewport: the texture changed its size during the render\n");
+		return;
+	}
+	writeFinalColor(*gbuffer_, gbuffer_only, texture->getImage());
 }
 
 void Viewport::loadEnvironment()
@@ -255,7 +360,7 @@ void Viewport::loadEnvironment()
 
 void Viewport::fireEvent(Event<> &event)
 {
-	PostRenderTargetScope scope(&gbuffer_);
+	PostRenderTargetScope scope(gbuffer_.get());
 	event.run();
 }
 

@@ -395,3 +395,191 @@ TEST_F(ViewportTest, BadInputRendersNothingAndSaysWhy)
 	EXPECT_EQ(covered(render(*viewport, {})).count, 0);
 	EXPECT_EQ(events, 2);
 }
+
+namespace
+{
+
+// Every plane of two G-buffers, entry by entry.
+void expectSameGBuffer(const GBuffer &a, const GBuffer &b)
+{
+	ASSERT_EQ(a.width, b.width);
+	ASSERT_EQ(a.height, b.height);
+	EXPECT_TRUE(a.coverage == b.coverage);
+	EXPECT_TRUE(a.depth == b.depth);
+	EXPECT_TRUE(a.normal == b.normal);
+	EXPECT_TRUE(a.albedo == b.albedo);
+	EXPECT_TRUE(a.shading == b.shading);
+	EXPECT_TRUE(a.baked_ao == b.baked_ao);
+	EXPECT_TRUE(a.ssao == b.ssao);
+	EXPECT_TRUE(a.translucence == b.translucence);
+	EXPECT_TRUE(a.lit == b.lit);
+}
+
+std::vector<uint8_t> bytesOf(const Orvanta::Texture &texture)
+{
+	const Orvanta::Image &image = texture.getImage();
+	return std::vector<uint8_t>(image.getPixels(), image.getPixels() + image.getLayerSize());
+}
+
+} // namespace
+
+TEST_F(ViewportTest, ARenderFilledOnItsOwnThreadGivesTheSamePictureAsOneInAPiece)
+{
+	// Odd sizes, sizes with fewer rows than the renderer has bands and one row or column alone.
+	struct Case
+	{
+		int width;
+		int height;
+	};
+	const Case cases[] = {{1, 1}, {1, 9}, {9, 1}, {3, 2}, {7, 5}, {33, 17}, {64, 64}, {129, 250}, {301, 97}};
+	const std::string material = file("albedo.mat", ALBEDO);
+	const Ptr<Object> near_cube = mesh(material, dvec3(0.3, -0.5, 0.2));
+	const Ptr<Object> far_cube = mesh(std::string(), dvec3(-0.4, 0.5, -0.3));
+	const Vector<Ptr<Node>> nodes{near_cube, far_cube, headOnLight(vec4(0.5f, 0.75f, 1.0f, 1.0f))};
+	camera->setModelview(Orvanta::Math::inverse(
+		dmat4::translation(dvec3(2.0, -4.0, 1.5)) * Orvanta::Math::rotateZ(0.4) * Orvanta::Math::rotateX(1.2)));
+	camera->setProjection(perspective(60.0, 0.1, 20.0));
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+		GBuffer planes[2];
+		std::vector<uint8_t> pixels[2];
+		for (int threaded = 0; threaded < 2; ++threaded)
+		{
+			const Ptr<Viewport> viewport = Viewport::create();
+			viewport->setRenderMode(Viewport::RENDER_MODE_NO_POSTPROCESS);
+			viewport->setNodeLightUsage(Viewport::NODE_LIGHT_USAGE_NODES);
+			GBuffer &seen = planes[threaded];
+			viewport->getEventEndOpacityGBuffer().connect([&seen] { seen = *currentGBuffer(); });
+			const Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
+			ASSERT_TRUE(texture->create2D(c.width, c.height, Orvanta::Texture::FORMAT_RGBA16F, 512));
+			if (threaded)
+			{
+				ASSERT_TRUE(viewport->startRenderNodesTexture2D(camera, nodes, texture));
+				EXPECT_TRUE(viewport->isRendering());
+				viewport->finishRender();
+				EXPECT_FALSE(viewport->isRendering());
+			}
+			else
+				viewport->renderNodesTexture2D(camera, nodes, texture);
+			EXPECT_EQ(viewport->getNumRenders(), 1);
+			pixels[threaded] = bytesOf(*texture);
+		}
+		expectSameGBuffer(planes[0], planes[1]);
+		EXPECT_TRUE(pixels[0] == pixels[1]);
+		// Something of both cubes and of the empty background is in every picture of some size.
+		if (c.width * c.height >= 64 * 64)
+		{
+			const int count = covered(planes[0]).count;
+			EXPECT_GT(count, 0);
+			EXPECT_LT(count, c.width * c.height);
+		}
+	}
+}
+
+TEST_F(ViewportTest, AStartedRenderShowsTheNodesAsTheyWereAtItsStartAndFiresItsEventsWhenFinished)
+{
+	const Ptr<Viewport> viewport = Viewport::create();
+	int events = 0;
+	GBuffer seen;
+	viewport->getEventEndOpacityGBuffer().connect([&] {
+		++events;
+		seen = *currentGBuffer();
+	});
+	const Ptr<Object> cube = mesh();
+	ASSERT_TRUE(viewport->startRenderNode(camera, cube));
+	// The node moves out of the picture, the size and the mode change: none of it reaches this render.
+	cube->setTransform(dmat4::translation(dvec3(50.0, 0.0, 0.0)));
+	Orvanta::RenderState::setViewport(0, 0, 8, 8);
+	viewport->setRenderMode(Viewport::RENDER_MODE_GBUFFER);
+	EXPECT_EQ(events, 0);
+	EXPECT_FALSE(currentGBuffer());
+	EXPECT_EQ(viewport->getNumRenders(), 0);
+	viewport->finishRender();
+	EXPECT_EQ(events, 1);
+	EXPECT_EQ(seen.width, 32);
+	EXPECT_EQ(covered(seen).count, 16 * 16);
+	// Filled for the mode of the start (lit), though the events of the new mode's render are fewer.
+	EXPECT_EQ(seen.lit[seen.index(16, 16)].w, 1.0f);
+	EXPECT_FALSE(viewport->isRenderReady());
+	viewport->finishRender();
+	EXPECT_EQ(events, 1);
+
+	// A second start finishes the first one; a render in a piece does too.
+	Orvanta::RenderState::setViewport(0, 0, 32, 32);
+	cube->setTransform(dmat4());
+	ASSERT_TRUE(viewport->startRenderNode(camera, cube));
+	ASSERT_TRUE(viewport->startRenderNode(camera, cube));
+	EXPECT_EQ(events, 2);
+	viewport->renderNode(camera, cube);
+	EXPECT_EQ(events, 4);
+	EXPECT_FALSE(viewport->isRendering());
+	EXPECT_EQ(viewport->getNumRenders(), 4);
+}
+
+TEST_F(ViewportTest, AStartedRenderThatCannotBeFinishedLeavesEverythingAsItWas)
+{
+	const Ptr<Object> cube = mesh();
+	int events = 0;
+	{
+		// Gone with its render on the way: the rows end, no event fires.
+		const Ptr<Viewport> viewport = Viewport::create();
+		viewport->getEventEndOpacityGBuffer().connect([&events] { ++events; });
+		ASSERT_TRUE(viewport->startRenderNode(camera, cube));
+	}
+	EXPECT_EQ(events, 0);
+
+	// A texture remade at another size meanwhile is not written past its end.
+	const Ptr<Viewport> viewport = Viewport::create();
+	const Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
+	ASSERT_TRUE(texture->create2D(32, 32, Orvanta::Texture::FORMAT_RGBA8, 512));
+	ASSERT_TRUE(viewport->startRenderNodeTexture2D(camera, cube, texture));
+	ASSERT_TRUE(texture->create2D(4, 4, Orvanta::Texture::FORMAT_RGBA8, 512));
+	texture->fill(vec4(0.0f, 1.0f, 0.0f, 1.0f));
+	const std::vector<uint8_t> before = bytesOf(*texture);
+	LogCapture log;
+	viewport->finishRender();
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: the texture changed its size during the render\n"));
+	EXPECT_TRUE(bytesOf(*texture) == before);
+
+	// What the renders in a piece refuse, a start refuses with the same words and starts nothing.
+	EXPECT_FALSE(viewport->startRenderNode(nullptr, cube));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render without a camera\n"));
+	EXPECT_FALSE(viewport->startRenderNodeTexture2D(camera, cube, Orvanta::Texture::create()));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render into an empty texture\n"));
+	Orvanta::RenderState::setViewport(0, 0, 0, 3);
+	EXPECT_FALSE(viewport->startRenderNode(camera, cube));
+	EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render at 0 x 3\n"));
+	EXPECT_FALSE(viewport->isRendering());
+}
+
+TEST_F(ViewportTest, ViewportsGivenOneGBufferRenderInTurnIntoTheSamePlanes)
+{
+	const auto shared = std::make_shared<GBuffer>();
+	const Ptr<Viewport> first = Viewport::create();
+	const Ptr<Viewport> second = Viewport::create();
+	first->setGBuffer(shared);
+	second->setGBuffer(shared);
+	std::vector<const GBuffer *> seen;
+	std::vector<int> counts;
+	for (const Ptr<Viewport> &viewport : {first, second})
+		viewport->getEventEndOpacityGBuffer().connect([&] {
+			seen.push_back(currentGBuffer());
+			counts.push_back(covered(*currentGBuffer()).count);
+		});
+	const Ptr<Object> cube = mesh();
+	ASSERT_TRUE(first->startRenderNode(camera, cube));
+	first->finishRender();
+	const uint8_t *planes = shared->coverage.data();
+	// The second draws nothing: the first one's cube must not be left in the shared planes.
+	second->renderNodes(camera, {});
+	EXPECT_EQ(shared->coverage.data(), planes);
+	EXPECT_EQ(seen, (std::vector<const GBuffer *>{shared.get(), shared.get()}));
+	EXPECT_EQ(counts, (std::vector<int>{16 * 16, 0}));
+
+	// Given back its own, a viewport no longer touches the shared one.
+	first->setGBuffer(nullptr);
+	first->renderNode(camera, cube);
+	EXPECT_NE(seen.back(), shared.get());
+	EXPECT_EQ(covered(*shared).count, 0);
+}

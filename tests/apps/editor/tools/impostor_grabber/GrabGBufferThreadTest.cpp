@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -167,6 +168,33 @@ TEST(GrabGBufferThread, RealRenderFillsTheCellsFromTheGBuffer)
 		EXPECT_EQ(n.a, 1.0f);
 		EXPECT_NEAR(depth.get_image()->get2DF(middle, 4).r, -0.5f, 1e-4f);
 		EXPECT_EQ(depth.get_image()->get2DF(corner, 0).r, 0.0f);
+	}
+}
+
+TEST(GrabGBufferThread, GrabsSharingOneGBufferMakeTheAtlasesOfGrabsWithTheirOwn)
+{
+	const Orvanta::Ptr<Orvanta::Node> quad = GrabTest::make_quad_node(0.5, 0.5);
+	Impostors::MasterParams own = GrabTest::quad_params(quad, 2, 1, 8, 2);
+	Impostors::MasterParams shared = own;
+	shared.gbuffer = std::make_shared<Orvanta::GBuffer>();
+	// In the order of a job's outputs; the depth grab reads planes the others left behind.
+	const int modes[] = {GrabGBufferThread::MODE_ALBEDO, GrabGBufferThread::MODE_DEPTH, GrabGBufferThread::MODE_NORMAL,
+		GrabGBufferThread::MODE_SSAO};
+	for (const int mode : modes)
+	{
+		SCOPED_TRACE(mode);
+		GrabGBufferThread alone(own, mode);
+		ASSERT_TRUE(GrabTest::run_to_end(alone));
+		GrabGBufferThread sharing(shared, mode);
+		ASSERT_TRUE(GrabTest::run_to_end(sharing));
+		ASSERT_TRUE(alone.get_image());
+		ASSERT_TRUE(sharing.get_image());
+		const Image &a = *alone.get_image();
+		const Image &b = *sharing.get_image();
+		ASSERT_EQ(a.getFormat(), b.getFormat());
+		ASSERT_EQ(a.getLayerSize(), b.getLayerSize());
+		EXPECT_TRUE(std::equal(a.getPixels(), a.getPixels() + a.getLayerSize(), b.getPixels()));
+		EXPECT_EQ(shared.gbuffer->width, 16);
 	}
 }
 

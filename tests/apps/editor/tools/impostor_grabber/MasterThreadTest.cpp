@@ -66,6 +66,7 @@ protected:
 			[this, atlases](int kind, const Impostors::MasterParams &given) -> Impostors::GrabThreadBase * {
 				record.kinds.push_back(kind);
 				record.phis.push_back(given.phi);
+				record.gbuffers.push_back(given.gbuffer.get());
 				const auto found = atlases.find(kind);
 				return new StubGrab(found == atlases.end() ? nullptr : found->second, record);
 			});
@@ -147,6 +148,11 @@ TEST_F(MasterThreadTest, WritesAndImportsEachOutput)
 
 	EXPECT_EQ(record.kinds, (std::vector<int>{0, 2, 4}));
 	EXPECT_EQ(record.phis, (std::vector<int>{8, 8, 8}));
+	// The outputs render one after another at one size: one G-buffer serves them all.
+	ASSERT_EQ(record.gbuffers.size(), 3u);
+	EXPECT_TRUE(record.gbuffers[0]);
+	EXPECT_EQ(record.gbuffers[1], record.gbuffers[0]);
+	EXPECT_EQ(record.gbuffers[2], record.gbuffers[0]);
 	EXPECT_EQ(record.destroyed, 3);
 	EXPECT_FALSE(record.game_on_while_grabbing);
 	EXPECT_TRUE(Orvanta::Game::isEnabled());

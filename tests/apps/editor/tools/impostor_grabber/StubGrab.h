@@ -2,6 +2,7 @@
 
 #include "tools/impostor_grabber/model/GrabThreadBase.h"
 
+#include <Orvanta/GBuffer.h>
 #include <Orvanta/Game.h>
 #include <Orvanta/Image.h>
 #include <Orvanta/Ptr.h>
@@ -20,6 +21,8 @@ struct GrabRecord
 {
 	std::vector<int> kinds;
 	std::vector<int> phis;
+	// The G-buffer each grab was handed.
+	std::vector<const Orvanta::GBuffer *> gbuffers;
 	int destroyed = 0;
 	int aborted = 0;
 	bool game_on_while_grabbing = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orvanta/GBuffer.h>
 #include <Orvanta/Math.h>
 #include <Orvanta/Node.h>
 #include <Orvanta/Ptr.h>
@@ -29,6 +30,9 @@ struct MasterParams
 	int phi = 0;
 	int theta = 0;
 	int padding = 0;
+	// The G-buffer every grab's viewport renders into: the outputs render in turn at one size, and
+	// each allocating its own (about 85 bytes a supersampled pixel) cost more than its render.
+	Orvanta::Ptr<Orvanta::GBuffer> gbuffer;
 };
 
 } // namespace Impostors

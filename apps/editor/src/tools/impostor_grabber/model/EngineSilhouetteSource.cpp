@@ -5,7 +5,6 @@
 
 #include <Orvanta/Render.h>
 
-#include <QElapsedTimer>
 
 namespace Impostors
 {
@@ -20,16 +19,13 @@ constexpr int IMPOSTOR_SHADERS_COMPILE_MODE = 1;
 
 struct EngineSilhouetteSource::Job
 {
-	Job(const Orvanta::Ptr<Orvanta::Node> &node, const Orvanta::Vector<CameraView> &views,
-		const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback)
+	Job(const Orvanta::Vector<CameraView> &views, int width, int height, const ImageCallback &callback)
 		: views(views)
-		, renderer(node, projection, width, height)
 		, accumulator(width, height)
 		, callback(callback)
 	{}
 
 	Orvanta::Vector<CameraView> views;
-	SilhouetteRenderer renderer;
 	SilhouetteAccumulator accumulator;
 	ImageCallback callback;
 	int next_view = 0;
@@ -44,38 +40,69 @@ EngineSilhouetteSource::~EngineSilhouetteSource() = default;
 void EngineSilhouetteSource::render(const Orvanta::Ptr<Orvanta::Node> &node, const Orvanta::Vector<CameraView> &views,
 	const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback)
 {
+	// A view of the render it replaces must not be blended into this one.
+	job_.reset();
+	if (renderer_)
+		renderer_->finish();
 	// The compile mode is the impostors' while the renderer finds its material.
 	const int compile_mode = Orvanta::Render::getShadersCompileMode();
 	Orvanta::Render::setShadersCompileMode(IMPOSTOR_SHADERS_COMPILE_MODE);
-	job_ = std::make_unique<Job>(node, views, projection, width, height, callback);
+	// The fit renders one node at one size a few times: one renderer, whose viewport keeps its
+	// G-buffer, rather than one allocating and clearing its own per render.
+	if (!renderer_ || renderer_->getNode() != node || renderer_->getWidth() != width || renderer_->getHeight() != height)
+	{
+		renderer_.reset();
+		renderer_ = std::make_unique<SilhouetteRenderer>(node, projection, width, height);
+	}
+	renderer_->setProjection(projection);
+	job_ = std::make_unique<Job>(views, width, height, callback);
 	Orvanta::Render::setShadersCompileMode(compile_mode);
-	render_views();
+	render_views(true);
 }
 
 void EngineSilhouetteSource::step()
 {
 	if (job_)
-		render_views();
+		render_views(false);
 }
 
-void EngineSilhouetteSource::render_views()
+void EngineSilhouetteSource::release()
+{
+	job_.reset();
+	renderer_.reset();
+}
+
+void EngineSilhouetteSource::render_views(bool first)
 {
 	Job &job = *job_;
-	if (job.renderer.isValid() && job.accumulator.isValid())
+	SilhouetteRenderer &renderer = *renderer_;
+	if (renderer.isValid() && job.accumulator.isValid())
 	{
 		const int compile_mode = Orvanta::Render::getShadersCompileMode();
 		Orvanta::Render::setShadersCompileMode(IMPOSTOR_SHADERS_COMPILE_MODE);
-		QElapsedTimer spent;
-		spent.start();
-		while (job.next_view < job.views.size())
+		const auto finish_view = [&] {
+			if (!renderer.isRendering())
+				return;
+			renderer.finish();
+			job.accumulator.blend(renderer.getTexture());
+		};
+		// The render call draws its first view whole; a step finishes the view started before it
+		// (its rows had the time between to fill), then starts the next.
+		if (first && job.next_view < job.views.size())
+			renderer.start(job.views[job.next_view++]);
+		finish_view();
+		if (budget_ < std::chrono::nanoseconds::zero())
 		{
-			job.renderer.render(job.views[job.next_view++]);
-			job.accumulator.blend(job.renderer.getTexture());
-			if (budget_ >= std::chrono::nanoseconds::zero() && spent.nsecsElapsed() >= budget_.count())
-				break;
+			while (job.next_view < job.views.size())
+			{
+				renderer.start(job.views[job.next_view++]);
+				finish_view();
+			}
 		}
+		else if (job.next_view < job.views.size())
+			renderer.start(job.views[job.next_view++]);
 		Orvanta::Render::setShadersCompileMode(compile_mode);
-		if (job.next_view < job.views.size())
+		if (renderer.isRendering() || job.next_view < job.views.size())
 			return;
 	}
 	// Gone before the callback: the callback may start the next render.

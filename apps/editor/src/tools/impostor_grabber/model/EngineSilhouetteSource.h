@@ -8,14 +8,17 @@
 namespace Impostors
 {
 
-// Silhouettes rendered by the engine: every view through a SilhouetteRenderer, blended by a
-// SilhouetteAccumulator, then read back. The engine renders on the GUI thread only, so a render
-// takes views until its time budget is spent and goes on at the next step(): the editor keeps
-// painting and handling input between them.
+class SilhouetteRenderer;
+
+// Silhouettes rendered by the engine: every view through one SilhouetteRenderer (kept from render
+// to render at one node and size), blended by a SilhouetteAccumulator, then read back. The render
+// call draws the first view; each step() then finishes the view the step before started, whose rows
+// were filled on their own thread in between, and starts the next: the editor keeps painting and
+// handling input while the rows are filled.
 class EngineSilhouetteSource : public SilhouetteSource
 {
 public:
-	// At least one view per step, then as many as fit the budget; NO_BUDGET renders every view at once.
+	// Any budget takes one view per step; NO_BUDGET renders every view at once.
 	static constexpr std::chrono::nanoseconds NO_BUDGET{-1};
 	static constexpr std::chrono::nanoseconds DEFAULT_BUDGET = std::chrono::milliseconds(25);
 
@@ -25,15 +28,18 @@ public:
 	void render(const Orvanta::Ptr<Orvanta::Node> &node, const Orvanta::Vector<CameraView> &views,
 		const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback) override;
 	void step() override;
+	void release() override;
 	// A render has views left to draw.
 	bool is_rendering() const { return job_ != nullptr; }
 
 private:
 	struct Job;
 
-	void render_views();
+	// first: the render call's own, which draws its first view whole.
+	void render_views(bool first);
 
 	std::chrono::nanoseconds budget_;
+	std::unique_ptr<SilhouetteRenderer> renderer_;
 	std::unique_ptr<Job> job_;
 };
 

@@ -16,7 +16,7 @@ void GrabFinalThread::setup_viewport()
 
 void GrabFinalThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
 {
-	viewport_->renderNodeTexture2D(camera, params_.node, view_texture_);
+	viewport_->startRenderNodeTexture2D(camera, params_.node, view_texture_);
 }
 
 } // namespace Impostors

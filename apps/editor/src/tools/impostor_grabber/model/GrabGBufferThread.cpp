@@ -73,7 +73,7 @@ void GrabGBufferThread::gbuffer_pass()
 
 void GrabGBufferThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
 {
-	viewport_->renderNode(camera, params_.node);
+	viewport_->startRenderNode(camera, params_.node);
 }
 
 void GrabGBufferThread::save_render_settings()

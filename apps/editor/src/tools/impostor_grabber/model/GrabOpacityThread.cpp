@@ -52,7 +52,7 @@ void GrabOpacityThread::opacity_pass()
 
 void GrabOpacityThread::render(const Orvanta::Ptr<Orvanta::Camera> &camera)
 {
-	viewport_->renderNode(camera, params_.node);
+	viewport_->startRenderNode(camera, params_.node);
 }
 
 void GrabOpacityThread::post_process()

@@ -67,7 +67,20 @@ void GrabThreadTemplate::update()
 			state_ = create_resources() ? STATE_RENDER : STATE_RELEASE;
 			break;
 		case STATE_RENDER:
-			render_cell();
+			if (render_cell())
+			{
+				state_ = STATE_WAIT_RENDER;
+				return;
+			}
+			padding_pass_ = 0;
+			state_ = STATE_PADDING;
+			if (budget_spent())
+				return;
+			break;
+		case STATE_WAIT_RENDER:
+			if (!viewport_->isRenderReady())
+				return;
+			finish_cell_render();
 			padding_pass_ = 0;
 			state_ = STATE_PADDING;
 			if (budget_spent())
@@ -186,6 +199,8 @@ bool GrabThreadTemplate::create_resources()
 
 	render_target_ = Orvanta::RenderTarget::create();
 	viewport_ = Orvanta::Viewport::create();
+	if (params_.gbuffer)
+		viewport_->setGBuffer(params_.gbuffer);
 	if (params_.padding >= 1)
 	{
 		extrude_material_ = find_material("Editor::extrude_post");
@@ -196,7 +211,7 @@ bool GrabThreadTemplate::create_resources()
 	return true;
 }
 
-void GrabThreadTemplate::render_cell()
+bool GrabThreadTemplate::render_cell()
 {
 	const int view = row_ * params_.phi + column_;
 	Orvanta::Ptr<Orvanta::Camera> camera = Orvanta::Camera::create();
@@ -205,7 +220,17 @@ void GrabThreadTemplate::render_cell()
 
 	// A cell left unrendered (a missing debug material) must not show the cell before it.
 	view_texture_->fill(Orvanta::Math::vec4());
+	with_render_settings([this, &camera] { render(camera); });
+	return viewport_->isRendering();
+}
 
+void GrabThreadTemplate::finish_cell_render()
+{
+	with_render_settings([this] { viewport_->finishRender(); });
+}
+
+void GrabThreadTemplate::with_render_settings(const std::function<void()> &step)
+{
 	// A clutter's grab node is a disabled copy kept out of the world.
 	const bool node_enabled = params_.node && params_.node->isEnabled();
 	if (params_.node)
@@ -221,7 +246,7 @@ void GrabThreadTemplate::render_cell()
 	Orvanta::RenderState::saveState();
 	Orvanta::RenderState::clearStates(true);
 	Orvanta::RenderState::setViewport(0, 0, supersampled_cell_width_, supersampled_cell_height_);
-	render(camera);
+	step();
 	Orvanta::RenderState::restoreState();
 
 	restore_render_settings();

@@ -27,9 +27,11 @@ namespace Impostors
 
 // Renders the node from every view into one atlas, cell by cell: render the supersampled view,
 // extrude its colours into the padding, halve it down to the cell size, read it back and copy it into
-// the atlas on the global thread pool. Subclasses fill the hooks; everything but the cell task runs
-// on the GUI thread, so an update ends once its time budget is spent and the next goes on where it
-// stopped (a padding pass or a halving at least each time): the editor keeps painting meanwhile.
+// the atlas on the global thread pool. Subclasses fill the hooks; a render the hook starts
+// (Viewport::startRenderNode) fills its rows on its own thread while the updates only look whether it
+// is done, and the copy runs on the pool; the rest runs on the GUI thread, so an update ends once its
+// time budget is spent and the next goes on where it stopped (a padding pass or a halving at least
+// each time): the editor keeps painting meanwhile.
 class GrabThreadTemplate : public GrabThreadBase
 {
 	Q_OBJECT
@@ -49,6 +51,8 @@ public:
 		STATE_WAIT_POST_PROCESS = 9,
 		STATE_RELEASE = 10,
 		STATE_DONE = 11,
+		// The render the hook started fills its rows; its events and the padding follow once it is done.
+		STATE_WAIT_RENDER = 12,
 	};
 
 	static constexpr int VIEW_TEXTURE_FLAGS = 0x400200;
@@ -82,6 +86,8 @@ protected:
 	virtual void release_resources() {}
 	virtual void setup_viewport() {}
 	virtual void save_render_settings() {}
+	// Renders the view into view_texture_ through viewport_, at once or started for a later update
+	// to finish (with the same render settings around it).
 	virtual void render(const Orvanta::Ptr<Orvanta::Camera> &camera) { (void)camera; }
 	virtual void restore_render_settings() {}
 	// Runs once after the last cell; asking for the atlas back (request_image) holds the release until
@@ -126,7 +132,12 @@ protected:
 
 private:
 	bool create_resources();
-	void render_cell();
+	// True when the render was started and is left to finish.
+	bool render_cell();
+	void finish_cell_render();
+	// Runs a step of the cell's render with the settings every impostor render uses, and puts back
+	// the editor's afterwards.
+	void with_render_settings(const std::function<void()> &step);
 	// True once the cell is padded; false when the budget ran out between passes.
 	bool pad_cell();
 	// True once the cell is small enough to read back; false when the budget ran out between halvings.

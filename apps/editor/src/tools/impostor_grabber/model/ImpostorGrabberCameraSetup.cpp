@@ -202,6 +202,7 @@ void ImpostorGrabberCameraSetup::update()
 		final_half_width_ = fit_.half_width;
 		projection_ = make_ortho_projection(camera_distance_, final_half_width_);
 		image_.reset();
+		source_->release();
 		state_ = STATE_DONE;
 		break;
 	case STATE_WAIT_IMAGE:

@@ -41,7 +41,10 @@ MasterThread::MasterThread(const MasterParams &params, QObject *parent, GrabThre
 	: FrameThread(parent)
 	, params_(params)
 	, factory_(std::move(factory))
-{}
+{
+	if (!params_.gbuffer)
+		params_.gbuffer = std::make_shared<Orvanta::GBuffer>();
+}
 
 MasterThread::~MasterThread()
 {

@@ -47,12 +47,34 @@ SilhouetteRenderer::~SilhouetteRenderer()
 
 void SilhouetteRenderer::render(const CameraView &view)
 {
+	start(view);
+	finish();
+}
+
+void SilhouetteRenderer::start(const CameraView &view)
+{
 	if (!valid_ || !node_)
 		return;
+	// The pass of a render still on its way must not land on the next view's cleared texture.
+	finish();
 	modelview_ = view.modelview;
 	// A view the node misses must not keep the coverage of the one before.
 	texture_->fill(Orvanta::Math::vec4(0.0f, 0.0f, 0.0f, 0.0f));
 
+	Orvanta::Ptr<Orvanta::Camera> camera = Orvanta::Camera::create();
+	camera->setModelview(modelview_);
+	camera->setProjection(projection_);
+	withRenderSettings([this, &camera] { viewport_->startRenderNode(camera, node_); });
+}
+
+void SilhouetteRenderer::finish()
+{
+	if (viewport_->isRendering())
+		withRenderSettings([this] { viewport_->finishRender(); });
+}
+
+void SilhouetteRenderer::withRenderSettings(const std::function<void()> &step)
+{
 	const float supersampling = Orvanta::Render::getSupersampling();
 	const float distance_scale = Orvanta::Render::getDistanceScale();
 	Orvanta::Render::setSupersampling(1.0f);
@@ -60,12 +82,7 @@ void SilhouetteRenderer::render(const CameraView &view)
 	Orvanta::RenderState::saveState();
 	Orvanta::RenderState::clearStates(true);
 	Orvanta::RenderState::setViewport(0, 0, width_, height_);
-
-	Orvanta::Ptr<Orvanta::Camera> camera = Orvanta::Camera::create();
-	camera->setModelview(modelview_);
-	camera->setProjection(projection_);
-	viewport_->renderNode(camera, node_);
-
+	step();
 	Orvanta::RenderState::restoreState();
 	Orvanta::Render::setSupersampling(supersampling);
 	Orvanta::Render::setDistanceScale(distance_scale);

@@ -29,6 +29,9 @@ public:
 		const Orvanta::Math::mat4 &projection, int width, int height, const ImageCallback &callback) = 0;
 	// Goes on with a render spread over several frames; called once a frame while the picture is awaited.
 	virtual void step() {}
+	// Gives back what the renders kept for the next one (a render on its way is dropped); the fit
+	// calls it once it has measured its last picture.
+	virtual void release() {}
 };
 
 } // namespace Impostors
