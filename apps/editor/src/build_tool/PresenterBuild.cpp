@@ -1,6 +1,7 @@
 #include "build_tool/Presenter.h"
 
 #include "build_tool/model/BuildFolderCheck.h"
+#include "build_tool/model/LatestTextRelay.h"
 #include "build_tool/ui/DiffFilesWidget.h"
 #include "build_tool/ui/Window.h"
 
@@ -126,14 +127,13 @@ void Presenter::make_build()
 	}
 	auto job = std::make_shared<tbb::ProgressiveJob>(std::move(worker));
 	core::bindJobToProgressDialog(dialog, job);
+	// The copy names every file: only the latest name reaches the dialog.
 	const QPointer<core::ProgressDialog> guarded(dialog);
-	connect(
-		job.get(), &tbb::ProgressiveJob::progressDescription, dialog,
-		[guarded, base](const QString &description) {
-			if (guarded)
-				guarded->setText(base + description);
-		},
-		Qt::QueuedConnection);
+	const auto describe = make_latest_text_relay(dialog, [guarded, base](const QString &description) {
+		if (guarded)
+			guarded->setText(base + description);
+	});
+	connect(job.get(), &tbb::ProgressiveJob::progressDescription, describe);
 
 	const QPointer<Presenter> self(this);
 	run_build_job(job);

@@ -10,8 +10,148 @@
 #include <Orvanta/HashSet.h>
 #include <Orvanta/Log.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace deps
 {
+
+namespace
+{
+
+// The processors this process may run on (a `taskset` narrows them).
+int usableProcessors()
+{
+#ifdef __linux__
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof(set), &set) == 0)
+		return std::max(1, CPU_COUNT(&set));
+#endif
+	return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Reads the walk's files ahead of it on helper threads. A file's scan depends on that file alone,
+// so the records, still made one by one in order on the walking thread, come out the same; the
+// walking thread reads a file itself when no helper has taken it yet. Reading is most of a walk's
+// time on a large project, and the files are independent.
+class ReadAhead
+{
+public:
+	// Reads file `index` into `scan`; false when keepGoing stopped it.
+	using Reader = std::function<bool(int index, const std::function<bool()> &keepGoing, FileScan *scan)>;
+
+	ReadAhead(int total, int helpers, Reader reader)
+		: slots_(size_t(total)), total_(total), reader_(std::move(reader))
+	{
+		for (int i = 0; i < helpers; ++i)
+		{
+			try
+			{
+				threads_.emplace_back([this] { help(); });
+			}
+			catch (const std::system_error &)
+			{
+				break; // Fewer helpers: the walking thread reads what they leave.
+			}
+		}
+	}
+
+	~ReadAhead()
+	{
+		stopped_ = true;
+		for (std::thread &thread : threads_)
+			thread.join();
+	}
+
+	// File `index`'s scan: read here with keepGoing when no helper has it, else the helper's, with
+	// `waiting` asked every 50 ms while it reads. False when stopped.
+	bool take(int index, const std::function<bool()> &keepGoing, const std::function<bool()> &waiting, FileScan *scan)
+	{
+		Slot &slot = slots_[size_t(index)];
+		for (;;)
+		{
+			int expected = FREE;
+			if (slot.state.compare_exchange_strong(expected, TAKEN))
+				return reader_(index, keepGoing, scan);
+			std::unique_lock<std::mutex> lock(mutex_);
+			while (slot.state == TAKEN)
+			{
+				if (read_.wait_for(lock, std::chrono::milliseconds(50)) != std::cv_status::timeout)
+					continue;
+				lock.unlock();
+				if (!waiting())
+					return false;
+				lock.lock();
+			}
+			if (slot.state == READ)
+			{
+				*scan = std::move(slot.scan);
+				return true;
+			}
+			// Handed back: a large file, read here in blocks between which the walk's cancel is asked.
+		}
+	}
+
+private:
+	enum State
+	{
+		FREE,
+		TAKEN,
+		READ,
+	};
+	struct Slot
+	{
+		std::atomic<int> state{FREE};
+		FileScan scan;
+	};
+
+	void help()
+	{
+		// The scanner asks between the blocks of a large file only: a helper hands such a file back
+		// before its first block, so the walking thread reads it and a cancel still stops it inside.
+		const std::function<bool()> smallFilesOnly = [] { return false; };
+		while (!stopped_)
+		{
+			const int index = next_++;
+			if (index >= total_)
+				return;
+			Slot &slot = slots_[size_t(index)];
+			int expected = FREE;
+			if (!slot.state.compare_exchange_strong(expected, TAKEN))
+				continue;
+			const bool read = reader_(index, smallFilesOnly, &slot.scan);
+			{
+				std::lock_guard<std::mutex> lock(mutex_);
+				if (!read)
+					slot.scan = FileScan();
+				slot.state = read ? READ : FREE;
+			}
+			read_.notify_all();
+		}
+	}
+
+	std::vector<Slot> slots_;
+	const int total_;
+	const Reader reader_;
+	std::atomic<int> next_{0};
+	std::atomic<bool> stopped_{false};
+	std::mutex mutex_;
+	std::condition_variable read_;
+	std::vector<std::thread> threads_;
+};
+
+} // namespace
 
 struct DependenciesWalker::Item
 {
@@ -172,10 +312,31 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 	Orvanta::Vector<FileDependencies> records;
 	records.reserve(total);
 
+	// A file's scan: the cached one while the file is unchanged, else read now. Any thread.
+	const auto read = [this, &items](int index, const std::function<bool()> &keepGoing, FileScan *scan) {
+		const Item &item = items[index];
+		if (item.kind == Item::OTHER_FILE)
+			return true;
+		const as::FileStamp stamp = as::AssetRecords::stamp(item.path);
+		if (cache_ && stamp.isValid())
+		{
+			const auto it = cache_->constFind(item.path);
+			if (it != cache_->constEnd() && it->stamp == stamp && it->error.isEmpty())
+			{
+				*scan = it.value();
+				return true;
+			}
+		}
+		return FileScanner::scan(
+			item.path, item.kind == Item::ASSET_FILE && FileScanner::holdsNodes(item.path), keepGoing, scan);
+	};
+	const int helpers = total > 1 ? std::min(usableProcessors(), 8) - 1 : 0;
+	ReadAhead ahead(total, helpers, read);
+
 	for (int index = 0; index < total; ++index)
 	{
 		const Item &item = items[index];
-		const auto keepGoing = [&progress, total, index] { return !progress || progress(total, index); };
+		const std::function<bool()> keepGoing = [&progress, total, index] { return !progress || progress(total, index); };
 		if (!keepGoing())
 		{
 			interrupted_ = true;
@@ -189,20 +350,7 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 			records.append(plainFileRecord(builder, item, scan));
 			continue;
 		}
-		const as::FileStamp stamp = as::AssetRecords::stamp(item.path);
-		const FileScan *cached = nullptr;
-		if (cache_ && stamp.isValid())
-		{
-			const auto it = cache_->constFind(item.path);
-			if (it != cache_->constEnd() && it->stamp == stamp && it->error.isEmpty())
-				cached = &it.value();
-		}
-		if (cached)
-		{
-			scan = *cached;
-		}
-		else if (!FileScanner::scan(item.path, item.kind == Item::ASSET_FILE && FileScanner::holdsNodes(item.path),
-					 keepGoing, &scan))
+		if (!ahead.take(index, keepGoing, keepGoing, &scan))
 		{
 			interrupted_ = true;
 			break;
