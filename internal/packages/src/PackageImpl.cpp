@@ -9,6 +9,7 @@
 #include <Orvanta/Log.h>
 
 #include <cstring>
+#include <memory>
 
 PackageImpl::PackageImpl(const char *password, int compression)
 	: compression_(compression)
@@ -58,7 +59,8 @@ bool PackageImpl::load(const char *name)
 		return false;
 	}
 	name_ = Orvanta::String(name ? name : "");
-	Orvanta::File file;
+	auto loaded = std::make_unique<Orvanta::File>();
+	Orvanta::File &file = *loaded;
 	if (!file.open(name_, "rb"))
 	{
 		Orvanta::Log::error("PackageImpl::load() can't open \"%s\" file\n", name_.get());
@@ -79,6 +81,7 @@ bool PackageImpl::load(const char *name)
 		clear_entries();
 		return false;
 	}
+	loaded_ = std::move(loaded);
 	mode_ = MODE_LOADED;
 	return true;
 }
@@ -99,6 +102,7 @@ bool PackageImpl::close()
 			Orvanta::Dir::remove(working_.get());
 	}
 	mode_ = MODE_CLOSED;
+	loaded_.reset();
 	stream_.reset();
 	working_.clear();
 	clear_entries();
@@ -110,6 +114,7 @@ void PackageImpl::discard()
 	if (mode_ == MODE_WRITING)
 		Orvanta::Dir::remove(working_.get());
 	mode_ = MODE_CLOSED;
+	loaded_.reset();
 	stream_.reset();
 	working_.clear();
 	clear_entries();

@@ -8,23 +8,31 @@
 #include <Orvanta/File.h>
 #include <Orvanta/Log.h>
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 bool PackageImpl::readFile(int num, void *data, uint64_t size)
 {
+	return read_entry(num, data, size, mode_ == MODE_LOADED ? loaded_.get() : nullptr);
+}
+
+bool PackageImpl::read_entry(int num, void *data, uint64_t size, Orvanta::File *open)
+{
 	if (num < 0 || num >= files_.size() || mode_ == MODE_CLOSED)
 	{
 		Orvanta::Log::error("PackageImpl::readFile(): invalid file num\n");
 		return false;
 	}
-	Orvanta::File file;
-	if (!file.open(current_path(), "rb"))
+	Orvanta::File reopened;
+	const bool given = open && open->isOpened();
+	if (!given && !reopened.open(current_path(), "rb"))
 	{
 		Orvanta::Log::error("PackageImpl::readFile() can't open \"%s\" file\n", current_path().get());
 		return false;
 	}
+	Orvanta::File &file = given ? *open : reopened;
 	if (magic_ == MAGIC_03)
 		return read_file_03(file, num, data, size);
 	return read_file_block(file, num, data, size, magic_ == MAGIC_04 ? 4 : 5);
@@ -61,16 +69,18 @@ bool PackageImpl::read_file_block(Orvanta::File &file, int num, void *data, uint
 			if (first != entry.stored_size)
 				throw PackageError(std::string(fn) + ": bad data size\n");
 			const uint32_t crc = read_int(reader);
-			std::vector<unsigned char> packed(static_cast<size_t>(first));
-			if (!reader.read(packed.data(), packed.size()))
+			// Filled whole by the read: not zeroed first.
+			const size_t packed_size = static_cast<size_t>(first);
+			const std::unique_ptr<unsigned char[]> packed(new unsigned char[packed_size]);
+			if (!reader.read(packed.get(), packed_size))
 				throw PackageError(eof);
 			stream_.beginRun();
-			stream_.decodeData(packed.data(), packed.size());
-			if (Orvanta::Compress::crc32(packed.data(), packed.size()) != crc)
+			stream_.decodeData(packed.get(), packed_size);
+			if (Orvanta::Compress::crc32(packed.get(), packed_size) != crc)
 				throw PackageError(reader_name + suffix + ": CRC error\n");
 			const bool ok = compression_ == COMPRESSION_ZLIB
-				? Orvanta::Compress::zlibDecompress(packed.data(), packed.size(), data, size)
-				: Orvanta::Compress::lz4Decompress(packed.data(), packed.size(), data, size);
+				? Orvanta::Compress::zlibDecompress(packed.get(), packed_size, data, size)
+				: Orvanta::Compress::lz4Decompress(packed.get(), packed_size, data, size);
 			if (!ok)
 				throw PackageError(std::string(fn) + ": can't decompress file\n");
 		}

@@ -214,7 +214,8 @@ bool PackageImpl::removeFile(int num)
 		{
 			FileEntry entry = files_[j];
 			buffer.resize(static_cast<size_t>(entry.size));
-			if (!readFile(j, buffer.data(), entry.size))
+			// From the file the head was copied from.
+			if (!read_entry(j, buffer.data(), entry.size, nullptr))
 				throw PackageError("PackageImpl::removeFile(): can't read data\n");
 			entry.offset = out.tell();
 			entry.start = stream_.getState();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -310,6 +311,38 @@ TEST(PackageImpl, WritingIntoALoadedArchiveContinuesTheChain)
 		EXPECT_TRUE(fileBytes(path) == fileBytes(reference));
 		expectFiles(path, password, all, password ? "password" : "no password");
 	}
+}
+
+// A loaded archive reads its entries from the file its directory came from. Another archive put
+// under its name afterwards has its entries at the very same places with the same start states: read
+// by name, its bytes would come back as this archive's, CRC and all.
+TEST(PackageImpl, ReadsTheFileItLoadedWhenAnotherTakesItsName)
+{
+	TempFolder folder;
+	for (int compression : {0, 2})
+		for (const char *password : {static_cast<const char *>(nullptr), PASSWORD})
+		{
+			const std::string what = "compression " + std::to_string(compression) + (password ? ", password" : "");
+			const Files mine = {{"a", mixedBytes(5000, 1)}, {"b", "mine"}};
+			const Files theirs = {{"a", mixedBytes(5000, 2)}, {"b", "THEM"}};
+			const std::string path = pathIn(folder, "p");
+			const std::string other = pathIn(folder, "other");
+			ASSERT_TRUE(writeArchive(path, password, compression, mine)) << what;
+			ASSERT_TRUE(writeArchive(other, password, compression, theirs)) << what;
+
+			PackageImpl archive(password, compression);
+			ASSERT_TRUE(archive.load(path.c_str())) << what;
+			EXPECT_EQ(entryBytes(archive, 1), "mine") << what;
+			ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0) << what;
+			for (int i = 0; i < 2; i++)
+				EXPECT_TRUE(entryBytes(archive, i) == mine[size_t(i)].second) << what << ", entry " << i;
+			ASSERT_TRUE(archive.close()) << what;
+
+			// Loaded again, the archive is the one under the name now.
+			ASSERT_TRUE(archive.load(path.c_str())) << what;
+			EXPECT_EQ(entryBytes(archive, 1), "THEM") << what;
+			archive.close();
+		}
 }
 
 TEST(PackageImpl, OperationsNeedTheRightMode)

@@ -7,6 +7,7 @@
 #include <Orvanta/Vector.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Orvanta
@@ -108,6 +109,8 @@ private:
 	bool load_directory(Orvanta::File &file, int version);
 	bool read_first_string(ArchiveReader &reader, uint64_t position, Orvanta::String &name);
 
+	// Entry num from open, or from the file under current_path() when open is null.
+	bool read_entry(int num, void *data, uint64_t size, Orvanta::File *open);
 	bool read_file_03(Orvanta::File &file, int num, void *data, uint64_t size);
 	bool read_file_block(Orvanta::File &file, int num, void *data, uint64_t size, int version);
 
@@ -134,6 +137,10 @@ private:
 	Orvanta::String working_;
 	Orvanta::Vector<FileEntry> files_;
 	Orvanta::HashMap<Orvanta::String, int> index_;
+	// The file a loaded archive's directory was read from, kept open until close(): every entry is read
+	// from it, so a file put under the archive's name meanwhile is never mixed in, and an import of
+	// thousands of entries opens it once instead of once an entry.
+	std::unique_ptr<Orvanta::File> loaded_;
 	// Where a loaded archive's directory starts (0: none); a change keeps the bytes before it.
 	uint64_t directory_offset_ = 0;
 };
