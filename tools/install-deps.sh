@@ -11,6 +11,7 @@ packages=(
 	libpng-dev
 	libtiff-dev libopenexr-dev
 	fonts-roboto-unhinted
+	qttranslations5-l10n fonts-noto-cjk
 )
 
 missing=()

@@ -45,7 +45,7 @@ QString configuration_refusal(BuildConfiguration configuration, const EngineInfo
 	const BuildConfiguration current = engine_configuration(engine);
 	if (sdk_usable || configuration == current)
 		return QString();
-	return build_tool_tr("SDK is not available and the requested configuration (%1) is not equal to current (%2).")
+	return BuildTool::tr("SDK is not available and the requested configuration (%1) is not equal to current (%2).")
 		.arg(enum_key(configuration), enum_key(current));
 }
 
@@ -56,20 +56,20 @@ QString precision_refusal(Precision precision, System system, const EngineInfo &
 	{
 		if (precision == engine.precision)
 			return QString();
-		return build_tool_tr("SDK is not available and the requested precision (%1) is not equal to current (%2).")
+		return BuildTool::tr("SDK is not available and the requested precision (%1) is not equal to current (%2).")
 			.arg(enum_key(precision), enum_key(engine.precision));
 	}
 	const QString missing = missing_sdk_library(project->sdk_path, precision, system);
 	if (missing.isEmpty())
 		return QString();
-	return build_tool_tr("The SDK has no %1 precision engine (%2 doesn't exist).").arg(enum_key(precision), missing);
+	return BuildTool::tr("The SDK has no %1 precision engine (%2 doesn't exist).").arg(enum_key(precision), missing);
 }
 
 QString vr_refusal(System system)
 {
 	if (system != System::Linux)
 		return QString();
-	return build_tool_tr("VR headsets are not supported on Linux.");
+	return BuildTool::tr("VR headsets are not supported on Linux.");
 }
 
 } // namespace build

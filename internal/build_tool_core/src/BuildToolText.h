@@ -6,10 +6,11 @@
 namespace build
 {
 
-// A user-facing text of the build tool, translated in its context.
-inline QString build_tool_tr(const char *text)
+// The build tool's user-facing texts share one translation context, whichever class shows them;
+// declared this way, lupdate extracts BuildTool::tr("...") into that context too.
+class BuildTool
 {
-	return QCoreApplication::translate("BuildTool", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(BuildTool)
+};
 
 } // namespace build

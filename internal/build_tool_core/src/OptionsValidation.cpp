@@ -24,12 +24,12 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 	bool skip_application_files)
 {
 	if (options.name.isEmpty())
-		return build_tool_tr("Please set the Project Name.");
+		return BuildTool::tr("Please set the Project Name.");
 	const QString name_refusal = project_name_refusal(options.name);
 	if (!name_refusal.isEmpty())
 		return name_refusal;
 	if (options.path.isEmpty())
-		return build_tool_tr("Please set the Build Folder.");
+		return BuildTool::tr("Please set the Build Folder.");
 	const QString folder_refusal =
 		output_folder_refusal(output_folder_path(options.path, options.name), engine, project);
 	if (!folder_refusal.isEmpty())
@@ -38,15 +38,15 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 	const bool sdk_usable = project && check_sdk(project->sdk_path, project->edition, options.os);
 
 	if (options.config == BuildConfiguration::Development && options.binary == Binary::Release)
-		return build_tool_tr("[Build Tool] The Development configuration can use Debug or Development binaries.");
+		return BuildTool::tr("[Build Tool] The Development configuration can use Debug or Development binaries.");
 	if (options.config == BuildConfiguration::Release && options.binary != Binary::Release)
-		return build_tool_tr("[Build Tool] The Release configuration can use only Release binaries.");
+		return BuildTool::tr("[Build Tool] The Release configuration can use only Release binaries.");
 
 	if (!sdk_usable)
 	{
 		if (options.binary != engine.binary)
 		{
-			return build_tool_tr("SDK is not available and the requested binary (%1) is not equal to current (%2).")
+			return BuildTool::tr("SDK is not available and the requested binary (%1) is not equal to current (%2).")
 				.arg(enum_key(options.binary), enum_key(engine.binary));
 		}
 		const QString configuration = configuration_refusal(options.config, engine, sdk_usable);
@@ -63,16 +63,16 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 
 	const RequiredBinaries required = required_binaries(options.config, options.binary, sdk_usable);
 	if (!required.release && !required.development && !required.debug)
-		return build_tool_tr("[Internal error] There is no any application file.");
+		return BuildTool::tr("[Internal error] There is no any application file.");
 	const struct
 	{
 		bool needed;
 		const QString &file;
 		const char *label;
 	} files[] = {
-		{required.release, options.main_release, "Release"},
-		{required.development, options.main_dev, "Development"},
-		{required.debug, options.main_debug, "Debug"},
+		{required.release, options.main_release, QT_TRANSLATE_NOOP("BuildTool", "Release")},
+		{required.development, options.main_dev, QT_TRANSLATE_NOOP("BuildTool", "Development")},
+		{required.debug, options.main_debug, QT_TRANSLATE_NOOP("BuildTool", "Debug")},
 	};
 	for (const auto &file : files)
 	{
@@ -80,12 +80,12 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 			continue;
 		QString problem;
 		if (file.file.isEmpty())
-			problem = build_tool_tr("The application file is empty.");
+			problem = BuildTool::tr("The application file is empty.");
 		else if (!QFile::exists(file.file))
-			problem = build_tool_tr("The application file doesn't exist (%1).").arg(file.file);
+			problem = BuildTool::tr("The application file doesn't exist (%1).").arg(file.file);
 		else
 			continue;
-		return build_tool_tr("%1\nPlease set a valid executable file (%2).").arg(problem, build_tool_tr(file.label));
+		return BuildTool::tr("%1\nPlease set a valid executable file (%2).").arg(problem, BuildTool::tr(file.label));
 	}
 	return QString();
 }
@@ -95,7 +95,7 @@ QString first_problem(const UserOptions &options, const EngineInfo &engine, cons
 bool validate_options(const UserOptions &options, const EngineInfo &engine, const ProjectInfo *project,
 	bool skip_application_files, QString &title, QString &text)
 {
-	title = build_tool_tr("Error");
+	title = BuildTool::tr("Error");
 	text = first_problem(options, engine, project, skip_application_files);
 	return text.isEmpty();
 }

@@ -22,7 +22,8 @@ namespace
 struct ProtectedFolder
 {
 	QString path;
-	QString what;
+	// The whole refusal, with the output folder as %1 and this folder as %2.
+	QString refusal;
 };
 
 QString parent_folder(const QString &folder)
@@ -107,8 +108,9 @@ QString project_name_refusal(const QString &project_name)
 	if (project_name == QLatin1String(".") || project_name == QLatin1String("..")
 		|| project_name.contains(QLatin1Char('/')) || project_name.contains(QLatin1Char('\\')))
 	{
-		return build_tool_tr("The Project Name is the name of the build's folder: it cannot be \".\" or \"..\" or contain "
-				  "\"/\" or \"\\\".\nPlease set another Project Name.");
+		return BuildTool::tr(
+			"The Project Name is the name of the build's folder: it cannot be \".\" or \"..\" or contain "
+			"\"/\" or \"\\\".\nPlease set another Project Name.");
 	}
 	return QString();
 }
@@ -116,16 +118,17 @@ QString project_name_refusal(const QString &project_name)
 QString output_folder_refusal(const QString &output_folder, const EngineInfo &engine, const ProjectInfo *project)
 {
 	if (output_folder.isEmpty())
-		return build_tool_tr("Please set the Build Folder.");
+		return BuildTool::tr("Please set the Build Folder.");
 	if (QDir::isRelativePath(output_folder))
-		return build_tool_tr("The Build Folder must be an absolute path.\nPlease choose another location.");
+		return BuildTool::tr("The Build Folder must be an absolute path.\nPlease choose another location.");
 
 	// Emptying a link would empty the folder it points to.
 	const QString given = QDir::cleanPath(output_folder);
 	if (given != QLatin1String("/") && QFileInfo(given).isSymLink())
 	{
-		return build_tool_tr("The output folder (%1) is a symbolic link, and a build empties its output folder first: it "
-							 "would empty the folder the link points to.\nPlease choose another location.")
+		return BuildTool::tr(
+			"The output folder (%1) is a symbolic link, and a build empties its output folder first: it "
+			"would empty the folder the link points to.\nPlease choose another location.")
 			.arg(output_folder);
 	}
 
@@ -133,21 +136,23 @@ QString output_folder_refusal(const QString &output_folder, const EngineInfo &en
 	const QString home = canonical_path(QDir::homePath());
 	if (output == QLatin1String("/") || core::isNestedPath(output, home))
 	{
-		return build_tool_tr("The output folder (%1) is the file system root or holds the home folder, and a build empties "
-				  "its output folder first.\nPlease choose another location.")
+		return BuildTool::tr(
+			"The output folder (%1) is the file system root or holds the home folder, and a build empties "
+			"its output folder first.\nPlease choose another location.")
 			.arg(output_folder);
 	}
 	const QString system = system_folder_holding(output, home);
 	if (!system.isEmpty())
 	{
-		return build_tool_tr("The output folder (%1) is or lies inside a folder of the system (%2), and a build empties "
-							 "its output folder first.\nPlease choose another location.")
+		return BuildTool::tr(
+			"The output folder (%1) is or lies inside a folder of the system (%2), and a build empties "
+			"its output folder first.\nPlease choose another location.")
 			.arg(output_folder, system);
 	}
 	const QString personal = private_home_folder_holding(output, home);
 	if (!personal.isEmpty())
 	{
-		return build_tool_tr("The output folder (%1) is or lies inside a private folder of home (%2), and a build "
+		return BuildTool::tr("The output folder (%1) is or lies inside a private folder of home (%2), and a build "
 							 "empties its output folder first.\nPlease choose another location.")
 			.arg(output_folder, personal);
 	}
@@ -155,17 +160,25 @@ QString output_folder_refusal(const QString &output_folder, const EngineInfo &en
 	const QString data = engine.data_path.isEmpty() ? QString() : canonical_path(engine.data_path);
 	if (!data.isEmpty() && core::isNestedPath(data, output))
 	{
-		return build_tool_tr("Build Folder cannot be set to the current data directory, or any of its subdirectories.\n"
-				  "Please choose another location.");
+		return BuildTool::tr("Build Folder cannot be set to the current data directory, or any of its subdirectories.\n"
+							 "Please choose another location.");
 	}
 
 	// Innermost first: a folder the output lies in names the problem better than one it holds.
+	const QString overlapsProject
+		= BuildTool::tr("The output folder (%1) overlaps the project folder (%2), and a "
+						"build empties its output folder first.\nPlease choose another location.");
 	const ProtectedFolder folders[] = {
-		{engine.data_path, build_tool_tr("the data directory")},
-		{engine.binaries_path, build_tool_tr("the engine binaries folder")},
-		{project ? project->sdk_path : QString(), build_tool_tr("the SDK folder")},
-		{parent_folder(engine.binaries_path), build_tool_tr("the project folder")},
-		{parent_folder(engine.data_path), build_tool_tr("the project folder")},
+		{engine.data_path, BuildTool::tr("The output folder (%1) overlaps the data directory (%2), and a build empties "
+										 "its output folder first.\nPlease choose another location.")},
+		{engine.binaries_path,
+			BuildTool::tr("The output folder (%1) overlaps the engine binaries folder (%2), and a "
+						  "build empties its output folder first.\nPlease choose another location.")},
+		{project ? project->sdk_path : QString(), BuildTool::tr("The output folder (%1) overlaps the SDK folder (%2), "
+																"and a build empties its output folder first.\nPlease "
+																"choose another location.")},
+		{parent_folder(engine.binaries_path), overlapsProject},
+		{parent_folder(engine.data_path), overlapsProject},
 	};
 	for (const bool inside : {true, false})
 	{
@@ -176,9 +189,7 @@ QString output_folder_refusal(const QString &output_folder, const EngineInfo &en
 			const QString path = canonical_path(QFileInfo(folder.path).absoluteFilePath());
 			if (inside ? core::isNestedPath(path, output) : core::isNestedPath(output, path))
 			{
-				return build_tool_tr("The output folder (%1) overlaps %2 (%3), and a build empties its output "
-									 "folder first.\nPlease choose another location.")
-					.arg(output_folder, folder.what, path);
+				return folder.refusal.arg(output_folder, path);
 			}
 		}
 	}

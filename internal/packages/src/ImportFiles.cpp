@@ -5,6 +5,7 @@
 #include <zedaraveri/core/PluginNames.h>
 #include <zedaraveri/core/ProgressListener.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 {
 	Package &package = *importer.package;
 	if (listener)
-		listener->setDescription(QStringLiteral("Importing files"));
+		listener->setDescription(QCoreApplication::translate("pkg::PackageImporter", "Importing files"));
 	const QString plugin_suffix = core::getPluginEditorSuffix();
 	const int own_meta = own_addon_meta_file(package, importer.project_path());
 	const int m = files.size();

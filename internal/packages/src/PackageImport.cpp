@@ -20,10 +20,11 @@ namespace pkg
 namespace
 {
 
-QString tr(const char *text)
+// The package presenter's helpers share its translation context.
+struct PresenterText
 {
-	return QCoreApplication::translate("pkg::PackagePresenter", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(pkg::PackagePresenter)
+};
 
 } // namespace
 
@@ -50,21 +51,22 @@ void open_package_for_import(as::AssetManager *assetManager, Thumbnails *thumbna
 		Dialogs::Message message;
 		message.parent = parent;
 		message.icon = QMessageBox::Critical;
-		message.title = tr("Import Package (%1)").arg(baseName);
-		message.text = tr("<p>Cannot open %1 file as package.</p><p>Possible causes:<br>-The package version is not "
-						  "supported by the current SDK version.<br>-The package is corrupted.<br>-The file is not a "
-						  "package.</p>")
+		message.title = PresenterText::tr("Import Package (%1)").arg(baseName);
+		message.text = PresenterText::tr(
+			"<p>Cannot open %1 file as package.</p><p>Possible causes:<br>-The package version is not "
+			"supported by the current SDK version.<br>-The package is corrupted.<br>-The file is not a "
+			"package.</p>")
 						   .arg(path.toHtmlEscaped());
 		message.buttons = QMessageBox::Ok;
 		message.textFormat = Qt::RichText;
 		message.windowIcon = QStringLiteral(":/images/assets/package.png");
 		Dialogs::functions().message(message);
-		qWarning() << tr("[Package Import] Cannot open %1 file as a package.").arg(path);
+		qWarning() << PresenterText::tr("[Package Import] Cannot open %1 file as a package.").arg(path);
 		return;
 	}
 	if (package->num_assets() + package->num_files() == 0)
 	{
-		qWarning() << tr("[Package Import] There are no assets and files in the %1 package.").arg(path);
+		qWarning() << PresenterText::tr("[Package Import] There are no assets and files in the %1 package.").arg(path);
 		return;
 	}
 	show_import_window(assetManager, thumbnails, parent, baseName, std::move(package), std::move(closeEditor));

@@ -18,10 +18,11 @@ namespace pkg
 namespace
 {
 
-QString tr(const char *text)
+// The package presenter's helpers share its translation context.
+struct PresenterText
 {
-	return QCoreApplication::translate("pkg::PackagePresenter", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(pkg::PackagePresenter)
+};
 
 // Hands what a successful run created to the asset manager: the folders, then the files with the
 // sidecars they brought.
@@ -41,13 +42,16 @@ QString import_outcome_message(bool success, bool cancelled, int imported, int c
 		return {};
 	// A failed run has been rolled back: nothing it wrote is left.
 	if (!success)
-		return tr("<p>No assets were imported from the package due to errors (see the Console for details).</p>");
+		return PresenterText::tr(
+			"<p>No assets were imported from the package due to errors (see the Console for details).</p>");
 	if (imported == chosen)
-		return tr("<p>All the selected assets from the package were successfully imported.</p>");
+		return PresenterText::tr("<p>All the selected assets from the package were successfully imported.</p>");
 	if (imported < 1)
-		return tr("<p>No assets were imported from the package due to errors (see the Console for details).</p>");
-	return tr("Assets from the package were imported. Some of the assets were skipped due to errors (see the Console "
-			  "for details).");
+		return PresenterText::tr(
+			"<p>No assets were imported from the package due to errors (see the Console for details).</p>");
+	return PresenterText::tr(
+		"Assets from the package were imported. Some of the assets were skipped due to errors (see the Console "
+		"for details).");
 }
 
 } // namespace
@@ -96,10 +100,13 @@ void import_selected_assets(as::AssetManager *assetManager, QWidget *parent, std
 	bool watcherOff = false;
 	// The run's own writes must not reach the asset manager through its watcher: they are
 	// registered at the end, with the GUIDs the package brought.
-	const core::JobRun run = core::runJobBehindDialog(tr("Importing Package"),
-		tr("Copying assets to your project. Please wait.\nThis process may take some time depending on the package "
-		   "size."),
-		parent, std::move(job), [&] {
+	const core::JobRun run = core::runJobBehindDialog(PresenterText::tr("Importing Package"),
+		PresenterText::tr(
+			"Copying assets to your project. Please wait.\nThis process may take some time depending on the package "
+			"size."),
+		parent, std::move(job),
+		[&]
+		{
 			if (assetManager)
 				assetManager->deactivateFileSystemWatcher();
 			watcherOff = true;
@@ -107,9 +114,10 @@ void import_selected_assets(as::AssetManager *assetManager, QWidget *parent, std
 	if (!run.shown)
 	{
 		// The import window is gone by now: say why nothing happened rather than nothing at all.
-		Dialogs::warning(parent, tr("Package Import"),
-			tr("The package was not imported because another long operation is running. Open the package again "
-			   "when it has finished."));
+		Dialogs::warning(parent, PresenterText::tr("Package Import"),
+			PresenterText::tr(
+				"The package was not imported because another long operation is running. Open the package again "
+				"when it has finished."));
 		return;
 	}
 	if (watcherOff && assetManager)
@@ -124,16 +132,17 @@ void report_import_outcome(QWidget *parent, bool success, bool cancelled, int im
 	QString message = import_outcome_message(success, cancelled, imported, chosen);
 	if (message.isEmpty())
 		return;
-	const QString title = tr("Package Import");
+	const QString title = PresenterText::tr("Package Import");
 	if (!success || plugins < 1)
 	{
 		Dialogs::information(parent, title, message);
 		return;
 	}
-	message += tr("<p>Your package seems to contain a plugin for OrvantaEditor, to ensure its proper operation the "
-				  "Editor should be restarted.</p>");
+	message += PresenterText::tr(
+		"<p>Your package seems to contain a plugin for OrvantaEditor, to ensure its proper operation the "
+		"Editor should be restarted.</p>");
 	const int answer = Dialogs::ask(parent, QMessageBox::Information, title, message,
-		{tr("I Will Close Editor Later"), tr("Close Editor Now")}, 0, -1);
+		{PresenterText::tr("I Will Close Editor Later"), PresenterText::tr("Close Editor Now")}, 0, -1);
 	if (answer == 1 && closeEditor)
 		closeEditor();
 }

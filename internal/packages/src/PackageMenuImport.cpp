@@ -16,10 +16,11 @@ namespace pkg
 namespace
 {
 
-QString tr(const char *text)
+// The package presenter's helpers share its translation context.
+struct PresenterText
 {
-	return QCoreApplication::translate("pkg::PackagePresenter", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(pkg::PackagePresenter)
+};
 
 } // namespace
 
@@ -34,8 +35,8 @@ void check_space_and_import_files(QWidget *parent, as::Presenter *assetPresenter
 	const qint64 available = qMax<qint64>(Dialogs::storage(savePath).bytesAvailable, 0);
 	if (total > available)
 	{
-		Dialogs::warning(parent, tr("Select Packages To Import"),
-			tr("Not enough disk space. Available space: %1.")
+		Dialogs::warning(parent, PresenterText::tr("Select Packages To Import"),
+			PresenterText::tr("Not enough disk space. Available space: %1.")
 				.arg(QString::fromUtf8(Orvanta::String::memory(static_cast<unsigned long long>(available)).get())));
 		return;
 	}
@@ -55,7 +56,7 @@ void import_packages(QWidget *mainWindow, as::Presenter *assetPresenter)
 			if (presenter)
 				check_space_and_import_files(parent, presenter, paths);
 		},
-		tr("Select Packages To Import"), QString(), QStringLiteral("Assets (*.opackage)"));
+		PresenterText::tr("Select Packages To Import"), QString(), QStringLiteral("Assets (*.opackage)"));
 }
 
 } // namespace pkg

@@ -25,7 +25,7 @@ void AboutWindow::build()
 {
 	ui_->setupUi(this);
 	const QString engineText = QString::fromUtf8(Orvanta::Console::getString("engine_version_info").get());
-	ui_->binary_info->setText(tr("Version: ") + versionText(engineText));
+	ui_->binary_info->setText(tr("Version: %1").arg(versionText(engineText)));
 
 	const QString link = EditorShortcuts::getDocumentationUrl(QStringLiteral("third_party")).toString();
 	const QString notices =

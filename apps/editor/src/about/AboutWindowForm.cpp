@@ -25,11 +25,6 @@ QFont pointSized(const QWidget *widget, int points)
 	return font;
 }
 
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("AboutWindow", text);
-}
-
 } // namespace
 
 void AboutWindowForm::setupUi(QMainWindow *window)

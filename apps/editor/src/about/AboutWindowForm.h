@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -25,4 +27,7 @@ struct AboutWindowForm
 
 	void setupUi(QMainWindow *window);
 	void retranslateUi(QMainWindow *window);
+
+	// The form's texts are the window's and translate in its context.
+	Q_DECLARE_TR_FUNCTIONS(AboutWindow)
 };

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 namespace OrvantaEditor
@@ -62,11 +64,26 @@ std::unique_ptr<QTranslator> load_qt_base_translator(const QString &language)
 {
 	auto translator = std::make_unique<QTranslator>();
 	const QLocale locale(language);
-	if (translator->load(locale, QStringLiteral("qtbase_"), QString(),
-			QLibraryInfo::location(QLibraryInfo::TranslationsPath))
-		|| translator->load(locale, QStringLiteral("qtbase_")))
+	if (translator->load(locale, QStringLiteral("qtbase_"))
+		|| translator->load(locale, QStringLiteral("qtbase_"), QString(),
+			QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
 		return translator;
 	return nullptr;
+}
+
+QStringList cjk_fallback_families()
+{
+	return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+}
+
+void apply_language_fonts(const QString &language, const QStringList &families)
+{
+	if (language != QLatin1String("zh"))
+		return;
+	// The editor's fonts have no Chinese glyphs: each falls back to a CJK family before the system's
+	// own guess, which may lack them too.
+	for (const QString &family : families)
+		QFont::insertSubstitutions(family, cjk_fallback_families());
 }
 
 } // namespace OrvantaEditor

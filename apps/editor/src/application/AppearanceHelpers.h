@@ -9,6 +9,7 @@
 class QApplication;
 class QTranslator;
 class QString;
+class QStringList;
 
 namespace OrvantaEditor
 {
@@ -27,7 +28,14 @@ bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set
 // Engine log level for a Qt message type; -1 when the type is not forwarded.
 int engine_log_level(QtMsgType type);
 
-// Qt's own strings for the language: from Qt's translations folder, else from the working folder.
+// Qt's own strings for the language: from the working folder (where the editor's install lays
+// them), else from Qt's translations folder; null when neither has them.
 std::unique_ptr<QTranslator> load_qt_base_translator(const QString &language);
+
+// The families Chinese text falls back to, the first one installed wins.
+QStringList cjk_fallback_families();
+
+// For Chinese, substitutes the CJK fallback families into each of the given font families.
+void apply_language_fonts(const QString &language, const QStringList &families);
 
 } // namespace OrvantaEditor

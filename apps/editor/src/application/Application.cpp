@@ -117,11 +117,15 @@ void Application::setup_translators()
 	std::unique_ptr<QTranslator> translator = translations::createSupportedTranslator(language);
 	if (!translator)
 	{
+		Orvanta::Log::warning("The interface language \"%s\" is unknown or its translation cannot be loaded; the "
+							  "editor runs in English.\n",
+			language.toUtf8().constData());
 		section->resetLanguageNameCompletely();
 		return;
 	}
 	installTranslator(translator.get());
 	editor_translator_ = std::move(translator);
+	apply_language_fonts(language, {font().family(), QStringLiteral("Roboto"), QStringLiteral("Roboto Light")});
 
 	qt_translator_ = load_qt_base_translator(language);
 	if (qt_translator_)
@@ -134,7 +138,8 @@ void Application::create_main_window()
 	if (QScreen *screen = primaryScreen())
 		main_window_->resize(main_window_size(screen->availableGeometry().size()));
 	main_window_->setWindowTitle(QStringLiteral("OrvantaEditor"));
-	main_window_->setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
+	// The application's icon from setup_appearance(), shared rather than decoded once more.
+	main_window_->setWindowIcon(windowIcon());
 }
 
 void Application::onCloseRequest(bool *ok)

@@ -9,9 +9,11 @@ namespace OrvantaEditor
 
 CSharpBuildNotice show_csharp_build_notice(bool success, QWidget *parent, std::function<void()> showConsole, int lifetimeMs)
 {
-	const QString title = success ? tr("Project build successful") : tr("Failed to build your project");
-	const QString text = success ? tr("All your C# components were built successfully.")
-								 : tr("Errors were detected while building some of your C# components. Click this "
+	const QString title
+		= success ? PresenterText::tr("Project build successful") : PresenterText::tr("Failed to build your project");
+	const QString text
+		= success ? PresenterText::tr("All your C# components were built successfully.")
+				  : PresenterText::tr("Errors were detected while building some of your C# components. Click this "
 									  "message for details.");
 	return showTimedNotification(success ? NotifyWidget::TYPE_SUCCESS : NotifyWidget::TYPE_ERROR, title, text,
 		parent, std::move(showConsole), lifetimeMs);

@@ -30,7 +30,8 @@ bool ensure_build_folder(const QString &path, QWidget *parent)
 	// An empty path would name the working folder.
 	if (!path.isEmpty() && (folder.exists() || folder.mkpath(QStringLiteral("."))))
 		return true;
-	Dialogs::critical(parent, tr("Error"), tr("Failed to create destination folder"), QMessageBox::Ok);
+	Dialogs::critical(
+		parent, PresenterText::tr("Error"), PresenterText::tr("Failed to create destination folder"), QMessageBox::Ok);
 	return false;
 }
 
@@ -40,13 +41,13 @@ bool consent_to_empty(const build::UserOptions &options, QWidget *parent)
 {
 	if (!holds_anything(options.path))
 		return true;
-	const QString text =
-		tr("Build Folder is not empty. All the files it contains will be deleted permanently.\nAre you sure you want to "
-		   "continue?")
+	const QString text = PresenterText::tr("Build Folder is not empty. All the files it contains will be deleted "
+										   "permanently.\nAre you sure you want to continue?")
 		+ QStringLiteral("\n\n")
-		+ tr("The build's output folder will be deleted with everything in it, hidden files included:\n%1")
+		+ PresenterText::tr("The build's output folder will be deleted with everything in it, hidden files included:\n%1")
 			  .arg(QDir::toNativeSeparators(options.path));
-	return Dialogs::question(parent, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+	return Dialogs::question(parent, PresenterText::tr("Warning"), text, QMessageBox::Yes | QMessageBox::No)
+		   == QMessageBox::Yes;
 }
 
 } // namespace
@@ -55,8 +56,8 @@ void offer_to_save_world(WorldControls *worlds, QWidget *parent, const QString &
 {
 	if (!worlds || !worlds->applyUnfinishedChangesAndGetDirtyState())
 		return;
-	const QMessageBox::StandardButton answer =
-		Dialogs::question(parent, tr("Save World"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
+	const QMessageBox::StandardButton answer = Dialogs::question(parent, PresenterText::tr("Save World"), question,
+		QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
 	// Any other answer goes on with the world unsaved; the changes stay in the editor.
 	if (answer == QMessageBox::Yes)
 		WorldControls::saveWorld(worlds, false);
@@ -70,7 +71,8 @@ bool run_pre_build_check(const build::UserOptions &options, const cs::Manager *c
 	if (!ensure_build_folder(options.path, parent) || !consent_to_empty(options, parent))
 		return false;
 	offer_to_save_world(worlds, parent,
-		tr("The current world contains unsaved changes.\nDo you want to save them before assembling the project?"));
+		PresenterText::tr(
+			"The current world contains unsaved changes.\nDo you want to save them before assembling the project?"));
 	return true;
 }
 

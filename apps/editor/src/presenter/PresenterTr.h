@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QString>
 
 namespace OrvantaEditor
 {
 
-// For the presenter's helpers outside the class: their texts share its translation context.
-inline QString tr(const char *text)
+// For the presenter's helpers outside the class: their texts share its translation context, and
+// lupdate extracts PresenterText::tr("...") into it.
+struct PresenterText
 {
-	return QCoreApplication::translate("OrvantaEditor::Presenter", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(OrvantaEditor::Presenter)
+};
 
 } // namespace OrvantaEditor

@@ -66,7 +66,11 @@ void PrecompileAllShadersPopupWidget::start()
 
 QString PrecompileAllShadersPopupWidget::remainingText(int remaining)
 {
-	return tr("%1 material%2 remaining").arg(remaining).arg(remaining == 1 ? QString() : QStringLiteral("s"));
+	// Two messages, so that English keeps its singular without a translation file of its own and the other
+	// languages get their plural forms from the count.
+	if (remaining == 1)
+		return tr("1 material remaining");
+	return tr("%n materials remaining", nullptr, remaining);
 }
 
 void PrecompileAllShadersPopupWidget::setProgress(const Orvanta::Ptr<Orvanta::Material> &material, int remaining)

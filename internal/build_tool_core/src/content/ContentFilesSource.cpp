@@ -28,11 +28,6 @@ namespace build
 namespace
 {
 
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("ContentFilesSource", text);
-}
-
 // A file of its own in the system's temporary folder (the current folder may be read-only, or the
 // user's), kept until the build's post operations remove it. "" when none could be made.
 QString make_temporary_file(const QString &name, PostOperationQueue *queue)
@@ -69,7 +64,8 @@ void leave_out_project_guid_database(Orvanta::Vector<ContentFileGuids::Entry> &s
 	const Orvanta::OGUID own = Orvanta::FileSystem::getGUID("guids.db");
 	if (own.isEmpty() || !remove_from_scan(scan, own))
 		return;
-	qWarning().noquote() << tr("[Build Tool] The project's own guids.db (%1) is left out: the build writes its own.")
+	qWarning().noquote() << ContentFilesSource::tr(
+		"[Build Tool] The project's own guids.db (%1) is left out: the build writes its own.")
 								.arg(QString::fromUtf8(Orvanta::FileSystem::getAbsolutePath(own).get()));
 }
 

@@ -25,11 +25,6 @@ namespace build
 namespace
 {
 
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("CSharpFilesSource", text);
-}
-
 bool fail(const QString &message)
 {
 	qCritical().noquote() << message;

@@ -14,10 +14,11 @@ namespace build
 namespace
 {
 
-QString tr(const char *text)
+// The C# files source runs these edits; their texts share its translation context.
+struct CsprojText
 {
-	return QCoreApplication::translate("CSharpFilesSource", text);
-}
+	Q_DECLARE_TR_FUNCTIONS(CSharpFilesSource)
+};
 
 const char PROPERTY_GROUP[] = "PropertyGroup";
 
@@ -110,7 +111,8 @@ QString choose_csproj_configuration(const QStringList &names, bool non_debug, Pr
 {
 	if (names.size() != 2 && names.size() != 4)
 	{
-		qCritical().noquote() << tr("[Build Tool] .csproj file contains unknown configuration parameters - (%1).")
+		qCritical().noquote() << CsprojText::tr(
+			"[Build Tool] .csproj file contains unknown configuration parameters - (%1).")
 									 .arg(names.join(QStringLiteral(", ")));
 		return {};
 	}
@@ -124,7 +126,7 @@ QString choose_csproj_configuration(const QStringList &names, bool non_debug, Pr
 			continue;
 		return name;
 	}
-	qCritical().noquote() << tr("[Build Tool] .csproj file contains wrong configuration parameters - %1.")
+	qCritical().noquote() << CsprojText::tr("[Build Tool] .csproj file contains wrong configuration parameters - %1.")
 								 .arg(names.join(QStringLiteral(", ")));
 	return {};
 }

@@ -21,11 +21,6 @@ namespace build
 namespace
 {
 
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("BinaryLauncherFilesSource", text);
-}
-
 bool missing(const QString &path)
 {
 	qCritical().noquote() << QStringLiteral("[Build Tool] File doesn't exist (%1).").arg(path);

@@ -4,6 +4,8 @@
 #include <build_tool_core/UserOptions.h>
 #include <build_tool_core/pipeline/BuildPaths.h>
 
+#include "../BuildToolText.h"
+
 #include <Orvanta/FileSystem.h>
 
 #include <QDebug>
@@ -18,11 +20,6 @@ namespace build
 
 namespace
 {
-
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("BuildTool", text);
-}
 
 LauncherParameter choice(const QString &label)
 {
@@ -84,15 +81,15 @@ QStringList launcher_fixed_args(VideoAPI api, const Orvanta::OGUID &world, const
 	if (!data_path.isEmpty())
 		args << QStringLiteral("-data_path") << data_path;
 	else
-		qDebug().noquote() << tr("[Build Tool] Data path is empty!");
+		qDebug().noquote() << BuildTool::tr("[Build Tool] Data path is empty!");
 	args << QProcess::splitCommand(arguments);
 	return args;
 }
 
 LauncherParameter vr_mode_parameter(const QList<VRMode> &modes)
 {
-	LauncherParameter parameter = choice(tr("VR Mode"));
-	parameter.choice.items.append({tr("Disabled"), {}});
+	LauncherParameter parameter = choice(BuildTool::tr("VR Mode"));
+	parameter.choice.items.append({BuildTool::tr("Disabled"), {}});
 	const struct
 	{
 		VRMode mode;
@@ -112,7 +109,7 @@ LauncherParameter vr_mode_parameter(const QList<VRMode> &modes)
 
 LauncherParameter resolution_parameter(const QVector<Resolution> &resolutions, qint32 selected, bool fullscreen)
 {
-	LauncherParameter parameter = choice(tr("Resolution"));
+	LauncherParameter parameter = choice(BuildTool::tr("Resolution"));
 	for (const Resolution &resolution : resolutions)
 	{
 		QStringList args;
@@ -140,7 +137,7 @@ QString title_from_key(const QString &key)
 
 LauncherParameter fullscreen_parameter(FullscreenMode mode)
 {
-	LauncherParameter parameter = choice(tr("Fullscreen"));
+	LauncherParameter parameter = choice(BuildTool::tr("Fullscreen"));
 	const struct
 	{
 		FullscreenMode mode;
@@ -163,7 +160,7 @@ LauncherParameter fullscreen_parameter(FullscreenMode mode)
 
 LauncherParameter video_debug_parameter(VideoDebug level)
 {
-	LauncherParameter parameter = choice(tr("Video Debug"));
+	LauncherParameter parameter = choice(BuildTool::tr("Video Debug"));
 	for (const VideoDebug item : {VideoDebug::Disabled, VideoDebug::Messages, VideoDebug::Asserts})
 	{
 		parameter.choice.items.append(

@@ -10,16 +10,6 @@
 namespace build
 {
 
-namespace
-{
-
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("CSBuilder", text);
-}
-
-} // namespace
-
 CSBuilder::CSBuilder(cs::Manager *manager) : manager_(manager) {}
 
 CSBuilder::~CSBuilder() = default;

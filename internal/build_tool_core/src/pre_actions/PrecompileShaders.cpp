@@ -18,11 +18,6 @@ constexpr double batch_budget_ms = 10.0;
 // Between two polls of the engine's compile state the GUI thread is left alone this long.
 constexpr unsigned long compile_poll_ms = 2;
 
-QString tr(const char *text)
-{
-	return QCoreApplication::translate("PrecompileShaders", text);
-}
-
 } // namespace
 
 PrecompileShaders::PrecompileShaders(std::shared_ptr<MaterialCompiler> materials)

@@ -185,7 +185,7 @@ void Presenter::notify(int type, const char *title, const char *text)
 {
 	QWidget *parent = window_ ? static_cast<QWidget *>(window_) : main_window_;
 	ConsoleWidget *console = console_;
-	showTimedNotification(type, QString::fromUtf8(title), QString::fromUtf8(text), parent,
+	showTimedNotification(type, tr(title), tr(text), parent,
 		[console] {
 			if (!console)
 				return;

@@ -6,7 +6,8 @@ namespace pkg::addon
 {
 
 // What a notification says about a delete or an unlink (NotifyWidget type 1 success, 2 partial, 3
-// failure). The details are the manager's log lines, which the console shows.
+// failure). The details are the manager's log lines, which the console shows. The texts are
+// untranslated; the presenter translates them when it shows them.
 struct ResultNotice
 {
 	int type;

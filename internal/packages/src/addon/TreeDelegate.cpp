@@ -15,7 +15,7 @@ namespace
 
 const QString &button_label()
 {
-	static const QString label = QStringLiteral("Show In Editor Plugin Manager");
+	static const QString label = TreeDelegate::tr("Show In Editor Plugin Manager");
 	return label;
 }
 

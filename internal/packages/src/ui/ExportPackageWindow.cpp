@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pkg
 {
 
@@ -41,9 +43,13 @@ namespace
 
 const QString PRESET_EXTENSION = QStringLiteral("opackagepreset");
 
-int text_width(const QWidget *widget, const QString &text)
+// Wide enough for its whole text in any language: the polished button's own size (the style sheet's
+// padding included), and never less than its icon and text side by side.
+void fit_text(QPushButton *button)
 {
-	return widget->fontMetrics().horizontalAdvance(text);
+	button->ensurePolished();
+	const int bare = button->iconSize().width() + 14 + button->fontMetrics().horizontalAdvance(button->text());
+	button->setMinimumWidth(std::max(bare, button->sizeHint().width()));
 }
 
 QIcon folder_fallback_icon()
@@ -110,12 +116,11 @@ void ExportPackageWindow::build_controls()
 	auto *tool_row = new QHBoxLayout;
 	auto *add_assets = new QPushButton(QIcon(QStringLiteral(":/images/assets/folder.png")),
 		tr("Add Files From Asset Browser"), this);
-	const int icon_width = add_assets->iconSize().width();
-	add_assets->setMinimumWidth(icon_width + 14 + text_width(add_assets, add_assets->text()));
+	fit_text(add_assets);
 	connect(add_assets, &QPushButton::pressed, this, &ExportPackageWindow::onSelectAssets);
 	auto *add_files = new QPushButton(QIcon(QStringLiteral(":/images/assets/folder_coral.png")),
 		tr("Add External Files"), this);
-	add_files->setMinimumWidth(icon_width + 14 + text_width(add_files, add_files->text()));
+	fit_text(add_files);
 	connect(add_files, &QPushButton::pressed, this, &ExportPackageWindow::onSelectPaths);
 	tool_row->addWidget(add_assets);
 	tool_row->addWidget(add_files);
@@ -146,10 +151,10 @@ void ExportPackageWindow::build_controls()
 	expand->setIcon(QIcon(QStringLiteral(":/images/icon_hierarhy_open.png")));
 	expand->setFixedSize(16, 16);
 	load_preset_button_ = new QPushButton(tr("Load Preset"), this);
-	load_preset_button_->setMinimumWidth(text_width(load_preset_button_, load_preset_button_->text()) + 10);
+	fit_text(load_preset_button_);
 	connect(load_preset_button_, &QPushButton::pressed, this, &ExportPackageWindow::load_preset_dialog);
 	save_preset_button_ = new QPushButton(tr("Save Preset"), this);
-	save_preset_button_->setMinimumWidth(text_width(save_preset_button_, save_preset_button_->text()) + 10);
+	fit_text(save_preset_button_);
 	connect(save_preset_button_, &QPushButton::pressed, this, &ExportPackageWindow::save_preset_dialog);
 	options_row->addWidget(include_dependencies_box_);
 	options_row->addWidget(include_label);
@@ -179,7 +184,7 @@ void ExportPackageWindow::build_controls()
 	export_button_ = new QPushButton(tr("Export Package"), this);
 	export_button_->setToolTip(tr("Export selected assets to the package."));
 	export_button_->setStyleSheet(export_button_->styleSheet() + QLatin1String(Styles::GREEN_BUTTON_STYLE));
-	export_button_->setMinimumWidth(text_width(export_button_, export_button_->text()) + 20);
+	fit_text(export_button_);
 	connect(export_button_, &QPushButton::clicked, this, &ExportPackageWindow::export_package);
 	bottom_row->addWidget(size_label_);
 	bottom_row->addStretch();

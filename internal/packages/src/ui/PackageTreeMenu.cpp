@@ -7,6 +7,23 @@
 namespace pkg
 {
 
+namespace
+{
+
+// The menu translates in its window's context, which lupdate cannot follow from the caller.
+[[maybe_unused]] const char *const MENU_TEXTS[] = {
+	QT_TRANSLATE_NOOP("pkg::ImportPackageWindow", "Enable All"),
+	QT_TRANSLATE_NOOP("pkg::ImportPackageWindow", "Disable All"),
+	QT_TRANSLATE_NOOP("pkg::ImportPackageWindow", "Expand All"),
+	QT_TRANSLATE_NOOP("pkg::ImportPackageWindow", "Collapse All"),
+	QT_TRANSLATE_NOOP("pkg::ExportPackageWindow", "Enable All"),
+	QT_TRANSLATE_NOOP("pkg::ExportPackageWindow", "Disable All"),
+	QT_TRANSLATE_NOOP("pkg::ExportPackageWindow", "Expand All"),
+	QT_TRANSLATE_NOOP("pkg::ExportPackageWindow", "Collapse All"),
+};
+
+} // namespace
+
 void exec_package_tree_menu(QTreeView *view, const QPoint &position, const char *context,
 	const std::function<void(Qt::CheckState state)> &set_all)
 {

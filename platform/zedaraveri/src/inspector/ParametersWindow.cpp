@@ -21,6 +21,33 @@ bool isFieldRow(const QString &label)
 		|| label == QLatin1String("Scale");
 }
 
+// The rows carry English labels, which isFieldRow matches; the form shows them translated.
+QString shownLabel(const QString &label)
+{
+	static const char *const plain[] = {
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Name"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Type"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "ID"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Position"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Rotation"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Scale"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Mesh"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "Path"),
+		QT_TRANSLATE_NOOP("depr::ParametersWindow", "GUID"),
+	};
+	for (const char *text : plain)
+		if (label == QLatin1String(text))
+			return ParametersWindow::tr(text);
+	const int space = label.lastIndexOf(QLatin1Char(' '));
+	bool numbered = false;
+	const int index = space > 0 ? label.midRef(space + 1).toInt(&numbered) : 0;
+	if (numbered && label.leftRef(space) == QLatin1String("Material"))
+		return ParametersWindow::tr("Material %1").arg(index);
+	if (numbered && label.leftRef(space) == QLatin1String("Runtime"))
+		return ParametersWindow::tr("Runtime %1").arg(index);
+	return label;
+}
+
 } // namespace
 
 ParametersWindow::ParametersWindow(QWidget *parent)
@@ -89,7 +116,7 @@ void ParametersWindow::setRows(const InspectorRows &rows, const Orvanta::Vector<
 		value->setText(row.second);
 		value->setToolTip(row.second);
 		value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-		form_->addRow(row.first, value);
+		form_->addRow(shownLabel(row.first), value);
 	}
 	showFields(!node_ids_.empty());
 	refreshFields();

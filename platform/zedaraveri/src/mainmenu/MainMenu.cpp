@@ -69,8 +69,10 @@ void MainMenu::init()
 	auto updateUndo = [this, undo, redo] {
 		undo->setEnabled(OrvantaEditor::Undo::canUndo());
 		redo->setEnabled(OrvantaEditor::Undo::canRedo());
-		undo->setText(stepText(tr("Undo"), OrvantaEditor::Undo::getUndoName()));
-		redo->setText(stepText(tr("Redo"), OrvantaEditor::Undo::getRedoName()));
+		const QString undoName = OrvantaEditor::Undo::getUndoName();
+		const QString redoName = OrvantaEditor::Undo::getRedoName();
+		undo->setText(undoName.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoName));
+		redo->setText(redoName.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoName));
 	};
 	updateUndo();
 	connect(edit, &QMenu::aboutToShow, this, updateUndo);
@@ -116,11 +118,6 @@ void MainMenu::init()
 	QMenu *help = addMenuWithId(tr("Help"), C::MM_HELP);
 	addRequest(help, tr("Help"), "openHelp");
 	addRequest(help, tr("About"), "toggleAbout");
-}
-
-QString MainMenu::stepText(const QString &verb, const QString &step)
-{
-	return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
 }
 
 QMenu *MainMenu::addMenuWithId(const QString &title, const char *id)

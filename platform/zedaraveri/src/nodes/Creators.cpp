@@ -8,6 +8,7 @@
 #include <Orvanta/World.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 Creators::Creators(nodes::NodeIconProvider *iconProvider, QObject *parent)
@@ -35,7 +36,9 @@ void Creators::createMenu(QMenu *menu, bool asChild)
 	const bool world = Orvanta::World::isLoaded();
 	for (int type : getCreatableTypes())
 	{
-		QAction *action = menu->addAction(nodes::NodeIconStorage::getTypeName(type));
+		// New nodes are named after the English type name; the menu shows it translated.
+		const QByteArray name = nodes::NodeIconStorage::getTypeName(type).toUtf8();
+		QAction *action = menu->addAction(QCoreApplication::translate("nodes::NodeIconStorage", name.constData()));
 		action->setEnabled(world);
 		if (icon_provider_)
 			action->setIcon(icon_provider_->getIcon(type));

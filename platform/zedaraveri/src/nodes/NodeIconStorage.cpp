@@ -47,29 +47,29 @@ QString NodeIconStorage::getTypeName(int nodeType)
 	switch (nodeType)
 	{
 	case Orvanta::Node::NODE_DUMMY:
-		return QStringLiteral("Dummy");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Dummy"));
 	case Orvanta::Node::NODE_REFERENCE:
-		return QStringLiteral("Node Reference");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Node Reference"));
 	case Orvanta::Node::DECAL_MESH:
-		return QStringLiteral("Mesh Decal");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Mesh Decal"));
 	case Orvanta::Node::OBJECT_MESH_STATIC:
-		return QStringLiteral("Static Mesh");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Static Mesh"));
 	case Orvanta::Node::OBJECT_MESH_CLUSTER:
-		return QStringLiteral("Mesh Cluster");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Mesh Cluster"));
 	case Orvanta::Node::OBJECT_MESH_CLUTTER:
-		return QStringLiteral("Mesh Clutter");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Mesh Clutter"));
 	case Orvanta::Node::OBJECT_MESH_SKINNED:
-		return QStringLiteral("Skinned Mesh");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Skinned Mesh"));
 	case Orvanta::Node::OBJECT_MESH_DYNAMIC:
-		return QStringLiteral("Dynamic Mesh");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Dynamic Mesh"));
 	case Orvanta::Node::OBJECT_MESH_SPLINE_CLUSTER:
-		return QStringLiteral("Spline Mesh Cluster");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Spline Mesh Cluster"));
 	case Orvanta::Node::OBJECT_GRASS:
-		return QStringLiteral("Grass");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Grass"));
 	case Orvanta::Node::OBJECT_BILLBOARDS:
-		return QStringLiteral("Billboards");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Billboards"));
 	default:
-		return QStringLiteral("Node");
+		return QStringLiteral(QT_TRANSLATE_NOOP("nodes::NodeIconStorage", "Node"));
 	}
 }
 

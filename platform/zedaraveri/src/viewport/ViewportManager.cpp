@@ -32,6 +32,17 @@ const char *const DEFAULT_SCENE_NAME = "Scene Viewport";
 // Each restored scene is a window: a damaged layout of thousands of lines must not open thousands.
 const int MAX_RESTORED_SCENES = 32;
 
+// "Scene Viewport 2" shown in the user's language.
+QString shownName(const QString &name)
+{
+	const QString base = QString::fromLatin1(DEFAULT_SCENE_NAME);
+	if (name == base)
+		return ViewportManager::tr("Scene Viewport");
+	bool numbered = false;
+	const int number = name.startsWith(base + QLatin1Char(' ')) ? name.midRef(base.size() + 1).toInt(&numbered) : 0;
+	return numbered ? ViewportManager::tr("Scene Viewport %1").arg(number) : name;
+}
+
 } // namespace
 
 struct ViewportManager::Entry
@@ -421,6 +432,8 @@ ViewportWindowScene *ViewportManager::createScene(const QString &name)
 	auto *scene = new ViewportWindowScene(name, render_scene_.get());
 	entry->scene = scene;
 	scene->setObjectName(name);
+	// The name keys the layout and the saved cameras; only the title the user sees is translated.
+	scene->setWindowTitle(shownName(name));
 	if (OrvantaEditor::WindowManager::instance())
 	{
 		entry->managed = OrvantaEditor::WindowManager::add(scene, OrvantaEditor::WindowManager::CentralArea);

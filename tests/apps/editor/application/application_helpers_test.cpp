@@ -8,7 +8,12 @@
 
 #include <zedaraveri/core/ImageReadContext.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFont>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,75 @@ TEST(MainWindowSize, ThreeQuartersTruncated)
 	EXPECT_EQ(main_window_size(QSize(1920, 1040)), QSize(1440, 780));
 	EXPECT_EQ(main_window_size(QSize(1366, 705)), QSize(1024, 528));
 	EXPECT_EQ(main_window_size(QSize(0, 0)), QSize(0, 0));
+}
+
+// Chinese text falls back to a CJK family where the editor's fonts have no glyphs; the other
+// languages leave the families alone.
+TEST(LanguageFonts, OnlyChineseFallsBackToACjkFamily)
+{
+	struct Row
+	{
+		const char *language;
+		bool substituted;
+	};
+	const Row rows[] = {{"", false}, {"de", false}, {"ru", false}, {"zh", true}};
+	EXPECT_EQ(cjk_fallback_families().first(), QStringLiteral("Noto Sans CJK SC"));
+	for (const Row &row : rows)
+	{
+		const QString family = QStringLiteral("Editor Test Family ") + QLatin1String(row.language);
+		apply_language_fonts(QString::fromLatin1(row.language), {family});
+		// Qt keeps substitutes in lower case.
+		QStringList expected = row.substituted ? cjk_fallback_families() : QStringList();
+		for (QString &name : expected)
+			name = name.toLower();
+		EXPECT_EQ(QFont::substitutes(family).join(QLatin1Char(',')).toStdString(),
+			expected.join(QLatin1Char(',')).toStdString())
+			<< row.language;
+	}
+}
+
+// Qt's own strings come from the working folder first, where the install lays Qt's catalogues
+// beside the editor; a language code finds its country's catalogue ("zh" finds qtbase_zh_CN.qm). A
+// catalogue that is missing or damaged there leaves Qt's own folder; none at all, no translator.
+TEST(QtBaseTranslator, TheWorkingFolderComesFirst)
+{
+	const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+	if (!QFile::exists(qtFolder + QStringLiteral("/qtbase_de.qm")))
+		GTEST_SKIP() << "Qt's catalogues are not installed (qttranslations5-l10n)";
+	struct Row
+	{
+		const char *language;
+		const char *copiedAs; // Qt's German catalogue under this name in the working folder; none: nothing
+		QByteArray damaged;   // or these bytes under the language's own name
+		const char *cancel;   // what QPlatformTheme's "Cancel" becomes; none: no translator
+	};
+	const Row rows[] = {
+		{"zh", "qtbase_zh_CN.qm", {}, "Abbrechen"},
+		{"ru", "qtbase_ru.qm", {}, "Abbrechen"},
+		{"ru", nullptr, {}, "Отмена"},
+		{"ru", nullptr, "not a catalogue", "Отмена"},
+		{"xx", nullptr, {}, nullptr},
+		{"xx", nullptr, "not a catalogue", nullptr},
+	};
+	const QString previous = QDir::currentPath();
+	for (const Row &row : rows)
+	{
+		TempFolder folder;
+		if (row.copiedAs)
+		{
+			ASSERT_TRUE(QFile::copy(qtFolder + QStringLiteral("/qtbase_de.qm"), folder.file(row.copiedAs)));
+		}
+		if (!row.damaged.isEmpty())
+			folder.write(QStringLiteral("qtbase_%1.qm").arg(QLatin1String(row.language)), row.damaged);
+		ASSERT_TRUE(QDir::setCurrent(folder.path()));
+		const std::unique_ptr<QTranslator> translator = load_qt_base_translator(QString::fromLatin1(row.language));
+		QDir::setCurrent(previous);
+		ASSERT_EQ(translator != nullptr, row.cancel != nullptr) << row.language;
+		if (translator)
+		{
+			EXPECT_EQ(translator->translate("QPlatformTheme", "Cancel").toStdString(), row.cancel) << row.language;
+		}
+	}
 }
 
 TEST(HighDpiScaling, OffWhenAnyScalingVariableIsSet)

@@ -1,16 +1,21 @@
 #include "TempFolder.h"
 #include "application/Application.h"
+#include "crash/CrashReport.h"
 #include "presenter/Presenter.h"
 
 #include <Orvanta/Engine.h>
+#include <Orvanta/Log.h>
 
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/PluginManager.h>
 #include <zedaraveri/migration/MigrationUtils.h>
 #include <zedaraveri/View.h>
+#include <zedaraveri/inspector/ParametersWindow.h>
+#include <zedaraveri/mainmenu/MainMenu.h>
 #include <zedaraveri/core/Timer.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -102,6 +107,43 @@ TEST(ApplicationLifecycle, UnsupportedLanguageIsClearedAndNothingInstalled)
 	EXPECT_EQ(run.language_in_file(), QStringLiteral("<absent>"));
 }
 
+// A language the editor cannot load leaves it in English and says so once; English itself (no
+// language) and a language that loads say nothing.
+TEST(ApplicationLifecycle, ALanguageThatCannotLoadIsLoggedOnce)
+{
+	struct Case
+	{
+		const char *language;
+		int warnings;
+		bool translated;
+	};
+	const Case cases[] = {{"xx", 1, false}, {"../de", 1, false}, {"", 0, false}, {"de", 0, true}};
+	for (const Case &c : cases)
+	{
+		ApplicationRun run;
+		run.set_language(c.language);
+		QStringList lines;
+		const int listener = Orvanta::Log::addListener([&lines](Orvanta::Log::Level, const char *text) {
+			if (QString::fromUtf8(text).contains(QStringLiteral("interface language")))
+				lines.append(QString::fromUtf8(text));
+		});
+		bool translated = false;
+		run.run(true, [&translated](Application &) {
+			translated = QCoreApplication::translate("OrvantaEditor", "OrvantaEditor Crash")
+				!= QStringLiteral("OrvantaEditor Crash");
+			QCoreApplication::quit();
+		});
+		Orvanta::Log::removeListener(listener);
+		EXPECT_EQ(lines.size(), c.warnings) << c.language << ": " << qPrintable(lines.join(QString()));
+		if (c.warnings == 1 && lines.size() == 1)
+		{
+			EXPECT_TRUE(lines.first().contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.language))))
+				<< qPrintable(lines.first());
+		}
+		EXPECT_EQ(translated, c.translated) << c.language;
+	}
+}
+
 TEST(ApplicationLifecycle, StartsOnAProjectAndClosesCleanly)
 {
 	ApplicationRun run;
@@ -152,6 +194,84 @@ TEST(ApplicationLifecycle, MissingDataFolderShowsTheFolderAndQuitsWithAnError)
 	EXPECT_EQ(code, 1);
 	EXPECT_TRUE(box_text.contains(QStringLiteral("missing/data"))) << qPrintable(box_text);
 	EXPECT_TRUE(box_text.contains(QStringLiteral("editor_log.txt"))) << qPrintable(box_text);
+}
+
+// The editor started in each language shows its own texts and Qt's translated: the main menu, the
+// titles of a tool window and of a viewport, a message box and Qt's own Cancel button in it. A text
+// whose code translates it in another context than its catalogue's stays English here.
+TEST(ApplicationLanguages, MainWindowToolWindowAndMessageBoxAreTranslated)
+{
+	struct Case
+	{
+		const char *language;
+		const char *cancel; // from Qt's own catalogue
+	};
+	const Case cases[] = {{"de", "Abbrechen"}, {"ru", "Отмена"}, {"zh", "取消"}};
+	// Looked up in the catalogue under the context its code translates in.
+	const auto translated = [](const char *context, const char *source) {
+		return QCoreApplication::translate(context, source);
+	};
+	const char *const menuTitles[] = {"File", "Edit", "Create", "Windows", "Tools", "Help"};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.language);
+		ApplicationRun run;
+		run.set_language(c.language);
+		QStringList menus, expectedMenus;
+		QString toolTitle, expectedToolTitle, viewportTitle, expectedViewportTitle, boxTitle, expectedBoxTitle, boxCancel;
+		run.run(false, [&](Application &app) {
+			auto *poll = new QTimer(&app);
+			QObject::connect(poll, &QTimer::timeout, [&, poll] {
+				OrvantaEditor::Presenter *presenter = app.presenter();
+				if (!presenter || !presenter->loop_timer() || !presenter->loop_timer()->isActive())
+					return;
+				poll->stop();
+				for (QAction *menu : presenter->main_menu()->actions())
+					menus.append(menu->text());
+				for (const char *title : menuTitles)
+					expectedMenus.append(translated("MainMenu", title));
+				for (QWidget *widget : QApplication::allWidgets())
+				{
+					if (auto *parameters = qobject_cast<depr::ParametersWindow *>(widget))
+						toolTitle = parameters->windowTitle();
+					// The first scene viewport keeps its English name as its key.
+					if (widget->objectName() == QLatin1String("Scene Viewport"))
+						viewportTitle = widget->windowTitle();
+				}
+				expectedToolTitle = translated("depr::ParametersWindow", "Parameters");
+				expectedViewportTitle = translated("ViewportManager", "Scene Viewport");
+				expectedBoxTitle = translated("OrvantaEditor", "OrvantaEditor Crash");
+				// The box is modal: it is answered from inside its own event loop.
+				auto *answer = new QTimer(&app);
+				QObject::connect(answer, &QTimer::timeout, [&, answer] {
+					auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+					if (!box)
+						return;
+					answer->stop();
+					boxTitle = box->windowTitle();
+					boxCancel = box->button(QMessageBox::Cancel)->text();
+					box->reject();
+				});
+				answer->start(10);
+				OrvantaEditor::ask_crash_report(QStringLiteral("/tmp/dump.dmp"));
+				app.main_window()->close();
+			});
+			poll->start(5);
+		});
+		for (int i = 0; i < expectedMenus.size(); ++i)
+		{
+			EXPECT_NE(expectedMenus[i].toStdString(), menuTitles[i]);
+			EXPECT_TRUE(menus.contains(expectedMenus[i]))
+				<< qPrintable(expectedMenus[i]) << " not in " << qPrintable(menus.join(QStringLiteral(", ")));
+		}
+		EXPECT_NE(toolTitle.toStdString(), "Parameters");
+		EXPECT_EQ(toolTitle.toStdString(), expectedToolTitle.toStdString());
+		EXPECT_NE(viewportTitle.toStdString(), "Scene Viewport");
+		EXPECT_EQ(viewportTitle.toStdString(), expectedViewportTitle.toStdString());
+		EXPECT_NE(boxTitle.toStdString(), "OrvantaEditor Crash");
+		EXPECT_EQ(boxTitle.toStdString(), expectedBoxTitle.toStdString());
+		EXPECT_EQ(boxCancel.remove(QLatin1Char('&')).toStdString(), c.cancel);
+	}
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct TranslatorCase
 	bool expectTranslator;
 };
 
-// This test program's resources hold only ":/translations/de.qm"; its catalogue translates "Close".
+// This test program's resources hold ":/translations/de.qm", whose catalogue translates "Close", and a
+// damaged ":/translations/zh.qm".
 TEST(Translations, CreatesATranslatorOnlyForASupportedLanguageThatLoads)
 {
 	const TranslatorCase cases[] = {
@@ -28,6 +29,7 @@ TEST(Translations, CreatesATranslatorOnlyForASupportedLanguageThatLoads)
 		{"de_DE", false},
 		{"../de", false},
 		{"ru", false}, // supported, but its translation is missing
+		{"zh", false}, // supported, but its translation is damaged
 		{"de", true},
 	};
 	for (const TranslatorCase &c : cases)

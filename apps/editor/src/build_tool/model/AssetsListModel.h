@@ -16,7 +16,7 @@ namespace build
 // appended when the rows are set), the asset and how a build takes it.
 struct AssetListEntry
 {
-	enum Status : std::uint8_t
+	enum Status
 	{
 		SourceAndRuntime = 0,
 		SourceOnly = 1,

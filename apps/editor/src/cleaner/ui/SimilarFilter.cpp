@@ -10,7 +10,8 @@ namespace cleaner
 namespace
 {
 
-const char *const ENTRIES[] = {QT_TR_NOOP("Materials"), QT_TR_NOOP("Textures")};
+const char *const ENTRIES[] = {
+	QT_TRANSLATE_NOOP("cleaner::SimilarFilter", "Materials"), QT_TRANSLATE_NOOP("cleaner::SimilarFilter", "Textures")};
 const int ENTRY_COUNT = int(sizeof(ENTRIES) / sizeof(ENTRIES[0]));
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <Orvanta/String.h>
 #include <Orvanta/Vector.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,8 @@ class ContentFiles;
 // editor script or cache) and "guids.db", which tells the game each GUID's file.
 class ContentFilesSource : public FilesSource
 {
+	Q_DECLARE_TR_FUNCTIONS(ContentFilesSource)
+
 public:
 	ContentFilesSource(std::unique_ptr<deps::DependenciesWalker> walker, const QString &target_prefix,
 		std::shared_ptr<const AssetPathExaminer> examiner, const Orvanta::Vector<Orvanta::OGUID> &startup_guids,

@@ -3,6 +3,7 @@
 #include <build_tool_core/CoreEnums.h>
 #include <build_tool_core/pipeline/ExeProviderSource.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace build
 // engine C# libraries beside it.
 class CSharpFilesSource : public ExeProviderSource
 {
+	Q_DECLARE_TR_FUNCTIONS(CSharpFilesSource)
+
 public:
 	// csproj: the project file; binary_path: the C# output folder (absolute); engine_bin_path and
 	// library_dir: where the engine's wrapper library and its managed assembly are taken from;

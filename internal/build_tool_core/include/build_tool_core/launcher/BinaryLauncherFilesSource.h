@@ -4,6 +4,7 @@
 #include <build_tool_core/launcher/LauncherArguments.h>
 #include <build_tool_core/pipeline/FilesSource.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ struct BinaryLauncherSettings
 
 class BinaryLauncherFilesSource : public FilesSource
 {
+	Q_DECLARE_TR_FUNCTIONS(BinaryLauncherFilesSource)
+
 public:
 	explicit BinaryLauncherFilesSource(const BinaryLauncherSettings &settings);
 	~BinaryLauncherFilesSource() override;

@@ -2,6 +2,8 @@
 
 #include <build_tool_core/pipeline/PreAction.h>
 
+#include <QCoreApplication>
+
 namespace cs
 {
 class Manager;
@@ -13,6 +15,8 @@ namespace build
 // Compiles the project's C# code through the editor's C# manager before any file is collected.
 class CSBuilder : public PreAction
 {
+	Q_DECLARE_TR_FUNCTIONS(CSBuilder)
+
 public:
 	// manager: the editor's, not owned; it outlives the build.
 	explicit CSBuilder(cs::Manager *manager);

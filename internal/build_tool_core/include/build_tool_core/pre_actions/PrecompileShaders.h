@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace build
 {
 
@@ -13,6 +15,8 @@ class MaterialCompiler;
 // 10 ms of engine time, so the editor stays responsive and the build gets complete caches.
 class PrecompileShaders : public PreAction
 {
+	Q_DECLARE_TR_FUNCTIONS(PrecompileShaders)
+
 public:
 	explicit PrecompileShaders(std::shared_ptr<MaterialCompiler> materials);
 	~PrecompileShaders() override;

@@ -31,9 +31,6 @@ public:
 
 	QMainWindow *mainWindow() const { return main_window_; }
 
-	// "Undo Delete Nodes"; the verb alone for a step without a name.
-	static QString stepText(const QString &verb, const QString &step);
-
 signals:
 	// The Create menu is about to show and is empty: receivers fill it with node creators.
 	void fillNodeCreationMenu(QMenu *menu);

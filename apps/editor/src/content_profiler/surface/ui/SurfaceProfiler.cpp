@@ -204,10 +204,10 @@ void SurfaceProfiler::clear()
 void SurfaceProfiler::update_statistics()
 {
 	const SurfaceStatistics counts = SurfaceStatistics::compute(creator_.items());
-	statistics_[0]->setText(QStringLiteral("Surfaces: %1").arg(counts.surfaces));
-	statistics_[1]->setText(QStringLiteral("Meshes: %1").arg(counts.meshes));
-	statistics_[2]->setText(QStringLiteral("Nodes: %1").arg(counts.nodes));
-	statistics_[3]->setText(QStringLiteral("Materials: %1").arg(counts.materials));
+	statistics_[0]->setText(tr("Surfaces: %1").arg(counts.surfaces));
+	statistics_[1]->setText(tr("Meshes: %1").arg(counts.meshes));
+	statistics_[2]->setText(tr("Nodes: %1").arg(counts.nodes));
+	statistics_[3]->setText(tr("Materials: %1").arg(counts.materials));
 }
 
 void SurfaceProfiler::on_location_changed()
