@@ -148,12 +148,16 @@ QPushButton *HelpWindow::makeLinkButton(const LinkButtonDescription &description
 			Orvanta::Log::warning("Help window: missing picture \"%s\"\n", qUtf8Printable(image));
 
 	auto *button = new QPushButton(this);
-	button->setStyleSheet(QStringLiteral("QPushButton {background-image: url(%1);min-width: %2px;min-height: %3px;}"
-										 "QPushButton:hover {background-image: url(%4);}")
-							  .arg(description.normalImage)
-							  .arg(description.size.width())
-							  .arg(description.size.height())
-							  .arg(description.hoverImage));
+	// Polishing a style sheet decodes its pictures, and every widget is polished soon after it is made,
+	// shown or not: the sheets wait for the first showing, so a start that never opens this window
+	// decodes none of its ten pictures.
+	pending_style_sheets_.emplace_back(button,
+		QStringLiteral("QPushButton {background-image: url(%1);min-width: %2px;min-height: %3px;}"
+					   "QPushButton:hover {background-image: url(%4);}")
+			.arg(description.normalImage)
+			.arg(description.size.width())
+			.arg(description.size.height())
+			.arg(description.hoverImage));
 	button->setToolTip(description.toolTip);
 	button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 	connect(button, &QPushButton::pressed, this, description.action);
@@ -179,6 +183,8 @@ QPushButton *HelpWindow::makeLinkButton(const LinkButtonDescription &description
 
 void HelpWindow::setVisible(bool visible)
 {
+	if (visible)
+		applyDeferredStyleSheets();
 	QWidget::setVisible(visible);
 	if (visible && !centred_)
 	{
@@ -192,6 +198,13 @@ void HelpWindow::setVisible(bool visible)
 	// The language may change elsewhere (the settings window) while this one is open.
 	refresh_timer_ = std::make_unique<core::Timer>([this]() { refreshLanguage(); });
 	refresh_timer_->callEach(50, Qt::CoarseTimer);
+}
+
+void HelpWindow::applyDeferredStyleSheets()
+{
+	for (const auto &[button, sheet] : pending_style_sheets_)
+		button->setStyleSheet(sheet);
+	pending_style_sheets_.clear();
 }
 
 void HelpWindow::showAtStartup()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class EditorSettings;
@@ -57,6 +58,7 @@ private:
 	};
 
 	QPushButton *makeLinkButton(const LinkButtonDescription &description);
+	void applyDeferredStyleSheets();
 	void refreshLanguage();
 	void chooseLanguage(int index);
 	void moveToScreenCenter();
@@ -69,4 +71,6 @@ private:
 	bool shown_at_startup_ = false;
 	QString startup_language_;
 	std::function<void()> open_request_;
+	// The link buttons' style sheets, set on the first showing.
+	std::vector<std::pair<QPushButton *, QString>> pending_style_sheets_;
 };

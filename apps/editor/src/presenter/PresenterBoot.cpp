@@ -92,7 +92,6 @@ void Presenter::init_splash_screen(const QString &title)
 	auto *splash = new SplashWidget();
 	splash_screen = splash;
 	splash->setWindowTitle(title);
-	splash->setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
 	splash->setVersion(tr("Version %1").arg(QString::fromLatin1(build_info::sdk_version)));
 	splash->setNotice(maker_notice());
 	splash->show_and_wait_for_paint();

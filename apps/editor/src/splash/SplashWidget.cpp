@@ -45,7 +45,9 @@ SplashWidget::SplashWidget(QWidget *parent, Qt::WindowFlags flags)
 	: QWidget(parent, flags | Qt::Window | Qt::FramelessWindowHint)
 	, background_(QStringLiteral(":/images/splashscreen_editor.png"))
 {
-	setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
+	// The application's icon when it has one: a QIcon made from the file decodes it again.
+	const QIcon application_icon = QGuiApplication::windowIcon();
+	setWindowIcon(application_icon.isNull() ? QIcon(QStringLiteral(":/images/editor_icon.png")) : application_icon);
 
 	QPalette pal = palette();
 	pal.setColor(QPalette::Window, Qt::black);
@@ -159,7 +161,10 @@ void SplashWidget::wait_for_exposure(QWidget *mainWindow)
 				break;
 			QCoreApplication::processEvents(QEventLoop::AllEvents, int(remaining));
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-			QThread::msleep(exposure_poll_ms);
+			// The exposure usually comes in the events just processed: a pause then would only delay
+			// the start.
+			if (window && !window->isExposed())
+				QThread::msleep(exposure_poll_ms);
 		}
 	}
 	if (self)

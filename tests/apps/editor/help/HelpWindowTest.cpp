@@ -160,6 +160,11 @@ TEST_F(HelpWindowTest, EveryButtonPictureIsBundledAtTheButtonSizeWithADarkTextAr
 	Orvanta::Log::removeListener(listener);
 	EXPECT_TRUE(warnings.empty()) << warnings.front();
 
+	// A window that is never shown decodes none of its pictures.
+	for (QPushButton *button : window.findChildren<QPushButton *>())
+		EXPECT_TRUE(button->styleSheet().isEmpty()) << qPrintable(button->objectName());
+	window.show();
+
 	for (int i = 0; i < 5; ++i)
 	{
 		auto *button = window.findChild<QPushButton *>(QStringLiteral("linkButton%1").arg(i));
