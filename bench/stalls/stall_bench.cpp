@@ -103,7 +103,8 @@ std::function<bool()> startVideo(BenchEditor &bench)
 	state->setWidth(1920);
 	state->setHeight(1080);
 	state->setAntialiasing(VideoGrabberState::AA_2X);
-	state->setSavePath(bench.filePath(QStringLiteral("project/data/stall_bench_frames")));
+	const QString folder = bench.filePath(QStringLiteral("project/data/stall_bench_frames"));
+	state->setSavePath(folder);
 	auto seen = std::make_shared<bool>(false);
 	QObject::connect(state, &VideoGrabberState::stateChanged, [seen](VideoGrabberState::State s) {
 		if (s == VideoGrabberState::STATE_SAVED)
@@ -114,7 +115,11 @@ std::function<bool()> startVideo(BenchEditor &bench)
 			*seen = true;
 	});
 	state->setState(VideoGrabberState::STATE_REQUESTED);
-	return [seen] { return *seen; };
+	// The shot ends with its frame taken in as an asset, which the manager's worker does after the
+	// grabber is idle.
+	return [seen, folder] {
+		return *seen && depr::g.assetManager && depr::g.assetManager->assetGUIDsForDirectory(folder).size() > 0;
+	};
 }
 
 std::function<bool()> startProfiler(BenchEditor &bench)

@@ -11,7 +11,6 @@
 #include <zedaraveri/core/Paths.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/fs/Paths.h>
-#include <zedaraveri/render/ConvertImageFromRender.h>
 #include <zedaraveri/settings/UserSettingsGroup.h>
 
 #include <Orvanta/FileSystem.h>
@@ -24,6 +23,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <climits>
@@ -71,6 +72,62 @@ int frameCount(float max_time, float step)
 	return count >= float(INT_MAX) ? INT_MAX : std::max(0, int(count));
 }
 
+// What the save of one frame needs, read on the GUI thread before the pool thread takes the image.
+struct FrameSave
+{
+	Orvanta::Ptr<Orvanta::Image> image;
+	QString path;
+	bool alphaMask = false;
+	// The supersampled picture goes down to width x height.
+	bool downsample = false;
+	int width = 0;
+	int height = 0;
+	VideoGrabberState::Format format = VideoGrabberState::FORMAT_TGA;
+	bool flip = false;
+	bool overwrite = false;
+};
+
+// On a pool thread: the conversions and the encoding of a 3840 x 2160 frame take a third of a second.
+bool saveFrame(const FrameSave &save)
+{
+	const Orvanta::Ptr<Orvanta::Image> &image = save.image;
+	if (!save.alphaMask)
+	{
+		if (image->getFormat() == Orvanta::Image::FORMAT_RGBA8)
+			image->convertToFormat(Orvanta::Image::FORMAT_RGB8);
+		else if (image->getFormat() == Orvanta::Image::FORMAT_RGBA16F)
+			image->convertToFormat(Orvanta::Image::FORMAT_RGB16F);
+	}
+	// A dropped frame would leave a gap in the sequence's numbers and still end "saved".
+	if (save.downsample && !image->resize(save.width, save.height, 1))
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to resize image\n");
+		return false;
+	}
+	switch (save.format)
+	{
+	case VideoGrabberState::FORMAT_DDS_8: image->convertToFormat(Orvanta::Image::FORMAT_RGBA8); break;
+	case VideoGrabberState::FORMAT_DDS_10: image->convertToFormat(Orvanta::Image::FORMAT_RGB10A2); break;
+	case VideoGrabberState::FORMAT_DDS_16: image->convertToFormat(Orvanta::Image::FORMAT_RGBA16F); break;
+	default: break;
+	}
+	if (save.flip)
+		image->flipY();
+
+	const QByteArray utf8 = save.path.toUtf8();
+	Orvanta::String error;
+	// A frame never replaces a file of the folder, unless the numbers ran out and the folder
+	// goes round in a circle by design.
+	const bool saved = save.overwrite ? image->save(utf8.constData(), &error) : image->saveNew(utf8.constData(), &error);
+	if (!saved)
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", utf8.constData());
+		if (!error.empty())
+			Orvanta::Log::error("%s\n", error.get());
+	}
+	return saved;
+}
+
 void warnSequence(const QString &text)
 {
 	Dialogs::warning(QApplication::activeWindow(), QObject::tr("Error"), text);
@@ -82,6 +139,7 @@ VideoGrabberController::VideoGrabberController(VideoGrabberState *state, QObject
 	: QObject(parent)
 	, state_(state)
 {
+	connect(&save_watcher_, &QFutureWatcher<bool>::finished, this, &VideoGrabberController::onFrameSaved);
 	Orvanta::Trace::record("created VideoGrabberController");
 }
 
@@ -89,6 +147,9 @@ VideoGrabberController::~VideoGrabberController()
 {
 	disconnect(update_connection_);
 	disconnect(steps_connection_);
+	// The pool thread owns the image and writes the file until its save ends.
+	save_watcher_.disconnect(this);
+	save_watcher_.waitForFinished();
 	Orvanta::Trace::record("destroyed VideoGrabberController");
 }
 
@@ -179,6 +240,15 @@ void VideoGrabberController::process()
 		return;
 	}
 
+	// The frame being saved ends in onFrameSaved(), or here when it came during a step; the next
+	// frame waits for it.
+	if (!pending_path_.isEmpty())
+	{
+		if (save_ended_)
+			endFrame();
+		return;
+	}
+
 	if (!script_.isLoaded())
 		state_->setMode(VideoGrabberState::MODE_SINGLE);
 	const bool sequence = state_->getMode() == VideoGrabberState::MODE_SEQUENCE;
@@ -199,8 +269,51 @@ void VideoGrabberController::process()
 	}
 
 	const Grab grab = grabFrame();
-	if (grab == Grab::PRIMING)
+	if (grab == Grab::PRIMING || grab == Grab::SAVING)
 		return;
+	afterGrab(grab);
+}
+
+void VideoGrabberController::onFrameSaved()
+{
+	// A save that an abort waited for has been taken in already.
+	if (pending_path_.isEmpty())
+		return;
+	save_ended_ = true;
+	// A modal box of a step runs the event loop: that step's process() is not over yet.
+	if (processing_)
+		return;
+	processing_ = true;
+	endFrame();
+	processing_ = false;
+}
+
+void VideoGrabberController::endFrame()
+{
+	const bool saved = finishSave();
+	if (running_ && state_->getState() != VideoGrabberState::STATE_IDLE)
+		afterGrab(saved ? Grab::SAVED : Grab::FAILED);
+}
+
+bool VideoGrabberController::finishSave()
+{
+	if (pending_path_.isEmpty())
+		return false;
+	const QString path = pending_path_;
+	pending_path_.clear();
+	save_ended_ = false;
+	const bool saved = save_watcher_.future().resultCount() > 0 && save_watcher_.result();
+	if (!saved)
+		return false;
+	namer_.check_dir();
+	if (isInData(path))
+		importFrame(path, pending_existing_);
+	return true;
+}
+
+void VideoGrabberController::afterGrab(Grab grab)
+{
+	const bool sequence = state_->getMode() == VideoGrabberState::MODE_SEQUENCE;
 	if (grab == Grab::FAILED)
 	{
 		state_->setState(VideoGrabberState::STATE_FAILED);
@@ -355,10 +468,10 @@ VideoGrabberController::Grab VideoGrabberController::grabFrame()
 	if (!render(scaledSide(state_->getWidth(), scale), scaledSide(state_->getHeight(), scale)))
 		return Grab::PRIMING;
 
-	bool saved = false;
+	Orvanta::Ptr<Orvanta::Image> image;
 	Orvanta::Render::transferTextureToImage(
-		[this, path, &saved](const Orvanta::Ptr<Orvanta::Image> &image) { saved = saveImage(image, path); }, texture_);
-	return saved ? Grab::SAVED : Grab::FAILED;
+		[&image](const Orvanta::Ptr<Orvanta::Image> &picture) { image = picture; }, texture_);
+	return startSave(image, path) ? Grab::SAVING : Grab::FAILED;
 }
 
 bool VideoGrabberController::render(int width, int height)
@@ -400,58 +513,30 @@ void VideoGrabberController::renderOnce(int width, int height, int hdr)
 		viewport_->renderTexture2D(player->getCamera(), texture_, width, height, hdr);
 }
 
-bool VideoGrabberController::saveImage(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path)
+bool VideoGrabberController::startSave(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path)
 {
 	if (!image || image->isEmpty())
 	{
 		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", path.toUtf8().constData());
 		return false;
 	}
-	if (!state_->isAlphaMask())
-	{
-		if (image->getFormat() == Orvanta::Image::FORMAT_RGBA8)
-			image->convertToFormat(Orvanta::Image::FORMAT_RGB8);
-		else if (image->getFormat() == Orvanta::Image::FORMAT_RGBA16F)
-			image->convertToFormat(Orvanta::Image::FORMAT_RGB16F);
-	}
-	// A dropped frame would leave a gap in the sequence's numbers and still end "saved".
-	if (state_->getAntialiasing() != VideoGrabberState::AA_NONE
-		&& !image->resize(state_->getWidth(), state_->getHeight(), 1))
-	{
-		Orvanta::Log::error("VideoGrabber::update: failed to resize image\n");
-		return false;
-	}
-
-	const bool inData = isInData(path);
-	Orvanta::OGUID existing;
-	if (inData && depr::g.assetManager)
-		existing = depr::g.assetManager->asset(path).guid();
-
-	switch (state_->getFormat())
-	{
-	case VideoGrabberState::FORMAT_DDS_8: image->convertToFormat(Orvanta::Image::FORMAT_RGBA8); break;
-	case VideoGrabberState::FORMAT_DDS_10: image->convertToFormat(Orvanta::Image::FORMAT_RGB10A2); break;
-	case VideoGrabberState::FORMAT_DDS_16: image->convertToFormat(Orvanta::Image::FORMAT_RGBA16F); break;
-	default: break;
-	}
-	convertImageFromRender(*image);
-
-	const QByteArray utf8 = path.toUtf8();
-	Orvanta::String error;
-	// A frame never replaces a file of the folder, unless the numbers ran out and the folder
-	// goes round in a circle by design.
-	const bool saved = namer_.isOverwriting() ? image->save(utf8.constData(), &error)
-											  : image->saveNew(utf8.constData(), &error);
-	if (!saved)
-	{
-		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", utf8.constData());
-		if (!error.empty())
-			Orvanta::Log::error("%s\n", error.get());
-		return false;
-	}
-	namer_.check_dir();
-	if (inData)
-		importFrame(path, existing);
+	FrameSave save;
+	save.image = image;
+	save.path = path;
+	save.alphaMask = state_->isAlphaMask();
+	save.downsample = state_->getAntialiasing() != VideoGrabberState::AA_NONE;
+	save.width = state_->getWidth();
+	save.height = state_->getHeight();
+	save.format = state_->getFormat();
+	save.flip = !Orvanta::Render::isFlipped();
+	save.overwrite = namer_.isOverwriting();
+	// Looked up before the file exists: a frame that takes over a known file reimports it.
+	pending_existing_ = Orvanta::OGUID();
+	if (isInData(path) && depr::g.assetManager)
+		pending_existing_ = depr::g.assetManager->asset(path).guid();
+	pending_path_ = path;
+	save_ended_ = false;
+	save_watcher_.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), saveFrame, save));
 	return true;
 }
 
@@ -460,20 +545,27 @@ void VideoGrabberController::importFrame(const QString &path, const Orvanta::OGU
 	as::AssetManager *assets = depr::g.assetManager;
 	if (!assets)
 		return;
+	// On the manager's worker: reading a 4K frame back and converting it is not for the GUI thread.
 	if (!existing.isEmpty())
 	{
-		assets->reimportSync(existing, as::Collection());
+		assets->reimport(existing, as::Collection());
 		return;
 	}
 	as::TextureImportParams params = as::TextureImportParams::createFromFile(path);
 	params.setUncompressed(true);
 	as::Collection collection;
 	params.toParams(collection);
-	assets->importSync(path, collection);
+	assets->import(path, collection, {});
 }
 
 void VideoGrabberController::stop()
 {
+	// An abort while a frame is written: the file is finished and taken in, numbered as it was.
+	if (!pending_path_.isEmpty())
+	{
+		save_watcher_.waitForFinished();
+		finishSave();
+	}
 	emit stopped();
 	running_ = false;
 	track_time_ = 0.0f;

@@ -10,6 +10,7 @@
 #include <Orvanta/Texture.h>
 #include <Orvanta/Viewport.h>
 
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,8 @@ public:
 
 	VideoGrabberState *state() const { return state_; }
 	bool isRunning() const { return running_; }
+	// A frame is being converted and written on a pool thread; the grab goes on when it is done.
+	bool isSaving() const { return !pending_path_.isEmpty(); }
 	float getTrackTime() const { return track_time_; }
 	float getFrameStep() const { return frame_step_; }
 	const FrameFileNamer &getNamer() const { return namer_; }
@@ -69,6 +72,8 @@ private:
 		// Only the priming renders were scheduled; the frame comes after them.
 		PRIMING,
 		SAVED,
+		// The frame is being saved on a pool thread; onFrameSaved() goes on.
+		SAVING,
 	};
 
 	void start();
@@ -79,7 +84,13 @@ private:
 	// False when only the priming renders were scheduled.
 	bool render(int width, int height);
 	void renderOnce(int width, int height, int hdr);
-	bool saveImage(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path);
+	bool startSave(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path);
+	void onFrameSaved();
+	void endFrame();
+	// Takes in the frame just saved (numbers, import); false when it was not saved.
+	bool finishSave();
+	// What follows a frame: the next one, or the end of the grab.
+	void afterGrab(Grab grab);
 	void importFrame(const QString &path, const Orvanta::OGUID &existing);
 	// Calls function on the next n + 1 updates instead of process(); an abort (the state going
 	// idle) cuts it short.
@@ -112,4 +123,10 @@ private:
 	EditorLogic *logic_ = nullptr;
 	QMetaObject::Connection update_connection_;
 	QMetaObject::Connection steps_connection_;
+	QFutureWatcher<bool> save_watcher_;
+	// The frame being saved, and the asset its file was before.
+	QString pending_path_;
+	Orvanta::OGUID pending_existing_;
+	// The pool thread is done with the frame; the GUI side of it has still to run.
+	bool save_ended_ = false;
 };

@@ -91,6 +91,12 @@ void AssetManager::shutdown()
 		job->waitFinished();
 	}
 	d_->reimports.clear();
+	for (const std::shared_ptr<WorkerJob> &job : d_->imports)
+	{
+		job->cancel();
+		job->waitFinished();
+	}
+	d_->imports.clear();
 	d_->ready.reset();
 	if (d_->updateBegun && d_->importSystem)
 		d_->importSystem->endUpdate();

@@ -76,6 +76,26 @@ std::shared_ptr<const AssetData> reimportAsset(const QString &root, const FileRe
 	return AssetRecords::make(root, relative, meta, AssetRecords::stamp(asset.path()), AssetRecords::stamp(metaPath), flags);
 }
 
+// The file work of a first import: the runtimes, then the sidecar that names them. Runs on any
+// thread: it touches only the asset's own files. Runtimes whose sidecar cannot be written are removed.
+void importFiles(const FileReader &reader, PendingImport *pending)
+{
+	ImmediateFileWriter writer;
+	pending->outcome = AssetImporter(reader, writer).import(pending->request);
+	pending->meta.runtimes = pending->outcome.runtimes;
+	const QByteArray text = MetaFile::write(pending->meta);
+	pending->written = pending->hadSidecar ? SafeFile::replace(pending->metaPath, text, &pending->error)
+										   : SafeFile::createNew(pending->metaPath, text, &pending->error);
+	if (pending->written)
+		return;
+	for (const MetaRuntime &runtime : pending->outcome.runtimes)
+	{
+		const QString path = runtimeFilePath(pending->request.root, runtime.guid, runtime.extension);
+		QFile::remove(path);
+		QFile::remove(addAExt(path));
+	}
+}
+
 // The runtimes follow an asset that moved: their names start with the file's name and their own
 // sidecars name the file. The asset's sidecar (already at its new place) is rewritten when a name
 // changed. False, with the reason, when it cannot be written; a runtime's sidecar that cannot be
@@ -174,26 +194,25 @@ void AssetManager::addFolders(const QString &absoluteFolder, QVector<FileInfo> *
 	}
 }
 
-Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Collection &params,
-	QVector<FileInfo> *createdFolders, bool *valid)
+bool AssetManager::prepareImport(const QString &absolutePath, const Collection &params, PendingImport *pending)
 {
 	const QString relative = absolutePath.mid(d_->root.size());
 	const QFileInfo file(absolutePath);
 	if (!isInsideRoot(absolutePath) || hasHiddenPart(relative))
 	{
 		warn(QStringLiteral("Cannot import %1: only visible files of the data folder %2 are assets.").arg(absolutePath, d_->root));
-		return {};
+		return false;
 	}
 	if (!file.isFile())
 	{
 		warn(QStringLiteral("Cannot import %1: there is no such file.").arg(absolutePath));
-		return {};
+		return false;
 	}
 	const AssetType type = typeFromRelativePath(relative);
 	if (type == ASSET_TYPE_UNKNOWN)
 	{
 		warn(QStringLiteral("Cannot import %1: files of this kind are not assets.").arg(absolutePath));
-		return {};
+		return false;
 	}
 	const QString metaPath = addAExt(absolutePath);
 	MetaData meta;
@@ -205,7 +224,7 @@ Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Colle
 		if (!d_->reader->read(metaPath, &bytes, &error))
 		{
 			Orvanta::Log::error("[Asset Manager] Cannot read file %s: %s\n", metaPath.toUtf8().constData(), error.toUtf8().constData());
-			return {};
+			return false;
 		}
 		if (MetaFile::read(bytes, &meta, &error))
 		{
@@ -217,7 +236,7 @@ Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Colle
 			if (aside.isEmpty())
 			{
 				warn(QStringLiteral("Asset sidecar %1 is damaged and cannot be put aside.").arg(metaPath));
-				return {};
+				return false;
 			}
 			warn(QStringLiteral("Asset sidecar %1 is damaged (%2): kept as %3, the asset is imported again.")
 					 .arg(metaPath, error, aside));
@@ -248,42 +267,52 @@ Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Colle
 	}
 	meta.type = type;
 
-	ImportRequest request;
-	request.root = d_->root;
-	request.relativePath = relative;
-	request.type = type;
-	request.assetGuid = meta.guid;
-	request.params = meta.importParameters;
-	request.previous = meta.runtimes;
-	request.gpuCompression = gpuCompression();
-	ImmediateFileWriter writer;
-	const ImportOutcome outcome = AssetImporter(*d_->reader, writer).import(request);
-	meta.runtimes = outcome.runtimes;
-	QString error;
-	const bool written = hadSidecar ? SafeFile::replace(metaPath, MetaFile::write(meta), &error)
-									: SafeFile::createNew(metaPath, MetaFile::write(meta), &error);
-	if (!written)
+	pending->absolutePath = absolutePath;
+	pending->relative = relative;
+	pending->metaPath = metaPath;
+	pending->meta = meta;
+	pending->hadSidecar = hadSidecar;
+	pending->writable = file.isWritable();
+	pending->request.root = d_->root;
+	pending->request.relativePath = relative;
+	pending->request.type = type;
+	pending->request.assetGuid = meta.guid;
+	pending->request.params = meta.importParameters;
+	pending->request.previous = meta.runtimes;
+	pending->request.gpuCompression = gpuCompression();
+	return true;
+}
+
+Orvanta::OGUID AssetManager::finishImport(const PendingImport &pending, QVector<FileInfo> *createdFolders, bool *valid)
+{
+	if (!pending.written)
 	{
-		warn(error);
-		for (const MetaRuntime &runtime : outcome.runtimes)
-		{
-			const QString path = runtimeFilePath(d_->root, runtime.guid, runtime.extension);
-			QFile::remove(path);
-			QFile::remove(addAExt(path));
-		}
+		warn(pending.error);
 		return {};
 	}
+	const ImportOutcome &outcome = pending.outcome;
 	if (!outcome.valid)
 	{
-		warn(QStringLiteral("Cannot import %1: %2").arg(absolutePath, outcome.error));
-		d_->importErrors.insert(meta.guid, outcome.error);
+		warn(QStringLiteral("Cannot import %1: %2").arg(pending.absolutePath, outcome.error));
+		d_->importErrors.insert(pending.meta.guid, outcome.error);
 	}
 	if (valid)
 		*valid = outcome.valid;
-	addFolders(parentPath(absolutePath), createdFolders);
-	const int flags = AssetRecords::pathFlags(relative, file.isWritable()) | (outcome.valid ? 0 : AssetData::FLAG_BLOCKED);
-	publish(AssetRecords::make(d_->root, relative, meta, AssetRecords::stamp(absolutePath), AssetRecords::stamp(metaPath), flags));
-	return meta.guid;
+	addFolders(parentPath(pending.absolutePath), createdFolders);
+	const int flags = AssetRecords::pathFlags(pending.relative, pending.writable) | (outcome.valid ? 0 : AssetData::FLAG_BLOCKED);
+	publish(AssetRecords::make(d_->root, pending.relative, pending.meta, AssetRecords::stamp(pending.absolutePath),
+		AssetRecords::stamp(pending.metaPath), flags));
+	return pending.meta.guid;
+}
+
+Orvanta::OGUID AssetManager::importFile(const QString &absolutePath, const Collection &params,
+	QVector<FileInfo> *createdFolders, bool *valid)
+{
+	PendingImport pending;
+	if (!prepareImport(absolutePath, params, &pending))
+		return {};
+	importFiles(*d_->reader, &pending);
+	return finishImport(pending, createdFolders, valid);
 }
 
 // ---- import
@@ -302,13 +331,18 @@ Orvanta::OGUID AssetManager::importSync(const QString &path, const Collection &p
 	const Orvanta::OGUID guid = importFile(target, params, &created, &valid);
 	if (guid.isEmpty())
 		return {};
-	for (const FileInfo &info : created)
+	announceImport(guid, created, valid);
+	emit end();
+	return guid;
+}
+
+void AssetManager::announceImport(const Orvanta::OGUID &guid, const QVector<FileInfo> &createdFolders, bool valid)
+{
+	for (const FileInfo &info : createdFolders)
 		emit dirAdded(info);
 	emit added(guid);
 	if (!valid)
 		emit validateFailed(d_->database.asset(guid));
-	emit end();
-	return guid;
 }
 
 Orvanta::OGUID AssetManager::reimportSync(const Orvanta::OGUID &guid, const Collection &params)
@@ -337,6 +371,11 @@ Orvanta::OGUID AssetManager::reimportSync(const Orvanta::OGUID &guid, const Coll
 
 bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params)
 {
+	return startReimport(guid, params, {});
+}
+
+bool AssetManager::startReimport(const Orvanta::OGUID &guid, const Collection &params, ImportDone done)
+{
 	const Asset a = d_->database.asset(guid);
 	if (!d_->started || d_->shutDown || a.isNull())
 		return false;
@@ -352,15 +391,16 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 	auto work = [root = d_->root, reader = d_->reader, gpu = gpuCompression(), a, params, outcome] {
 		outcome->data = reimportAsset(root, *reader, gpu, a, params, &outcome->valid, &outcome->error);
 	};
-	auto job = std::make_shared<WorkerJob>(work, this, [this, guid, path, outcome](bool ran) {
+	auto job = std::make_shared<WorkerJob>(work, this, [this, guid, path, outcome, done](bool ran) {
 		emit pipelineEnded(PIPELINE_REIMPORT, path);
 		if (d_->shutDown)
 			return;
-		if (ran)
-			finishReimport(guid, path, outcome->data, outcome->valid, outcome->error);
+		const bool made = ran && finishReimport(guid, path, outcome->data, outcome->valid, outcome->error);
 		// Also when nothing came of it (cancelled, failed, moved): whoever waits for the batch to
 		// close must not wait for ever.
 		emit end();
+		if (done)
+			done(made ? guid : Orvanta::OGUID());
 	});
 	d_->reimports.append(job);
 	emit pipelineStarted(PIPELINE_REIMPORT, path);
@@ -368,7 +408,81 @@ bool AssetManager::reimport(const Orvanta::OGUID &guid, const Collection &params
 	return true;
 }
 
-void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data,
+bool AssetManager::import(const QString &path, const Collection &params, ImportDone done)
+{
+	if (!d_->started || d_->shutDown)
+		return false;
+	const QString target = absolute(path);
+	const Asset known = d_->database.assetByPath(target);
+	if (!known.isNull())
+		return startReimport(known.guid(), params, std::move(done));
+	if (d_->scan || d_->ready)
+	{
+		// A scan under way may take the new file in on its own; as importSync() does, the import
+		// follows the scan, here at once (rare: the file was just written).
+		const Orvanta::OGUID guid = importSync(path, params);
+		if (done)
+			done(guid);
+		return true;
+	}
+	if (d_->imports.contains(target))
+	{
+		warn(QStringLiteral("Cannot import %1: it is being imported already.").arg(target));
+		return false;
+	}
+	auto pending = std::make_shared<PendingImport>();
+	if (!prepareImport(target, params, pending.get()))
+		return false;
+	auto work = [reader = d_->reader, pending] { importFiles(*reader, pending.get()); };
+	auto job = std::make_shared<WorkerJob>(work, this, [this, target, pending, done](bool ran) {
+		d_->imports.remove(target);
+		emit pipelineEnded(PIPELINE_IMPORT, target);
+		if (d_->shutDown)
+			return;
+		if (!ran)
+		{
+			emit end();
+			if (done)
+				done({});
+			return;
+		}
+		finishAsyncImport(pending, done);
+	});
+	d_->imports.insert(target, job);
+	emit pipelineStarted(PIPELINE_IMPORT, target);
+	importSystem()->workQueue()->enqueue(job);
+	return true;
+}
+
+void AssetManager::finishAsyncImport(const std::shared_ptr<PendingImport> &pending, const ImportDone &done)
+{
+	// A scan may have taken the file in meanwhile, from the sidecar just written or from one of its
+	// own (then this sidecar was not written). What the database holds now is the answer.
+	const Asset known = d_->database.assetByPath(pending->absolutePath);
+	bool taken = !known.isNull() || d_->database.hasAsset(pending->meta.guid) || d_->database.hasRuntime(pending->meta.guid);
+	for (const MetaRuntime &runtime : pending->meta.runtimes)
+		taken = taken || d_->database.hasRuntime(runtime.guid) || d_->database.hasAsset(runtime.guid);
+	Orvanta::OGUID guid;
+	if (taken)
+	{
+		guid = known.guid();
+		if (known.isNull() || known.guid() != pending->meta.guid)
+			warn(QStringLiteral("Import of %1 was overtaken by a scan: the scan's asset stays.").arg(pending->absolutePath));
+	}
+	else
+	{
+		QVector<FileInfo> created;
+		bool valid = true;
+		guid = finishImport(*pending, &created, &valid);
+		if (!guid.isEmpty())
+			announceImport(guid, created, valid);
+	}
+	emit end();
+	if (done)
+		done(guid);
+}
+
+bool AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data,
 	bool valid, const QString &importError)
 {
 	for (int i = d_->reimports.size() - 1; i >= 0; --i)
@@ -376,12 +490,13 @@ void AssetManager::finishReimport(const Orvanta::OGUID &guid, const QString &pat
 			d_->reimports.remove(i);
 	// Moved or removed meanwhile: the result describes a file that is gone; the next scan decides.
 	if (!data || d_->database.asset(guid).path() != path)
-		return;
+		return false;
 	d_->importErrors.insert(guid, importError);
 	publish(data);
 	emit changed(guid);
 	if (!valid)
 		emit validateFailed(d_->database.asset(guid));
+	return true;
 }
 
 void AssetManager::addNew(const Orvanta::Vector<QString> &files)

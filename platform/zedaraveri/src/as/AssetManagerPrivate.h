@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetDiff.h"
+#include "AssetImporter.h"
 #include "AssetScanner.h"
 #include "WorkerJob.h"
 
@@ -25,6 +26,23 @@ namespace as
 // Removals go first: a path that a new file takes over keeps the new file's GUID.
 void announcePlainFiles(FileSystemInterface &fileSystem, const QString &root, const QStringList &gone,
 	const QStringList &come);
+
+// A first import of one file: what the GUI thread read and decided (sidecar, GUID), then what the
+// file work made of it.
+struct PendingImport
+{
+	QString absolutePath;
+	QString relative;
+	QString metaPath;
+	MetaData meta;
+	bool hadSidecar = false;
+	bool writable = true;
+	ImportRequest request;
+	ImportOutcome outcome;
+	// The sidecar was written; otherwise error says why and the runtimes are gone again.
+	bool written = false;
+	QString error;
+};
 
 // What a scan job hands to the GUI thread.
 struct ScanOutput
@@ -86,6 +104,9 @@ struct AssetManager::Private
 	QVector<AssetOperationChecker *> checkers;
 	// Reimports running on the worker queue.
 	QVector<std::shared_ptr<WorkerJob>> reimports;
+	// First imports running on the worker queue, by absolute path: a second import of the same
+	// file waits for the first.
+	QHash<QString, std::shared_ptr<WorkerJob>> imports;
 };
 
 } // namespace as

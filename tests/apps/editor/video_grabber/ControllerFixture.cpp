@@ -11,6 +11,8 @@
 #include <Orvanta/Variable.h>
 #include <Orvanta/World.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 void ControllerFixture::SetUp()
@@ -111,7 +113,13 @@ void ControllerFixture::makeController()
 void ControllerFixture::update(int count)
 {
 	for (int i = 0; i < count; ++i)
+	{
 		emit logic->onUpdate();
+		// A frame is written on a pool thread: the update counts as done once its save has ended.
+		const QDeadlineTimer deadline(60000);
+		while (controller && controller->isSaving() && !deadline.hasExpired())
+			QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+	}
 }
 
 int ControllerFixture::updateUntilIdle(int limit)

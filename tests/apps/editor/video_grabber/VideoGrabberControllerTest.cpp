@@ -7,7 +7,9 @@
 #include <Orvanta/Game.h>
 #include <Orvanta/Render.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -89,6 +91,10 @@ TEST_F(ControllerFixture, SingleShotPrimesThirtyOneRendersAndSavesOnTheThirtyFou
 	EXPECT_TRUE(QFile::exists(framesFolder() + "/frame_0.tga"));
 	EXPECT_EQ(statesOf(states), (std::vector<int>{2, 3, 4, 0}));
 	EXPECT_EQ(state->getImagePath(), QStringLiteral("frame_0.tga"));
+	// The import reads the frame back on the asset manager's worker.
+	const QDeadlineTimer deadline(60000);
+	while (assets->asset(framesFolder() + "/frame_0.tga").isNull() && !deadline.hasExpired())
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 	EXPECT_FALSE(assets->asset(framesFolder() + "/frame_0.tga").guid().isEmpty()) << "frames in the data are imported";
 	EXPECT_EQ(controller->getNamer().getNumber(), 1);
 }
@@ -247,6 +253,40 @@ TEST_F(ControllerFixture, AlphaMaskKeepsTheUncoveredBackgroundTransparent)
 	ASSERT_EQ(saved.size(), QSize(20, 10));
 	EXPECT_EQ(qAlpha(saved.pixel(2, 5)), 255);
 	EXPECT_EQ(qAlpha(saved.pixel(17, 5)), 0);
+}
+
+// The frame is converted and written on a pool thread; the rows still come out in file order, by
+// the renderer's orientation, and the supersampled picture is halved first.
+TEST_F(ControllerFixture, AFrameSavedOffTheGuiThreadKeepsItsRowOrder)
+{
+	makeController();
+	controller->setRenderFunction([this](const Orvanta::Ptr<Orvanta::Camera> &, const Orvanta::Ptr<Orvanta::Texture> &texture,
+									  int width, int height, int) {
+		renders.push_back(Render());
+		ASSERT_TRUE(texture->create2D(width, height, Orvanta::Texture::FORMAT_RGBA8, 0));
+		Orvanta::Image &image = texture->getImage();
+		// The render's first rows white, the rest black.
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < width; ++x)
+			{
+				const float v = y < height / 4 ? 1.0f : 0.0f;
+				image.set2DF(x, y, Orvanta::Image::PixelF{v, v, v, 1.0f});
+			}
+	});
+	state->setWidth(16);
+	state->setHeight(8);
+	state->setAntialiasing(VideoGrabberState::AA_2X);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	EXPECT_FALSE(controller->isSaving());
+	const QImage saved(framesFolder() + "/frame_0.png");
+	ASSERT_EQ(saved.size(), QSize(16, 8));
+	// Where the render's first rows land in the file follows the renderer's orientation flag only.
+	const int firstRenderRow = Orvanta::Render::isFlipped() ? 7 : 0;
+	const int lastRenderRow = 7 - firstRenderRow;
+	EXPECT_EQ(qRed(saved.pixel(3, firstRenderRow)), 255);
+	EXPECT_EQ(qRed(saved.pixel(3, lastRenderRow)), 0);
 }
 
 TEST_F(ControllerFixture, AFolderOutsideTheDataIsCreatedAndItsFramesAreNotImported)

@@ -34,6 +34,7 @@ struct AssetEvent;
 struct ScanProblem;
 class FileSystemInterface;
 class ImportSystemInterface;
+struct PendingImport;
 
 // The editor's asset database over one data folder: every asset file with its GUID, type, sidecar
 // and runtimes, the plain files and the folders. init() starts the first scan off the GUI thread
@@ -142,6 +143,13 @@ public:
 	// pipelineEnded() and end() follow, with changed() between them when the asset was made again.
 	Orvanta::OGUID reimportSync(const Orvanta::OGUID &guid, const Collection &params);
 	bool reimport(const Orvanta::OGUID &guid, const Collection &params);
+	// importSync() with the file work (reading the file, writing runtimes and sidecar) on the worker
+	// queue and the registration on this object's thread. When it started (true), pipelineEnded(),
+	// importSync()'s signals and end() follow, then done gets the asset's GUID (empty when nothing
+	// came of it). False, with the reason logged, when it cannot start; done is then not called.
+	// While a scan is under way the import waits for it and runs at once, as importSync() does.
+	using ImportDone = std::function<void(const Orvanta::OGUID &guid)>;
+	bool import(const QString &path, const Collection &params, ImportDone done);
 	// Deletes the asset file, its sidecar and its runtimes, unless a checker forbids it.
 	bool removeSync(const Orvanta::OGUID &guid);
 	bool remove(const Orvanta::OGUID &guid) { return removeSync(guid); }
@@ -204,13 +212,18 @@ private:
 	void beforeOperation();
 	Orvanta::OGUID importFile(const QString &absolutePath, const Collection &params, QVector<FileInfo> *createdFolders,
 		bool *valid);
+	bool prepareImport(const QString &absolutePath, const Collection &params, PendingImport *pending);
+	Orvanta::OGUID finishImport(const PendingImport &pending, QVector<FileInfo> *createdFolders, bool *valid);
+	void announceImport(const Orvanta::OGUID &guid, const QVector<FileInfo> &createdFolders, bool valid);
+	void finishAsyncImport(const std::shared_ptr<PendingImport> &pending, const ImportDone &done);
+	bool startReimport(const Orvanta::OGUID &guid, const Collection &params, ImportDone done);
 	bool gpuCompression() const;
 	ImportSystemInterface *importSystem();
 	void publish(const std::shared_ptr<const AssetData> &data);
 	void unpublish(const Asset &asset);
 	void announcePlainFiles(const QStringList &gone, const QStringList &come);
 	void addFolders(const QString &absoluteFolder, QVector<FileInfo> *created);
-	void finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data, bool valid,
+	bool finishReimport(const Orvanta::OGUID &guid, const QString &path, std::shared_ptr<const AssetData> data, bool valid,
 		const QString &importError);
 
 	std::unique_ptr<Private> d_;

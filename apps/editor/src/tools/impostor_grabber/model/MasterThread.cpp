@@ -143,7 +143,9 @@ void MasterThread::update()
 	}
 	case STATE_IMPORT:
 		import_current();
-		next_task();
+		break;
+	case STATE_WAIT_IMPORT:
+		// on_imported() moves on.
 		break;
 	case STATE_DONE:
 		break;
@@ -226,26 +228,39 @@ void MasterThread::import_current()
 	if (!assets)
 	{
 		Orvanta::Log::error("Impostor creator: no asset manager to import \"%s\"\n", task.path.toUtf8().constData());
+		next_task();
 		return;
 	}
-	as::Asset asset = assets->asset(task.path);
-	Orvanta::OGUID guid;
-	if (asset.isNull())
+	// A known file is made again with its own parameters; a new one gets the atlas's format.
+	as::Collection collection;
+	if (assets->asset(task.path).isNull())
 	{
 		as::TextureImportParams params;
 		params.setMipmapType(as::TextureImportParams::MIPMAP_LINEAR);
 		params.setImageFormat(import_format_);
-		as::Collection collection;
 		params.toParams(collection);
-		guid = assets->importSync(task.path, collection);
 	}
-	else
-		guid = assets->reimportSync(asset.guid(), as::Collection());
-	if (guid.isEmpty())
+	// The 4096 x 2048 atlas is read back and converted on the manager's worker: a second or more.
+	state_ = STATE_WAIT_IMPORT;
+	QPointer<MasterThread> self(this);
+	const int index = task_index_;
+	if (!assets->import(task.path, collection, [self, index](const Orvanta::OGUID &guid) {
+			if (self)
+				self->on_imported(index, guid);
+		}))
+		next_task();
+}
+
+void MasterThread::on_imported(int task_index, const Orvanta::OGUID &guid)
+{
+	// An answer for a job that was aborted or has moved on meanwhile changes nothing.
+	if (state_ != STATE_WAIT_IMPORT || task_index != task_index_)
 		return;
-	const Orvanta::OGUID runtime = assets->asset(guid).findPRuntime().guid();
+	as::AssetManager *assets = depr::g.assetManager;
+	const Orvanta::OGUID runtime = guid.isEmpty() || !assets ? Orvanta::OGUID() : assets->asset(guid).findPRuntime().guid();
 	if (!runtime.isEmpty())
-		result_guids_[static_cast<unsigned int>(task.kind)] = runtime;
+		result_guids_[static_cast<unsigned int>(tasks_[task_index_].kind)] = runtime;
+	next_task();
 }
 
 void MasterThread::next_task()

@@ -24,7 +24,7 @@ namespace Impostors
 
 // Runs the outputs of one impostor job in turn: pumps each output's grab thread until its atlas is
 // done, saves the atlas off the GUI thread in the format its file asks for, and imports or
-// reimports the file as a texture, recording the runtime's GUID under the kind. The game logic is
+// reimports the file as a texture (the file work on the asset manager's worker), recording the runtime's GUID under the kind. The game logic is
 // off while it runs. An output that fails (no atlas, a failed save) is logged and left out.
 class MasterThread : public FrameThread
 {
@@ -40,6 +40,7 @@ public:
 		STATE_PUMP_CHILD = 3,
 		STATE_WAIT_SAVE = 4,
 		STATE_IMPORT = 5,
+		STATE_WAIT_IMPORT = 6,
 		STATE_DONE = 7,
 	};
 
@@ -73,6 +74,7 @@ private:
 	void on_child_progress(float value);
 	void on_child_finished();
 	void import_current();
+	void on_imported(int task_index, const Orvanta::OGUID &guid);
 	void next_task();
 	void release_child(bool abort_it, bool now);
 	void restore_game();
