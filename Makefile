@@ -19,8 +19,11 @@ run: release
 	cd $(SAMPLE)/bin && ./OrvantaEditor
 
 # Builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test headless.
+# clang compiles it: about half of GCC's CPU time for the sanitized build, and its sanitizers also catch
+# enumerations loaded with values outside their range.
 test: deps
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON \
+		-DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
 		|| { bash $(CURDIR)/tools/test-failures.sh $(CURDIR)/$(TESTBUILD); exit 1; }

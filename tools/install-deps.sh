@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-	build-essential cmake ninja-build pkg-config lld
+	build-essential cmake ninja-build pkg-config lld clang libclang-rt-dev
 	qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
 	libgtest-dev zlib1g-dev liblz4-dev
 	libzstd-dev

@@ -253,7 +253,8 @@ public:
 
 	// Opens the windows that list who uses the assets (mode 0), which world nodes use them (1) or
 	// what they use (2).
-	enum AssetDependenciesType
+	// Any int is a value of its own: a request with an unknown one is refused, not undefined.
+	enum AssetDependenciesType : int
 	{
 		AssetsUsingThisOne = 0,
 		NodesUsingThisOne = 1,

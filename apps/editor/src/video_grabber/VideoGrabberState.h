@@ -19,7 +19,8 @@ class VideoGrabberState : public QObject, public DisableCopyMove
 	Q_OBJECT
 
 public:
-	enum Mode
+	// Every enumeration here takes any int: a stored setting may hold a value this build does not know.
+	enum Mode : int
 	{
 		MODE_SINGLE = 0,
 		MODE_SEQUENCE = 1,
@@ -27,7 +28,7 @@ public:
 	Q_ENUM(Mode)
 
 	// Saved and failed last only from the controller's grab to its stop, which always ends idle.
-	enum State
+	enum State : int
 	{
 		STATE_IDLE = 0,
 		STATE_FAILED = 1,
@@ -38,7 +39,7 @@ public:
 	Q_ENUM(State)
 
 	// Supersampling: the render is 1, 2 or 4 times the output size along each side.
-	enum AA
+	enum AA : int
 	{
 		AA_NONE = 0,
 		AA_2X = 1,
@@ -47,7 +48,7 @@ public:
 	Q_ENUM(AA)
 
 	// The dds formats differ in bits per channel: 8, 10 and 16.
-	enum Format
+	enum Format : int
 	{
 		FORMAT_TGA = 0,
 		FORMAT_PNG = 1,

@@ -38,7 +38,8 @@ Orvanta::Vector<AssetListEntry> asset_list_entries(const Orvanta::Vector<as::Ass
 		const AssetPathExaminer::Answer answer = examiner.examine(relative);
 		if (!answer.any())
 			continue;
-		entries.append(AssetListEntry{relative, asset.guid(), asset_list_status(answer, asset.hasPRuntime())});
+		entries.append(AssetListEntry{
+			relative, asset.guid(), static_cast<std::uint8_t>(asset_list_status(answer, asset.hasPRuntime()))});
 	}
 	std::stable_sort(entries.begin(), entries.end(),
 		[](const AssetListEntry &a, const AssetListEntry &b) { return a.text < b.text; });

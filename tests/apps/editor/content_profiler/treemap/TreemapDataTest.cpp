@@ -219,6 +219,9 @@ TEST(TreemapData, ANewGroupingReplacesTheOldAndLaysOutAtOnce)
 	EXPECT_EQ(secondGroups, 1);
 	data->rebuild();
 	EXPECT_EQ(secondGroups, 2);
+	// The grouping lives as long as the data, which goes before the flags it writes to.
+	data.reset();
+	EXPECT_TRUE(secondDeleted);
 }
 
 } // namespace
