@@ -58,7 +58,18 @@ bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progres
 	order_.clear();
 	extra_.clear();
 	if (walker_)
+	{
+		// Most files of a large project may be left out of a build, and reading them costs more
+		// than the copy: only the roots' files are read now (as choose_roots picks them: an asset's
+		// or a plain file's own file, the runtimes of an asset the build takes), the rest when the
+		// visit reaches them.
+		walker_->setReadNow([this](const Record &unread) {
+			if (unread.skip_scan)
+				return examiner_->examine(virtual_path(unread.asset_guid)).any();
+			return !unread.asset_guid.isEmpty() && examiner_->examine(virtual_path(unread.file_guid)).source;
+		});
 		records_ = walker_->runAllAssets(progress);
+	}
 	by_lookup_.reserve(records_.size());
 	by_file_.reserve(records_.size());
 	for (const Record &record : records_)
@@ -67,9 +78,22 @@ bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progres
 		by_file_[record.file_guid] = &record;
 	}
 	choose_roots();
+	const int total = records_.size();
+	const auto keep_going = [&progress, total] { return !progress || progress(total, total); };
 	for (const Record *root : roots_)
-		visit(root);
+	{
+		if (!visit(root, keep_going))
+		{
+			records_.clear();
+			return false;
+		}
+	}
 	return !records_.empty();
+}
+
+QString DependencyCollector::virtual_path(const Orvanta::OGUID &file) const
+{
+	return QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(file).get());
 }
 
 const DependencyCollector::Record *DependencyCollector::find(
@@ -84,7 +108,7 @@ void DependencyCollector::choose_roots()
 	{
 		if (record.skip_scan || record.asset_guid.isEmpty())
 			continue;
-		const QString virtual_path = QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(record.file_guid).get());
+		const QString virtual_path = this->virtual_path(record.file_guid);
 		const AssetPathExaminer::Answer answer = examiner_->examine(virtual_path);
 		if (!answer.any())
 			continue;
@@ -151,14 +175,14 @@ const DependencyCollector::Record *DependencyCollector::resolve(const Orvanta::O
 	return nullptr;
 }
 
-void DependencyCollector::visit(const Record *record)
+bool DependencyCollector::visit(const Record *record, const std::function<bool()> &keep_going)
 {
 	Orvanta::Vector<Task> stack;
 	stack.append({Task::VISIT_RECORD, record, {}});
-	run_tasks(stack);
+	return run_tasks(stack, keep_going);
 }
 
-void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
+bool DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack, const std::function<bool()> &keep_going)
 {
 	Orvanta::Vector<Orvanta::OGUID> references;
 	while (!stack.empty())
@@ -172,6 +196,9 @@ void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
 			const Record *record = task.record;
 			if (visited_.contains(record->file_guid))
 				break;
+			// A file left unread by the walk: what it names matters now. records_ is ours to fill.
+			if (walker_ && !walker_->readUnread(const_cast<Record *>(record), keep_going))
+				return false;
 			visited_.append(record->file_guid);
 			visited_.append(record->guid);
 			order_.append(record);
@@ -213,6 +240,7 @@ void DependencyCollector::run_tasks(Orvanta::Vector<Task> &stack)
 		}
 		}
 	}
+	return true;
 }
 
 Orvanta::Vector<DependencyCollector::Entry> DependencyCollector::list(const std::function<bool()> &keep_going)

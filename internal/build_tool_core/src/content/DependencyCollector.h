@@ -32,7 +32,8 @@ public:
 
 	DependencyCollector(std::unique_ptr<deps::DependenciesWalker> walker, std::shared_ptr<const AssetPathExaminer> examiner);
 
-	// Walks every asset, picks the roots and visits them. False when the walk gave no records.
+	// Walks every asset, picks the roots and visits them. False when the walk gave no records or
+	// was stopped. A file is read only when it is a root's or the visit reaches it.
 	bool walk(const deps::DependenciesWalker::Progress &progress);
 	// The files reached, then what the project's source code names; keep_going false stops the
 	// source scan early.
@@ -48,8 +49,10 @@ private:
 	// The asset's runtime to copy with it: its primary one when listed, else the first listed.
 	const Record *related_runtime(const Record &record) const;
 	static bool follows_link(const Record &record);
-	void visit(const Record *record);
-	void run_tasks(Orvanta::Vector<Task> &stack);
+	// False when keep_going stopped the read of a file the visit reached.
+	bool visit(const Record *record, const std::function<bool()> &keep_going);
+	bool run_tasks(Orvanta::Vector<Task> &stack, const std::function<bool()> &keep_going);
+	QString virtual_path(const Orvanta::OGUID &file) const;
 	const Record *resolve(const Orvanta::OGUID &guid, Orvanta::OGUID &alternative) const;
 	const Record *find(const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const;
 

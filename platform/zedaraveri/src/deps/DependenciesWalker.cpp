@@ -171,6 +171,8 @@ struct DependenciesWalker::Item
 	Orvanta::OGUID guid;
 	Orvanta::Vector<Orvanta::OGUID> generated;
 	QString relativePath;
+	// Recorded without being read, until readUnread.
+	bool unread = false;
 };
 
 DependenciesWalker::DependenciesWalker() = default;
@@ -182,7 +184,7 @@ DependenciesWalker::DependenciesWalker(ProjectSnapshot project, std::shared_ptr<
 
 // A copy walks the same project with the same cache; the last run's results stay with the original.
 DependenciesWalker::DependenciesWalker(const DependenciesWalker &other)
-	: project_(other.project_), cache_(other.cache_)
+	: project_(other.project_), cache_(other.cache_), readNow_(other.readNow_)
 {
 }
 
@@ -192,7 +194,9 @@ DependenciesWalker &DependenciesWalker::operator=(const DependenciesWalker &othe
 	{
 		project_ = other.project_;
 		cache_ = other.cache_;
+		readNow_ = other.readNow_;
 		scans_.reset();
+		unread_.clear();
 		interrupted_ = false;
 	}
 	return *this;
@@ -255,6 +259,14 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::runAllAssets(const Progres
 	};
 	addPlainFiles(project_.textFiles, Item::TEXT_FILE);
 	addPlainFiles(project_.otherFiles, Item::OTHER_FILE);
+	if (readNow_)
+	{
+		const GuidResolver resolver(project_.state);
+		const RecordBuilder builder(resolver);
+		for (Item &item : items)
+			if (item.kind != Item::OTHER_FILE && !readNow_(record(builder, item, FileScan())))
+				item.unread = true;
+	}
 	scans_ = std::make_shared<FileScanCache>();
 	return run(items, progress);
 }
@@ -274,6 +286,7 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::runAssets(const Orvanta::V
 		if (wanted.contains(asset.guid()))
 			items.append(assetItems(asset));
 	// Only some files are read: what is cached for the others stays valid.
+	unread_.clear();
 	scans_ = cache_ ? std::make_shared<FileScanCache>(*cache_) : std::make_shared<FileScanCache>();
 	return run(items, progress);
 }
@@ -303,32 +316,69 @@ FileDependencies DependenciesWalker::plainFileRecord(const RecordBuilder &builde
 	return record;
 }
 
+FileDependencies DependenciesWalker::record(const RecordBuilder &builder, const Item &item, const FileScan &scan) const
+{
+	switch (item.kind)
+	{
+	case Item::ASSET_FILE: return builder.assetFile(item.asset, item.generated, scan);
+	case Item::RUNTIME_FILE: return builder.runtimeFile(item.asset, item.guid, scan);
+	case Item::TEXT_FILE:
+	case Item::OTHER_FILE: break;
+	}
+	return plainFileRecord(builder, item, scan);
+}
+
+bool DependenciesWalker::readFile(const Item &item, const std::function<bool()> &keepGoing, FileScan *scan) const
+{
+	if (item.kind == Item::OTHER_FILE || item.unread)
+		return true;
+	const as::FileStamp stamp = as::AssetRecords::stamp(item.path);
+	if (cache_ && stamp.isValid())
+	{
+		const auto it = cache_->constFind(item.path);
+		if (it != cache_->constEnd() && it->stamp == stamp && it->error.isEmpty())
+		{
+			*scan = it.value();
+			return true;
+		}
+	}
+	return FileScanner::scan(
+		item.path, item.kind == Item::ASSET_FILE && FileScanner::holdsNodes(item.path), keepGoing, scan);
+}
+
+bool DependenciesWalker::readUnread(FileDependencies *record, const std::function<bool()> &keepGoing)
+{
+	const auto found = unread_.find(record->guid);
+	if (found == unread_.end())
+		return true;
+	Item item = *found->second;
+	item.unread = false;
+	FileScan scan;
+	if (!readFile(item, keepGoing, &scan))
+		return false;
+	if (!scan.error.isEmpty())
+		Orvanta::Log::warning("Dependencies: cannot read %s (%s)\n", item.path.toUtf8().constData(),
+			scan.error.toUtf8().constData());
+	const GuidResolver resolver(project_.state);
+	*record = this->record(RecordBuilder(resolver), item, scan);
+	if (scans_)
+		scans_->insert(item.path, std::move(scan));
+	unread_.remove(item.guid);
+	return true;
+}
+
 Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<Item> &items, const Progress &progress)
 {
 	interrupted_ = false;
+	unread_.clear();
 	const GuidResolver resolver(project_.state);
 	const RecordBuilder builder(resolver);
 	const int total = items.size();
 	Orvanta::Vector<FileDependencies> records;
 	records.reserve(total);
 
-	// A file's scan: the cached one while the file is unchanged, else read now. Any thread.
 	const auto read = [this, &items](int index, const std::function<bool()> &keepGoing, FileScan *scan) {
-		const Item &item = items[index];
-		if (item.kind == Item::OTHER_FILE)
-			return true;
-		const as::FileStamp stamp = as::AssetRecords::stamp(item.path);
-		if (cache_ && stamp.isValid())
-		{
-			const auto it = cache_->constFind(item.path);
-			if (it != cache_->constEnd() && it->stamp == stamp && it->error.isEmpty())
-			{
-				*scan = it.value();
-				return true;
-			}
-		}
-		return FileScanner::scan(
-			item.path, item.kind == Item::ASSET_FILE && FileScanner::holdsNodes(item.path), keepGoing, scan);
+		return readFile(items[index], keepGoing, scan);
 	};
 	const int helpers = total > 1 ? std::min(usableProcessors(), 8) - 1 : 0;
 	ReadAhead ahead(total, helpers, read);
@@ -350,6 +400,12 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 			records.append(plainFileRecord(builder, item, scan));
 			continue;
 		}
+		if (item.unread)
+		{
+			records.append(record(builder, item, scan));
+			unread_.append(item.guid, std::make_shared<const Item>(item));
+			continue;
+		}
 		if (!ahead.take(index, keepGoing, keepGoing, &scan))
 		{
 			interrupted_ = true;
@@ -359,13 +415,7 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 			Orvanta::Log::warning("Dependencies: cannot read %s (%s)\n", item.path.toUtf8().constData(),
 				scan.error.toUtf8().constData());
 
-		switch (item.kind)
-		{
-		case Item::ASSET_FILE: records.append(builder.assetFile(item.asset, item.generated, scan)); break;
-		case Item::RUNTIME_FILE: records.append(builder.runtimeFile(item.asset, item.guid, scan)); break;
-		case Item::TEXT_FILE:
-		case Item::OTHER_FILE: records.append(plainFileRecord(builder, item, scan)); break;
-		}
+		records.append(record(builder, item, scan));
 		scans_->insert(item.path, std::move(scan));
 	}
 
@@ -375,6 +425,7 @@ Orvanta::Vector<FileDependencies> DependenciesWalker::run(const Orvanta::Vector<
 	{
 		records.clear();
 		scans_.reset();
+		unread_.clear();
 	}
 	return records;
 }

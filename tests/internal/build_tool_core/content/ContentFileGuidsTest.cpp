@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "LogLines.h"
 #include "QtMessages.h"
 #include "QtPrinters.h"
 #include "pipeline_testing/PipelineFakes.h"
@@ -6,9 +7,15 @@
 #include <build_tool_core/content/AssetPathExaminer.h>
 #include <build_tool_core/content/ContentFileGuids.h>
 
+#include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/deps/DependenciesWalker.h>
+#include <zedaraveri/deps/ProjectSnapshot.h>
+
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -310,4 +317,115 @@ TEST(ContentFileGuids, AStoppedWalkLeavesTheResultAsItWas)
 		EXPECT_EQ(outcome.entries, c.entries) << c.name;
 		EXPECT_EQ(outcome.values.back(), qMakePair(100, 100)) << c.name;
 	}
+}
+
+namespace
+{
+
+// Stops at the first report after the walk's last one: inside the visit.
+class StopInsideVisit : public RecordingListener
+{
+public:
+	bool setValue(int maximum, int value) override
+	{
+		walked = walked || value == 99;
+		const bool going = RecordingListener::setValue(maximum, value) && !(walked && ++after_walk > 1);
+		return going;
+	}
+	bool walked = false;
+	int after_walk = 0;
+};
+
+// A project of declared text files, walked for real as a build walks it: every plain file is its own
+// asset, the text files are those of `texts`, each registered under its plain-file GUID.
+struct TextProject
+{
+	ProjectFixture project;
+	deps::ProjectSnapshot snapshot;
+
+	TextProject() { snapshot.root = project.data(); snapshot.everyPlainFile = true; }
+
+	QString add(const QString &relative, const QByteArray &content)
+	{
+		const QString path = project.addFile(relative, deps::DependenciesWalker::plainFileGuid(relative), content);
+		addInfo(path);
+		return path;
+	}
+	QString addPipe(const QString &relative)
+	{
+		const QString path = project.addFile(relative, deps::DependenciesWalker::plainFileGuid(relative));
+		QFile::remove(path);
+		EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+		addInfo(path);
+		return path;
+	}
+	void addInfo(const QString &path)
+	{
+		as::FileInfo info;
+		info.path = path;
+		info.type = as::FileInfo::TYPE_FILE;
+		snapshot.textFiles.append(info);
+		std::sort(snapshot.textFiles.begin(), snapshot.textFiles.end(),
+			[](const as::FileInfo &a, const as::FileInfo &b) { return a.path < b.path; });
+	}
+	static Orvanta::OGUID of(const QString &relative) { return deps::DependenciesWalker::plainFileGuid(relative); }
+	static QByteArray naming(const Orvanta::OGUID &guid) { return "uses " + as::guidToReference(guid).toLatin1() + "\n"; }
+};
+
+} // namespace
+
+// A build reads the text files it takes and those they name, and no other: a pipe in the place
+// of one it leaves out would be reported if it were read, and one it takes is.
+TEST(ContentFileGuids, ReadsOnlyTheTextFilesTheBuildTakesOrReaches)
+{
+	const Answer none{false, false};
+	TextProject texts;
+	ProjectFixture &project = texts.project;
+	project.addFile("textures/a.png", guid(1));
+	project.addFile("textures/b.png", guid(2));
+	texts.add("kept/taken.txt", TextProject::naming(guid(1)) + TextProject::naming(TextProject::of("left/named.txt")));
+	texts.add("left/named.txt", TextProject::naming(guid(2)));
+	texts.add("left/unnamed.txt", TextProject::naming(guid(3)));
+	const QString taken_pipe = texts.addPipe("kept/pipe.txt");
+	const QString left_pipe = texts.addPipe("left/pipe.txt");
+	const QHash<QString, Answer> answers = {
+		{"left/named.txt", none}, {"left/unnamed.txt", none}, {"left/pipe.txt", none}};
+
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	ContentFileGuids guids(std::make_unique<deps::DependenciesWalker>(texts.snapshot), std::make_shared<PathAnswers>(answers));
+	RecordingListener listener;
+	Orvanta::Vector<Entry> result;
+	ASSERT_TRUE(guids.run(&listener, result));
+
+	const std::vector<Entry> expected = {
+		{TextProject::of("kept/pipe.txt"), ContentFileGuids::KIND_ASSET},
+		{TextProject::of("kept/taken.txt"), ContentFileGuids::KIND_ASSET},
+		{guid(1), ContentFileGuids::KIND_ASSET},
+		{TextProject::of("left/named.txt"), ContentFileGuids::KIND_ASSET},
+		{guid(2), ContentFileGuids::KIND_ASSET},
+	};
+	EXPECT_EQ(sorted(std::vector<Entry>(result.begin(), result.end())), sorted(expected));
+	const QStringList lines = warnings.lines();
+	EXPECT_EQ(lines.filter(taken_pipe).size(), 1) << lines.join('\n').toStdString();
+	EXPECT_TRUE(lines.filter(left_pipe).isEmpty()) << lines.join('\n').toStdString();
+}
+
+// A cancel inside a large text file that the visit reached stops the build there.
+TEST(ContentFileGuids, ACancelInsideATextFileTheVisitReadsStopsTheWalk)
+{
+	TextProject texts;
+	texts.add("kept/taken.txt", TextProject::naming(TextProject::of("left/big.txt")));
+	QByteArray big(4 << 20, ' ');
+	big.append(TextProject::naming(guid(1)));
+	texts.add("left/big.txt", big);
+	ContentFileGuids guids(std::make_unique<deps::DependenciesWalker>(texts.snapshot),
+		std::make_shared<PathAnswers>(QHash<QString, Answer>{{"left/big.txt", Answer{false, false}}}));
+	StopInsideVisit listener;
+	Orvanta::Vector<Entry> result;
+	result.append({guid(999), ContentFileGuids::KIND_SECONDARY_RUNTIME});
+	EXPECT_FALSE(guids.run(&listener, result));
+	// The walk's end, the question inside the file that stopped it, the run's last report.
+	EXPECT_EQ(listener.after_walk, 3);
+	ASSERT_EQ(result.size(), 1);
+	EXPECT_EQ(result[0].guid, guid(999));
 }

@@ -1,4 +1,5 @@
 #include "DepsProject.h"
+#include "LogLines.h"
 
 #include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/core/ProgressListener.h>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -403,6 +406,89 @@ TEST_F(DependenciesWalkerTest, AFileThatCannotBeReadIsRecordedWithTheReason)
 		return;
 	}
 	FAIL() << "no record of the mesh";
+}
+
+// A build reads only the files it takes: the others are recorded unread (a pipe among them, which
+// reading would report), and one read later comes out as the walk that read it would give.
+TEST_F(DependenciesWalkerTest, LeavesTextFilesUnreadUntilAskedAndThenRecordsThemAsAFullWalk)
+{
+	const QString pipe = project.root() + "notes_pipe.cfgx";
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+	deps::ProjectSnapshot snapshot = deps::ProjectSnapshot::take(project.manager(), declared({"cfgx", "zzz"}), true);
+	as::FileInfo pipeInfo;
+	pipeInfo.path = pipe;
+	pipeInfo.type = as::FileInfo::TYPE_FILE;
+	snapshot.textFiles.append(pipeInfo);
+	std::sort(snapshot.textFiles.begin(), snapshot.textFiles.end(),
+		[](const as::FileInfo &a, const as::FileInfo &b) { return a.path < b.path; });
+	ASSERT_EQ(snapshot.textFiles.size(), 3);
+
+	const Orvanta::Vector<deps::FileDependencies> full = deps::DependenciesWalker(snapshot).runAllAssets(nullptr);
+	const Orvanta::OGUID readme = deps::DependenciesWalker::plainFileGuid("readme.zzz");
+
+	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
+	deps::DependenciesWalker walker(snapshot);
+	// Left unread: two text files, the world (its nodes) and a material (its parent).
+	const Orvanta::Vector<Orvanta::OGUID> later = {deps::DependenciesWalker::plainFileGuid("notes.cfgx"),
+		deps::DependenciesWalker::plainFileGuid("notes_pipe.cfgx"), project.guid("meadow.world"),
+		project.guid("stone_child.mat")};
+	QStringList asked;
+	walker.setReadNow([&](const deps::FileDependencies &unread) {
+		asked.append(project.recordLabel(unread));
+		EXPECT_TRUE(unread.direct_uses.empty() && unread.linked_guid.isEmpty() == !unread.skip_scan);
+		return !later.contains(unread.guid);
+	});
+	Orvanta::Vector<deps::FileDependencies> records = walker.runAllAssets(nullptr);
+	ASSERT_EQ(records.size(), full.size());
+	QStringList readable;
+	for (int i = 0; i < full.size() - snapshot.otherFiles.size(); ++i)
+		readable.append(project.recordLabel(full[i]));
+	EXPECT_EQ(asked, readable) << "every file that may be read is asked about, in the walk's order";
+	EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join(QLatin1Char('\n')).toStdString();
+
+	const std::shared_ptr<const deps::FileScanCache> scans = walker.takeScans();
+	ASSERT_TRUE(scans);
+	EXPECT_TRUE(scans->contains(project.root() + "readme.zzz"));
+	EXPECT_FALSE(scans->contains(project.root() + "notes.cfgx"));
+	EXPECT_FALSE(scans->contains(pipe));
+
+	for (int i = 0; i < records.size(); ++i)
+	{
+		const QString name = project.recordLabel(full[i]);
+		if (later.contains(full[i].guid))
+		{
+			EXPECT_TRUE(records[i].direct_uses.empty()) << name.toStdString();
+			EXPECT_TRUE(records[i].linked_guid.isEmpty()) << name.toStdString();
+			EXPECT_FALSE(records[i].hasNodes()) << name.toStdString();
+			EXPECT_TRUE(records[i].readError().isEmpty()) << name.toStdString();
+		}
+		else
+		{
+			EXPECT_EQ(RecordText::of(project, records[i]), RecordText::of(project, full[i])) << name.toStdString();
+		}
+		// Asked again, a record read once is left as it is.
+		for (int time = 0; time < 2; ++time)
+		{
+			ASSERT_TRUE(walker.readUnread(&records[i], nullptr)) << name.toStdString();
+			EXPECT_EQ(RecordText::of(project, records[i]), RecordText::of(project, full[i])) << name.toStdString();
+			EXPECT_EQ(records[i].readError(), full[i].readError()) << name.toStdString();
+			EXPECT_EQ(records[i].plainFilePath(), full[i].plainFilePath()) << name.toStdString();
+			EXPECT_EQ(nodesText(project, records[i].nodes()), nodesText(project, full[i].nodes())) << name.toStdString();
+		}
+	}
+	for (const deps::FileDependencies &record : records)
+	{
+		if (record.plainFilePath() == "notes.cfgx")
+		{
+			EXPECT_EQ(project.labels(record.direct_uses), QStringList{"rock.mesh"});
+		}
+		if (record.plainFilePath() == "notes_pipe.cfgx")
+		{
+			EXPECT_FALSE(record.readError().isEmpty()) << "the pipe, once asked for";
+		}
+	}
+	EXPECT_EQ(warnings.lines().size(), 1);
+	EXPECT_TRUE(warnings.lines().value(0).contains("notes_pipe.cfgx"));
 }
 
 TEST(DependenciesWalkerPlainFiles, GoByAGuidMadeFromTheirPath)
