@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -80,4 +82,21 @@ void BenchEditor::stop()
 	presenter_.reset();
 	window_.reset();
 	settings_.reset();
+}
+
+// Turns the event loop until done() holds; false on the timeout.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+	QEventLoop loop;
+	QTimer poll;
+	poll.setInterval(1);
+	QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+		if (done())
+			loop.quit();
+	});
+	QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+	poll.start();
+	if (!done())
+		loop.exec();
+	return done();
 }

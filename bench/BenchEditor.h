@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,3 +45,6 @@ private:
 	std::unique_ptr<OrvantaEditor::Presenter> presenter_;
 	std::vector<std::string> arguments_;
 };
+
+// Turns the event loop until done() holds; false on the timeout.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs);

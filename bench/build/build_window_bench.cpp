@@ -53,23 +53,6 @@ const std::pair<const char *, const char *> STEPS[] = {
 	{"post", "Post-processing..."},
 };
 
-// Turns the event loop until done() holds; false on the timeout.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-	QEventLoop loop;
-	QTimer poll;
-	poll.setInterval(1);
-	QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-		if (done())
-			loop.quit();
-	});
-	QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-	poll.start();
-	if (!done())
-		loop.exec();
-	return done();
-}
-
 double median(std::vector<double> values)
 {
 	if (values.empty())

@@ -44,21 +44,10 @@ const int ACTION_TIMEOUT_MS = 30 * 60 * 1000;
 const double QUIET_GAP_MS = 20.0;
 const int SETTLE_TIMEOUT_MS = 120 * 1000;
 
-// Turns the event loop until done() holds; false on the timeout.
+// Turns the event loop until done() holds, for at most an action's time; false on the timeout.
 bool waitUntil(const std::function<bool()> &done)
 {
-	QEventLoop loop;
-	QTimer poll;
-	poll.setInterval(1);
-	QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-		if (done())
-			loop.quit();
-	});
-	QTimer::singleShot(ACTION_TIMEOUT_MS, &loop, &QEventLoop::quit);
-	poll.start();
-	if (!done())
-		loop.exec();
-	return done();
+	return ::waitUntil(done, ACTION_TIMEOUT_MS);
 }
 
 struct Action
