@@ -2,6 +2,8 @@
 
 #include <build_tool_core/executor/ProgressRepeater.h>
 
+#include "ParallelRanges.h"
+
 #include <zedaraveri/core/MainThreadRunner.h>
 #include <zedaraveri/core/RegularFile.h>
 
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace build
 {
@@ -23,6 +26,7 @@ namespace
 
 constexpr qint64 compare_chunk = 8192;
 constexpr int staging_capacity = 1501;
+constexpr int parallel_check_minimum = 512;
 
 // The one answer of a question; the first answer wins and a late one is ignored.
 struct PendingAnswer
@@ -44,6 +48,18 @@ struct PendingAnswer
 		answered_signal.notify_all();
 	}
 };
+
+// Whether each entry's file exists. A content source lists thousands: their checks run side by
+// side, since each is a wait on the file system.
+std::vector<char> existing_files(const FileList &entries)
+{
+	std::vector<char> present(size_t(entries.size()), 0);
+	for_each_range(entries.size(), parallel_check_minimum, [&entries, &present](int begin, int end) {
+		for (int i = begin; i < end; ++i)
+			present[size_t(i)] = QFile::exists(entries.at(i).source) ? 1 : 0;
+	});
+	return present;
+}
 
 bool on_gui_thread()
 {
@@ -159,9 +175,10 @@ bool SourceCombiner::collect(core::ProgressListener *listener, PostOperationQueu
 				out.clear();
 				return false;
 			}
-			for (const FileEntry &entry : qAsConst(staging))
-				if (QFile::exists(entry.source))
-					add(entry, entry.target.toLower());
+			const std::vector<char> present = existing_files(staging);
+			for (int i = 0; i < staging.size(); ++i)
+				if (present[size_t(i)])
+					add(staging.at(i), staging.at(i).target.toLower());
 			staging.clear();
 			repeater.setBase(repeater.base() + repeater.span());
 		}

@@ -107,12 +107,15 @@ bool ContentFilesSource::collect(core::ProgressListener *listener, PostOperation
 		if (!guid.isEmpty())
 			excluded.append(guid);
 	}
-	ContentFiles content(target_prefix, &out);
+	QVector<QPair<Orvanta::OGUID, bool>> files;
+	files.reserve(scan.size() + startup_guids.size());
 	for (const ContentFileGuids::Entry &entry : scan)
 		if (!excluded.contains(entry.guid))
-			content.process_file(entry.guid, entry.kind == ContentFileGuids::KIND_ASSET);
+			files.append({entry.guid, entry.kind == ContentFileGuids::KIND_ASSET});
 	for (const Orvanta::OGUID &guid : startup_guids)
-		content.process_file(guid, true);
+		files.append({guid, true});
+	ContentFiles content(target_prefix, &out);
+	content.process_files(files);
 	return add_guid_database(content, queue, out);
 }
 

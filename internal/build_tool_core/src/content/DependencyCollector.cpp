@@ -51,6 +51,7 @@ QString DependencyCollector::source_folder()
 bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progress)
 {
 	records_.clear();
+	answers_.clear();
 	by_lookup_.clear();
 	by_file_.clear();
 	visited_.clear();
@@ -65,8 +66,8 @@ bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progres
 		// visit reaches them.
 		walker_->setReadNow([this](const Record &unread) {
 			if (unread.skip_scan)
-				return examiner_->examine(virtual_path(unread.asset_guid)).any();
-			return !unread.asset_guid.isEmpty() && examiner_->examine(virtual_path(unread.file_guid)).source;
+				return examine(unread.asset_guid).any();
+			return !unread.asset_guid.isEmpty() && examine(unread.file_guid).source;
 		});
 		records_ = walker_->runAllAssets(progress);
 	}
@@ -80,6 +81,11 @@ bool DependencyCollector::walk(const deps::DependenciesWalker::Progress &progres
 	choose_roots();
 	const int total = records_.size();
 	const auto keep_going = [&progress, total] { return !progress || progress(total, total); };
+	if (!read_reachable(keep_going))
+	{
+		records_.clear();
+		return false;
+	}
 	for (const Record *root : roots_)
 	{
 		if (!visit(root, keep_going))
@@ -96,6 +102,16 @@ QString DependencyCollector::virtual_path(const Orvanta::OGUID &file) const
 	return QString::fromUtf8(Orvanta::FileSystem::getVirtualPath(file).get());
 }
 
+AssetPathExaminer::Answer DependencyCollector::examine(const Orvanta::OGUID &file)
+{
+	const auto known = answers_.find(file);
+	if (known != answers_.end())
+		return known->second;
+	const AssetPathExaminer::Answer answer = examiner_->examine(virtual_path(file));
+	answers_.append(file, answer);
+	return answer;
+}
+
 const DependencyCollector::Record *DependencyCollector::find(
 	const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const
 {
@@ -108,10 +124,10 @@ void DependencyCollector::choose_roots()
 	{
 		if (record.skip_scan || record.asset_guid.isEmpty())
 			continue;
-		const QString virtual_path = this->virtual_path(record.file_guid);
-		const AssetPathExaminer::Answer answer = examiner_->examine(virtual_path);
+		const AssetPathExaminer::Answer answer = examine(record.file_guid);
 		if (!answer.any())
 			continue;
+		const QString virtual_path = this->virtual_path(record.file_guid);
 		const Record *runtime = related_runtime(record);
 		if (!answer.source)
 		{
@@ -173,6 +189,44 @@ const DependencyCollector::Record *DependencyCollector::resolve(const Orvanta::O
 	if (Orvanta::FileSystem::isFileExist(guid))
 		alternative = guid;
 	return nullptr;
+}
+
+bool DependencyCollector::read_reachable(const std::function<bool()> &keep_going)
+{
+	if (!walker_)
+		return true;
+	// The same references the visit follows; a record reached twice is read once.
+	Orvanta::HashSet<const Record *> seen;
+	Orvanta::Vector<const Record *> level;
+	const auto reach = [&](const Record *record) {
+		if (record && !seen.contains(record))
+		{
+			seen.append(record);
+			level.append(record);
+		}
+	};
+	for (const Record *root : roots_)
+		reach(root);
+	Orvanta::Vector<Record *> unread;
+	while (!level.empty())
+	{
+		unread.clear();
+		for (const Record *record : level)
+			unread.append(const_cast<Record *>(record)); // records_ is ours to fill
+		if (!walker_->readUnread(unread, keep_going))
+			return false;
+		const Orvanta::Vector<const Record *> reached = std::move(level);
+		level.clear();
+		for (const Record *record : reached)
+		{
+			Orvanta::OGUID alternative;
+			for (const Orvanta::OGUID &guid : record->direct_uses)
+				reach(resolve(guid, alternative));
+			if (follows_link(*record))
+				reach(find(by_lookup_, record->linked_guid));
+		}
+	}
+	return true;
 }
 
 bool DependencyCollector::visit(const Record *record, const std::function<bool()> &keep_going)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <build_tool_core/content/AssetPathExaminer.h>
 #include <build_tool_core/content/ContentFileGuids.h>
 
 #include <zedaraveri/deps/DependenciesWalker.h>
@@ -18,8 +19,6 @@
 
 namespace build
 {
-
-class AssetPathExaminer;
 
 // One run of the content scan: the walker's records, indexed, the roots the examiner picks and the
 // records reached from them. Each GUID is visited once, so the walk is linear in records and
@@ -49,10 +48,16 @@ private:
 	// The asset's runtime to copy with it: its primary one when listed, else the first listed.
 	const Record *related_runtime(const Record &record) const;
 	static bool follows_link(const Record &record);
+	// Reads the files of every record the roots reach, a level of references at a time, each level's
+	// files side by side, so the visit that follows finds them read. False when keep_going stopped it.
+	bool read_reachable(const std::function<bool()> &keep_going);
 	// False when keep_going stopped the read of a file the visit reached.
 	bool visit(const Record *record, const std::function<bool()> &keep_going);
 	bool run_tasks(Orvanta::Vector<Task> &stack, const std::function<bool()> &keep_going);
 	QString virtual_path(const Orvanta::OGUID &file) const;
+	// The examiner's answer for a file, asked once per walk: the walk asks while it decides what to
+	// read, the choice of roots again.
+	AssetPathExaminer::Answer examine(const Orvanta::OGUID &file);
 	const Record *resolve(const Orvanta::OGUID &guid, Orvanta::OGUID &alternative) const;
 	const Record *find(const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const;
 
@@ -68,6 +73,7 @@ private:
 	Orvanta::Vector<const Record *> roots_;
 	Orvanta::Vector<const Record *> order_;
 	Orvanta::Vector<Orvanta::OGUID> extra_;
+	Orvanta::HashMap<Orvanta::OGUID, AssetPathExaminer::Answer> answers_;
 };
 
 } // namespace build

@@ -348,22 +348,55 @@ bool DependenciesWalker::readFile(const Item &item, const std::function<bool()> 
 
 bool DependenciesWalker::readUnread(FileDependencies *record, const std::function<bool()> &keepGoing)
 {
-	const auto found = unread_.find(record->guid);
-	if (found == unread_.end())
+	if (unread_.find(record->guid) == unread_.end())
 		return true;
-	Item item = *found->second;
-	item.unread = false;
-	FileScan scan;
-	if (!readFile(item, keepGoing, &scan))
-		return false;
-	if (!scan.error.isEmpty())
-		Orvanta::Log::warning("Dependencies: cannot read %s (%s)\n", item.path.toUtf8().constData(),
-			scan.error.toUtf8().constData());
+	Orvanta::Vector<FileDependencies *> one;
+	one.append(record);
+	return readUnread(one, keepGoing);
+}
+
+bool DependenciesWalker::readUnread(const Orvanta::Vector<FileDependencies *> &records,
+	const std::function<bool()> &keepGoing)
+{
+	std::vector<std::pair<FileDependencies *, Item>> pending;
+	Orvanta::HashSet<Orvanta::OGUID> taken;
+	for (FileDependencies *record : records)
+	{
+		const auto found = unread_.find(record->guid);
+		if (found == unread_.end() || taken.contains(record->guid))
+			continue;
+		taken.append(record->guid);
+		Item item = *found->second;
+		item.unread = false;
+		pending.emplace_back(record, std::move(item));
+	}
+	if (pending.empty())
+		return true;
+
+	const std::function<bool()> going = keepGoing ? keepGoing : [] { return true; };
+	const auto read = [this, &pending](int index, const std::function<bool()> &goingOn, FileScan *scan) {
+		return readFile(pending[size_t(index)].second, goingOn, scan);
+	};
+	const int total = int(pending.size());
+	const int helpers = std::min(std::min(usableProcessors(), 8) - 1, total - 1);
+	ReadAhead ahead(total, helpers, read);
 	const GuidResolver resolver(project_.state);
-	*record = this->record(RecordBuilder(resolver), item, scan);
-	if (scans_)
-		scans_->insert(item.path, std::move(scan));
-	unread_.remove(item.guid);
+	const RecordBuilder builder(resolver);
+	for (int index = 0; index < total; ++index)
+	{
+		FileDependencies *record = pending[size_t(index)].first;
+		const Item &item = pending[size_t(index)].second;
+		FileScan scan;
+		if (!ahead.take(index, going, going, &scan))
+			return false;
+		if (!scan.error.isEmpty())
+			Orvanta::Log::warning("Dependencies: cannot read %s (%s)\n", item.path.toUtf8().constData(),
+				scan.error.toUtf8().constData());
+		*record = this->record(builder, item, scan);
+		if (scans_)
+			scans_->insert(item.path, std::move(scan));
+		unread_.remove(item.guid);
+	}
 	return true;
 }
 

@@ -65,11 +65,10 @@ private:
 	QString data_;
 };
 
-} // namespace
-
-TEST(FileGuidConverter, HandsEachKindOfReferenceToItsHandler)
+// One file of each kind: GUID 1 an asset with a sidecar, 2 one without, 3 a runtime, 4 a runtime
+// outside any runtimes folder (its path returned), 5 an entry of the package 6.
+QString addOneOfEachKind(ProjectFixture &project)
 {
-	ProjectFixture project;
 	project.addFile(QStringLiteral("textures/grüne wiese.png"), guid(1), "png", true);
 	project.addFile(QStringLiteral("notes.txt"), guid(2));
 	project.addFile(QStringLiteral(".runtimes/aa/.runtimes/bb/r.bin"), guid(3));
@@ -78,8 +77,17 @@ TEST(FileGuidConverter, HandsEachKindOfReferenceToItsHandler)
 	const auto archive = std::make_shared<MemoryMount>(package.toStdString());
 	archive->add("m.mesh", guid(5), "mesh");
 	Orvanta::String error;
-	ASSERT_TRUE(Orvanta::FileSystem::addMount(archive, "extra", Orvanta::FileSystemMount::ACCESS_READONLY, &error))
+	EXPECT_TRUE(Orvanta::FileSystem::addMount(archive, "extra", Orvanta::FileSystemMount::ACCESS_READONLY, &error))
 		<< error.get();
+	return loose;
+}
+
+} // namespace
+
+TEST(FileGuidConverter, HandsEachKindOfReferenceToItsHandler)
+{
+	ProjectFixture project;
+	const QString loose = addOneOfEachKind(project);
 
 	const struct
 	{
@@ -120,5 +128,36 @@ TEST(FileGuidConverter, HandsEachKindOfReferenceToItsHandler)
 		c.action(converter);
 		EXPECT_EQ(converter.calls, c.calls) << c.name;
 		EXPECT_EQ(messages.warnings(), c.warnings) << c.name;
+	}
+}
+
+// A long list is looked up side by side: the handlers still get every file in the list's order, as
+// one process_file after another would give them.
+TEST(FileGuidConverter, ProcessesAListInItsOrderAsOneFileAfterAnother)
+{
+	ProjectFixture project;
+	addOneOfEachKind(project);
+	const QVector<QPair<Orvanta::OGUID, bool>> kinds = {
+		{guid(5), false}, {guid(1), true}, {guid(2), true}, {guid(3), false}, {guid(4), false}, {guid(1), false}};
+	for (const int repeats : {1, 50})
+	{
+		QVector<QPair<Orvanta::OGUID, bool>> files;
+		for (int i = 0; i < repeats; ++i)
+			files += kinds;
+		RecordingConverter one_by_one(project.data());
+		QStringList expectedWarnings;
+		{
+			QtMessages expectedMessages;
+			for (const auto &file : files)
+				one_by_one.process_file(file.first, file.second);
+			expectedWarnings = expectedMessages.warnings();
+		}
+
+		QtMessages messages;
+		RecordingConverter together(project.data());
+		together.process_files(files);
+		EXPECT_EQ(together.calls, one_by_one.calls) << repeats;
+		EXPECT_EQ(messages.warnings(), expectedWarnings) << repeats;
+		EXPECT_EQ(together.calls.size(), 5 * repeats) << "the loose runtime is skipped";
 	}
 }

@@ -489,6 +489,25 @@ TEST_F(DependenciesWalkerTest, LeavesTextFilesUnreadUntilAskedAndThenRecordsThem
 	}
 	EXPECT_EQ(warnings.lines().size(), 1);
 	EXPECT_TRUE(warnings.lines().value(0).contains("notes_pipe.cfgx"));
+
+	// Read together, side by side, each listed twice: the same records, each file read once.
+	deps::DependenciesWalker together(snapshot);
+	together.setReadNow([&](const deps::FileDependencies &unread) { return !later.contains(unread.guid); });
+	Orvanta::Vector<deps::FileDependencies> batch = together.runAllAssets(nullptr);
+	ASSERT_EQ(batch.size(), full.size());
+	Orvanta::Vector<deps::FileDependencies *> everyone;
+	for (int time = 0; time < 2; ++time)
+		for (deps::FileDependencies &record : batch)
+			everyone.append(&record);
+	ASSERT_TRUE(together.readUnread(everyone, nullptr));
+	for (int i = 0; i < batch.size(); ++i)
+	{
+		const QString name = project.recordLabel(full[i]);
+		EXPECT_EQ(RecordText::of(project, batch[i]), RecordText::of(project, full[i])) << name.toStdString();
+		EXPECT_EQ(batch[i].readError(), full[i].readError()) << name.toStdString();
+		EXPECT_EQ(nodesText(project, batch[i].nodes()), nodesText(project, full[i].nodes())) << name.toStdString();
+	}
+	EXPECT_EQ(warnings.lines().size(), 2) << "the pipe once more, by the second walker";
 }
 
 TEST(DependenciesWalkerPlainFiles, GoByAGuidMadeFromTheirPath)

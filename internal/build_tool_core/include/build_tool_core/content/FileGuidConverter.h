@@ -2,7 +2,9 @@
 
 #include <Orvanta/OGUID.h>
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace build
 {
@@ -37,6 +39,19 @@ public:
 	// A file inside a mounted package goes by the package's paths, whatever its kind; otherwise as an
 	// asset or as a runtime.
 	void process_file(const Orvanta::OGUID &guid, bool as_asset);
+	// process_file for each (GUID, as asset) in turn, the handlers called in the list's order; the
+	// paths of a long list are looked up side by side first. The handlers and convert_path are
+	// called as process_file calls them; an override of convert_asset_guid or
+	// convert_runtime_guid is not.
+	void process_files(const QVector<QPair<Orvanta::OGUID, bool>> &files);
+
+private:
+	struct Lookup;
+	// The paths of a file and whether its sidecar exists; any thread.
+	static Lookup look_up(const Orvanta::OGUID &guid, bool as_asset);
+	static Lookup look_up_asset(const Orvanta::OGUID &guid);
+	static Lookup look_up_runtime(const Orvanta::OGUID &guid);
+	void hand_on(const Lookup &lookup);
 };
 
 } // namespace build

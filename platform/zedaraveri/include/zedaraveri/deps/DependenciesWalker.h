@@ -61,6 +61,10 @@ public:
 	// that walk would have; any other record is left as it is. keepGoing is asked between the
 	// blocks of a large file; false when it stopped the read (the record is then unchanged).
 	virtual bool readUnread(FileDependencies *record, const std::function<bool()> &keepGoing);
+	// readUnread for several records at once, their files read side by side on helper threads (a
+	// record listed twice is read once). False when keepGoing stopped it; the records read before
+	// that are filled in, the others stay unread.
+	bool readUnread(const Orvanta::Vector<FileDependencies *> &records, const std::function<bool()> &keepGoing);
 
 	// The last run was stopped by its progress callback.
 	bool wasInterrupted() const { return interrupted_; }
