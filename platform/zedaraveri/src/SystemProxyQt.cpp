@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QThread>
 
+bool SystemProxyQt::endRequested_ = false;
+
 SystemProxyQt::SystemProxyQt(QObject *parent)
 	: QObject(parent)
 	, wakeTimer_(this)
@@ -63,6 +65,7 @@ void SystemProxyQt::waitForEvents(long long timeout_us)
 	}
 	waiting_ = true;
 	wakeTimerFired_ = false;
+	endRequested_ = false;
 	QElapsedTimer clock;
 	clock.start();
 	// Qt's timers count whole milliseconds: the nearest one keeps the pace closest to the rate.
@@ -73,12 +76,17 @@ void SystemProxyQt::waitForEvents(long long timeout_us)
 		eventsHandled_ = 0;
 		dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
 		// Woken with nothing handled: what woke the dispatcher is for the loop around the frame.
-		if (wakeTimerFired_ || eventsHandled_ == 0 || clock.nsecsElapsed() / 1000 >= timeout_us)
+		if (wakeTimerFired_ || eventsHandled_ == 0 || endRequested_ || clock.nsecsElapsed() / 1000 >= timeout_us)
 			break;
 	}
 	app->removeEventFilter(this);
 	wakeTimer_.stop();
 	waiting_ = false;
+}
+
+void SystemProxyQt::endWait()
+{
+	endRequested_ = true;
 }
 
 bool SystemProxyQt::eventFilter(QObject *watched, QEvent *event)

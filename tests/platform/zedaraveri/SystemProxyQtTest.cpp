@@ -110,6 +110,26 @@ TEST(SystemProxyQt, WaitHandlesQueuedWorkAndEndsAtItsTime)
 	}
 }
 
+// A nested event loop asked to end inside the frame's wait (a job's end) is not held for the rest
+// of the frame's time.
+TEST(SystemProxyQt, AWaitEndsWhenTheWorkItHandlesAsksItTo)
+{
+	QCoreApplication::processEvents();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	SystemProxyQt proxy(nullptr);
+	proxy.setEventWaitEnabled(true);
+	bool asked = false;
+	QTimer::singleShot(5, &proxy, [&asked] {
+		asked = true;
+		SystemProxyQt::endWait();
+	});
+	QElapsedTimer clock;
+	clock.start();
+	proxy.waitForEvents(3000000);
+	EXPECT_TRUE(asked);
+	EXPECT_LT(clock.elapsed(), 1500);
+}
+
 TEST(SystemProxyQt, ToggleWithoutAnEngineWindowOnlySaysSo)
 {
 	ASSERT_EQ(Orvanta::WindowManager::getMainWindow(), nullptr);

@@ -12,6 +12,7 @@
 #include <build_tool_core/executor/ExecutorWorker.h>
 
 #include <zedaraveri/Dialogs.h>
+#include <zedaraveri/SystemProxyQt.h>
 #include <zedaraveri/core/JobProgress.h>
 #include <zedaraveri/core/ProgressDialog.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
@@ -161,7 +162,10 @@ void Presenter::run_build_job(const std::shared_ptr<tbb::ProgressiveJob> &job)
 	QEventLoop loop;
 	// Connected before the job is queued, so a job that ends at once still ends the wait.
 	connect(job.get(), &tbb::QJob::done, this, [this] { job_done_ = true; });
-	connect(job.get(), &tbb::QJob::done, &loop, [&loop] { loop.exit(0); });
+	connect(job.get(), &tbb::QJob::done, &loop, [&loop] {
+		loop.exit(0);
+		SystemProxyQt::endWait();
+	});
 	const QPointer<Presenter> self(this);
 	tbb::Queue::instance()->enqueue_(job);
 	if (!job_done_)

@@ -30,6 +30,10 @@ public:
 	// at once and the wait goes on until the time is up, so a paced editor answers the user as fast
 	// as an unpaced one. Called again from inside the wait, it returns at once.
 	void waitForEvents(long long timeout_us) override;
+	// Ends the frame's wait once the events being handled are: a nested event loop asked to end
+	// (a job's end, say) returns only after the frame it runs the engine in, and that frame would
+	// otherwise wait out its time first. Does nothing outside a wait. GUI thread.
+	static void endWait();
 	// Off until the editor's loop runs: start-up's one frame does not turn the event loop.
 	void setEventWaitEnabled(bool enabled) { waitEnabled_ = enabled; }
 	bool isEventWaitEnabled() const { return waitEnabled_; }
@@ -71,4 +75,5 @@ private:
 	bool waiting_ = false;
 	bool wakeTimerFired_ = false;
 	int eventsHandled_ = 0;
+	static bool endRequested_;
 };

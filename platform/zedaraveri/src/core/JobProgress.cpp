@@ -1,5 +1,7 @@
 #include <zedaraveri/core/JobProgress.h>
 
+#include <zedaraveri/SystemProxyQt.h>
+
 #include <zedaraveri/core/Assert.h>
 #include <zedaraveri/core/ProgressDialog.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
@@ -72,6 +74,7 @@ JobRun runJobBehindDialog(const QString &title, const QString &text, QWidget *pa
 	QObject::connect(run.job.get(), &tbb::QJob::done, &loop, [&done, &loop] {
 		done = true;
 		loop.exit(0);
+		SystemProxyQt::endWait();
 	});
 	tbb::Queue::instance()->enqueue(run.job);
 	if (!done)
