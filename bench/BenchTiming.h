@@ -14,8 +14,11 @@ inline double milliseconds(const std::function<void()> &work)
 	return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The upper middle of an even count; 0 of none.
 inline double median(std::vector<double> values)
 {
+	if (values.empty())
+		return 0;
 	std::sort(values.begin(), values.end());
 	return values[values.size() / 2];
 }

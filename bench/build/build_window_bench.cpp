@@ -11,6 +11,7 @@
 // of the whole build and of the steps seen in its progress text, the reference's seconds and the
 // longest GUI-thread gap; then the medians and the ratios.
 #include "BenchEditor.h"
+#include "BenchTiming.h"
 #include "StallWatchdog.h"
 
 #include "build_tool/Presenter.h"
@@ -52,14 +53,6 @@ const std::pair<const char *, const char *> STEPS[] = {
 	{"pack", "Packing - "},
 	{"post", "Post-processing..."},
 };
-
-double median(std::vector<double> values)
-{
-	if (values.empty())
-		return 0;
-	std::sort(values.begin(), values.end());
-	return values[(values.size() - 1) / 2];
-}
 
 // Seconds of the command, run to its end; negative when it failed.
 double timed(const QString &program, const QStringList &arguments)
