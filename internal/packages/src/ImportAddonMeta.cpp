@@ -2,11 +2,8 @@
 
 #include <packages/addon/Meta.h>
 
-#include <zedaraveri/core/RegularFile.h>
-
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 
 namespace pkg
@@ -33,10 +30,9 @@ bool is_installed_elsewhere(const QString &project_path, const Orvanta::String &
 	{
 		if (name == own_name)
 			continue;
-		QFile file;
 		addon::Meta meta;
-		if (core::openRegularFile(file, folder.filePath(name), nullptr) && read_addon_meta(file.readAll(), meta) &&
-			meta.store_id == store_id)
+		addon::ErrorInfo error;
+		if (addon::read_meta_file(error, folder.filePath(name), meta) && meta.store_id == store_id)
 			return true;
 	}
 	return false;

@@ -3,14 +3,9 @@
 #include "ProjectBounds.h"
 
 #include <zedaraveri/as/AssetManager.h>
-#include <zedaraveri/core/RegularFile.h>
 
 #include <Orvanta/Dir.h>
 #include <Orvanta/Log.h>
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 namespace addon
 {
@@ -41,19 +36,14 @@ Orvanta::Vector<Meta> Manager::scan()
 
 bool Manager::load_meta(const char *path, Meta &meta)
 {
-	QFile file;
-	QJsonParseError parsed{};
-	const QJsonDocument document = core::openRegularFile(file, QString::fromUtf8(path), nullptr)
-		? QJsonDocument::fromJson(file.readAll(), &parsed)
-		: QJsonDocument();
-	if (!file.isOpen() || parsed.error != QJsonParseError::NoError)
-	{
-		Orvanta::Log::warning("addon::Manager: can't load opackage meta file %s.\n", path);
-		return false;
-	}
 	pkg::addon::ErrorInfo error;
-	if (!pkg::addon::read_meta(error, document, meta))
+	if (!pkg::addon::read_meta_file(error, QString::fromUtf8(path), meta))
 	{
+		if (error.code == 4)
+		{
+			Orvanta::Log::warning("addon::Manager: can't load opackage meta file %s.\n", path);
+			return false;
+		}
 		Orvanta::Log::warning("addon::Manager: can't read opackage meta file %s.\n", path);
 		Orvanta::Log::warning("addon::Manager: %s.\n", error.message.get());
 		return false;

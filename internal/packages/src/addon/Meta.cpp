@@ -1,9 +1,12 @@
 #include <packages/addon/Meta.h>
 #include <packages/addon/MetaFormatVersions.h>
 
+#include <zedaraveri/core/RegularFile.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -128,6 +131,25 @@ bool is_valid_store_id(const Orvanta::String &store_id)
 		return false;
 	const std::string &text = store_id.str();
 	return text.find('/') == std::string::npos && text.find('\\') == std::string::npos;
+}
+
+bool read_meta_file(ErrorInfo &error, const QString &path, Meta &meta)
+{
+	QByteArray bytes;
+	QString problem;
+	if (!core::readRegularFile(path, META_FILE_LIMIT, &bytes, &problem))
+	{
+		fail(error, 4, problem.toUtf8().constData());
+		return false;
+	}
+	QJsonParseError parsed{};
+	const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
+	if (parsed.error != QJsonParseError::NoError)
+	{
+		fail(error, 4, parsed.errorString().toUtf8().constData());
+		return false;
+	}
+	return read_meta(error, document, meta);
 }
 
 bool read_meta(ErrorInfo &error, const QJsonDocument &root, Meta &meta)

@@ -141,6 +141,12 @@ TEST(AddonManagerScan, DamagedMetaFilesAreLoggedAndSkipped)
 	const QString notUtf8 = p.write(".opackages_meta/latin1", latin1);
 	p.writeMeta("sub/c", addonMeta("c", {}, {}));
 	p.writeMeta("b", addonMeta("b", {}, {}));
+	// Neither is read: one is larger than any meta file (sparse); the other, a pipe, would wait for a
+	// writer and is no file of the folder.
+	const QString huge = p.write(".opackages_meta/huge", "{");
+	ASSERT_TRUE(QFile(huge).resize(qint64(pkg::addon::META_FILE_LIMIT) + 1));
+	const QString pipe = p.path(".opackages_meta/pipe");
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
 	LogLines warnings(Orvanta::Log::LEVEL_WARNING);
 
 	addon::Manager manager = managerOf(p);
@@ -153,6 +159,7 @@ TEST(AddonManagerScan, DamagedMetaFilesAreLoggedAndSkipped)
 	const QStringList expected = {
 		"addon::Manager: can't load opackage meta file " + notJson + ".\n",
 		"addon::Manager: can't load opackage meta file " + notUtf8 + ".\n",
+		"addon::Manager: can't load opackage meta file " + huge + ".\n",
 		"addon::Manager: can't read opackage meta file " + version2 + ".\n",
 		"addon::Manager: wrong meta version 2..\n",
 		"addon::Manager: can't read opackage meta file " + traversal + ".\n",

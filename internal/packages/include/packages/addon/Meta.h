@@ -69,6 +69,12 @@ struct ErrorInfo
 // Fills meta from a parsed meta file; false with the first problem in error (1: no object, 2: a
 // missing field or a store_id that could name a path, 3: a wrong version). Writes no log.
 bool read_meta(ErrorInfo &error, const QJsonDocument &root, Meta &meta);
+// The largest meta file read: far beyond the file list of any real package, and a bound on what a
+// damaged or hostile file in a project can make the editor load.
+constexpr quint64 META_FILE_LIMIT = quint64(64) << 20;
+// read_meta of the file at path, read without ever waiting on it (a pipe is refused) and at most
+// META_FILE_LIMIT bytes; a file that cannot be read or is no JSON gives code 4.
+bool read_meta_file(ErrorInfo &error, const QString &path, Meta &meta);
 // Fetches object[key] into child; a missing key sets code 2 naming it and gives false.
 bool read_meta_field(ErrorInfo &error, QJsonValue &child, const QJsonObject &object, const char *key);
 // Whether a store_id is a plain name: not empty, no slash or backslash, not "." or "..".
