@@ -45,6 +45,11 @@ QString runtimeFilePath(const QString &root, const Orvanta::OGUID &guid, const Q
 	return path;
 }
 
+bool isMeshFile(const QString &path)
+{
+	return path.endsWith(QLatin1String(".mesh"), Qt::CaseInsensitive);
+}
+
 bool isPlainRuntimeExtension(const QString &extension)
 {
 	// Letters, digits and '_' only: no separator, no dot and no line break can reach a runtime's path.

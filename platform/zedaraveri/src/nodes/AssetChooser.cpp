@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/Asset.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
 
@@ -46,7 +47,7 @@ bool offers(const as::Filter *filter, const as::AssetFilter *assetFilter, const 
 class MeshFileFilter : public as::Filter
 {
 public:
-	bool isFiltered(const QString &path) const override { return path.endsWith(QLatin1String(".mesh"), Qt::CaseInsensitive); }
+	bool isFiltered(const QString &path) const override { return as::isMeshFile(path); }
 	bool isAcceptable(const QString &path) const override { return isFiltered(path); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/Asset.h>
 #include <zedaraveri/as/AssetManager.h>
+#include <zedaraveri/as/AssetPaths.h>
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as_ui/AssetListPresenter.h>
 #include <zedaraveri/nodes/AssetChooser.h>
@@ -71,7 +72,7 @@ Orvanta::OGUID NodeCreator::meshToUse() const
 	{
 		for (const as::Runtime &runtime : assets_->asset(model).runtimes())
 		{
-			if (runtime.isGenerated() && runtime.path().endsWith(QLatin1String(".mesh"), Qt::CaseInsensitive))
+			if (runtime.isGenerated() && as::isMeshFile(runtime.path()))
 				return runtime.guid();
 		}
 	}

@@ -27,6 +27,9 @@ QString runtimeFilePath(const QString &root, const Orvanta::OGUID &guid, const Q
 // Whether a runtime extension is safe in a file name: letters, digits and '_', at most 16 of them,
 // so that no stored value can lead a runtime file out of the runtimes folder.
 bool isPlainRuntimeExtension(const QString &extension);
+// Whether a file is a mesh the engine places: a mesh asset, or a model's generated mesh runtime
+// (".mesh", any case).
+bool isMeshFile(const QString &path);
 // The GUID a runtime file is named by: its name without folder and extension; empty when that is no GUID.
 Orvanta::OGUID runtimeGuidFromFileName(const QString &fileName);
 
