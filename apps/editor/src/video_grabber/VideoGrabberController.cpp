@@ -75,7 +75,7 @@ int frameCount(float max_time, float step)
 // What the save of one frame needs, read on the GUI thread before the pool thread takes the image.
 struct FrameSave
 {
-	Orvanta::Ptr<Orvanta::Image> image;
+	Orvanta::Ptr<Orvanta::Texture> picture;
 	QString path;
 	bool alphaMask = false;
 	// The supersampled picture goes down to width x height.
@@ -90,7 +90,16 @@ struct FrameSave
 // On a pool thread: the conversions and the encoding of a 3840 x 2160 frame take a third of a second.
 bool saveFrame(const FrameSave &save)
 {
-	const Orvanta::Ptr<Orvanta::Image> &image = save.image;
+	Orvanta::Ptr<Orvanta::Image> image;
+	Orvanta::Render::transferTextureToImage(
+		[&image](const Orvanta::Ptr<Orvanta::Image> &picture) { image = picture; }, save.picture);
+	save.picture->clear();
+	// No memory for the copy.
+	if (!image || image->isEmpty())
+	{
+		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", save.path.toUtf8().constData());
+		return false;
+	}
 	if (!save.alphaMask)
 	{
 		if (image->getFormat() == Orvanta::Image::FORMAT_RGBA8)
@@ -207,6 +216,9 @@ void VideoGrabberController::runForUpdates(int n, std::function<void()> function
 			followUpdates();
 			return;
 		}
+		// The next priming render starts once the one before has its rows: this update does not count.
+		if (!renderFinished())
+			return;
 		function();
 		if ((*remaining)-- < 1)
 			followUpdates();
@@ -248,6 +260,19 @@ void VideoGrabberController::process()
 			endFrame();
 		return;
 	}
+	// A render fills its rows on the viewport's thread while the updates go on; the frame whose
+	// render it is goes on to its save here, without being set up or rendered again.
+	if (!renderFinished())
+		return;
+	if (!frame_path_.isEmpty())
+	{
+		const QString path = frame_path_;
+		frame_path_.clear();
+		const Grab grab = saveRendered(path);
+		if (grab != Grab::SAVING)
+			afterGrab(grab);
+		return;
+	}
 
 	if (!script_.isLoaded())
 		state_->setMode(VideoGrabberState::MODE_SINGLE);
@@ -269,7 +294,7 @@ void VideoGrabberController::process()
 	}
 
 	const Grab grab = grabFrame();
-	if (grab == Grab::PRIMING || grab == Grab::SAVING)
+	if (grab == Grab::PRIMING || grab == Grab::RENDERING || grab == Grab::SAVING)
 		return;
 	afterGrab(grab);
 }
@@ -467,11 +492,28 @@ VideoGrabberController::Grab VideoGrabberController::grabFrame()
 	const int scale = supersampling(state_->getAntialiasing());
 	if (!render(scaledSide(state_->getWidth(), scale), scaledSide(state_->getHeight(), scale)))
 		return Grab::PRIMING;
+	if (viewport_->isRendering())
+	{
+		frame_path_ = path;
+		return Grab::RENDERING;
+	}
+	return saveRendered(path);
+}
 
-	Orvanta::Ptr<Orvanta::Image> image;
-	Orvanta::Render::transferTextureToImage(
-		[&image](const Orvanta::Ptr<Orvanta::Image> &picture) { image = picture; }, texture_);
-	return startSave(image, path) ? Grab::SAVING : Grab::FAILED;
+bool VideoGrabberController::renderFinished()
+{
+	if (!viewport_ || !viewport_->isRendering())
+		return true;
+	if (!viewport_->isRenderReady())
+		return false;
+	viewport_->finishRender();
+	return true;
+}
+
+VideoGrabberController::Grab VideoGrabberController::saveRendered(const QString &path)
+{
+	const bool ok = startSave(path);
+	return ok ? Grab::SAVING : Grab::FAILED;
 }
 
 bool VideoGrabberController::render(int width, int height)
@@ -510,18 +552,21 @@ void VideoGrabberController::renderOnce(int width, int height, int hdr)
 	if (render_)
 		render_(player->getCamera(), texture_, width, height, hdr);
 	else
-		viewport_->renderTexture2D(player->getCamera(), texture_, width, height, hdr);
+		viewport_->startRenderTexture2D(player->getCamera(), texture_, width, height, hdr);
 }
 
-bool VideoGrabberController::startSave(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path)
+bool VideoGrabberController::startSave(const QString &path)
 {
-	if (!image || image->isEmpty())
+	if (texture_->isEmpty())
 	{
 		Orvanta::Log::error("VideoGrabber::update: failed to save image to %s\n", path.toUtf8().constData());
 		return false;
 	}
 	FrameSave save;
-	save.image = image;
+	// The pool thread reads the picture back (a copy of tens of megabytes) from a texture of its own;
+	// the grab's texture is left empty for the next render.
+	save.picture = Orvanta::Texture::create();
+	save.picture->swap(texture_);
 	save.path = path;
 	save.alphaMask = state_->isAlphaMask();
 	save.downsample = state_->getAntialiasing() != VideoGrabberState::AA_NONE;
@@ -560,6 +605,16 @@ void VideoGrabberController::importFrame(const QString &path, const Orvanta::OGU
 
 void VideoGrabberController::stop()
 {
+	// No render outlives the grab. An abort while the frame's own render is on its way saves that
+	// frame as one while it is written would be.
+	if (viewport_)
+		viewport_->finishRender();
+	if (!frame_path_.isEmpty())
+	{
+		const QString path = frame_path_;
+		frame_path_.clear();
+		saveRendered(path);
+	}
 	// An abort while a frame is written: the file is finished and taken in, numbered as it was.
 	if (!pending_path_.isEmpty())
 	{

@@ -31,8 +31,9 @@ class VideoGrabberController : public QObject
 	Q_OBJECT
 
 public:
-	// Draws the world from a camera into the texture at width x height (hdr: half floats). The
-	// off-screen viewport's whole-world render unless replaced.
+	// Draws the world from a camera into the texture at width x height (hdr: half floats), at once.
+	// Unless replaced, the off-screen viewport's whole-world render stands in for it, started on one
+	// update and finished on a later one: a 4K render would hold the editor's frame.
 	using RenderFunction = std::function<void(const Orvanta::Ptr<Orvanta::Camera> &camera,
 		const Orvanta::Ptr<Orvanta::Texture> &texture, int width, int height, int hdr)>;
 
@@ -71,6 +72,8 @@ private:
 		FAILED,
 		// Only the priming renders were scheduled; the frame comes after them.
 		PRIMING,
+		// The frame's render fills its rows on the viewport's thread; process() saves it once done.
+		RENDERING,
 		SAVED,
 		// The frame is being saved on a pool thread; onFrameSaved() goes on.
 		SAVING,
@@ -81,10 +84,16 @@ private:
 	bool loadTrack();
 	void prepareFolder();
 	Grab grabFrame();
+	// False while a started render still fills its rows; else that render, if any, is finished.
+	bool renderFinished();
+	// Reads the rendered picture back and starts its save.
+	Grab saveRendered(const QString &path);
 	// False when only the priming renders were scheduled.
 	bool render(int width, int height);
+	// Starts the render (a replacement render draws at once); renderFinished() ends it.
 	void renderOnce(int width, int height, int hdr);
-	bool startSave(const Orvanta::Ptr<Orvanta::Image> &image, const QString &path);
+	// Hands the rendered picture to a pool thread, which reads it back, converts it and writes it.
+	bool startSave(const QString &path);
 	void onFrameSaved();
 	void endFrame();
 	// Takes in the frame just saved (numbers, import); false when it was not saved.
@@ -124,6 +133,8 @@ private:
 	QMetaObject::Connection update_connection_;
 	QMetaObject::Connection steps_connection_;
 	QFutureWatcher<bool> save_watcher_;
+	// The frame whose render is on its way, saved when the render is done.
+	QString frame_path_;
 	// The frame being saved, and the asset its file was before.
 	QString pending_path_;
 	Orvanta::OGUID pending_existing_;

@@ -107,6 +107,11 @@ public:
 	// below 1 or above Texture::MAX_SIZE, or one there is no memory for, logs an error and leaves the
 	// texture empty. Render mode, node light usage and the environment play no part here.
 	void renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr);
+	// The same in two steps, as the node renders above: the start reads the world here, then makes the
+	// picture and fills it on a thread of its own; finishRender() hands the texture the picture (no
+	// events fire). The picture is the same; the camera may move and the world change meanwhile. False,
+	// with the texture as renderTexture2D leaves it, when nothing was started.
+	bool startRenderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr);
 
 	// Renders so far (for tests and the benchmark).
 	int getNumRenders() const { return num_renders_; }
@@ -120,6 +125,9 @@ private:
 		const Ptr<Texture> &texture, bool on_thread);
 	bool startTexture(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &nodes, const Ptr<Texture> &texture,
 		bool on_thread);
+	bool startWorld(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr,
+		bool on_thread);
+	void finishWorld(Pending &pending);
 	void loadEnvironment();
 	void fireEvent(Event<> &event);
 

@@ -91,6 +91,9 @@ struct Viewport::Pending
 	int render_mode = RENDER_MODE_DEFAULT;
 	// The rasteriser's work: on a thread of its own, or deferred to finishRender().
 	std::future<void> rows;
+	// A whole-world render's picture, made and filled with the rows; the texture takes it over at the
+	// finish. Null for the node renders, which write their G-buffer instead.
+	Ptr<Texture> picture;
 };
 
 Ptr<Viewport> Viewport::create()
@@ -179,31 +182,42 @@ bool Viewport::startTexture(const Ptr<Camera> &camera, const Vector<Ptr<Node>> &
 
 bool Viewport::isRenderReady() const
 {
-	return pending_ && pending_->rows.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+	// A render that could have no thread of its own fills its rows in finishRender: it is ready at
+	// once, or a caller waiting for it would wait for ever.
+	return pending_ && pending_->rows.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr)
 {
+	if (startWorld(camera, texture, width, height, hdr, false))
+		finishRender();
+}
+
+bool Viewport::startRenderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height,
+	int hdr)
+{
+	return startWorld(camera, texture, width, height, hdr, true);
+}
+
+bool Viewport::startWorld(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr,
+	bool on_thread)
+{
+	finishRender();
 	if (!texture)
 	{
 		Log::error("Viewport: can't render into a null texture\n");
-		return;
+		return false;
 	}
 	if (!camera)
 	{
 		texture->clear();
 		Log::error("Viewport: can't render without a camera\n");
-		return;
+		return false;
 	}
 	if (!renderableSize(width, height))
 	{
 		texture->clear();
-		return;
-	}
-	if (!texture->create2D(width, height, hdr != 0 ? Texture::FORMAT_RGBA16F : Texture::FORMAT_RGBA8, 0))
-	{
-		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
-		return;
+		return false;
 	}
 	if (!world_scene_)
 		world_scene_ = std::make_shared<RenderScene>();
@@ -214,24 +228,56 @@ void Viewport::renderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &te
 		Materials::flushShadersCompiling();
 		world_scene_->refreshColors();
 	}
-	RenderSettings settings;
-	settings.background &= 0xffffff00u;
+
+	// The picture is made where the rows are filled: at 3840 x 2160 it and the renderer's depth buffer
+	// are tens of megabytes touched for the first time. The camera is copied, as it may move meanwhile;
+	// the world's items are not updated again before the render is finished.
+	const Ptr<Texture> picture = Texture::create();
+	const int format = hdr != 0 ? Texture::FORMAT_RGBA16F : Texture::FORMAT_RGBA8;
+	auto fill = [scene = world_scene_, view = *camera, picture, width, height, format] {
+		if (!picture->create2D(width, height, format, 0))
+			return;
+		RenderSettings settings;
+		settings.background &= 0xffffff00u;
+		try
+		{
+			Renderer::render(view, scene->getItems(), picture->getImage(), settings);
+		}
+		catch (const std::bad_alloc &)
+		{
+			picture->clear();
+		}
+	};
+	auto pending = std::make_unique<Pending>();
+	pending->texture = texture;
+	pending->picture = picture;
+	pending->width = width;
+	pending->height = height;
+	pending->render_mode = render_mode_;
 	try
 	{
-		Renderer::render(*camera, world_scene_->getItems(), texture->getImage(), settings);
+		pending->rows = std::async(on_thread ? std::launch::async : std::launch::deferred, std::move(fill));
 	}
-	catch (const std::bad_alloc &)
+	catch (const std::system_error &)
 	{
-		texture->clear();
+		pending->rows = std::async(std::launch::deferred, std::move(fill));
 	}
-	// The renderer's depth buffer, and for RGBA16F its 8-bit picture, are allocated on top of the
-	// texture's: an empty picture here is one of those that could not be had.
-	if (texture->isEmpty())
+	pending_ = std::move(pending);
+	return true;
+}
+
+void Viewport::finishWorld(Pending &pending)
+{
+	pending.rows.get();
+	// The renderer's depth buffer, and for RGBA16F its 8-bit picture, come on top of the picture's own
+	// memory: an empty picture is one of those that could not be had.
+	if (pending.picture->isEmpty())
 	{
-		texture->clear();
-		Log::error("Viewport: not enough memory to render at %d x %d\n", width, height);
+		pending.texture->clear();
+		Log::error("Viewport: not enough memory to render at %d x %d\n", pending.width, pending.height);
 		return;
 	}
+	pending.texture->swap(pending.picture);
 	++num_renders_;
 }
 
@@ -307,6 +353,11 @@ void Viewport::finishRender()
 	if (!pending_)
 		return;
 	const std::unique_ptr<Pending> pending = std::move(pending_);
+	if (pending->picture)
+	{
+		finishWorld(*pending);
+		return;
+	}
 	try
 	{
 		pending->rows.get();

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 
 void ControllerFixture::SetUp()
 {
@@ -131,6 +132,24 @@ int ControllerFixture::updateUntilIdle(int limit)
 			return i;
 	}
 	return -1;
+}
+
+void ControllerFixture::useViewportRenders()
+{
+	controller->setRenderFunction(nullptr);
+}
+
+bool ControllerFixture::updateUntilIdleWithRenders()
+{
+	const QDeadlineTimer deadline(60000);
+	while (!deadline.hasExpired())
+	{
+		update();
+		if (state->getState() == VideoGrabberState::STATE_IDLE)
+			return true;
+		QThread::yieldCurrentThread();
+	}
+	return false;
 }
 
 Orvanta::OGUID ControllerFixture::addTrackAsset()

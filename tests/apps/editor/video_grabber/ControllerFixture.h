@@ -54,6 +54,11 @@ protected:
 	void update(int count = 1);
 	// Updates until the state is idle again, at most limit of them; the number it took.
 	int updateUntilIdle(int limit = 1000);
+	// Renders through the off-screen viewport instead of the stand-in: each render fills its rows on
+	// a thread of its own and may take any number of updates.
+	void useViewportRenders();
+	// Updates until the state is idle again; false when it is not within a minute.
+	bool updateUntilIdleWithRenders();
 	// A track asset of the project (any content: the stand-in script plays it).
 	Orvanta::OGUID addTrackAsset();
 	QString framesFolder() const;

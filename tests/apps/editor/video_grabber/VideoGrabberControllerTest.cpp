@@ -5,7 +5,10 @@
 #include <zedaraveri/Dialogs.h>
 
 #include <Orvanta/Game.h>
+#include <Orvanta/Image.h>
 #include <Orvanta/Render.h>
+#include <Orvanta/Renderer.h>
+#include <Orvanta/Viewport.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +33,15 @@ std::vector<int> statesOf(const QSignalSpy &spy)
 	for (const QList<QVariant> &args : spy)
 		states.push_back(args.at(0).toInt());
 	return states;
+}
+
+// A TGA frame's size, read as the engine reads it; empty when it cannot be read.
+QSize frameSize(const QString &path)
+{
+	Orvanta::Image image;
+	if (!image.load(path.toUtf8().constData()))
+		return QSize();
+	return QSize(image.getWidth(), image.getHeight());
 }
 
 // The warning boxes a grab shows, answered at once.
@@ -107,6 +119,8 @@ struct SequenceCase
 	// Frames grabbed, at 0, step, 2 step, ... (step = 1 / fps / unit_time).
 	int frames;
 	int num_frames;
+	// Through the viewport, whose renders end on later updates, instead of the stand-in.
+	bool viewport = false;
 };
 
 class SequenceTest : public ControllerFixture, public ::testing::WithParamInterface<SequenceCase>
@@ -125,6 +139,8 @@ TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
 	state->setTrackGUID(addTrackAsset());
 	track.max_time = c.max_time;
 	track.unit_time = c.unit_time;
+	if (c.viewport)
+		useViewportRenders();
 	QSignalSpy stopped(controller.get(), &VideoGrabberController::stopped);
 	update(); // the first update after init stops once: the editor starts idle
 	stopped.clear();
@@ -135,9 +151,13 @@ TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
 	EXPECT_EQ(state->getNumFrames(), c.num_frames);
 	EXPECT_TRUE(track.loaded_path.startsWith("guid://")) << qPrintable(track.loaded_path);
 	EXPECT_FLOAT_EQ(Orvanta::Game::getIFps(), 1.0f / c.fps);
-	ASSERT_GT(updateUntilIdle(), 0);
+	if (c.viewport)
+		ASSERT_TRUE(updateUntilIdleWithRenders());
+	else
+		ASSERT_GT(updateUntilIdle(), 0);
 
-	// Each frame's time, then the stop's return to the start.
+	// Each frame's time, then the stop's return to the start: updates that wait for a render or a
+	// save set nothing.
 	std::vector<float> expected;
 	for (int i = 0; i < c.frames; ++i)
 		expected.push_back(float(i) * (1.0f / c.fps) / c.unit_time);
@@ -145,9 +165,16 @@ TEST_P(SequenceTest, GrabsAFrameAtEachStepUpToTheTracksEnd)
 	ASSERT_EQ(track.set_times.size(), expected.size());
 	for (size_t i = 0; i < expected.size(); ++i)
 		EXPECT_NEAR(track.set_times[i], expected[i], 1e-4f) << i;
-	EXPECT_EQ(renders.size(), size_t(c.frames)) << "a sequence does not prime";
+	const size_t rendered = c.viewport ? size_t(controller->getViewport()->getNumRenders()) : renders.size();
+	EXPECT_EQ(rendered, size_t(c.frames)) << "a sequence does not prime";
 	for (int i = 0; i < c.frames; ++i)
-		EXPECT_TRUE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(i))) << i;
+	{
+		const QString frame = QString("%1/frame_%2.tga").arg(framesFolder()).arg(i);
+		EXPECT_TRUE(QFile::exists(frame)) << i;
+		// The empty world's frames are the background alone, at the output size.
+		if (c.viewport)
+			EXPECT_EQ(frameSize(frame), QSize(16, 9)) << i;
+	}
 	EXPECT_FALSE(QFile::exists(QString("%1/frame_%2.tga").arg(framesFolder()).arg(c.frames)));
 	EXPECT_EQ(stopped.count(), 1);
 	EXPECT_EQ(Orvanta::Game::getIFps(), -1.0f);
@@ -159,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, SequenceTest,
 		// 1 s of a 30 fps track at 2 fps: 15 of its frames a step.
 		SequenceCase{2.0f, 1.0f / 30.0f, 30.0f, 3, 3},
 		// 1 s of a 25 fps track at 12 fps: 25/12 of its frames a step, whose 12th lands a hair past 25.
-		SequenceCase{12.0f, 1.0f / 25.0f, 25.0f, 13, 13}));
+		SequenceCase{12.0f, 1.0f / 25.0f, 25.0f, 13, 13}, SequenceCase{2.0f, 1.0f, 1.0f, 3, 3, true},
+		SequenceCase{12.0f, 1.0f / 25.0f, 25.0f, 13, 13, true}));
 
 TEST_F(ControllerFixture, WarmupStepsTheGameOneFrameMoreThanAskedBeforeTheFirstFrame)
 {
@@ -420,5 +448,81 @@ TEST_F(ControllerFixture, AbortDuringThePrimingStopsAtTheNextUpdate)
 	EXPECT_EQ(renders.size(), rendered);
 	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_0.tga"));
 }
+
+// The viewport's renders end on a later update. The shot's last priming render is its frame, in
+// the texture when the frame is read back; the frame has the output size and the empty world's
+// background.
+TEST_F(ControllerFixture, ASingleShotThroughTheViewportSavesItsLastRender)
+{
+	makeController();
+	useViewportRenders();
+	state->setWidth(64);
+	state->setHeight(36);
+	state->setAntialiasing(VideoGrabberState::AA_2X);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	QSignalSpy states(state.get(), &VideoGrabberState::stateChanged);
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_TRUE(updateUntilIdleWithRenders());
+	EXPECT_EQ(statesOf(states), (std::vector<int>{2, 3, 4, 0}));
+	EXPECT_EQ(controller->getViewport()->getNumRenders(), 32);
+	EXPECT_FALSE(controller->getViewport()->isRendering());
+	const QImage saved(framesFolder() + "/frame_0.png");
+	ASSERT_EQ(saved.size(), QSize(64, 36));
+	const QRgb background = Orvanta::RenderSettings().background >> 8;
+	for (const QPoint &at : {QPoint(0, 0), QPoint(63, 0), QPoint(31, 17), QPoint(0, 35), QPoint(63, 35)})
+		EXPECT_EQ(saved.pixel(at) & 0xffffffu, background) << at.x() << ", " << at.y();
+}
+
+struct AbortCase
+{
+	VideoGrabberState::Mode mode;
+	// Updates after the request: the last of them starts a render.
+	int updates;
+	// A frame's own render is saved as a frame being written is; a priming render is dropped.
+	bool saved;
+};
+
+class AbortDuringRenderTest : public ControllerFixture, public ::testing::WithParamInterface<AbortCase>
+{};
+
+// An abort while a render fills its rows ends the grab with no render left on its way and none
+// started later.
+TEST_P(AbortDuringRenderTest, LeavesNoRenderBehindAndKeepsAFrameWhoseRenderWasItsOwn)
+{
+	const AbortCase &c = GetParam();
+	makeController();
+	useViewportRenders();
+	state->setWidth(32);
+	state->setHeight(18);
+	if (c.mode == VideoGrabberState::MODE_SEQUENCE)
+	{
+		state->setMode(VideoGrabberState::MODE_SEQUENCE);
+		state->setFps(2.0f);
+		state->setTrackGUID(addTrackAsset());
+	}
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	update(c.updates);
+	ASSERT_TRUE(controller->getViewport()->isRendering());
+	const int rendered = controller->getViewport()->getNumRenders();
+	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_0.tga"));
+
+	state->setState(VideoGrabberState::STATE_IDLE);
+	// The priming's first update after an abort hands back to the grab's own step, which stops.
+	update(2);
+	EXPECT_FALSE(controller->isRunning());
+	EXPECT_FALSE(controller->getViewport()->isRendering());
+	EXPECT_FALSE(controller->isSaving());
+	EXPECT_EQ(controller->getViewport()->getNumRenders(), rendered + 1);
+	EXPECT_EQ(QFile::exists(framesFolder() + "/frame_0.tga"), c.saved);
+	EXPECT_EQ(frameSize(framesFolder() + "/frame_0.tga"), c.saved ? QSize(32, 18) : QSize());
+	EXPECT_EQ(controller->getNamer().getNumber(), c.saved ? 1 : 0);
+	update(40);
+	EXPECT_EQ(controller->getViewport()->getNumRenders(), rendered + 1);
+	EXPECT_FALSE(QFile::exists(framesFolder() + "/frame_1.tga"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AbortDuringRenderTest,
+	::testing::Values(AbortCase{VideoGrabberState::MODE_SINGLE, 2, false},
+		AbortCase{VideoGrabberState::MODE_SEQUENCE, 2, true}));
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <Orvanta/Viewport.h>
 #include <Orvanta/World.h>
 
+#include <cstring>
 #include <string>
 
 using Orvanta::Camera;
@@ -207,6 +208,93 @@ TEST_F(ViewportWorldTest, BadInputLeavesTheTextureEmptyAndSaysWhy)
 	viewport->renderTexture2D(camera, texture, Texture::MAX_SIZE, 2, 0);
 	EXPECT_EQ(texture->getWidth(), Texture::MAX_SIZE);
 	EXPECT_EQ(viewport->getNumRenders(), 1);
+}
+
+// A render started and finished later gives the picture a render at once gives, byte for byte,
+// however the camera moves and whatever nodes come while the rows are filled; the texture takes it
+// only at the finish.
+TEST_F(ViewportWorldTest, AStartedRenderIsTheRenderOfItsStartAndTheTextureGetsItAtTheFinish)
+{
+	addObject(Node::OBJECT_MESH_STATIC, 1);
+	struct Row
+	{
+		int width;
+		int height;
+		int hdr;
+	};
+	const Row rows[] = {{WIDTH, HEIGHT, 0}, {WIDTH, HEIGHT, 1}, {1, 1, 0}, {301, 97, 0}, {97, 301, 1}};
+	const Camera start = *camera;
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(std::to_string(row.width) + " x " + std::to_string(row.height) + " hdr " + std::to_string(row.hdr));
+		*camera = start;
+		const Ptr<Viewport> viewport = Viewport::create();
+		const Ptr<Texture> expected = Texture::create();
+		viewport->renderTexture2D(camera, expected, row.width, row.height, row.hdr);
+		ASSERT_FALSE(expected->isEmpty());
+
+		ASSERT_TRUE(texture->create2D(3, 2, Texture::FORMAT_RGBA8, 0));
+		ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, row.width, row.height, row.hdr));
+		EXPECT_TRUE(viewport->isRendering());
+		*camera = cameraAt(dvec3(-6.0, 4.0, 1.0));
+		EXPECT_EQ(texture->getWidth(), 3) << "the texture keeps its picture until the finish";
+		viewport->finishRender();
+		EXPECT_FALSE(viewport->isRendering());
+		ASSERT_EQ(texture->getFormat(), expected->getFormat());
+		const Image &got = texture->getImage();
+		const Image &want = expected->getImage();
+		ASSERT_EQ(got.getWidth(), row.width);
+		ASSERT_EQ(got.getHeight(), row.height);
+		ASSERT_EQ(got.getLayerSize(), want.getLayerSize());
+		EXPECT_EQ(std::memcmp(got.getPixels(), want.getPixels(), want.getLayerSize()), 0);
+		EXPECT_EQ(viewport->getNumRenders(), 2);
+	}
+
+	*camera = start;
+	const Ptr<Viewport> viewport = Viewport::create();
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	const int one = countAlpha(texture->getImage(), 1.0f);
+	ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, WIDTH, HEIGHT, 0));
+	addObject(Node::OBJECT_MESH_STATIC, 2, dvec3(0.0, 0.0, 1.2));
+	viewport->finishRender();
+	EXPECT_EQ(countAlpha(texture->getImage(), 1.0f), one) << "the world as it was at the start";
+	ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, WIDTH, HEIGHT, 0));
+	viewport->finishRender();
+	EXPECT_GT(countAlpha(texture->getImage(), 1.0f), one);
+}
+
+// A start that cannot render says why as the render at once does, leaves the texture empty and
+// nothing on its way; a render at once finishes a started one first.
+TEST_F(ViewportWorldTest, AStartWithBadInputStartsNothingAndARenderAtOnceEndsAStartedOne)
+{
+	const Ptr<Viewport> viewport = Viewport::create();
+	ASSERT_TRUE(texture->create2D(8, 8, Texture::FORMAT_RGBA8, 0));
+	{
+		LogCapture log;
+		EXPECT_FALSE(viewport->startRenderTexture2D(camera, texture, 0, 10, 0));
+		EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render at 0 x 10\n"));
+	}
+	EXPECT_TRUE(texture->isEmpty());
+	EXPECT_FALSE(viewport->isRendering());
+	ASSERT_TRUE(texture->create2D(8, 8, Texture::FORMAT_RGBA8, 0));
+	{
+		LogCapture log;
+		EXPECT_FALSE(viewport->startRenderTexture2D(nullptr, texture, 8, 8, 0));
+		EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render without a camera\n"));
+		EXPECT_FALSE(viewport->startRenderTexture2D(camera, nullptr, 8, 8, 0));
+		EXPECT_TRUE(log.contains(Orvanta::Log::LEVEL_ERROR, "Viewport: can't render into a null texture\n"));
+	}
+	EXPECT_TRUE(texture->isEmpty());
+	EXPECT_FALSE(viewport->isRendering());
+	EXPECT_EQ(viewport->getNumRenders(), 0);
+
+	const Ptr<Texture> other = Texture::create();
+	ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, 20, 10, 0));
+	viewport->renderTexture2D(camera, other, 6, 4, 0);
+	EXPECT_FALSE(viewport->isRendering());
+	EXPECT_EQ(texture->getWidth(), 20);
+	EXPECT_EQ(other->getWidth(), 6);
+	EXPECT_EQ(viewport->getNumRenders(), 2);
 }
 
 TEST_F(ViewportWorldTest, ModeIsTheRenderModeAndSkipFlagsAddAndRemoveBits)
