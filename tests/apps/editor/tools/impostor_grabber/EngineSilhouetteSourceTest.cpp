@@ -11,6 +11,8 @@
 #include <Orvanta/Render.h>
 #include <Orvanta/RenderState.h>
 
+#include <QTest>
+
 #include <chrono>
 #include <memory>
 
@@ -76,8 +78,13 @@ std::unique_ptr<Impostors::SetupCameraThread> fit(const Orvanta::Ptr<Orvanta::No
 	setup.set_theta(theta);
 	setup.set_aspect(aspect);
 	EXPECT_TRUE(setup.start());
-	for (int frame = 0; frame < 1000 && setup.get_state() != CameraSetup::STATE_DONE; ++frame)
-		thread->update();
+	// A frame before a view's rows are filled moves nothing on: frames until the fit is done.
+	EXPECT_TRUE(QTest::qWaitFor(
+		[&]() {
+			thread->update();
+			return setup.get_state() == CameraSetup::STATE_DONE;
+		},
+		20000));
 	EXPECT_EQ(setup.get_state(), CameraSetup::STATE_DONE);
 	return thread;
 }
@@ -114,7 +121,8 @@ TEST(EngineSilhouetteSource, BlendsTheViewsIntoOneCoveragePicture)
 
 TEST(EngineSilhouetteSource, ARenderSpreadOverStepsGivesTheSamePicture)
 {
-	// A budget of nothing renders one view per call: eight views take the render and seven steps.
+	// A budget of nothing renders one view per call: the render starts the first of eight views and
+	// each of eight steps finishes one (and starts the next), once the view's rows are filled.
 	const auto node = makeBox(1.0f, 0.5f, 0.25f);
 	float distance = 0.0f;
 	const auto views = viewsAround(node, 4, 2, &distance);
@@ -126,10 +134,11 @@ TEST(EngineSilhouetteSource, ARenderSpreadOverStepsGivesTheSamePicture)
 		++pictures;
 		stepped = image;
 	});
-	for (int step = 0; step < 7; ++step)
+	for (int step = 0; step < 8; ++step)
 	{
 		EXPECT_EQ(pictures, 0) << "before step " << step;
 		EXPECT_TRUE(source.is_rendering());
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return source.is_step_ready(); }, 10000)) << "step " << step;
 		source.step();
 	}
 	EXPECT_EQ(pictures, 1);
@@ -162,11 +171,16 @@ TEST(EngineSilhouetteSource, ANewRenderReplacesTheOneOnItsWay)
 	EngineSilhouetteSource source(std::chrono::nanoseconds::zero());
 	source.render(node, views, Impostors::make_ortho_projection(distance, 2.0f), 16, 16,
 		[&](const Orvanta::Ptr<Orvanta::Image> &) { ++first; });
+	ASSERT_TRUE(QTest::qWaitFor([&]() { return source.is_step_ready(); }, 10000));
 	source.step();
 	source.render(node, views, Impostors::make_ortho_projection(distance, 3.0f), 16, 16,
 		[&](const Orvanta::Ptr<Orvanta::Image> &) { ++second; });
-	for (int step = 0; step < 10 && source.is_rendering(); ++step)
-		source.step();
+	ASSERT_TRUE(QTest::qWaitFor(
+		[&]() {
+			source.step();
+			return !source.is_rendering();
+		},
+		10000));
 	EXPECT_EQ(first, 0);
 	EXPECT_EQ(second, 1);
 }

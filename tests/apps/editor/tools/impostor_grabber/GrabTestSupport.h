@@ -2,6 +2,7 @@
 
 #include "tools/impostor_grabber/model/CameraView.h"
 #include "tools/impostor_grabber/model/GrabThreadBase.h"
+#include "tools/impostor_grabber/model/GrabThreadTemplate.h"
 #include "tools/impostor_grabber/model/ImpostorHelpers.h"
 
 #include <Orvanta/Material.h>
@@ -79,6 +80,15 @@ inline Impostors::MasterParams quad_params(const Orvanta::Ptr<Orvanta::Node> &no
 		params.views.append(Impostors::CameraView{Orvanta::Math::inverse(camera)});
 	}
 	return params;
+}
+
+// The first update asks the resource pool for the textures and the atlas; the second, once they are
+// there, takes them on and goes on as far as an update goes.
+inline void create_and_update(Impostors::GrabThreadTemplate &grab)
+{
+	grab.update();
+	grab.wait_for_resources();
+	grab.update();
 }
 
 // Steps the thread once per turn of the event loop until it has finished or given up (deferred

@@ -118,7 +118,7 @@ TEST(GrabThreadTemplate, CellOfRowAndColumnHoldsItsViewTheRightWayUp)
 TEST(GrabThreadTemplate, LateReadBackIsWaitedForInsteadOfCopyingAnEmptyCell)
 {
 	LateReadBackGrab grab(GrabTest::index_params(2, 1, 2, 2, 1));
-	grab.update();
+	GrabTest::create_and_update(grab);
 	ASSERT_EQ(grab.get_state(), GrabThreadTemplate::STATE_WAIT_IMAGE);
 	for (int i = 0; i < 3; ++i)
 		grab.update();
@@ -137,14 +137,15 @@ TEST(GrabThreadTemplate, LateReadBackIsWaitedForInsteadOfCopyingAnEmptyCell)
 TEST(GrabThreadTemplate, ReadBackAfterAbortOrDestructionIsDropped)
 {
 	auto grab = std::make_unique<LateReadBackGrab>(GrabTest::index_params(1, 1, 2, 2, 1));
-	grab->update();
+	GrabTest::create_and_update(*grab);
 	ASSERT_EQ(grab->get_state(), GrabThreadTemplate::STATE_WAIT_IMAGE);
 	grab->abort();
 	Orvanta::Render::deliverTransfers();
 	EXPECT_EQ(grab->get_state(), GrabThreadTemplate::STATE_DONE);
 
 	grab = std::make_unique<LateReadBackGrab>(GrabTest::index_params(1, 1, 2, 2, 1));
-	grab->update();
+	GrabTest::create_and_update(*grab);
+	ASSERT_EQ(Orvanta::Render::getNumPendingTransfers(), 1);
 	grab.reset();
 	Orvanta::Render::deliverTransfers();
 	EXPECT_EQ(Orvanta::Render::getNumPendingTransfers(), 0);
@@ -349,7 +350,7 @@ TEST(GrabThreadTemplate, AbortWaitsForTheCellTask)
 	IndexGrab grab(GrabTest::index_params(2, 1, 2, 2, 1));
 	int cancelled = 0;
 	QObject::connect(&grab, &FrameThread::cancelled, [&cancelled]() { ++cancelled; });
-	grab.update();
+	GrabTest::create_and_update(grab);
 	ASSERT_EQ(grab.get_state(), GrabThreadTemplate::STATE_WAIT_CELL_TASK);
 	grab.abort();
 
@@ -365,6 +366,108 @@ TEST(GrabThreadTemplate, AbortWaitsForTheCellTask)
 	hold.release();
 	blocker.waitForFinished();
 	pool->setMaxThreadCount(threads);
+}
+
+// Holds the resource pool's only thread until released: a grab's allocation waits in its queue.
+class HeldResourcePool
+{
+public:
+	HeldResourcePool()
+		: pool_(GrabThreadTemplate::resource_pool())
+		, threads_(pool_.maxThreadCount())
+	{
+		pool_.setMaxThreadCount(1);
+		blocker_ = QtConcurrent::run(&pool_, [this]() {
+			holding_.release();
+			hold_.acquire();
+		});
+		holding_.acquire();
+	}
+	~HeldResourcePool()
+	{
+		release();
+		pool_.setMaxThreadCount(threads_);
+	}
+	void release()
+	{
+		if (released_)
+			return;
+		released_ = true;
+		hold_.release();
+		pool_.waitForDone();
+	}
+
+private:
+	QThreadPool &pool_;
+	const int threads_;
+	QSemaphore hold_;
+	QSemaphore holding_;
+	QFuture<void> blocker_;
+	bool released_ = false;
+};
+
+TEST(GrabThreadTemplate, NothingIsRenderedBeforeTheTexturesAreMadeAndTheAtlasIsTheSame)
+{
+	IndexGrab grab(GrabTest::index_params(2, 2, 4, 4, 2));
+	HeldResourcePool pool;
+	for (int i = 0; i < 3; ++i)
+		grab.update();
+	EXPECT_EQ(grab.get_state(), GrabThreadTemplate::STATE_WAIT_CREATE);
+	EXPECT_TRUE(grab.rendered_views.empty());
+	EXPECT_FALSE(grab.get_image());
+
+	pool.release();
+	ASSERT_TRUE(GrabTest::run_to_end(grab));
+	EXPECT_EQ(grab.rendered_views, (std::vector<int>{0, 1, 2, 3}));
+	const Orvanta::Ptr<Image> atlas = grab.get_image();
+	ASSERT_TRUE(atlas);
+	ASSERT_EQ(atlas->getWidth(), 8);
+	ASSERT_EQ(atlas->getHeight(), 8);
+	for (int r = 0; r < 2; ++r)
+		for (int c = 0; c < 2; ++c)
+		{
+			EXPECT_EQ(atlas->getPixel(c * 4 + 1, r * 4), view_colour(r * 2 + c, true)) << r << ", " << c;
+			EXPECT_EQ(atlas->getPixel(c * 4 + 2, r * 4 + 3), view_colour(r * 2 + c, false)) << r << ", " << c;
+		}
+}
+
+TEST(GrabThreadTemplate, AbortOrDestructionWhileTheTexturesAreMadeLeavesNothingBehind)
+{
+	{
+		HeldResourcePool pool;
+		IndexGrab grab(GrabTest::index_params(2, 1, 4, 4, 2));
+		int cancelled = 0;
+		int finished = 0;
+		QObject::connect(&grab, &FrameThread::cancelled, [&cancelled]() { ++cancelled; });
+		QObject::connect(&grab, &FrameThread::finished, [&finished]() { ++finished; });
+		grab.update();
+		ASSERT_EQ(grab.get_state(), GrabThreadTemplate::STATE_WAIT_CREATE);
+		// Still queued behind the held thread: the abort does not wait for it.
+		grab.abort();
+		EXPECT_EQ(cancelled, 1);
+		EXPECT_EQ(grab.get_state(), GrabThreadTemplate::STATE_DONE);
+		EXPECT_TRUE(grab.isStopped());
+
+		// The allocation ends after the abort; what it made is not taken on.
+		pool.release();
+		grab.update();
+		grab.wait_for_resources();
+		grab.update();
+		EXPECT_EQ(grab.get_state(), GrabThreadTemplate::STATE_DONE);
+		EXPECT_TRUE(grab.rendered_views.empty());
+		EXPECT_FALSE(grab.get_image());
+		EXPECT_EQ(cancelled, 1);
+		EXPECT_EQ(finished, 0);
+	}
+	{
+		HeldResourcePool pool;
+		auto grab = std::make_unique<IndexGrab>(GrabTest::index_params(2, 1, 4, 4, 2));
+		grab->update();
+		ASSERT_EQ(grab->get_state(), GrabThreadTemplate::STATE_WAIT_CREATE);
+		// Gone before its allocation ran: the allocation must not reach into it.
+		grab.reset();
+		pool.release();
+	}
 }
 
 TEST(GrabThreadTemplate, DisabledNodeIsEnabledForItsRenderOnly)

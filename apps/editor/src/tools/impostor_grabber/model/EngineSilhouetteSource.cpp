@@ -62,8 +62,14 @@ void EngineSilhouetteSource::render(const Orvanta::Ptr<Orvanta::Node> &node, con
 
 void EngineSilhouetteSource::step()
 {
-	if (job_)
+	// Finishing a view whose rows are still being filled would hold the GUI thread until they are.
+	if (job_ && (budget_ < std::chrono::nanoseconds::zero() || is_step_ready()))
 		render_views(false);
+}
+
+bool EngineSilhouetteSource::is_step_ready() const
+{
+	return !job_ || !renderer_ || !renderer_->isRendering() || renderer_->isRenderReady();
 }
 
 void EngineSilhouetteSource::release()
@@ -86,12 +92,14 @@ void EngineSilhouetteSource::render_views(bool first)
 			renderer.finish();
 			job.accumulator.blend(renderer.getTexture());
 		};
-		// The render call draws its first view whole; a step finishes the view started before it
-		// (its rows had the time between to fill), then starts the next.
+		// The render call only starts its first view; a step finishes the view started before it (its
+		// rows had the time between to fill), then starts the next.
 		if (first && job.next_view < job.views.size())
 			renderer.start(job.views[job.next_view++]);
-		finish_view();
-		if (budget_ < std::chrono::nanoseconds::zero())
+		const bool whole = budget_ < std::chrono::nanoseconds::zero();
+		if (!first || whole)
+			finish_view();
+		if (whole)
 		{
 			while (job.next_view < job.views.size())
 			{
@@ -99,7 +107,7 @@ void EngineSilhouetteSource::render_views(bool first)
 				finish_view();
 			}
 		}
-		else if (job.next_view < job.views.size())
+		else if (!first && job.next_view < job.views.size())
 			renderer.start(job.views[job.next_view++]);
 		Orvanta::Render::setShadersCompileMode(compile_mode);
 		if (renderer.isRendering() || job.next_view < job.views.size())

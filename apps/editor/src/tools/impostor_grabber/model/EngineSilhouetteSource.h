@@ -12,9 +12,10 @@ class SilhouetteRenderer;
 
 // Silhouettes rendered by the engine: every view through one SilhouetteRenderer (kept from render
 // to render at one node and size), blended by a SilhouetteAccumulator, then read back. The render
-// call draws the first view; each step() then finishes the view the step before started, whose rows
-// were filled on their own thread in between, and starts the next: the editor keeps painting and
-// handling input while the rows are filled.
+// call starts the first view; each step() then finishes the view started before, once its rows are
+// filled on their own thread, and starts the next; a step that comes before the rows are filled
+// waits for a later one. The editor keeps painting and handling input while the rows are filled
+// (the first view's include the G-buffer's allocation, a few hundred milliseconds).
 class EngineSilhouetteSource : public SilhouetteSource
 {
 public:
@@ -31,11 +32,14 @@ public:
 	void release() override;
 	// A render has views left to draw.
 	bool is_rendering() const { return job_ != nullptr; }
+	// The next step() moves the render on: the rows of the view started before are filled (or there
+	// is no render on its way).
+	bool is_step_ready() const;
 
 private:
 	struct Job;
 
-	// first: the render call's own, which draws its first view whole.
+	// first: the render call's own, which only starts its first view unless there is no budget.
 	void render_views(bool first);
 
 	std::chrono::nanoseconds budget_;

@@ -64,7 +64,17 @@ void GrabThreadTemplate::update()
 		switch (state_)
 		{
 		case STATE_CREATE:
-			state_ = create_resources() ? STATE_RENDER : STATE_RELEASE;
+			if (!start_creating())
+			{
+				state_ = STATE_RELEASE;
+				break;
+			}
+			state_ = STATE_WAIT_CREATE;
+			return;
+		case STATE_WAIT_CREATE:
+			if (!resources_.isFinished())
+				return;
+			state_ = finish_creating() ? STATE_RENDER : STATE_RELEASE;
 			break;
 		case STATE_RENDER:
 			if (render_cell())
@@ -154,7 +164,7 @@ void GrabThreadTemplate::request_image(const Orvanta::Ptr<Orvanta::Texture> &tex
 		texture);
 }
 
-Orvanta::Ptr<Orvanta::Texture> GrabThreadTemplate::make_texture(int width, int height, int format, int flags) const
+Orvanta::Ptr<Orvanta::Texture> GrabThreadTemplate::make_texture(int width, int height, int format, int flags)
 {
 	Orvanta::Ptr<Orvanta::Texture> texture = Orvanta::Texture::create();
 	if (!texture->create2D(width, height, format, flags))
@@ -162,40 +172,86 @@ Orvanta::Ptr<Orvanta::Texture> GrabThreadTemplate::make_texture(int width, int h
 	return texture;
 }
 
-bool GrabThreadTemplate::create_resources()
+GrabThreadTemplate::Resources GrabThreadTemplate::allocate_resources(int width, int height, int view_format,
+	bool separate_alpha, int atlas_width, int atlas_height, int atlas_format)
+{
+	const auto make = [width, height](int format, int flags) { return make_texture(width, height, format, flags); };
+	Resources made;
+	// The textures first: they refuse a bad size before the atlas takes its memory.
+	made.view_texture = make(view_format, VIEW_TEXTURE_FLAGS);
+	made.alpha_scratch_texture = make(Orvanta::Texture::FORMAT_R8, SCRATCH_TEXTURE_FLAGS);
+	made.temporary_texture = make(view_format, TEMPORARY_TEXTURE_FLAGS);
+	if (!made.view_texture || !made.alpha_scratch_texture || !made.temporary_texture)
+		return Resources();
+	if (separate_alpha)
+	{
+		for (Orvanta::Ptr<Orvanta::Texture> &texture : made.alpha_textures)
+			texture = make(Orvanta::Texture::FORMAT_RGBA8, TEMPORARY_TEXTURE_FLAGS);
+		if (!made.alpha_textures[0] || !made.alpha_textures[1])
+			return Resources();
+	}
+	made.atlas_image = Orvanta::Image::create();
+	if (!made.atlas_image->create2D(atlas_width, atlas_height, atlas_format, 1, true, true))
+		return Resources();
+	return made;
+}
+
+QThreadPool &GrabThreadTemplate::resource_pool()
+{
+	static QThreadPool pool;
+	return pool;
+}
+
+void GrabThreadTemplate::wait_for_resources()
+{
+	resources_.waitForFinished();
+}
+
+bool GrabThreadTemplate::start_creating()
 {
 	init_resources();
 
 	column_ = 0;
 	row_ = 0;
-	cell_image_ = Orvanta::Image::create();
-	// The textures first: they refuse a bad size before the atlas takes its memory.
+	// What is known to fail fails at once, without a turn on the pool.
 	const int w = supersampled_cell_width_;
 	const int h = supersampled_cell_height_;
-	view_texture_ = make_texture(w, h, view_texture_format_, VIEW_TEXTURE_FLAGS);
-	alpha_scratch_texture_ = make_texture(w, h, Orvanta::Texture::FORMAT_R8, SCRATCH_TEXTURE_FLAGS);
-	temporary_texture_ = make_texture(w, h, view_texture_format_, TEMPORARY_TEXTURE_FLAGS);
-	bool created = view_texture_ && alpha_scratch_texture_ && temporary_texture_;
-	if (created && separate_alpha_)
+	const bool fits = w >= 1 && h >= 1 && w <= Orvanta::Texture::MAX_SIZE && h <= Orvanta::Texture::MAX_SIZE
+		&& params_.views.size() >= multiply_sizes(params_.phi, params_.theta);
+	if (!fits)
 	{
-		for (Orvanta::Ptr<Orvanta::Texture> &texture : alpha_textures_)
-			texture = make_texture(w, h, Orvanta::Texture::FORMAT_RGBA8, TEMPORARY_TEXTURE_FLAGS);
-		created = alpha_textures_[0] && alpha_textures_[1];
-	}
-	if (created)
-	{
-		atlas_image_ = Orvanta::Image::create();
-		created = params_.views.size() >= multiply_sizes(params_.phi, params_.theta)
-			&& atlas_image_->create2D(atlas_width_, atlas_height_, atlas_format_, 1, true, true);
-	}
-	if (!created)
-	{
-		// A failed output, not a crash: the master thread gets no image.
-		Orvanta::Log::error("Impostor creator: can't create a %d x %d atlas of %d x %d cells with supersampling %d.\n",
-			atlas_width_, atlas_height_, params_.cell_width, params_.cell_height, params_.supersampling);
-		atlas_image_.reset();
+		report_creation_failure();
 		return false;
 	}
+	// About 80 MB touched for the first time at the window's defaults, a third of a second: the GUI
+	// thread goes on meanwhile.
+	const int view_format = view_texture_format_;
+	const bool separate_alpha = separate_alpha_;
+	const int atlas_width = atlas_width_;
+	const int atlas_height = atlas_height_;
+	const int atlas_format = atlas_format_;
+	resources_ = QtConcurrent::run(&resource_pool(), [=] {
+		return allocate_resources(w, h, view_format, separate_alpha, atlas_width, atlas_height, atlas_format);
+	});
+	return true;
+}
+
+bool GrabThreadTemplate::finish_creating()
+{
+	const Resources made = resources_.result();
+	resources_ = QFuture<Resources>();
+	if (!made.atlas_image)
+	{
+		report_creation_failure();
+		return false;
+	}
+	cell_image_ = Orvanta::Image::create();
+	view_texture_ = made.view_texture;
+	alpha_scratch_texture_ = made.alpha_scratch_texture;
+	temporary_texture_ = made.temporary_texture;
+	alpha_textures_[0] = made.alpha_textures[0];
+	alpha_textures_[1] = made.alpha_textures[1];
+	atlas_image_ = made.atlas_image;
 
 	render_target_ = Orvanta::RenderTarget::create();
 	viewport_ = Orvanta::Viewport::create();
@@ -209,6 +265,13 @@ bool GrabThreadTemplate::create_resources()
 	}
 	setup_viewport();
 	return true;
+}
+
+void GrabThreadTemplate::report_creation_failure() const
+{
+	// A failed output, not a crash: the master thread gets no image.
+	Orvanta::Log::error("Impostor creator: can't create a %d x %d atlas of %d x %d cells with supersampling %d.\n",
+		atlas_width_, atlas_height_, params_.cell_width, params_.cell_height, params_.supersampling);
 }
 
 bool GrabThreadTemplate::render_cell()
@@ -383,6 +446,7 @@ void GrabThreadTemplate::release()
 	if (released_)
 		return;
 	released_ = true;
+	resources_ = QFuture<Resources>();
 	release_resources();
 	cell_image_.reset();
 	view_texture_.reset();

@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QThreadPool>
 
 #include <chrono>
 #include <cstdint>
@@ -27,11 +28,12 @@ namespace Impostors
 
 // Renders the node from every view into one atlas, cell by cell: render the supersampled view,
 // extrude its colours into the padding, halve it down to the cell size, read it back and copy it into
-// the atlas on the global thread pool. Subclasses fill the hooks; a render the hook starts
-// (Viewport::startRenderNode) fills its rows on its own thread while the updates only look whether it
-// is done, and the copy runs on the pool; the rest runs on the GUI thread, so an update ends once its
-// time budget is spent and the next goes on where it stopped (a padding pass or a halving at least
-// each time): the editor keeps painting meanwhile.
+// the atlas on the global thread pool. The textures and the atlas are allocated on resource_pool()
+// before the first cell (the updates meanwhile only look whether they are there). Subclasses fill the
+// hooks; a render the hook starts (Viewport::startRenderNode) fills its rows on its own thread while
+// the updates only look whether it is done, and the copy runs on the pool; the rest runs on the GUI
+// thread, so an update ends once its time budget is spent and the next goes on where it stopped (a
+// padding pass or a halving at least each time): the editor keeps painting meanwhile.
 class GrabThreadTemplate : public GrabThreadBase
 {
 	Q_OBJECT
@@ -53,6 +55,8 @@ public:
 		STATE_DONE = 11,
 		// The render the hook started fills its rows; its events and the padding follow once it is done.
 		STATE_WAIT_RENDER = 12,
+		// The textures and the atlas are allocated on resource_pool(); the viewport follows once they are.
+		STATE_WAIT_CREATE = 13,
 	};
 
 	static constexpr int VIEW_TEXTURE_FLAGS = 0x400200;
@@ -80,6 +84,13 @@ public:
 	// How often the last cell read back was halved on its way down to the cell size.
 	int get_num_halvings() const { return num_halvings_; }
 	void set_update_budget(std::chrono::nanoseconds budget) { budget_ = budget; }
+	// Blocks until the textures and the atlas asked for are allocated (the next update takes them
+	// on); nothing when none are on their way. For a caller that steps the states one update at a time.
+	void wait_for_resources();
+
+	// Where every grab allocates its textures and atlas: a pool of its own, so the allocation neither
+	// waits behind nor holds up the global pool's cell copies and saves.
+	static QThreadPool &resource_pool();
 
 protected:
 	virtual void init_resources() {}
@@ -131,7 +142,23 @@ protected:
 	int state_ = STATE_CREATE;
 
 private:
-	bool create_resources();
+	// The grab's memory: the pool thread makes it, touching no engine state.
+	struct Resources
+	{
+		Orvanta::Ptr<Orvanta::Texture> view_texture;
+		Orvanta::Ptr<Orvanta::Texture> alpha_scratch_texture;
+		Orvanta::Ptr<Orvanta::Texture> temporary_texture;
+		Orvanta::Ptr<Orvanta::Texture> alpha_textures[2];
+		Orvanta::Ptr<Orvanta::Image> atlas_image;
+	};
+	static Resources allocate_resources(int width, int height, int view_format, bool separate_alpha,
+		int atlas_width, int atlas_height, int atlas_format);
+
+	// False, with the failure logged, when the sizes cannot make textures; else the allocation is started.
+	bool start_creating();
+	// Takes on what the pool made and sets up the viewport; false when anything could not be made.
+	bool finish_creating();
+	void report_creation_failure() const;
 	// True when the render was started and is left to finish.
 	bool render_cell();
 	void finish_cell_render();
@@ -148,13 +175,15 @@ private:
 	void next_cell();
 	void finish();
 	void release();
-	Orvanta::Ptr<Orvanta::Texture> make_texture(int width, int height, int format, int flags) const;
+	static Orvanta::Ptr<Orvanta::Texture> make_texture(int width, int height, int format, int flags);
 
 	// Found once per grab: a missing one is reported once, not once per cell.
 	Orvanta::Ptr<Orvanta::Material> extrude_material_;
 	Orvanta::Ptr<Orvanta::Material> read_material_;
 	Orvanta::Ptr<Orvanta::Material> write_material_;
 
+	// Dropped, not waited for, by an abort: the allocation holds no pointer to the grab.
+	QFuture<Resources> resources_;
 	QFuture<void> cell_task_;
 	uint64_t transfer_ticket_ = 0;
 	bool released_ = false;

@@ -36,6 +36,8 @@ public:
 	// another render is on its way finishes that one first.
 	void start(const CameraView &view);
 	bool isRendering() const { return viewport_->isRendering(); }
+	// The rows of the render on its way are filled: finish() will not wait for them.
+	bool isRenderReady() const { return viewport_->isRenderReady(); }
 	void finish();
 	void setProjection(const Orvanta::Math::mat4 &projection) { projection_ = projection; }
 	const Orvanta::Ptr<Orvanta::Node> &getNode() const { return node_; }
