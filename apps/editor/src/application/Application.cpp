@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppearanceHelpers.h"
+#include "PictureReader.h"
 #include "presenter/Presenter.h"
 
 #include <BuildInfo.h>
@@ -16,6 +17,7 @@
 
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -67,7 +69,7 @@ void Application::setup_appearance()
 	setOrganizationDomain(QStringLiteral("orvanta.example"));
 	setApplicationName(QStringLiteral("Editor"));
 	setApplicationVersion(QString::fromLatin1(build_info::app_version));
-	setWindowIcon(QIcon(QStringLiteral(":/images/editor_icon.png")));
+	setWindowIcon(QIcon(QPixmap::fromImage(read_picture(QStringLiteral(":/images/editor_icon.png"), "png"))));
 	setAttribute(Qt::AA_DontUseNativeMenuBar);
 
 	apply_editor_style(*this);

@@ -23,6 +23,7 @@ class View;
 class EditorSettings;
 class EditorLogic;
 class SystemProxyQt;
+class SplashWidget;
 
 namespace Orvanta
 {
@@ -325,8 +326,12 @@ protected:
 
 private:
 	// False when another editor has the project open: that is said, and nothing else is started.
-	bool lock_project(int argc, char **argv);
-	void init_splash_screen(const QString &title);
+	// meanwhile runs on this thread while the lock is taken on another (its file is synced to disk).
+	bool lock_project(int argc, char **argv, const std::function<void()> &meanwhile = {});
+	// The splash with its texts, not shown yet.
+	std::unique_ptr<SplashWidget> make_splash_screen(const QString &title) const;
+	// Publishes the splash (built, or made here when null) and returns once it has been painted.
+	void init_splash_screen(const QString &title, std::unique_ptr<SplashWidget> built = {});
 	bool init_engine(int argc, char **argv);
 	void boot_engine(int argc, char **argv, Orvanta::Vector<char *> &out);
 	void log_version_banner();

@@ -44,9 +44,15 @@ bool Presenter::init(int argc, char **argv)
 {
 	const long long t0 = Orvanta::Time::get();
 
-	if (!lock_project(argc, argv))
-		return false;
-	init_splash_screen(main_window_->windowTitle());
+	{
+		// Building the splash (its picture, its fonts) overlaps the lock, whose file is synced to disk;
+		// the splash shows only once the project is known to be this editor's.
+		const QString title = main_window_->windowTitle();
+		std::unique_ptr<SplashWidget> splash;
+		if (!lock_project(argc, argv, [this, &title, &splash] { splash = make_splash_screen(title); }))
+			return false;
+		init_splash_screen(title, std::move(splash));
+	}
 	if (!init_engine(argc, argv))
 	{
 		fail_engine_start();
@@ -87,13 +93,21 @@ bool Presenter::init(int argc, char **argv)
 	return true;
 }
 
-void Presenter::init_splash_screen(const QString &title)
+std::unique_ptr<SplashWidget> Presenter::make_splash_screen(const QString &title) const
 {
-	auto *splash = new SplashWidget();
-	splash_screen = splash;
+	auto splash = std::make_unique<SplashWidget>();
 	splash->setWindowTitle(title);
 	splash->setVersion(tr("Version %1").arg(QString::fromLatin1(build_info::sdk_version)));
 	splash->setNotice(maker_notice());
+	return splash;
+}
+
+void Presenter::init_splash_screen(const QString &title, std::unique_ptr<SplashWidget> built)
+{
+	if (!built)
+		built = make_splash_screen(title);
+	SplashWidget *splash = built.release();
+	splash_screen = splash;
 	splash->show_and_wait_for_paint();
 }
 

@@ -11,20 +11,40 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <future>
+#include <system_error>
+
 namespace OrvantaEditor
 {
 
-bool Presenter::lock_project(int argc, char **argv)
+bool Presenter::lock_project(int argc, char **argv, const std::function<void()> &meanwhile)
 {
 	const QString data = engine_data_folder(make_engine_arguments(argc, argv, editor_engine_argument_settings()),
 		QString::fromUtf8(Orvanta::Engine::getBinaryPath().get()));
 	// Without its data folder there is no project to lock, and nothing may be made there: the
 	// engine's start refuses the folder with its own message.
 	if (!QFileInfo(data).isDir())
+	{
+		if (meanwhile)
+			meanwhile();
 		return true;
+	}
 	const QString project = QFileInfo(QDir::cleanPath(data)).path();
 	project_lock_ = std::make_unique<ProjectLock>(project);
-	switch (project_lock_->acquire())
+	ProjectLock *lock = project_lock_.get();
+	// The lock touches only its own file and folder, so it may be taken on another thread.
+	std::future<ProjectLock::Result> acquiring;
+	try
+	{
+		acquiring = std::async(std::launch::async, [lock] { return lock->acquire(); });
+	}
+	catch (const std::system_error &)
+	{
+		// No thread to spare: the lock is taken here after all, below.
+	}
+	if (meanwhile)
+		meanwhile();
+	switch (acquiring.valid() ? acquiring.get() : lock->acquire())
 	{
 	case ProjectLock::ACQUIRED:
 		return true;

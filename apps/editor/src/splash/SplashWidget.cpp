@@ -1,6 +1,7 @@
 #include "SplashWidget.h"
 
 #include "SplashWidgetLayout.h"
+#include "application/PictureReader.h"
 
 #include <zedaraveri/ElidedLabel.h>
 
@@ -43,7 +44,8 @@ QFont label_font(const QString &family, int point_size)
 
 SplashWidget::SplashWidget(QWidget *parent, Qt::WindowFlags flags)
 	: QWidget(parent, flags | Qt::Window | Qt::FramelessWindowHint)
-	, background_(QStringLiteral(":/images/splashscreen_editor.png"))
+	, background_(QPixmap::fromImage(
+		  OrvantaEditor::read_picture(QStringLiteral(":/images/splashscreen_editor.png"), "png")))
 {
 	// The application's icon when it has one: a QIcon made from the file decodes it again.
 	const QIcon application_icon = QGuiApplication::windowIcon();
@@ -52,6 +54,9 @@ SplashWidget::SplashWidget(QWidget *parent, Qt::WindowFlags flags)
 	QPalette pal = palette();
 	pal.setColor(QPalette::Window, Qt::black);
 	setPalette(pal);
+	// An opaque picture covers the whole window: filling 2 MB of black under it first, at every
+	// phase's repaint, would be wasted. Without one the black fill stays.
+	setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull() && !background_.hasAlphaChannel());
 
 	version_label_ = new QLabel(this);
 	version_label_->setAlignment(Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "application/AppearanceHelpers.h"
 #include "application/Application.h"
+#include "application/PictureReader.h"
 
 #include "CraftedPng.h"
 #include "TempFolder.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -184,4 +186,41 @@ TEST(MessageHandler, AnImageWarningNamesItsFileOncePerFile)
 		"libpng warning: tEXt: CRC error\n",
 	};
 	EXPECT_EQ(warnings, expected);
+}
+
+// The editor's own pictures are decoded by their format's handler alone: the same pixels as Qt's
+// guess for a real PNG, and no guess at all for a file that only bears the name.
+TEST(PictureReader, DecodesOnlyTheNamedFormat)
+{
+	TempFolder folder;
+	QImage picture(7, 5, QImage::Format_RGB32);
+	picture.fill(QColor(12, 200, 40));
+	picture.setPixel(3, 2, qRgb(250, 1, 2));
+	const QString png = folder.file(QStringLiteral("picture.png"));
+	ASSERT_TRUE(picture.save(png, "PNG"));
+	const QString bitmap_named_png = folder.file(QStringLiteral("bitmap.png"));
+	ASSERT_TRUE(picture.save(bitmap_named_png, "BMP"));
+	const QString empty = folder.write(QStringLiteral("empty.png"), QByteArray());
+
+	struct Row
+	{
+		const char *name;
+		QString path;
+		bool decodes;
+	};
+	const Row rows[] = {
+		{"a PNG", png, true},
+		{"a bitmap named .png", bitmap_named_png, false},
+		{"an empty file", empty, false},
+		{"a missing file", folder.file(QStringLiteral("missing.png")), false},
+	};
+	for (const Row &r : rows)
+	{
+		const QImage image = read_picture(r.path, "png");
+		EXPECT_EQ(!image.isNull(), r.decodes) << r.name;
+		if (r.decodes)
+			EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), picture) << r.name;
+	}
+	// The bitmap is readable for Qt's guess, so the null image above is the reader's refusal to guess.
+	EXPECT_FALSE(QImage(bitmap_named_png).isNull());
 }

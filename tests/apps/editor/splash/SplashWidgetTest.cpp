@@ -1,5 +1,7 @@
 #include "splash/SplashWidget.h"
 
+#include "application/PictureReader.h"
+
 #include "QtPrinters.h"
 
 #include <zedaraveri/ElidedLabel.h>
@@ -87,6 +89,21 @@ TEST_F(SplashWidgetTest, IsAFramelessBlackWindowCentredOnThePrimaryScreen)
 	EXPECT_EQ(splash->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 	// Only the presenter publishes the splash.
 	EXPECT_EQ(OrvantaEditor::splash_screen, nullptr);
+}
+
+// The picture covers the window with no black fill under it, so what the splash paints must be
+// the picture itself, up to its corners.
+TEST_F(SplashWidgetTest, PaintsItsPictureOverTheWholeWindow)
+{
+	const QImage picture =
+		OrvantaEditor::read_picture(QStringLiteral(":/images/splashscreen_editor.png"), "png")
+			.convertToFormat(QImage::Format_RGB32);
+	ASSERT_EQ(picture.size(), QSize(960, 540));
+	EXPECT_TRUE(splash->testAttribute(Qt::WA_OpaquePaintEvent));
+	const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	ASSERT_EQ(shown.size(), picture.size());
+	for (const QPoint &spot : {QPoint(0, 0), QPoint(959, 0), QPoint(0, 539), QPoint(959, 539), QPoint(480, 100)})
+		EXPECT_EQ(shown.pixel(spot), picture.pixel(spot)) << spot.x() << "," << spot.y();
 }
 
 TEST_F(SplashWidgetTest, LabelsHaveTheirLook)

@@ -1,11 +1,13 @@
 #include "PresenterFixture.h"
 #include "presenter/ProjectLock.h"
+#include "splash/SplashWidget.h"
 
 #include "FolderListing.h"
 #include "TempFolder.h"
 
 #include <zedaraveri/Dialogs.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -58,6 +60,23 @@ qint64 pidIn(const QString &path)
 	QFile file(path);
 	return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLongLong() : 0;
 }
+
+// Counts the splash windows shown while it is installed on the application.
+class SplashShows : public QObject
+{
+public:
+	SplashShows() { qApp->installEventFilter(this); }
+	~SplashShows() override { qApp->removeEventFilter(this); }
+	int count = 0;
+
+protected:
+	bool eventFilter(QObject *watched, QEvent *event) override
+	{
+		if (event->type() == QEvent::Show && qobject_cast<SplashWidget *>(watched))
+			++count;
+		return false;
+	}
+};
 
 // Sets the file's modification time that many seconds back.
 bool age(const QString &path, int seconds)
@@ -211,8 +230,16 @@ protected:
 			return int(QMessageBox::Ok);
 		};
 		const Dialogs::Override override(answers);
-		EXPECT_FALSE(start());
+		// The splash is built while the lock is taken, but shown only on a project this editor holds.
+		int splashes = 0;
+		{
+			const SplashShows shows;
+			EXPECT_FALSE(start());
+			splashes = shows.count;
+		}
 		stop();
+		EXPECT_EQ(splashes, 0);
+		EXPECT_EQ(OrvantaEditor::splash_screen, nullptr);
 
 		ASSERT_EQ(shown.size(), 1u);
 		const QString project = folder.file(QStringLiteral("project"));
@@ -256,7 +283,13 @@ TEST_F(SecondEditor, TakesOverTheLockOfAnEditorThatIsGoneAndReleasesItAtExit)
 	ASSERT_FALSE(stale.isEmpty());
 	folder.write(QStringLiteral("project/.editor2/editor.lock"), stale);
 
-	ASSERT_TRUE(start());
+	int splashes = 0;
+	{
+		const SplashShows shows;
+		ASSERT_TRUE(start());
+		splashes = shows.count;
+	}
+	EXPECT_EQ(splashes, 1);
 	EXPECT_EQ(pidIn(lockPath()), QCoreApplication::applicationPid());
 	stop();
 	EXPECT_FALSE(QFileInfo::exists(lockPath()));
