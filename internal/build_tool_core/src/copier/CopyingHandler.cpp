@@ -4,6 +4,8 @@
 #include <build_tool_core/copier/FileCopy.h>
 #include <build_tool_core/copier/PackOrder.h>
 
+#include "OrderedWorkers.h"
+
 #include <zedaraveri/core/ProgressListener.h>
 
 #include <Orvanta/RegularFile.h>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +33,14 @@ const char *ARCHIVE_NAME = "data.ovk";
 const size_t READ_BUFFER = 1u << 20;
 // Between two looks at the cancel button while a large file is packed (in reads of READ_BUFFER).
 const int READS_PER_CANCEL_CHECK = 32;
+// Files handed out beyond the one the copy waits for; enough to keep every copying thread busy.
+const int COPIES_AHEAD = 16;
+
+// More than a few copies at once gain nothing on one disk and compete with the editor.
+int copy_threads()
+{
+	return qBound(1, QThread::idealThreadCount(), 4);
+}
 
 Orvanta::HashSet<Orvanta::String> to_set(const Orvanta::Vector<Orvanta::String> &values)
 {
@@ -189,21 +200,47 @@ bool CopyingHandler::report(Run &run, const QString &description, const QString 
 
 bool CopyingHandler::copy_files(const FileList &files, Run &run) const
 {
-	const auto cancelled = [&run] { return run.listener->isInterrupted(); };
-	for (const FileEntry &entry : files)
+	// A few files copied side by side: one copy at a time leaves the disk and the kernel's copy
+	// mostly idle on the small files a build is made of. The progress, the cancel and the log stay
+	// in the list's order: a file is reported when it is handed out, and its failure logged when
+	// its turn comes.
+	struct Outcome
 	{
-		if (!report(run, tr("Copying - (%1)"), entry.target))
-			return false;
-		const QString target = output_path_ + entry.target;
+		bool copied = false;
 		QString reason;
-		if (copy_new_file(entry.source, target, &reason, cancelled))
-			continue;
-		if (cancelled())
+	};
+	std::vector<Outcome> outcomes(size_t(files.size()));
+	OrderedWorkers workers(files.size(), copy_threads(), [&](int item, const std::atomic<bool> &stop) {
+		const FileEntry &entry = files.at(item);
+		Outcome &outcome = outcomes[size_t(item)];
+		outcome.copied = copy_new_file(entry.source, output_path_ + entry.target, &outcome.reason, [&stop] { return stop.load(); });
+	});
+	const auto keep_waiting = [&run] { return !run.listener->isInterrupted(); };
+	int handed_out = 0;
+	for (int item = 0; item < files.size(); ++item)
+	{
+		for (; handed_out < files.size() && handed_out < item + COPIES_AHEAD; ++handed_out)
+		{
+			if (!report(run, tr("Copying - (%1)"), files.at(handed_out).target))
+				return false;
+			if (!keep_waiting())
+			{
+				run.cancelled = true;
+				return false;
+			}
+			workers.release(handed_out + 1);
+		}
+		if (!workers.wait_for(item, keep_waiting))
 		{
 			run.cancelled = true;
 			return false;
 		}
-		qWarning().noquote() << tr("[Build Tool] Can't copy file from (%1) to (%2).").arg(entry.source, target) << reason;
+		const Outcome &outcome = outcomes[size_t(item)];
+		if (outcome.copied)
+			continue;
+		qWarning().noquote() << tr("[Build Tool] Can't copy file from (%1) to (%2).")
+									.arg(files.at(item).source, output_path_ + files.at(item).target)
+							 << outcome.reason;
 		run.failures++;
 	}
 	return true;

@@ -114,6 +114,46 @@ TEST(CopyingHandler, AFileThatCannotBeCopiedFailsTheBuildAfterTheOthers)
 	EXPECT_EQ(messages.of(QtCriticalMsg), QStringList{"[Build Tool] 2 file(s) could not be written to the build."});
 }
 
+TEST(CopyingHandler, ManyFilesCopiedTogetherReportAndLogInTheListsOrder)
+{
+	// The copies run side by side; what the user reads must still follow the list.
+	CopierFixture f;
+	FileList files;
+	QStringList expected_warnings;
+	QStringList expected_built;
+	for (int i = 0; i < 100; i++)
+	{
+		const QString name = QString("dir%1/f%2.bin").arg(i % 5).arg(i, 3, 10, QChar('0'));
+		if (i % 7 == 3)
+		{
+			files.append({f.folder.file("src/" + name), name});
+			expected_warnings << "[Build Tool] Can't copy file from (" + f.folder.file("src/" + name) + ") to ("
+					+ f.out() + name + "). No such file or directory";
+			continue;
+		}
+		files.append({f.src(name, QByteArray(1000 + i * 997, char('a' + i % 26))), name});
+		expected_built << name;
+	}
+	std::sort(expected_built.begin(), expected_built.end());
+	CopyingHandler handler = copying(f.out());
+	RecordingListener listener;
+	QtMessages messages;
+	EXPECT_FALSE(handler.copy(files, &listener, nullptr));
+	EXPECT_EQ(messages.warnings(), expected_warnings);
+	EXPECT_EQ(f.built(), expected_built);
+	for (const QString &name : expected_built)
+		EXPECT_EQ(f.folder.read("out/" + name), f.folder.read("src/" + name)) << name.toStdString();
+	QVector<QPair<int, int>> expected_values;
+	QStringList expected_descriptions;
+	for (int i = 0; i < files.size(); i++)
+	{
+		expected_values.append({files.size(), i + 1});
+		expected_descriptions << "Copying - (" + f.out() + files[i].target + ")";
+	}
+	EXPECT_EQ(listener.values(), expected_values);
+	EXPECT_EQ(listener.descriptions(), expected_descriptions);
+}
+
 TEST(CopyingHandler, ATargetOutsideTheBuildFolderIsRefused)
 {
 	CopierFixture f;
@@ -145,16 +185,43 @@ TEST(CopyingHandler, AFolderThatCannotBeMadeFailsBeforeAnythingIsCopied)
 
 TEST(CopyingHandler, ACancelStopsCopying)
 {
+	// Files are copied a few at a time: those handed out before the cancel may or may not have
+	// been copied, but none after it starts and none is left half written.
+	for (const int stop_at : {1, 2, 30})
+	{
+		CopierFixture f;
+		FileList files;
+		const QByteArray content(64 << 10, 'x');
+		for (int i = 0; i < 60; i++)
+			files.append({f.src(QString("f%1").arg(i, 2, 10, QChar('0')), content), QString("f%1").arg(i, 2, 10, QChar('0'))});
+		CopyingHandler handler = copying(f.out());
+		CancellingListener listener(stop_at);
+		QtMessages messages;
+		EXPECT_FALSE(handler.copy(files, &listener, nullptr)) << stop_at;
+		EXPECT_EQ(messages.count(), 0) << "a cancel is no failure of its own";
+		EXPECT_EQ(listener.values().size(), stop_at) << "nothing is reported after the cancel";
+		for (const QString &name : f.built())
+		{
+			EXPECT_LT(name.mid(1).toInt(), stop_at - 1) << name.toStdString() << " was handed out after the cancel";
+			EXPECT_EQ(f.folder.read("out/" + name), content) << name.toStdString();
+		}
+	}
+}
+
+TEST(CopyingHandler, ACancelPressedBetweenReportsStopsBeforeTheNextFile)
+{
+	// The cancel button pressed while the copy runs, seen by the listener before its next report.
 	CopierFixture f;
-	FileList files;
-	for (int i = 0; i < 5; i++)
-		files.append({f.src(QString("f%1").arg(i), "x"), QString("f%1").arg(i)});
+	const QString big = f.src("big.bin", QByteArray(8 << 20, 'b'));
 	CopyingHandler handler = copying(f.out());
-	CancellingListener listener(2);
+	struct PressedMeanwhile : pipeline_testing::RecordingListener
+	{
+		bool isInterrupted() const override { return true; }
+	} listener;
 	QtMessages messages;
-	EXPECT_FALSE(handler.copy(files, &listener, nullptr));
-	EXPECT_EQ(f.built(), QStringList{"f0"});
-	EXPECT_EQ(messages.count(), 0) << "a cancel is no failure of its own";
+	EXPECT_FALSE(handler.copy({{big, "big.bin"}, {big, "second.bin"}}, &listener, nullptr));
+	EXPECT_EQ(f.built(), QStringList()) << "no file is handed out once the cancel is seen";
+	EXPECT_EQ(messages.count(), 0);
 }
 
 TEST(CopyingHandler, AFullDiskLeavesNoHalfCopiedFile)
