@@ -31,6 +31,11 @@ SettingsWindow::SettingsWindow(as::AssetManager *assetManager, as::Presenter *as
 
 	language_ = new QComboBox(this);
 	language_->setObjectName(QStringLiteral("language"));
+	// Sized by a length rather than by its items: measuring each language's own name loads a font
+	// for every script among them (a CJK one costs tens of milliseconds), and the page is sized at
+	// start-up although it is seldom shown.
+	language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	language_->setMinimumContentsLength(12);
 	language_->addItem(QStringLiteral("English"), QString());
 	for (const QString &code : translations::supportedLanguages())
 	{
