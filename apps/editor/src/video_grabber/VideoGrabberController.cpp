@@ -87,12 +87,27 @@ struct FrameSave
 	bool overwrite = false;
 };
 
+// The picture as a read-back gives it (bottom row first). It is the save's alone, so its texels are
+// taken over instead of copied: at 3840 x 2160 a copy is 33 MB of memory touched for the first time.
+// A recorded drawing still to be carried out goes through the engine's read-back.
+Orvanta::Ptr<Orvanta::Image> readBack(const Orvanta::Ptr<Orvanta::Texture> &picture)
+{
+	Orvanta::Ptr<Orvanta::Image> image;
+	if (picture->hasPendingDrawing())
+	{
+		Orvanta::Render::transferTextureToImage(
+			[&image](const Orvanta::Ptr<Orvanta::Image> &read) { image = read; }, picture);
+		return image;
+	}
+	image = std::make_shared<Orvanta::Image>(std::move(picture->getImage()));
+	image->flipY();
+	return image;
+}
+
 // On a pool thread: the conversions and the encoding of a 3840 x 2160 frame take a third of a second.
 bool saveFrame(const FrameSave &save)
 {
-	Orvanta::Ptr<Orvanta::Image> image;
-	Orvanta::Render::transferTextureToImage(
-		[&image](const Orvanta::Ptr<Orvanta::Image> &picture) { image = picture; }, save.picture);
+	const Orvanta::Ptr<Orvanta::Image> image = readBack(save.picture);
 	save.picture->clear();
 	// No memory for the copy.
 	if (!image || image->isEmpty())
@@ -563,8 +578,8 @@ bool VideoGrabberController::startSave(const QString &path)
 		return false;
 	}
 	FrameSave save;
-	// The pool thread reads the picture back (a copy of tens of megabytes) from a texture of its own;
-	// the grab's texture is left empty for the next render.
+	// The pool thread reads the picture back from a texture of its own, which nothing else holds: a
+	// later render never draws into it. The grab's texture is left empty for the next render.
 	save.picture = Orvanta::Texture::create();
 	save.picture->swap(texture_);
 	save.path = path;
@@ -615,6 +630,9 @@ void VideoGrabberController::stop()
 		frame_path_.clear();
 		saveRendered(path);
 	}
+	// Kept for the renders of one grab only: at 4x supersampling they are over a hundred megabytes.
+	if (viewport_)
+		viewport_->releaseWorldBuffers();
 	// An abort while a frame is written: the file is finished and taken in, numbered as it was.
 	if (!pending_path_.isEmpty())
 	{

@@ -76,6 +76,9 @@ struct RenderSettings
 	// straight on by the light (the meter's scale: the renderer's light is 0 to 1).
 	double light_meter_max = 1000.0;
 	double light_meter_scale = 10000.0;
+	// The depth buffer to draw with, resized to the picture (null: one of the render's own). A caller
+	// that renders large pictures one after another keeps one; no two renders may share it at once.
+	std::vector<float> *depth = nullptr;
 };
 
 // The engine's CPU renderer: triangles with a depth buffer and Lambert shading from one directional

@@ -10,6 +10,7 @@
 #include <Orvanta/Vector.h>
 
 #include <memory>
+#include <vector>
 
 namespace Orvanta
 {
@@ -112,6 +113,10 @@ public:
 	// events fire). The picture is the same; the camera may move and the world change meanwhile. False,
 	// with the texture as renderTexture2D leaves it, when nothing was started.
 	bool startRenderTexture2D(const Ptr<Camera> &camera, const Ptr<Texture> &texture, int width, int height, int hdr);
+	// The whole-world renders keep their depth buffer and the texture's previous picture for the next
+	// render at the same size (at 3840 x 2160 fresh ones cost more than the drawing); this frees them,
+	// finishing a started render first.
+	void releaseWorldBuffers();
 
 	// Renders so far (for tests and the benchmark).
 	int getNumRenders() const { return num_renders_; }
@@ -143,6 +148,9 @@ private:
 	int num_renders_ = 0;
 	// The loaded world's meshes and materials, kept between whole-world renders.
 	Ptr<RenderScene> world_scene_;
+	// The renderer's depth buffer and a picture no texture holds, kept between whole-world renders.
+	Ptr<std::vector<float>> world_depth_;
+	Ptr<Texture> spare_picture_;
 	// Kept between renders: the nodes' meshes and materials, the rasteriser's scratch memory and one
 	// G-buffer, reallocated only when the size changes. A started render's thread holds them too.
 	Ptr<RenderScene> scene_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -200,6 +202,20 @@ void writeTexel(const ScreenTriangle &t, const uint8_t *texel, uint8_t *out)
 	for (int i = 0; i < 3; ++i)
 		out[i] = static_cast<uint8_t>(std::min(255.0f, rgb[i] * t.scale[i] + t.offset[i] + 0.5f));
 	out[3] = 255;
+}
+
+// The background colour and an empty depth over rows [row_begin, row_end) of an RGBA8 image.
+void clearRows(uint32_t background, int row_begin, int row_end, Image &image, std::vector<float> &depth)
+{
+	const size_t width = static_cast<size_t>(image.getWidth());
+	const size_t first = static_cast<size_t>(row_begin) * width;
+	const size_t last = static_cast<size_t>(row_end) * width;
+	std::fill(depth.begin() + static_cast<std::ptrdiff_t>(first), depth.begin() + static_cast<std::ptrdiff_t>(last), 0.0f);
+	const uint8_t rgba[4] = {static_cast<uint8_t>(Image::red(background)), static_cast<uint8_t>(Image::green(background)),
+		static_cast<uint8_t>(Image::blue(background)), static_cast<uint8_t>(Image::alpha(background))};
+	uint8_t *pixels = image.getPixels();
+	for (size_t i = first; i < last; ++i)
+		std::memcpy(pixels + i * 4, rgba, 4);
 }
 
 void fillRows(const std::vector<ScreenTriangle> &triangles, int row_begin, int row_end, Image &image,
@@ -407,7 +423,6 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		for (const RenderItem &item : items)
 			stats->addItem(item.mesh ? item.mesh->getNumSurfaces() : 0);
 	}
-	image.fill(settings.background);
 	if (image.isEmpty())
 		return;
 	const int width = image.getWidth();
@@ -472,17 +487,25 @@ void renderRgba(const Camera &camera, const Vector<RenderItem> &items, Image &im
 		}
 	}
 
-	std::vector<float> depth(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
+	// A fresh depth buffer of a 3840 x 2160 picture is 33 MB of pages touched for the first time, which
+	// cost far more than the rows drawn into it: a caller rendering one size again and again keeps it.
+	std::vector<float> own_depth;
+	std::vector<float> &depth = settings.depth ? *settings.depth : own_depth;
+	depth.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+	// The clears are done by each band on its own rows, spread over the threads like the drawing.
+	auto band = [&](int begin, int end) {
+		clearRows(settings.background, begin, end, image, depth);
+		fillRows(triangles, begin, end, image, depth);
+	};
 	int threads = settings.threads > 0 ? settings.threads : RowPool::instance().getNumThreads() + 1;
 	threads = std::max(1, std::min(threads, height / 16 + 1));
 	if (threads == 1)
 	{
-		fillRows(triangles, 0, height, image, depth);
+		band(0, height);
 		return;
 	}
 	// Each band owns its rows, so no pixel or depth value is shared between threads.
-	RowPool::instance().parallelFor(height, threads,
-		[&](int begin, int end) { fillRows(triangles, begin, end, image, depth); });
+	RowPool::instance().parallelFor(height, threads, band);
 }
 
 } // namespace

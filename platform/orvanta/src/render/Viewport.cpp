@@ -70,6 +70,17 @@ void writeFinalColor(const GBuffer &gbuffer, bool albedo, Image &image)
 	});
 }
 
+// The texture is what create2D(width, height, format, 0) makes, whatever its texels: no mipmaps, flags
+// or recorded drawing that would pass on to the texture it is handed to.
+bool isBlankLike(const Texture &texture, int width, int height, int format)
+{
+	const Image &image = texture.getImage();
+	return !image.isEmpty() && image.getWidth() == width && image.getHeight() == height && !image.isArray()
+		&& image.getNumLayers() == 1 && image.getFormat() == Texture::getImageFormat(format)
+		&& texture.getFormat() == format && texture.getNumMipmaps() == 1 && texture.getFlags() == 0
+		&& !texture.hasPendingDrawing();
+}
+
 // A size both render paths accept; any other is logged.
 bool renderableSize(int width, int height)
 {
@@ -232,13 +243,20 @@ bool Viewport::startWorld(const Ptr<Camera> &camera, const Ptr<Texture> &texture
 	// The picture is made where the rows are filled: at 3840 x 2160 it and the renderer's depth buffer
 	// are tens of megabytes touched for the first time. The camera is copied, as it may move meanwhile;
 	// the world's items are not updated again before the render is finished.
-	const Ptr<Texture> picture = Texture::create();
+	// A picture of the same size and format, taken back from the texture at the last finish, is drawn
+	// over whole; the renderer's depth buffer is kept as well.
 	const int format = hdr != 0 ? Texture::FORMAT_RGBA16F : Texture::FORMAT_RGBA8;
-	auto fill = [scene = world_scene_, view = *camera, picture, width, height, format] {
-		if (!picture->create2D(width, height, format, 0))
+	const bool reuse = spare_picture_ && isBlankLike(*spare_picture_, width, height, format);
+	const Ptr<Texture> picture = reuse ? spare_picture_ : Texture::create();
+	spare_picture_ = nullptr;
+	if (!world_depth_)
+		world_depth_ = std::make_shared<std::vector<float>>();
+	auto fill = [scene = world_scene_, view = *camera, picture, reuse, depth = world_depth_, width, height, format] {
+		if (!reuse && !picture->create2D(width, height, format, 0))
 			return;
 		RenderSettings settings;
 		settings.background &= 0xffffff00u;
+		settings.depth = depth.get();
 		try
 		{
 			Renderer::render(view, scene->getItems(), picture->getImage(), settings);
@@ -278,6 +296,9 @@ void Viewport::finishWorld(Pending &pending)
 		return;
 	}
 	pending.texture->swap(pending.picture);
+	// What the texture held before is nobody's now: the next render at its size draws into it.
+	if (!pending.picture->isEmpty())
+		spare_picture_ = pending.picture;
 	++num_renders_;
 }
 
@@ -389,6 +410,13 @@ void Viewport::finishRender()
 		return;
 	}
 	writeFinalColor(*gbuffer_, gbuffer_only, texture->getImage());
+}
+
+void Viewport::releaseWorldBuffers()
+{
+	finishRender();
+	spare_picture_ = nullptr;
+	world_depth_ = nullptr;
 }
 
 void Viewport::loadEnvironment()

@@ -317,6 +317,45 @@ TEST_F(ControllerFixture, AFrameSavedOffTheGuiThreadKeepsItsRowOrder)
 	EXPECT_EQ(qRed(saved.pixel(3, lastRenderRow)), 0);
 }
 
+// The save takes the rendered picture over rather than copying it; a drawing recorded on the texture
+// and not yet carried out is still in the frame, as a read-back gives it.
+TEST_F(ControllerFixture, AFrameKeepsTheRenderedTexelsAndARecordedDrawing)
+{
+	struct Row
+	{
+		const char *name;
+		bool record;
+		QRgb expected;
+	};
+	const Row rows[] = {{"texels", false, qRgb(255, 0, 0)}, {"recorded drawing", true, qRgb(0, 0, 255)}};
+	makeController();
+	state->setWidth(8);
+	state->setHeight(4);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	for (size_t i = 0; i < sizeof(rows) / sizeof(rows[0]); ++i)
+	{
+		const Row &row = rows[i];
+		SCOPED_TRACE(row.name);
+		controller->setRenderFunction([this, row](const Orvanta::Ptr<Orvanta::Camera> &,
+										  const Orvanta::Ptr<Orvanta::Texture> &texture, int width, int height, int) {
+			renders.push_back(Render());
+			ASSERT_TRUE(texture->create2D(width, height, Orvanta::Texture::FORMAT_RGBA8, 0));
+			texture->getImage().fill(Orvanta::Image::pack(255, 0, 0));
+			if (row.record)
+				texture->record([](Orvanta::Image &target) {
+					target.fill(Orvanta::Image::pack(0, 0, 255));
+					return true;
+				});
+		});
+		state->setState(VideoGrabberState::STATE_REQUESTED);
+		ASSERT_GT(updateUntilIdle(), 0);
+		const QImage saved(framesFolder() + QString("/frame_%1.png").arg(i));
+		ASSERT_EQ(saved.size(), QSize(8, 4));
+		for (const QPoint &at : {QPoint(0, 0), QPoint(7, 3)})
+			EXPECT_EQ(saved.pixel(at) & 0xffffffu, row.expected & 0xffffffu) << at.x() << ", " << at.y();
+	}
+}
+
 TEST_F(ControllerFixture, AFolderOutsideTheDataIsCreatedAndItsFramesAreNotImported)
 {
 	makeController();

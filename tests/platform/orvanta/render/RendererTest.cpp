@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Orvanta::Camera;
 using Orvanta::Image;
@@ -114,6 +116,57 @@ TEST(RendererTest, RowsSplitOverThreadsGiveTheSamePicture)
 	for (int y = 0; y < a.getHeight(); ++y)
 		for (int x = 0; x < a.getWidth(); ++x)
 			ASSERT_EQ(a.getPixel(x, y), b.getPixel(x, y)) << x << "," << y;
+}
+
+// A caller's depth buffer, whatever it held and at whatever size, and a picture drawn before give the
+// picture of a fresh render: every pixel and depth value is cleared, on one thread or split over many.
+TEST(RendererTest, AKeptDepthBufferAndAReusedPictureGiveTheSamePicture)
+{
+	const Vector<RenderItem> items = {cubeItem(1, RED, dvec3()), cubeItem(2, GREEN, dvec3(2, 1, 0.5), 2.0)};
+	const Camera camera = cameraAt(dvec3(-4, -3, 2));
+	const int width = 101;
+	const int height = 77;
+	const size_t pixels = size_t(width) * size_t(height);
+	// 1e30 is nearer than any surface: a value left over would hide what lies behind it.
+	struct Row
+	{
+		const char *name;
+		size_t depth_size;
+		int threads;
+	};
+	const Row rows[] = {
+		{"empty", 0, 1},
+		{"empty", 0, 7},
+		{"same size", pixels, 1},
+		{"same size", pixels, 7},
+		{"smaller", pixels / 3, 7},
+		{"larger", pixels * 2 + 5, 7},
+	};
+	for (const Row &row : rows)
+	{
+		SCOPED_TRACE(testing::Message() << row.name << ", " << row.threads << " threads");
+		RenderSettings settings = lightAlong(dvec3(0.3, 0.5, -1));
+		settings.threads = row.threads;
+		Image expected(width, height);
+		Renderer::render(camera, items, expected, settings);
+
+		std::vector<float> depth(row.depth_size, 1e30f);
+		Image image(width, height);
+		Renderer::render(cameraAt(dvec3(3, 4, -1)), {cubeItem(3, GREEN, dvec3(), 3.0)}, image, settings);
+		settings.depth = &depth;
+		std::fill(depth.begin(), depth.end(), 1e30f);
+		Renderer::render(camera, items, image, settings);
+		ASSERT_EQ(depth.size(), pixels);
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < width; ++x)
+				ASSERT_EQ(image.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;
+
+		// Drawn again with the buffer the render left: the same picture once more.
+		Renderer::render(camera, items, image, settings);
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < width; ++x)
+				ASSERT_EQ(image.getPixel(x, y), expected.getPixel(x, y)) << x << "," << y;
+	}
 }
 
 TEST(RendererTest, GeometryBehindTheCameraIsClippedNotWrapped)

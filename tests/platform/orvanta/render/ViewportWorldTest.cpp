@@ -10,8 +10,10 @@
 #include <Orvanta/Viewport.h>
 #include <Orvanta/World.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using Orvanta::Camera;
 using Orvanta::Image;
@@ -47,6 +49,18 @@ int countAlpha(const Image &image, float alpha)
 		for (int x = 0; x < image.getWidth(); ++x)
 			count += image.get2DF(x, y).a == alpha;
 	return count;
+}
+
+// The texture holds the expected picture at width x height, byte for byte.
+void expectSamePicture(const Texture &texture, const Texture &expected, int width, int height)
+{
+	ASSERT_EQ(texture.getFormat(), expected.getFormat());
+	const Image &got = texture.getImage();
+	const Image &want = expected.getImage();
+	ASSERT_EQ(got.getWidth(), width);
+	ASSERT_EQ(got.getHeight(), height);
+	ASSERT_EQ(got.getLayerSize(), want.getLayerSize());
+	EXPECT_EQ(std::memcmp(got.getPixels(), want.getPixels(), want.getLayerSize()), 0);
 }
 
 } // namespace
@@ -240,13 +254,7 @@ TEST_F(ViewportWorldTest, AStartedRenderIsTheRenderOfItsStartAndTheTextureGetsIt
 		EXPECT_EQ(texture->getWidth(), 3) << "the texture keeps its picture until the finish";
 		viewport->finishRender();
 		EXPECT_FALSE(viewport->isRendering());
-		ASSERT_EQ(texture->getFormat(), expected->getFormat());
-		const Image &got = texture->getImage();
-		const Image &want = expected->getImage();
-		ASSERT_EQ(got.getWidth(), row.width);
-		ASSERT_EQ(got.getHeight(), row.height);
-		ASSERT_EQ(got.getLayerSize(), want.getLayerSize());
-		EXPECT_EQ(std::memcmp(got.getPixels(), want.getPixels(), want.getLayerSize()), 0);
+		expectSamePicture(*texture, *expected, row.width, row.height);
 		EXPECT_EQ(viewport->getNumRenders(), 2);
 	}
 
@@ -261,6 +269,103 @@ TEST_F(ViewportWorldTest, AStartedRenderIsTheRenderOfItsStartAndTheTextureGetsIt
 	ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, WIDTH, HEIGHT, 0));
 	viewport->finishRender();
 	EXPECT_GT(countAlpha(texture->getImage(), 1.0f), one);
+}
+
+// Renders one after another on one viewport draw into the picture the texture held before: each is
+// still the picture of a fresh render, byte for byte, with nothing of the texture's past (mipmaps,
+// flags, a recorded drawing) handed on; a picture taken out of the texture, as a frame's save takes
+// it, is never drawn into again.
+TEST_F(ViewportWorldTest, RendersOneAfterAnotherNeverTouchAPictureTakenOutOfTheTexture)
+{
+	addObject(Node::OBJECT_MESH_STATIC, 1);
+	struct Row
+	{
+		int width;
+		int height;
+		int hdr;
+		dvec3 position;
+		// The caller takes the finished picture out of the texture (swap into a texture of its own).
+		bool take;
+		// Before the start the caller remakes the texture at the render's size with flags, mipmaps
+		// and a recorded drawing.
+		bool dress;
+	};
+	const Row rows[] = {
+		{WIDTH, HEIGHT, 0, dvec3(2.0, -3.0, 2.0), false, false},
+		{WIDTH, HEIGHT, 0, dvec3(-6.0, 4.0, 1.0), false, false},
+		{WIDTH, HEIGHT, 0, dvec3(3.0, 3.0, 3.0), true, false},
+		{WIDTH, HEIGHT, 0, dvec3(2.0, -3.0, 2.0), false, false},
+		{WIDTH, HEIGHT, 0, dvec3(-2.0, -5.0, 1.5), true, false},
+		{WIDTH, HEIGHT, 0, dvec3(4.0, 1.0, 2.0), false, true},
+		{WIDTH, HEIGHT, 0, dvec3(2.0, -3.0, 2.0), false, false},
+		{WIDTH, HEIGHT, 1, dvec3(-6.0, 4.0, 1.0), false, false},
+		{WIDTH, HEIGHT, 1, dvec3(2.0, -3.0, 2.0), true, false},
+		{WIDTH, HEIGHT, 0, dvec3(3.0, 3.0, 3.0), false, false},
+		{31, 17, 0, dvec3(2.0, -3.0, 2.0), false, false},
+		{WIDTH, HEIGHT, 0, dvec3(-6.0, 4.0, 1.0), true, false},
+	};
+	struct Taken
+	{
+		Ptr<Texture> texture;
+		std::vector<uint8_t> bytes;
+	};
+	std::vector<Taken> taken;
+	auto checkTaken = [&taken] {
+		for (size_t i = 0; i < taken.size(); ++i)
+		{
+			const Image &image = taken[i].texture->getImage();
+			ASSERT_EQ(image.getLayerSize(), taken[i].bytes.size()) << "taken picture " << i;
+			EXPECT_EQ(std::memcmp(image.getPixels(), taken[i].bytes.data(), taken[i].bytes.size()), 0)
+				<< "taken picture " << i << " was drawn into";
+		}
+	};
+
+	const Ptr<Viewport> viewport = Viewport::create();
+	for (size_t i = 0; i < sizeof(rows) / sizeof(rows[0]); ++i)
+	{
+		const Row &row = rows[i];
+		SCOPED_TRACE("render " + std::to_string(i));
+		*camera = cameraAt(row.position);
+		const Ptr<Texture> expected = Texture::create();
+		Viewport::create()->renderTexture2D(camera, expected, row.width, row.height, row.hdr);
+		ASSERT_FALSE(expected->isEmpty());
+		if (row.dress)
+		{
+			ASSERT_TRUE(texture->create2D(row.width, row.height, Texture::FORMAT_RGBA8, 1));
+			ASSERT_TRUE(texture->createMipmaps());
+			texture->record([](Image &target) {
+				target.fill(Image::pack(255, 255, 255));
+				return true;
+			});
+		}
+
+		ASSERT_TRUE(viewport->startRenderTexture2D(camera, texture, row.width, row.height, row.hdr));
+		*camera = cameraAt(dvec3(-1.0, 7.0, 4.0));
+		viewport->finishRender();
+		expectSamePicture(*texture, *expected, row.width, row.height);
+		EXPECT_EQ(texture->getFlags(), 0);
+		EXPECT_EQ(texture->getNumMipmaps(), 1);
+		EXPECT_FALSE(texture->hasPendingDrawing());
+		if (row.take)
+		{
+			Taken picture{Texture::create(), {}};
+			picture.texture->swap(texture);
+			const Image &image = picture.texture->getImage();
+			picture.bytes.assign(image.getPixels(), image.getPixels() + image.getLayerSize());
+			taken.push_back(std::move(picture));
+			EXPECT_TRUE(texture->isEmpty());
+		}
+		checkTaken();
+	}
+
+	// Freed buffers are made again: the next render is the same picture.
+	viewport->releaseWorldBuffers();
+	*camera = cameraAt(dvec3(2.0, -3.0, 2.0));
+	const Ptr<Texture> expected = Texture::create();
+	Viewport::create()->renderTexture2D(camera, expected, WIDTH, HEIGHT, 0);
+	viewport->renderTexture2D(camera, texture, WIDTH, HEIGHT, 0);
+	expectSamePicture(*texture, *expected, WIDTH, HEIGHT);
+	checkTaken();
 }
 
 // A start that cannot render says why as the render at once does, leaves the texture empty and
