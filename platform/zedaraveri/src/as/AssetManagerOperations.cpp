@@ -444,9 +444,14 @@ bool AssetManager::import(const QString &path, const Collection &params, ImportD
 			emit end();
 			if (done)
 				done({});
-			return;
 		}
-		finishAsyncImport(pending, done);
+		else
+		{
+			finishAsyncImport(pending, done);
+		}
+		// After done: what it does with the new asset is not held up by the scan that waited.
+		if (d_->imports.isEmpty())
+			startPendingScan();
 	});
 	d_->imports.insert(target, job);
 	emit pipelineStarted(PIPELINE_IMPORT, target);

@@ -216,7 +216,10 @@ void AssetManager::rescan()
 
 void AssetManager::startScan(bool first)
 {
-	if (d_->scan || d_->ready)
+	// A scan compares the disk with a copy of the database taken now: a first import still on the
+	// worker queue has written its file and sidecar but is not registered yet, so the scan would
+	// import that file a second time and announce it twice. It starts once they are registered.
+	if (d_->scan || d_->ready || (!first && !d_->imports.isEmpty()))
 	{
 		d_->rescanPending = true;
 		return;
@@ -266,6 +269,7 @@ void AssetManager::takeScanResult()
 			d_->initialized = true;
 			emit initialized();
 		}
+		emit scanEnded();
 		return;
 	}
 	applyWhenPossible();
@@ -318,6 +322,7 @@ void AssetManager::applyScan()
 	{
 		if (begun)
 			importSystem()->endUpdate();
+		emit scanEnded();
 		return;
 	}
 	if (!result.ok)
@@ -331,6 +336,7 @@ void AssetManager::applyScan()
 			d_->initialized = true;
 			emit initialized();
 		}
+		emit scanEnded();
 		return;
 	}
 
@@ -381,11 +387,22 @@ void AssetManager::applyScan()
 		emit initialized();
 	}
 	watchFolders();
+	emit scanEnded();
+	startPendingScan();
+}
+
+void AssetManager::startPendingScan()
+{
 	if (d_->rescanPending && !d_->shutDown)
 	{
 		d_->rescanPending = false;
 		startScan(false);
 	}
+}
+
+bool AssetManager::isScanning() const
+{
+	return d_->scan || d_->ready;
 }
 
 void AssetManager::emitEvents(const QVector<AssetEvent> &events)

@@ -1,3 +1,4 @@
+#include "CountingReader.h"
 #include "LogLines.h"
 #include "TestProject.h"
 
@@ -188,6 +189,64 @@ TEST(AssetManagerAsyncImport, AKnownFileIsMadeAgainAndBadInputStartsNothing)
 		EXPECT_TRUE(warnings.lines().join("").contains(row.warning)) << row.path << ": " << warnings.lines().join("").toStdString();
 		EXPECT_TRUE(gated.manager.asset(row.path).isNull()) << row.path;
 	}
+}
+
+TEST(AssetManagerAsyncImport, AScanAskedForMeanwhileFollowsTheImportAndFindsTheFileKnown)
+{
+	// The scan's copy of the database would lack the file that the worker has already written with
+	// its sidecar: it would import the file again and announce it a second time.
+	GatedProject gated;
+	auto reader = std::make_shared<CountingReader>();
+	gated.manager.setFileReader(reader);
+	ASSERT_TRUE(gated.open());
+	gated.project.write("textures/atlas.png", png(28, 20));
+	QStringList events;
+	QObject::connect(&gated.manager, &as::AssetManager::added, [&events] { events.append("added"); });
+	QObject::connect(&gated.manager, &as::AssetManager::changed, [&events] { events.append("changed"); });
+	QObject::connect(&gated.manager, &as::AssetManager::end, [&events] { events.append("end"); });
+	QObject::connect(&gated.manager, &as::AssetManager::scanEnded, [&events] { events.append("scan ended"); });
+
+	std::promise<void> gate;
+	std::shared_future<void> open = gate.get_future().share();
+	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	Orvanta::OGUID done;
+	bool scanningAtDone = true;
+	ASSERT_TRUE(gated.manager.import("textures/atlas.png", {}, [&](const Orvanta::OGUID &guid) {
+		events.append("done");
+		done = guid;
+		scanningAtDone = gated.manager.isScanning();
+	}));
+	gated.manager.rescan();
+	EXPECT_FALSE(gated.manager.isScanning()) << "the scan waits for the import";
+	QSignalSpy scanEnded(&gated.manager, &as::AssetManager::scanEnded);
+	gate.set_value();
+	ASSERT_TRUE(scanEnded.wait(20000));
+	QCoreApplication::processEvents();
+
+	ASSERT_FALSE(done.isEmpty());
+	EXPECT_FALSE(scanningAtDone) << "done comes before the scan starts";
+	EXPECT_FALSE(gated.manager.isScanning());
+	EXPECT_EQ(gated.manager.asset("textures/atlas.png").guid(), done);
+	EXPECT_EQ(events.join(", ").toStdString(), "added, end, done, scan ended");
+	EXPECT_EQ(reader->reads().count(gated.project.path("textures/atlas.png")), 1) << reader->reads().join(", ").toStdString();
+}
+
+TEST(AssetManagerAsyncImport, IsScanningUntilTheScanIsApplied)
+{
+	GatedProject gated;
+	ASSERT_TRUE(gated.open());
+	EXPECT_FALSE(gated.manager.isScanning());
+	gated.project.write("graphs/a.mgraph", "{\"material\": {}}");
+	bool knownAtEnd = false;
+	QObject::connect(&gated.manager, &as::AssetManager::scanEnded,
+		[&] { knownAtEnd = !gated.manager.asset("graphs/a.mgraph").isNull(); });
+	QSignalSpy scanEnded(&gated.manager, &as::AssetManager::scanEnded);
+	gated.manager.rescan();
+	EXPECT_TRUE(gated.manager.isScanning());
+	ASSERT_TRUE(scanEnded.wait(20000));
+	EXPECT_EQ(scanEnded.size(), 1);
+	EXPECT_TRUE(knownAtEnd);
+	EXPECT_FALSE(gated.manager.isScanning());
 }
 
 } // namespace

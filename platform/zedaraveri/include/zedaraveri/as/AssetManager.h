@@ -85,10 +85,14 @@ public:
 	bool isFileSystemWatcherActive() const;
 	// The watcher saw changes while it was off; they are scanned when it is switched on again.
 	bool hasUnscannedChanges() const;
-	// Scans again now, off the GUI thread; changes are signalled, then end().
+	// Scans again now, off the GUI thread (once the first imports under way are registered);
+	// changes are signalled, then end().
 	void rescan();
 	// Finishes a running scan and applies its result before returning.
 	void waitForScan();
+	// A scan runs or its result waits to be applied: the "...Sync" operations would wait for it
+	// here. scanEnded() follows.
+	bool isScanning() const;
 
 	// The data folder, ending with '/'.
 	QString rootPath() const;
@@ -192,6 +196,8 @@ Q_SIGNALS:
 	void pipelineEnded(int actionType, const QString &text);
 	void validateFailed(const as::Asset &asset);
 	void initialized();
+	// A scan's result was applied (its signals came first), or the scan failed or was cancelled.
+	void scanEnded();
 
 private:
 	struct Private;
@@ -202,6 +208,8 @@ private:
 	void takeScanResult();
 	void applyWhenPossible();
 	void applyScan();
+	// Starts the scan that was asked for while another scan or a first import was under way.
+	void startPendingScan();
 	void emitEvents(const QVector<AssetEvent> &events);
 	void logProblems(const QVector<ScanProblem> &problems);
 	void watchFolders();

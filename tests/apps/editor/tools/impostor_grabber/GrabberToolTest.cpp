@@ -1,6 +1,7 @@
 #include "tools/impostor_grabber/model/GrabberTool.h"
 #include "tools/impostor_grabber/model/ImpostorNodes.h"
 
+#include "CraftedPng.h"
 #include "FramePump.h"
 #include "ImpostorBaseMaterials.h"
 #include "LogCapture.h"
@@ -9,6 +10,7 @@
 #include "WorldFixture.h"
 
 #include <zedaraveri/FrameThreadManager.h>
+#include <zedaraveri/as/FileReader.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/engine/LoopState.h>
 #include <zedaraveri/selection/SelectorNodes.h>
@@ -27,6 +29,10 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace
 {
@@ -330,6 +336,134 @@ TEST_F(GrabberToolTest, ASourceDeletedDuringTheJobGetsNoImpostor)
 	EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("impostors/pine_impostor_material.mat"))));
 	EXPECT_EQ(log.count(Orvanta::Log::LEVEL_ERROR, "SOFT ASSERT"), 1);
 	EXPECT_EQ(engine::LoopState::getState(), 2);
+}
+
+// Holds the asset manager's worker at the read of one file until the test lets it go; the bound
+// only keeps a faulty build from hanging for ever.
+class GateReader : public as::FileReader
+{
+public:
+	explicit GateReader(QString held)
+		: held_(std::move(held))
+	{
+	}
+	bool read(const QString &path, QByteArray *bytes, QString *error) const override
+	{
+		if (path.endsWith(held_))
+		{
+			std::unique_lock<std::mutex> lock(mutex_);
+			opened_.wait_for(lock, std::chrono::seconds(60), [this] { return open_; });
+		}
+		return as::FileReader::read(path, bytes, error);
+	}
+	void open()
+	{
+		{
+			std::lock_guard<std::mutex> lock(mutex_);
+			open_ = true;
+		}
+		opened_.notify_all();
+	}
+
+private:
+	QString held_;
+	mutable std::mutex mutex_;
+	mutable std::condition_variable opened_;
+	bool open_ = false;
+};
+
+TEST_F(GrabberToolTest, TheEndWaitsForAScanUnderWayWithoutHoldingTheGuiThread)
+{
+	// The atlases' files start a scan; copying the material while it runs would wait for it on the
+	// GUI thread. What happens while the end waits must still count.
+	enum Meanwhile
+	{
+		NOTHING,
+		CANCEL,
+		DELETE_SOURCE,
+	};
+	const struct
+	{
+		const char *name;
+		Meanwhile meanwhile;
+	} rows[] = {{"nothing", NOTHING}, {"a cancel", CANCEL}, {"the source deleted", DELETE_SOURCE}};
+	const QByteArray png = plainPng(Qt::darkGreen);
+	for (const auto &row : rows)
+	{
+		SCOPED_TRACE(row.name);
+		const QString held = QStringLiteral("held_%1.png").arg(row.meanwhile);
+		auto reader = std::make_shared<GateReader>(held);
+		assets->setFileReader(reader);
+		const Orvanta::Ptr<Orvanta::Node> source = add(tree->clone());
+		ASSERT_TRUE(source);
+		const QString name = QStringLiteral("pine%1").arg(row.meanwhile);
+		source->setName(name.toUtf8().constData());
+		const QString material = QStringLiteral("impostors/%1_impostor_material.mat").arg(name);
+		const int nodes = Orvanta::World::getNumNodes();
+		const int steps = undoSteps();
+		LogCapture log;
+		GrabberTool *tool = makeTool(source);
+		QStringList order;
+		// The last atlas is in (new, or made again in the later rows): a scan starts before the job's
+		// end is told.
+		bool scanned = false;
+		int atlases = 0;
+		const auto atlas_in = [&](const Orvanta::OGUID &guid) {
+			if (scanned || !assets->filePath(guid).contains(QStringLiteral("/impostors/pine_")) || ++atlases < 3)
+				return;
+			scanned = true;
+			write(held, png);
+			assets->rescan();
+		};
+		const QVector<QMetaObject::Connection> watches{
+			QObject::connect(assets.get(), &as::AssetManager::added, atlas_in),
+			QObject::connect(assets.get(), &as::AssetManager::changed, atlas_in),
+			QObject::connect(assets.get(), &as::AssetManager::scanEnded, [&order] { order.append("scan ended"); }),
+		};
+		QObject::connect(tool, &GrabberTool::finished, [&order] { order.append("finished"); });
+		ASSERT_TRUE(tool->start());
+		ASSERT_TRUE(pumpUntil([&] { return scanned; }));
+		pumpFrames(10);
+		EXPECT_TRUE(assets->isScanning());
+		EXPECT_EQ(order.join(", ").toStdString(), "");
+		EXPECT_EQ(tool->get_state(), GrabberTool::STATE_GRABBING);
+		EXPECT_FALSE(tool->get_impostor_node());
+		EXPECT_FALSE(QFile::exists(pathOf(material)));
+
+		if (row.meanwhile == CANCEL)
+			tool->cancel();
+		if (row.meanwhile == DELETE_SOURCE)
+			ASSERT_TRUE(Orvanta::World::removeNode(source->getID()));
+		reader->open();
+		if (row.meanwhile == CANCEL)
+		{
+			ASSERT_TRUE(pumpUntil([&] { return !order.isEmpty(); }));
+			pumpFrames(10);
+			EXPECT_EQ(order.join(", ").toStdString(), "scan ended");
+		}
+		else
+		{
+			ASSERT_TRUE(pumpUntil([&] { return order.contains("finished"); }));
+			EXPECT_EQ(order.join(", ").toStdString(), "scan ended, finished");
+			EXPECT_EQ(tool->get_state(), GrabberTool::STATE_FINISHED);
+		}
+		EXPECT_FALSE(assets->asset(held).isNull()) << "the scan was applied";
+		EXPECT_EQ(engine::LoopState::getState(), 2);
+		const bool made = row.meanwhile == NOTHING;
+		EXPECT_EQ(bool(tool->get_impostor_node()), made);
+		EXPECT_EQ(QFile::exists(pathOf(material)), made);
+		EXPECT_EQ(undoSteps(), steps + (made ? 1 : 0));
+		EXPECT_EQ(Orvanta::World::getNumNodes(), nodes + (made ? 1 : 0) - (row.meanwhile == DELETE_SOURCE ? 1 : 0));
+		if (made)
+			EXPECT_EQ(tool->get_impostor_node()->getParent(), source);
+		EXPECT_EQ(log.count(Orvanta::Log::LEVEL_ERROR, "SOFT ASSERT"), row.meanwhile == DELETE_SOURCE ? 1 : 0);
+		for (const QMetaObject::Connection &watch : watches)
+			QObject::disconnect(watch);
+		if (made)
+			ASSERT_TRUE(OrvantaEditor::Undo::undo());
+		tools.clear();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
 }
 
 class GrabberToolWithoutBaseTest : public GrabberToolTest

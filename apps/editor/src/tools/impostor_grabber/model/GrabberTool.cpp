@@ -84,6 +84,11 @@ bool GrabberTool::start()
 void GrabberTool::cancel()
 {
 	cancelled_ = true;
+	if (waiting_for_scan_)
+	{
+		disconnect(waiting_for_scan_);
+		waiting_for_scan_ = {};
+	}
 	if (master_thread_)
 		master_thread_->abort();
 	disclaim_background_update();
@@ -141,9 +146,34 @@ void GrabberTool::on_grab_finished()
 {
 	if (state_ != STATE_GRABBING || cancelled_ || !master_thread_)
 		return;
+	if (waiting_for_scan_)
+		return;
 	for (const auto &result : master_thread_->get_result_guids())
 		if (result.first < static_cast<unsigned int>(GRAB_KIND_COUNT))
 			texture_guids_[result.first] = result.second;
+	finish_after_scan();
+}
+
+void GrabberTool::finish_after_scan()
+{
+	// The atlases just written start a scan (the file watcher); the material's copy would hold
+	// the GUI thread until that scan has ended, so the job ends once it is applied. A scan that
+	// starts meanwhile is waited for too: it would hold the copy the same way.
+	as::AssetManager *assets = depr::g.assetManager;
+	if (assets && assets->isScanning())
+	{
+		if (!waiting_for_scan_)
+			waiting_for_scan_ = connect(assets, &as::AssetManager::scanEnded, this,
+				&GrabberTool::finish_after_scan, Qt::QueuedConnection);
+		return;
+	}
+	if (waiting_for_scan_)
+	{
+		disconnect(waiting_for_scan_);
+		waiting_for_scan_ = {};
+	}
+	if (state_ != STATE_GRABBING || cancelled_)
+		return;
 	create_impostor_node();
 	emit finished();
 	disclaim_background_update();

@@ -69,6 +69,7 @@ private:
 	void start_grab();
 	void on_grab_progress(float value);
 	void on_grab_finished();
+	void finish_after_scan();
 	void create_impostor_node();
 	Orvanta::Ptr<Orvanta::Material> create_impostor_material(const char *base_name, const QString &material_name);
 	// Logs the reason and keeps it for get_error(); the first one wins.
@@ -82,6 +83,8 @@ private:
 	bool cancelled_ = false;
 	// At most one claim at a time; released whichever way the job ends.
 	bool claiming_ = false;
+	// Set while the end waits for the asset manager's scan.
+	QMetaObject::Connection waiting_for_scan_;
 	QPointer<MasterThread> master_thread_;
 	QPointer<SetupCameraThread> setup_thread_;
 	GrabParams params_;
