@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace as
 {
@@ -32,6 +33,13 @@ AssetManager::AssetManager(FileSystemInterface *fileSystem, QObject *parent)
 	d_->rescanDelay.setSingleShot(true);
 	d_->rescanDelay.setInterval(200);
 	connect(&d_->rescanDelay, &QTimer::timeout, this, &AssetManager::rescan);
+	connect(this, &AssetManager::scanEnded, this, [this] {
+		// Whoever asked waits for done: one that cannot start now still gets its answer.
+		const QVector<Private::ImportAfterScan> waiting = std::exchange(d_->importsAfterScan, {});
+		for (const Private::ImportAfterScan &request : waiting)
+			if (!import(request.path, request.params, request.done) && request.done && !d_->shutDown)
+				request.done({});
+	});
 }
 
 AssetManager::~AssetManager()
@@ -74,6 +82,7 @@ void AssetManager::shutdown()
 	if (d_->shutDown)
 		return;
 	d_->shutDown = true;
+	d_->importsAfterScan.clear();
 	d_->watcherActive = false;
 	d_->rescanDelay.stop();
 	d_->applyRetry.stop();

@@ -418,11 +418,9 @@ bool AssetManager::import(const QString &path, const Collection &params, ImportD
 		return startReimport(known.guid(), params, std::move(done));
 	if (d_->scan || d_->ready)
 	{
-		// A scan under way may take the new file in on its own; as importSync() does, the import
-		// follows the scan, here at once (rare: the file was just written).
-		const Orvanta::OGUID guid = importSync(path, params);
-		if (done)
-			done(guid);
+		// A scan under way may take the new file in on its own: the import follows it, as
+		// importSync() does, but without holding this thread until the scan has ended.
+		d_->importsAfterScan.append({path, params, std::move(done)});
 		return true;
 	}
 	if (d_->imports.contains(target))

@@ -107,6 +107,14 @@ struct AssetManager::Private
 	// First imports running on the worker queue, by absolute path: a second import of the same
 	// file waits for the first.
 	QHash<QString, std::shared_ptr<WorkerJob>> imports;
+	// First imports asked for while a scan ran, started in turn once it has ended.
+	struct ImportAfterScan
+	{
+		QString path;
+		Collection params;
+		ImportDone done;
+	};
+	QVector<ImportAfterScan> importsAfterScan;
 };
 
 } // namespace as

@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -229,6 +232,68 @@ TEST(AssetManagerAsyncImport, AScanAskedForMeanwhileFollowsTheImportAndFindsTheF
 	EXPECT_EQ(gated.manager.asset("textures/atlas.png").guid(), done);
 	EXPECT_EQ(events.join(", ").toStdString(), "added, end, done, scan ended");
 	EXPECT_EQ(reader->reads().count(gated.project.path("textures/atlas.png")), 1) << reader->reads().join(", ").toStdString();
+}
+
+TEST(AssetManagerAsyncImport, AnImportAskedForDuringAScanFollowsItWithoutHoldingThisThread)
+{
+	// A frame saved while the file watcher's scan runs: the GUI thread must not wait for the scan.
+	GatedProject gated;
+	ASSERT_TRUE(gated.open());
+	std::promise<void> gate;
+	std::shared_future<void> open = gate.get_future().share();
+	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	gated.manager.rescan();
+	ASSERT_TRUE(gated.manager.isScanning());
+	gated.project.write("textures/frame.png", png(12, 8));
+
+	// Should the import wait for the scan, the gate opens by itself after a while and the order
+	// below shows it.
+	std::atomic<bool> opened{false};
+	std::thread opener([&gate, &opened] {
+		std::this_thread::sleep_for(std::chrono::seconds(2));
+		opened = true;
+		gate.set_value();
+	});
+	QStringList events;
+	QObject::connect(&gated.manager, &as::AssetManager::scanEnded, [&events] { events.append("scan ended"); });
+	Orvanta::OGUID done;
+	bool called = false;
+	const bool started = gated.manager.import("textures/frame.png", {}, [&](const Orvanta::OGUID &guid) {
+		events.append("done");
+		called = true;
+		done = guid;
+	});
+	const bool returnedBeforeTheScan = !opened;
+	EXPECT_TRUE(started);
+	EXPECT_TRUE(returnedBeforeTheScan) << "import() waited for the scan";
+	EXPECT_FALSE(called);
+	for (int i = 0; i < 2000 && !called; ++i)
+	{
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	opener.join();
+	ASSERT_TRUE(called);
+	EXPECT_FALSE(done.isEmpty());
+	EXPECT_EQ(gated.manager.asset("textures/frame.png").guid(), done);
+	EXPECT_EQ(events.join(", ").toStdString(), "scan ended, done");
+}
+
+TEST(AssetManagerAsyncImport, AnImportWaitingForAScanIsDroppedAtShutdown)
+{
+	GatedProject gated;
+	ASSERT_TRUE(gated.open());
+	std::promise<void> gate;
+	std::shared_future<void> open = gate.get_future().share();
+	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	gated.manager.rescan();
+	gated.project.write("textures/frame.png", png(12, 8));
+	bool called = false;
+	EXPECT_TRUE(gated.manager.import("textures/frame.png", {}, [&called](const Orvanta::OGUID &) { called = true; }));
+	gate.set_value();
+	gated.manager.shutdown();
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(called) << "nothing is imported or answered after the manager has shut down";
 }
 
 TEST(AssetManagerAsyncImport, IsScanningUntilTheScanIsApplied)

@@ -151,7 +151,8 @@ public:
 	// queue and the registration on this object's thread. When it started (true), pipelineEnded(),
 	// importSync()'s signals and end() follow, then done gets the asset's GUID (empty when nothing
 	// came of it). False, with the reason logged, when it cannot start; done is then not called.
-	// While a scan is under way the import waits for it and runs at once, as importSync() does.
+	// One asked for while a scan is under way starts once the scan has ended, as importSync() would
+	// after waiting for it, without holding this thread meanwhile.
 	using ImportDone = std::function<void(const Orvanta::OGUID &guid)>;
 	bool import(const QString &path, const Collection &params, ImportDone done);
 	// Deletes the asset file, its sidecar and its runtimes, unless a checker forbids it.
