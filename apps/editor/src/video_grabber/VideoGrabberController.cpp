@@ -468,23 +468,25 @@ void VideoGrabberController::prepareFolder()
 {
 	const QString folder = QDir::cleanPath(state_->getSavePath());
 	const bool inData = isInData(folder);
-	as::AssetManager *assets = depr::g.assetManager;
-	if (inData && assets)
-	{
-		if (!assets->hasDir(folder))
-			assets->createDirsRecursively(folder);
-	}
-	else
-	{
-		QDir(folder).mkpath(QStringLiteral("."));
-	}
-
 	QString absolute = folder;
 	if (inData)
 	{
 		const QString mounted = QDir::cleanPath(fs::virtualPathAsAbsolute(folder));
 		if (!mounted.isEmpty() && mounted != QLatin1String("."))
 			absolute = mounted;
+	}
+	as::AssetManager *assets = depr::g.assetManager;
+	// While a scan runs (the file watcher's, after another tool's files), the asset manager makes a
+	// folder only once the scan has ended, holding this thread meanwhile: the folder is made on the
+	// disk instead, and the first frame's import takes it in.
+	if (inData && assets && !assets->isScanning())
+	{
+		if (!assets->hasDir(folder))
+			assets->createDirsRecursively(folder);
+	}
+	else
+	{
+		QDir(absolute).mkpath(QStringLiteral("."));
 	}
 	if (absolute != namer_.getAbsoluteFolder() || folder != namer_.getFolder())
 		namer_.setFolder(absolute, folder);

@@ -369,6 +369,29 @@ TEST_F(ControllerFixture, AFolderOutsideTheDataIsCreatedAndItsFramesAreNotImport
 	EXPECT_EQ(assets->getNumAssets(), 1) << "only the world is an asset";
 }
 
+TEST_F(ControllerFixture, AGrabWhileAScanRunsMakesItsFolderAndTheFrameIsTakenIn)
+{
+	// The file watcher's scan after another tool's files: the grab does not wait for it, and its new
+	// folder and frame still reach the asset browser once it has ended.
+	makeController();
+	state->setWidth(8);
+	state->setHeight(8);
+	state->setFormat(VideoGrabberState::FORMAT_PNG);
+	state->setSavePath(project.path(QStringLiteral("shots/deep")));
+	assets->rescan();
+	ASSERT_TRUE(assets->isScanning());
+	state->setState(VideoGrabberState::STATE_REQUESTED);
+	ASSERT_GT(updateUntilIdle(), 0);
+	const QString frame = project.path(QStringLiteral("shots/deep/frame_0.png"));
+	EXPECT_TRUE(QFile::exists(frame));
+	QSignalSpy ended(assets.get(), &as::AssetManager::end);
+	for (int i = 0; i < 200 && assets->asset(frame).isNull(); ++i)
+		ended.wait(100);
+	EXPECT_FALSE(assets->asset(frame).isNull());
+	EXPECT_TRUE(assets->hasDir(project.path(QStringLiteral("shots/deep"))));
+	EXPECT_TRUE(assets->hasDir(project.path(QStringLiteral("shots"))));
+}
+
 TEST_F(ControllerFixture, ExistingFramesAreNeverOverwritten)
 {
 	makeController();
