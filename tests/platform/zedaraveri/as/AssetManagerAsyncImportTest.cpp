@@ -73,6 +73,15 @@ struct GatedProject
 		QSignalSpy initialized(&manager, &as::AssetManager::initialized);
 		return manager.init(project.root(), &imports, nullptr, nullptr, nullptr) && initialized.wait(20000);
 	}
+
+	// Nothing queued after this runs until the promise is kept.
+	std::promise<void> holdQueue()
+	{
+		std::promise<void> gate;
+		std::shared_future<void> open = gate.get_future().share();
+		imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+		return gate;
+	}
 };
 
 TEST(AssetManagerAsyncImport, GivesWhatImportSyncGivesWithTheFileWorkOffThisThread)
@@ -110,9 +119,7 @@ TEST(AssetManagerAsyncImport, GivesWhatImportSyncGivesWithTheFileWorkOffThisThre
 		QObject::connect(&gated.manager, &as::AssetManager::validateFailed, [&events] { events.append("blocked"); });
 		QObject::connect(&gated.manager, &as::AssetManager::end, [&events] { events.append("end"); });
 
-		std::promise<void> gate;
-		std::shared_future<void> open = gate.get_future().share();
-		gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+		std::promise<void> gate = gated.holdQueue();
 		Orvanta::OGUID done;
 		int doneCalls = 0;
 		ASSERT_TRUE(gated.manager.import(row.path, params, [&](const Orvanta::OGUID &guid) {
@@ -209,9 +216,7 @@ TEST(AssetManagerAsyncImport, AScanAskedForMeanwhileFollowsTheImportAndFindsTheF
 	QObject::connect(&gated.manager, &as::AssetManager::end, [&events] { events.append("end"); });
 	QObject::connect(&gated.manager, &as::AssetManager::scanEnded, [&events] { events.append("scan ended"); });
 
-	std::promise<void> gate;
-	std::shared_future<void> open = gate.get_future().share();
-	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	std::promise<void> gate = gated.holdQueue();
 	Orvanta::OGUID done;
 	bool scanningAtDone = true;
 	ASSERT_TRUE(gated.manager.import("textures/atlas.png", {}, [&](const Orvanta::OGUID &guid) {
@@ -239,9 +244,7 @@ TEST(AssetManagerAsyncImport, AnImportAskedForDuringAScanFollowsItWithoutHolding
 	// A frame saved while the file watcher's scan runs: the GUI thread must not wait for the scan.
 	GatedProject gated;
 	ASSERT_TRUE(gated.open());
-	std::promise<void> gate;
-	std::shared_future<void> open = gate.get_future().share();
-	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	std::promise<void> gate = gated.holdQueue();
 	gated.manager.rescan();
 	ASSERT_TRUE(gated.manager.isScanning());
 	gated.project.write("textures/frame.png", png(12, 8));
@@ -283,9 +286,7 @@ TEST(AssetManagerAsyncImport, AnImportWaitingForAScanIsDroppedAtShutdown)
 {
 	GatedProject gated;
 	ASSERT_TRUE(gated.open());
-	std::promise<void> gate;
-	std::shared_future<void> open = gate.get_future().share();
-	gated.imports.workQueue()->enqueue(std::make_shared<tbb::CallableJob>([open] { open.wait(); }));
+	std::promise<void> gate = gated.holdQueue();
 	gated.manager.rescan();
 	gated.project.write("textures/frame.png", png(12, 8));
 	bool called = false;
