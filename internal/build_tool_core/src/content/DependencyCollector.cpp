@@ -176,13 +176,18 @@ bool DependencyCollector::follows_link(const Record &record)
 	return !record.linked_guid.isEmpty() && !record.skip_scan;
 }
 
+const DependencyCollector::Record *DependencyCollector::record_of(const Orvanta::OGUID &guid) const
+{
+	if (const Record *record = find(by_lookup_, guid))
+		return record;
+	return find(by_file_, guid);
+}
+
 const DependencyCollector::Record *DependencyCollector::resolve(const Orvanta::OGUID &guid,
 	Orvanta::OGUID &alternative) const
 {
 	alternative = Orvanta::OGUID();
-	if (const Record *record = find(by_lookup_, guid))
-		return record;
-	if (const Record *record = find(by_file_, guid))
+	if (const Record *record = record_of(guid))
 		return record;
 	// A material's or a property's GUID is its file's: one with a record was found above, so what
 	// is left is a file the walk did not list (a package's, say).
@@ -219,9 +224,9 @@ bool DependencyCollector::read_reachable(const std::function<bool()> &keep_going
 		level.clear();
 		for (const Record *record : reached)
 		{
-			Orvanta::OGUID alternative;
+			// Only records are read here: whether an unlisted file exists is the visit's question.
 			for (const Orvanta::OGUID &guid : record->direct_uses)
-				reach(resolve(guid, alternative));
+				reach(record_of(guid));
 			if (follows_link(*record))
 				reach(find(by_lookup_, record->linked_guid));
 		}

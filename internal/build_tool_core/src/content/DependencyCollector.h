@@ -58,6 +58,9 @@ private:
 	// The examiner's answer for a file, asked once per walk: the walk asks while it decides what to
 	// read, the choice of roots again.
 	AssetPathExaminer::Answer examine(const Orvanta::OGUID &file);
+	// The record a reference names, by its own GUID or its file's; none for a file the walk did not list.
+	const Record *record_of(const Orvanta::OGUID &guid) const;
+	// record_of, and for a reference no record answers, its GUID as alternative when such a file exists.
 	const Record *resolve(const Orvanta::OGUID &guid, Orvanta::OGUID &alternative) const;
 	const Record *find(const Orvanta::HashMap<Orvanta::OGUID, const Record *> &index, const Orvanta::OGUID &guid) const;
 

@@ -86,17 +86,22 @@ FileGuidConverter::Lookup FileGuidConverter::look_up_runtime(const Orvanta::OGUI
 	return lookup;
 }
 
+bool FileGuidConverter::look_up_package(const Orvanta::OGUID &guid, Lookup *lookup)
+{
+	lookup->absolute = text(Orvanta::FileSystem::getPackageAbsolutePath(guid));
+	if (lookup->absolute.isEmpty())
+		return false;
+	lookup->kind = Lookup::PACKAGE;
+	lookup->guid = guid;
+	lookup->virtual_path = text(Orvanta::FileSystem::getPackageVirtualPath(guid));
+	return true;
+}
+
 FileGuidConverter::Lookup FileGuidConverter::look_up(const Orvanta::OGUID &guid, bool as_asset)
 {
 	Lookup lookup;
-	lookup.absolute = text(Orvanta::FileSystem::getPackageAbsolutePath(guid));
-	if (!lookup.absolute.isEmpty())
-	{
-		lookup.kind = Lookup::PACKAGE;
-		lookup.guid = guid;
-		lookup.virtual_path = text(Orvanta::FileSystem::getPackageVirtualPath(guid));
+	if (look_up_package(guid, &lookup))
 		return lookup;
-	}
 	return as_asset ? look_up_asset(guid) : look_up_runtime(guid);
 }
 
@@ -153,9 +158,9 @@ void FileGuidConverter::on_runtime_file(const QString &, const QString &, const 
 
 void FileGuidConverter::process_file(const Orvanta::OGUID &guid, bool as_asset)
 {
-	const QString package = text(Orvanta::FileSystem::getPackageAbsolutePath(guid));
-	if (!package.isEmpty())
-		convert_path(package, text(Orvanta::FileSystem::getPackageVirtualPath(guid)));
+	Lookup package;
+	if (look_up_package(guid, &package))
+		hand_on(package);
 	else if (as_asset)
 		convert_asset_guid(guid);
 	else

@@ -49,6 +49,8 @@ private:
 	struct Lookup;
 	// The paths of a file and whether its sidecar exists; any thread.
 	static Lookup look_up(const Orvanta::OGUID &guid, bool as_asset);
+	// Whether the file lies in a mounted package; fills lookup with the package's paths when it does.
+	static bool look_up_package(const Orvanta::OGUID &guid, Lookup *lookup);
 	static Lookup look_up_asset(const Orvanta::OGUID &guid);
 	static Lookup look_up_runtime(const Orvanta::OGUID &guid);
 	void hand_on(const Lookup &lookup);
