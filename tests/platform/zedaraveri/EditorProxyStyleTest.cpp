@@ -1,8 +1,12 @@
 #include <zedaraveri/EditorProxyStyle.h>
 
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionFocusRect>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,72 @@ TEST(EditorProxyStyle, DrawsNoFocusRectangle)
 		style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
 	}
 	EXPECT_EQ(image, blank);
+}
+
+// Every size and state of the style's icon looks as the base style's own.
+void expectSamePictures(const QIcon &ours, const QIcon &base, const char *what)
+{
+	ASSERT_FALSE(ours.isNull()) << what;
+	for (const QIcon::State state : {QIcon::Off, QIcon::On})
+	{
+		EXPECT_EQ(ours.availableSizes(QIcon::Normal, state), base.availableSizes(QIcon::Normal, state)) << what;
+		for (const int size : {16, 22, 32, 64, 128})
+		{
+			for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+			{
+				EXPECT_EQ(ours.pixmap(QSize(size, size), mode, state).toImage(),
+					base.pixmap(QSize(size, size), mode, state).toImage())
+					<< what << " at " << size << ", mode " << mode << ", state " << state;
+			}
+		}
+	}
+}
+
+TEST(EditorProxyStyle, FolderAndFileIconsLookAsFusionsOwn)
+{
+	ASSERT_TRUE(QIcon::themeName().isEmpty()) << "the test platform has a desktop icon theme";
+	EditorProxyStyle style;
+	for (const auto &[icon, what] : {std::pair{QStyle::SP_DirIcon, "folder"}, std::pair{QStyle::SP_FileIcon, "file"}})
+	{
+		expectSamePictures(style.standardIcon(icon), style.baseStyle()->standardIcon(icon), what);
+		// Asked again, the same icon.
+		expectSamePictures(style.standardIcon(icon), style.baseStyle()->standardIcon(icon), what);
+	}
+	// Others are the base style's.
+	expectSamePictures(style.standardIcon(QStyle::SP_LineEditClearButton),
+		style.baseStyle()->standardIcon(QStyle::SP_LineEditClearButton), "clear button");
+}
+
+TEST(EditorProxyStyle, ADesktopIconThemesFolderComesFirst)
+{
+	QTemporaryDir themes;
+	ASSERT_TRUE(themes.isValid());
+	const QDir theme(themes.filePath(QStringLiteral("editortest")));
+	ASSERT_TRUE(theme.mkpath(QStringLiteral("16x16/places")));
+	{
+		QFile index(theme.filePath(QStringLiteral("index.theme")));
+		ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+		index.write("[Icon Theme]\nName=editortest\nDirectories=16x16/places\n\n"
+					"[16x16/places]\nSize=16\nType=Fixed\n");
+	}
+	QImage folder(16, 16, QImage::Format_ARGB32);
+	folder.fill(QColor(10, 200, 30));
+	ASSERT_TRUE(folder.save(theme.filePath(QStringLiteral("16x16/places/folder.png")), "png"));
+
+	const QStringList searchPaths = QIcon::themeSearchPaths();
+	const QString themeName = QIcon::themeName();
+	QIcon::setThemeSearchPaths({themes.path()});
+	QIcon::setThemeName(QStringLiteral("editortest"));
+	EditorProxyStyle style;
+	// A themed icon follows the theme: its picture is taken while the theme is in force.
+	const QImage ours = style.standardIcon(QStyle::SP_DirIcon).pixmap(16, 16).toImage();
+	const QIcon file = style.standardIcon(QStyle::SP_FileIcon);
+	QIcon::setThemeName(themeName);
+	QIcon::setThemeSearchPaths(searchPaths);
+
+	EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), folder);
+	// The theme has no file icon: Qt's own picture.
+	expectSamePictures(file, style.baseStyle()->standardIcon(QStyle::SP_FileIcon), "file without a themed one");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
-// The editor's look over Fusion: no focus rectangles (the dark style sheet marks focus itself)
-// and tool tips that wait a little longer before they appear.
+// The editor's look over Fusion: no focus rectangles (the dark style sheet marks focus itself),
+// tool tips that wait a little longer before they appear, and the folder and file icons read
+// straight from Qt's pictures.
 class EditorProxyStyle : public QProxyStyle
 {
 	Q_OBJECT
@@ -15,6 +18,11 @@ public:
 		QStyleHintReturn *returnData = nullptr) const override;
 	void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
 		const QWidget *widget = nullptr) const override;
+	QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+		const QWidget *widget = nullptr) const override;
 
 	static constexpr int toolTipWakeUpDelayMs = 700;
+
+private:
+	mutable QHash<int, QIcon> pictureIcons_;
 };
