@@ -5,8 +5,10 @@
 #include "crash/CrashDumper.h"
 #include "crash/CrashReport.h"
 #include "crash/EditorOptions.h"
+#include "splash/SplashPicture.h"
 
 #include <Orvanta/Log.h>
+#include <os/HugePageHeap.h>
 
 #include <QLocale>
 #include <QStringList>
@@ -20,6 +22,9 @@ namespace OrvantaEditor
 
 int run_editor(int argc, char **argv)
 {
+	// Before the start-up's pictures, backing stores and widget trees are allocated.
+	os::backHeapWithHugePages();
+
 	// Qt's "-platform" is not forced here: Linux has no "windows" platform plug-in, and the user's
 	// own "-platform" still reaches Qt.
 	if (high_dpi_scaling_wanted([](const char *name) { return qEnvironmentVariableIsSet(name); }))
@@ -39,6 +44,8 @@ int run_editor(int argc, char **argv)
 
 	QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 	auto app = std::make_unique<Application>(argc, argv, crash_report_mode);
+	if (!crash_report_mode)
+		start_reading_splash_picture();
 
 	setlocale(LC_NUMERIC, "C");
 	QLocale::setDefault(QLocale(QLocale::C));

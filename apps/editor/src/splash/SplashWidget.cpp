@@ -1,7 +1,7 @@
 #include "SplashWidget.h"
 
+#include "SplashPicture.h"
 #include "SplashWidgetLayout.h"
-#include "application/PictureReader.h"
 
 #include <zedaraveri/ElidedLabel.h>
 
@@ -44,8 +44,7 @@ QFont label_font(const QString &family, int point_size)
 
 SplashWidget::SplashWidget(QWidget *parent, Qt::WindowFlags flags)
 	: QWidget(parent, flags | Qt::Window | Qt::FramelessWindowHint)
-	, background_(QPixmap::fromImage(
-		  OrvantaEditor::read_picture(QStringLiteral(":/images/splashscreen_editor.png"), "png")))
+	, background_(QPixmap::fromImage(OrvantaEditor::take_splash_picture()))
 {
 	// The application's icon when it has one: a QIcon made from the file decodes it again.
 	const QIcon application_icon = QGuiApplication::windowIcon();
