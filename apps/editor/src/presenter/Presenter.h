@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -405,6 +406,8 @@ private:
 	SystemProxyQt *system_proxy_ = nullptr;
 	ArgumentList engine_arguments_;
 	std::unique_ptr<core::TimerInterface> loop_timer_;
+	// The walk that clears temporaries of interrupted saves; waited for before the engine stops.
+	std::future<int> stale_temporaries_;
 	int loop_iteration_depth_ = 0;
 	// "auto_quit", read before every engine iteration without a look-up by name.
 	const std::atomic<int> *auto_quit_ = nullptr;

@@ -73,8 +73,11 @@ bool Presenter::init_assets(Orvanta::Vector<Orvanta::OGUID> &failed_validation)
 	create_default_boot_config();
 	// Before the scan, so the editor's files are known as any other.
 	engine::EditorData::layIntoProject();
-	StaleTemporaries::removeFromProject(QString::fromUtf8(Orvanta::Engine::getProjectPath().get()),
-		QString::fromUtf8(Orvanta::Engine::getDataPath().get()));
+	// The scan never takes a hidden file, and every temporary's name is one: the walk that clears
+	// them runs beside the start instead of before it, which on a large project took as long as the
+	// scan of known files.
+	stale_temporaries_ = std::async(std::launch::async, &StaleTemporaries::removeFromProject,
+		QString::fromUtf8(Orvanta::Engine::getProjectPath().get()), QString::fromUtf8(Orvanta::Engine::getDataPath().get()));
 
 	init_settings(editor_settings_, Orvanta::Engine::getProjectPath());
 	depr::g.editorSettings = editor_settings_;

@@ -89,6 +89,8 @@ Presenter::~Presenter()
 	// Whatever shutdown did not release goes now, in reverse order of declaration.
 	delete console_;
 	loop_timer_.reset();
+	if (stale_temporaries_.valid())
+		stale_temporaries_.wait();
 	if (engine_)
 	{
 		if (editor_logic_)

@@ -160,6 +160,8 @@ void Presenter::shutdown()
 	if (shut_down_)
 		return;
 	shut_down_ = true;
+	if (stale_temporaries_.valid())
+		stale_temporaries_.wait();
 	// The other editor's project, settings and cache folder are its own.
 	if (project_refused_)
 		return;

@@ -80,6 +80,10 @@ bool removeSettingsFolder(const QString &path)
 
 qint64 StaleTemporaries::writerOfFile(const QString &file_name)
 {
+	// Nearly every file of a project: told apart without a pattern match.
+	if (!file_name.startsWith(QLatin1Char('.'))
+		|| !(file_name.endsWith(QLatin1String(".tmp")) || file_name.endsWith(QLatin1String(".part"))))
+		return 0;
 	static const QRegularExpression beside(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})-([0-9]{1,10}|[A-Za-z0-9]{6})\\.tmp$"));
 	static const QRegularExpression part(QStringLiteral("^\\..+\\.(?<pid>[0-9]{1,10})\\.[0-9]{1,10}\\.part$"));
 	const qint64 pid = pidFrom(beside, file_name);
@@ -116,11 +120,11 @@ int StaleTemporaries::remove(const QStringList &folders, const QString &temp_fol
 		while (it.hasNext())
 		{
 			it.next();
-			const QFileInfo info = it.fileInfo();
-			if (info.isSymLink() || !info.isFile())
+			const qint64 pid = writerOfFile(it.fileName());
+			if (!pid)
 				continue;
-			const qint64 pid = writerOfFile(info.fileName());
-			if (pid && !is_running(pid))
+			const QFileInfo info = it.fileInfo();
+			if (!info.isSymLink() && info.isFile() && !is_running(pid))
 				candidates.append({info.filePath(), false});
 		}
 	}
