@@ -125,7 +125,8 @@ void RuntimeModel::rebuild()
 	QVector<Runtime> rows;
 	if (assetManager_)
 	{
-		for (const Asset &asset : assetManager_->assets())
+		// The rows get their own order below: the assets' order by path would be sorted for nothing.
+		for (const Asset &asset : assetManager_->unorderedAssets())
 			rows += asset.runtimes();
 	}
 	std::sort(rows.begin(), rows.end(), [](const Runtime &a, const Runtime &b) {
