@@ -114,10 +114,26 @@ OGUID MountIndex::getGUID(const String &virtual_path) const
 	return guid_by_path_.value(virtual_path);
 }
 
+namespace
+{
+
+// String::extension(path) == extension, without a string made per path: a project's every file
+// is asked.
+bool hasExtension(const std::string &path, const std::string &extension)
+{
+	if (extension.empty() || extension.find_first_of("./\\") != std::string::npos)
+		return String::extension(String(path)) == String(extension);
+	if (path.size() <= extension.size() || path[path.size() - extension.size() - 1] != '.')
+		return false;
+	return path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+} // namespace
+
 void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) const
 {
 	for (const auto &entry : path_by_guid_)
-		if (String::extension(*entry.second) == extension)
+		if (hasExtension(entry.second->str(), extension.str()))
 			guids.append(entry.first);
 }
 

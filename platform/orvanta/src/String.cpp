@@ -132,9 +132,12 @@ String String::filename(const String &path)
 
 String String::extension(const String &path)
 {
-	const std::string name = basename(path).str();
-	const size_t dot = name.rfind('.');
-	return dot == std::string::npos ? String() : String(name.substr(dot + 1));
+	const std::string &text = path.str();
+	const size_t separator = text.find_last_of("/\\");
+	const size_t dot = text.rfind('.');
+	if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+		return String();
+	return String(text.substr(dot + 1));
 }
 
 String String::joinPaths(const String &folder, const String &name)

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <sys/stat.h>
 #include <string>
+#include <vector>
 
 using Orvanta::FileSystem;
 
@@ -141,6 +142,33 @@ TEST_F(FileSystemQueries, GUIDQueriesAndTheirEmptyAnswers)
 	QFile::remove(folder.file("project/data/meshes/box.mesh"));
 	EXPECT_EQ(text(FileSystem::getVirtualPath(guid(1))), "meshes/box.mesh");
 	EXPECT_FALSE(FileSystem::isFileExist(guid(1)));
+}
+
+TEST_F(FileSystemQueries, FindsGUIDsByTheWholeExtensionOfTheirName)
+{
+	ASSERT_TRUE(FileSystem::addGUID("meshes/box.mesh", guid(1)));
+	ASSERT_TRUE(FileSystem::addGUID("worlds/meadow.world", guid(2)));
+	const struct
+	{
+		const char *extension;
+		std::vector<std::string> guids;
+	} cases[] = {
+		{"mesh", {guidText(guid(1))}},
+		{"world", {guidText(guid(2))}},
+		{"esh", {}},       // a tail of the extension is not it
+		{"box.mesh", {}},  // nor is more than what follows the last dot
+		{"", {}},          // every name here has one
+	};
+	for (const auto &c : cases)
+	{
+		SCOPED_TRACE(c.extension);
+		Orvanta::Vector<Orvanta::OGUID> found;
+		FileSystem::getGUIDsByExtension(c.extension, found);
+		std::vector<std::string> texts;
+		for (const Orvanta::OGUID &g : found)
+			texts.push_back(guidText(g));
+		EXPECT_EQ(texts, c.guids);
+	}
 }
 
 TEST_F(FileSystemQueries, RecognisesGUIDPathsByTheirExactForm)
