@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetMetaTypes.h>
+#include <zedaraveri/as/GuidHash.h>
 #include <zedaraveri/wm/WindowManager.h>
 #include <zedaraveri/wm/WindowManagerPrivate.h>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace as
@@ -76,12 +78,15 @@ void AssetListWindow::refresh()
 	for (int i = 0; i < all.size(); ++i)
 	{
 		const QString path = all[i].path();
-		auto *item = new QListWidgetItem(QFileInfo(path).completeBaseName(), list_);
+		// Filled before it joins the list, so the list hears of it once.
+		auto *item = new QListWidgetItem(QFileInfo(path).completeBaseName());
 		item->setData(kGuidRole, QVariant::fromValue(all[i].guid()));
 		item->setToolTip(path.startsWith(root) ? path.mid(root.size()) : path);
+		list_->addItem(item);
 	}
 	updating_ = false;
-	selectGUIDs(selected);
+	if (!selected.empty())
+		selectGUIDs(selected);
 }
 
 QStringList AssetListWindow::shownPaths() const
@@ -105,11 +110,18 @@ Orvanta::Vector<Orvanta::OGUID> AssetListWindow::selectedGUIDs() const
 
 void AssetListWindow::selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids)
 {
+	QSet<Orvanta::OGUID> wanted;
+	wanted.reserve(guids.size());
+	for (const Orvanta::OGUID &guid : guids)
+		wanted.insert(guid);
 	updating_ = true;
 	for (int row = 0; row < list_->count(); ++row)
 	{
 		QListWidgetItem *item = list_->item(row);
-		item->setSelected(guids.contains(item->data(kGuidRole).value<Orvanta::OGUID>()));
+		// Each change is a round through the selection model: only the items that change.
+		const bool select = wanted.contains(item->data(kGuidRole).value<Orvanta::OGUID>());
+		if (item->isSelected() != select)
+			item->setSelected(select);
 	}
 	updating_ = false;
 }

@@ -66,6 +66,27 @@ TEST_F(AssetListPresenterTest, SelectedAssetsNameEachAssetOnceAndFilterByType)
 	EXPECT_TRUE(AssetListPresenter::selectedAssets(assets.get(), as::ASSET_TYPE_UNKNOWN).empty());
 }
 
+TEST_F(AssetListPresenterTest, AListWindowKeepsItsSelectionThroughARefreshAndSelectsExactlyWhatItIsGiven)
+{
+	as::AssetListWindow window(assets.get(), as::ASSET_TYPE_MATERIAL, QStringLiteral("materials_test"),
+		QStringLiteral("Materials"));
+	EXPECT_EQ(window.shownPaths(), QStringList({"materials/brick.mat", "materials/stone.mat", "materials/tile.mat"}));
+	EXPECT_TRUE(window.selectedGUIDs().empty());
+	int reported = 0;
+	QObject::connect(&window, &as::AssetListWindow::selectionChanged, [&reported] { ++reported; });
+
+	window.selectGUIDs(probe->guids({"materials/tile.mat", "materials/brick.mat"}));
+	EXPECT_EQ(probe->names(window.selectedGUIDs()), QStringList({"materials/brick.mat", "materials/tile.mat"}));
+	window.refresh();
+	EXPECT_EQ(probe->names(window.selectedGUIDs()), QStringList({"materials/brick.mat", "materials/tile.mat"}));
+	// A smaller selection drops the rest; an unknown GUID is skipped.
+	window.selectGUIDs({probe->guid("materials/stone.mat"), Orvanta::OGUID()});
+	EXPECT_EQ(probe->names(window.selectedGUIDs()), QStringList{"materials/stone.mat"});
+	window.selectGUIDs({});
+	EXPECT_TRUE(window.selectedGUIDs().empty());
+	EXPECT_EQ(reported, 0);
+}
+
 TEST_F(AssetListPresenterTest, WindowContextMenuSendsEachRequestForTheSelectedRows)
 {
 	using Guids = Orvanta::Vector<Orvanta::OGUID>;
