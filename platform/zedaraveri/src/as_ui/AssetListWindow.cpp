@@ -31,6 +31,9 @@ AssetListWindow::AssetListWindow(AssetManager *assets, int assetType, const QStr
 	setObjectName(objectName);
 	setWindowTitle(title);
 	list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+	// A project's thousands of materials are laid out a batch at a time as events are processed:
+	// each restyling (docking the window is one) lays out the whole list again.
+	list_->setLayoutMode(QListView::Batched);
 	list_->setContextMenuPolicy(Qt::CustomContextMenu);
 	connect(list_, &QWidget::customContextMenuRequested, this, &AssetListWindow::showContextMenu);
 	auto *layout = new QVBoxLayout(this);
