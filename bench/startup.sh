@@ -67,23 +67,21 @@ phases() {
 
 # Runs a command in the background and waits until file has a line matching pattern; sets wall to
 # the milliseconds from the launch to that line, or to nothing if the command ended or the timeout
-# came first. The command is ended either way.
+# came first. The command is ended either way. The file is followed as it is written (tail -F
+# waits on inotify): polling it with a grep every few milliseconds took a share of the CPUs from
+# the program being timed, which on 2 CPUs weighed on a program with threads more than on one
+# without.
 launch_until() {
-	local file=$1 pattern=$2 start deadline
+	local file=$1 pattern=$2 start
 	shift 2
 	wall=
 	rm -f "$file"
 	start=$(date +%s%N)
-	deadline=$(($(date +%s) + timeout))
 	"$@" &
 	pid=$!
-	while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-		if grep -q "$pattern" "$file" 2>/dev/null; then
-			wall=$((($(date +%s%N) - start) / 1000000))
-			break
-		fi
-		sleep 0.01
-	done
+	if timeout "$timeout" grep -q -m1 "$pattern" < <(tail -F -n +1 -s 0.05 --pid="$pid" "$file" 2>/dev/null); then
+		wall=$((($(date +%s%N) - start) / 1000000))
+	fi
 	kill "$pid" 2>/dev/null || true
 	wait "$pid" 2>/dev/null || true
 	pid=
