@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace pkg
@@ -75,6 +76,45 @@ bool enters_addon_meta_folder(const QString &project_path, const QString &target
 	return QDir::cleanPath(target) == QDir::cleanPath(folder) || lies_inside(folder, target);
 }
 
+PlainFileLanding plain_file_landing(const QString &project_path, const QString &target)
+{
+	const QString root = QDir::cleanPath(project_path);
+	const QString clean = QDir::cleanPath(target);
+	// Resolving the paths whole costs a readlink for every name on them. With no link below the
+	// project on the target's way, the target and the add-on meta folder resolve through the same
+	// project folder: unless the folder's own name is a link, their spelling answers.
+	if (!project_path.isEmpty() && clean.startsWith(root + QLatin1Char('/')) && !link_below(root, clean))
+	{
+		const QString folder = root + QLatin1Char('/') + ADDON_META_FOLDER;
+		// On the target's way, the folder's name has just been found to be no link.
+		if (clean == folder || clean.startsWith(folder + QLatin1Char('/')))
+			return PlainFileLanding::AddonMeta;
+		if (!QFileInfo(folder).isSymLink())
+			return PlainFileLanding::Project;
+	}
+	else if (!lies_inside(project_path, target))
+		return PlainFileLanding::Outside;
+	return enters_addon_meta_folder(project_path, target) ? PlainFileLanding::AddonMeta : PlainFileLanding::Project;
+}
+
+bool plain_file_may_land(const QString &project_path, const QString &target, const QString &name, bool own_meta)
+{
+	switch (plain_file_landing(project_path, target))
+	{
+	case PlainFileLanding::Outside:
+		warn_file_outside_project(name);
+		return false;
+	case PlainFileLanding::AddonMeta:
+		if (own_meta)
+			return true;
+		warn_foreign_addon_meta_file(name);
+		return false;
+	case PlainFileLanding::Project:
+		break;
+	}
+	return true;
+}
+
 void warn_foreign_addon_meta_file(const QString &name)
 {
 	qWarning() << "[Package Import] cannot import the file " << name
@@ -83,11 +123,14 @@ void warn_foreign_addon_meta_file(const QString &name)
 
 QString plain_file_import_target(const Package &package, int file, const QString &project_path, int own_meta)
 {
-	const QString target = plain_file_target_path(package, file, project_path);
-	if (target.isEmpty() || file == own_meta || !enters_addon_meta_folder(project_path, target))
-		return target;
-	warn_foreign_addon_meta_file(package.file_name(file));
-	return {};
+	const QString name = package.file_name(file);
+	if (!package.file_name_is_safe(file) || project_path.isEmpty())
+	{
+		warn_file_outside_project(name);
+		return {};
+	}
+	const QString target = QDir(project_path).absoluteFilePath(name);
+	return plain_file_may_land(project_path, target, name, file == own_meta) ? target : QString();
 }
 
 } // namespace pkg

@@ -82,16 +82,16 @@ bool report(core::ProgressListener *listener, int total, int done)
 	return !listener || listener->setValue(total, done);
 }
 
-} // namespace
-
-bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asset, const AssetSource &data,
-	const AssetSource &meta, const QString &target, bool record)
+// As write_asset_files; with target_checked the caller has found target inside the data folder just
+// now, nothing written or named since, so that look-up is not made again before the folders are.
+bool write_files(PackageImporter &importer, ImportWriter &writer, int asset, const AssetSource &data,
+	const AssetSource &meta, const QString &target, bool record, bool target_checked)
 {
 	const QString &asset_path = importer.package->asset(asset).path;
 	const QString data_folder = fs::getDataPath();
 	const QString meta_target = as::addAExt(target);
 	// The meta file goes beside the file, and the final rename never follows a link at its name.
-	if (!lies_inside(data_folder, target))
+	if (!target_checked && !lies_inside(data_folder, target))
 	{
 		warn_asset_outside_data(asset_path);
 		return false;
@@ -159,32 +159,36 @@ bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asse
 	return true;
 }
 
-namespace
-{
-
 // The asset's file and meta file as the package holds them.
-bool write_from_package(PackageImporter &importer, ImportWriter &writer, int asset, const QString &target, bool record)
+bool write_from_package(
+	PackageImporter &importer, ImportWriter &writer, int asset, const QString &target, bool record, bool target_checked)
 {
 	Package &package = *importer.package;
-	return write_asset_files(importer, writer, asset,
+	return write_files(importer, writer, asset,
 		[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_data(i, bytes); },
 		[&package](int i, Orvanta::Vector<unsigned char> &bytes) { return package.read_asset_meta(i, bytes); },
-		target, record);
+		target, record, target_checked);
 }
 
 } // namespace
+
+bool write_asset_files(PackageImporter &importer, ImportWriter &writer, int asset, const AssetSource &data,
+	const AssetSource &meta, const QString &target, bool record)
+{
+	return write_files(importer, writer, asset, data, meta, target, record, false);
+}
 
 bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, const QString &source_dir)
 {
 	Package &package = *importer.package;
 	const Package::AssetRecord &record = package.asset(asset);
-	ImportConflict conflict = find_import_conflict(package, asset, importer.storage_state());
+	ImportConflict conflict = find_run_conflict(importer, asset);
 	// The name chosen from the files that exist may be one a pending file takes; then it is chosen
 	// again once they have their names.
 	if (writer.is_pending_on_way(conflict.target_path) || writer.is_pending_on_way(as::addAExt(conflict.target_path)))
 	{
 		writer.commit();
-		conflict = find_import_conflict(package, asset, importer.storage_state());
+		conflict = find_run_conflict(importer, asset);
 	}
 	if (conflict.kind != ImportConflictKind::None && conflict.kind != ImportConflictKind::NameCollision)
 	{
@@ -200,18 +204,21 @@ bool import_asset(PackageImporter &importer, ImportWriter &writer, int asset, co
 		return false;
 	}
 
+	// The conflict test has just looked for links on the way to the asset's own path; a unique name
+	// is a new one and is looked at afresh.
+	const bool target_checked = conflict.kind == ImportConflictKind::None;
 	bool written;
 	if (source_dir.isEmpty())
 	{
-		written = write_from_package(importer, writer, asset, conflict.target_path, true);
+		written = write_from_package(importer, writer, asset, conflict.target_path, true, target_checked);
 	}
 	else
 	{
 		const QString source = core::appendPath(source_dir, record.path);
-		written = write_asset_files(importer, writer, asset,
+		written = write_files(importer, writer, asset,
 			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(source, bytes); },
 			[&source](int, Orvanta::Vector<unsigned char> &bytes) { return read_whole_file(as::addAExt(source), bytes); },
-			conflict.target_path, true);
+			conflict.target_path, true, target_checked);
 	}
 	if (written)
 	{
@@ -257,7 +264,7 @@ bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets
 			if (package.asset_path_is_safe(asset))
 			{
 				write_from_package(importer, migration_writer, asset,
-					core::appendPath(working_dir, package.asset(asset).path), false);
+					core::appendPath(working_dir, package.asset(asset).path), false, false);
 				migration_writer.commit_if_full();
 			}
 			if (!report(listener, total, k + 1))

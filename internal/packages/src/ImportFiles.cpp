@@ -33,6 +33,11 @@ QString parent_dir(const QString &path)
 
 bool create_target_dirs(PackageImporter &importer, const QString &target, bool record)
 {
+	// A folder the run has made or found already is not looked at again for each file in it: a link
+	// put in its place is caught by the containment check right before every write; one removed
+	// meanwhile fails the write, or the writer makes it again (then not listed for the rollback).
+	if (importer.known_directories.contains(parent_dir(target)))
+		return true;
 	QVarLengthArray<QString, 128> missing;
 	QString path = target;
 	for (QString dir = parent_dir(path); !dir.isEmpty() && dir != path; dir = parent_dir(path))
@@ -47,6 +52,7 @@ bool create_target_dirs(PackageImporter &importer, const QString &target, bool r
 						   << ", the name is already used by a file.";
 				return false;
 			}
+			importer.known_directories.insert(dir);
 			break;
 		}
 		missing.append(dir);
@@ -66,6 +72,7 @@ bool create_target_dirs(PackageImporter &importer, const QString &target, bool r
 			qWarning() << "[Package Import] cannot create the directory " << dir << ".";
 			return false;
 		}
+		importer.known_directories.insert(dir);
 	}
 	return true;
 }
@@ -102,16 +109,8 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 		if (!create_target_dirs(importer, target, true))
 			return false;
 		// Checked again now that the folders exist: a link among them must not carry the write out.
-		if (!lies_inside(importer.project_path(), target))
-		{
-			warn_file_outside_project(name);
+		if (!plain_file_may_land(importer.project_path(), target, name, file == own_meta))
 			continue;
-		}
-		if (file != own_meta && enters_addon_meta_folder(importer.project_path(), target))
-		{
-			warn_foreign_addon_meta_file(name);
-			continue;
-		}
 		writer.begin_group();
 		if (!writer.write(target, importer.buffer, nullptr))
 		{

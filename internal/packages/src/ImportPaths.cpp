@@ -37,6 +37,22 @@ QString resolved(const QString &path)
 
 } // namespace
 
+bool link_below(const QString &root, const QString &target)
+{
+	for (int slash = root.size(); slash >= 0;)
+	{
+		const int next = target.indexOf(QLatin1Char('/'), slash + 1);
+		const QFileInfo part(next < 0 ? target : target.left(next));
+		if (part.isSymLink())
+			return true;
+		// Below a name that does not exist there is nothing more to look at.
+		if (!part.exists())
+			return false;
+		slash = next;
+	}
+	return false;
+}
+
 bool lies_inside(const QString &folder, const QString &path)
 {
 	if (folder.isEmpty() || path.isEmpty() || QDir::isRelativePath(path))
@@ -45,22 +61,8 @@ bool lies_inside(const QString &folder, const QString &path)
 	const QString target = QDir::cleanPath(path);
 	// The common case costs a look at the few names below the folder: spelt inside it and no link
 	// on the way, the path is inside whatever the folder itself resolves to.
-	if (target.startsWith(root + QLatin1Char('/')))
-	{
-		bool link = false;
-		for (int slash = root.size(); slash >= 0;)
-		{
-			const int next = target.indexOf(QLatin1Char('/'), slash + 1);
-			const QFileInfo part(next < 0 ? target : target.left(next));
-			link = part.isSymLink();
-			// Below a name that does not exist there is nothing more to look at.
-			if (link || !part.exists())
-				break;
-			slash = next;
-		}
-		if (!link)
-			return true;
-	}
+	if (target.startsWith(root + QLatin1Char('/')) && !link_below(root, target))
+		return true;
 	const QString resolved_root = resolved(root);
 	const QString resolved_target = resolved(target);
 	return resolved_target != resolved_root && core::isNestedPath(resolved_root, resolved_target);

@@ -52,6 +52,9 @@ ImportConflict find_guid_conflict(const Package::AssetRecord &record,
 	const std::function<bool(const Orvanta::OGUID &)> &has_asset,
 	const std::function<bool(const Orvanta::OGUID &)> &has_runtime_or_file);
 
+// find_import_conflict of the run's package and storage state, with what the run knows of its folders.
+ImportConflict find_run_conflict(PackageImporter &importer, int asset);
+
 // Where asset `asset` goes in the project: its path below the data folder, resolved; "" when the
 // path is not a safe one under "/data/" or leads outside the data folder.
 QString asset_target_path(const Package &package, int asset);
@@ -67,10 +70,24 @@ QString plain_file_target_path(const Package &package, int file, const QString &
 int own_addon_meta_file(Package &package, const QString &project_path);
 // Whether target lies in the project's add-on meta folder, links resolved, or is that folder.
 bool enters_addon_meta_folder(const QString &project_path, const QString &target);
+// Where a plain file's target lies, symbolic links resolved.
+enum class PlainFileLanding
+{
+	Outside,   // outside the project folder
+	AddonMeta, // in the project's add-on meta folder, or that folder itself
+	Project,   // elsewhere in the project folder
+};
+PlainFileLanding plain_file_landing(const QString &project_path, const QString &target);
+// Whether plain file `name` may be written at target: in the project folder, and in its add-on meta
+// folder only as the package's own meta file (own_meta). Logs the one warning when not.
+bool plain_file_may_land(const QString &project_path, const QString &target, const QString &name, bool own_meta);
 // As plain_file_target_path, and "" (with one warning) also for a file that would land in the add-on
 // meta folder without being the package's own meta file (own_meta): a package must not plant the
 // record of another add-on.
 QString plain_file_import_target(const Package &package, int file, const QString &project_path, int own_meta);
+// Whether a name on target's way below root is a symbolic link: both cleaned, target spelt inside
+// root. Names below one that does not exist are not looked at.
+bool link_below(const QString &root, const QString &target);
 // Whether path lies below folder once symbolic links in the part of path that exists are resolved,
 // so a link inside the folder cannot lead a write out of it.
 bool lies_inside(const QString &folder, const QString &path);

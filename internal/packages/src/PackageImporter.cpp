@@ -53,6 +53,8 @@ void forget_run(PackageImporter &importer)
 	importer.created_directories.clear();
 	importer.created_plain_files.clear();
 	importer.imported_guids.clear();
+	importer.writable_folders.clear();
+	importer.known_directories.clear();
 	importer.plugins = 0;
 }
 

@@ -6,6 +6,8 @@
 #include <Orvanta/OGUID.h>
 #include <Orvanta/Vector.h>
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -74,6 +76,10 @@ public:
 	// Plain files written below this folder that end with the editor plug-in suffix are counted as
 	// plug-ins (core::getDefaultPluginsDir when built).
 	QString plugins_dir;
+	// What the run learnt of the project's folders, asked once a folder: whether a target folder can be
+	// written (the conflict test), and the folders made or found on the way to a target.
+	QHash<QString, bool> writable_folders;
+	QSet<QString> known_directories;
 	// New files are flushed to disk and named in chunks of at most this many files or bytes.
 	int32_t chunk_files = 2048;
 	int64_t chunk_bytes = int64_t(256) << 20;

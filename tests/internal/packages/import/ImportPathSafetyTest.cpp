@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -125,6 +127,87 @@ TEST(PackageImportPathSafety, ALinkOnTheWayIsCaughtRightBeforeTheWrite)
 	const QString refusal = "[Package Import] cannot import the asset  \"/data/sub/esc.txt\" , because its path "
 							"leads outside the project's data folder.";
 	EXPECT_EQ(log.lines, (QStringList{refusal, refusal}));
+}
+
+// Runs step at its at-th setValue (counted from 0), as another program acting while the import runs.
+class ActingListener : public RecordingListener
+{
+public:
+	ActingListener(int at, std::function<void()> step) : at_(at), step_(std::move(step)) {}
+	bool setValue(int maximum, int value) override
+	{
+		if (calls_++ == at_)
+			step_();
+		return RecordingListener::setValue(maximum, value);
+	}
+
+private:
+	int at_;
+	std::function<void()> step_;
+	int calls_ = 0;
+};
+
+// The run has made a folder and written into it; what it learnt of the folder then must not let a
+// link put in its place meanwhile carry the next file of it out, or into the add-on meta folder.
+TEST(PackageImportPathSafety, ALinkPutInPlaceOfAFolderMidRunIsCaught)
+{
+	enum class Swap
+	{
+		FolderForLinkOutside,   // the folder moved away, a link to a folder outside in its place
+		MetaFolderLinkToFolder, // the add-on meta folder appears as a link to the folder
+	};
+	struct Case
+	{
+		const char *name;
+		std::vector<ImportFixture::Asset> assets;
+		std::vector<std::pair<QString, QByteArray>> files;
+		QString folder; // in the project folder
+		Swap swap;
+		int at; // the setValue call before which it happens
+		QString refusal;
+	};
+	const Case cases[] = {
+		{"an asset folder",
+			{{"/data/sub/a.txt", new_guid(), {}, {}, "a", "ma"}, {"/data/sub/b.txt", new_guid(), {}, {}, "b", "mb"}}, {},
+			"data/sub", Swap::FolderForLinkOutside, 0,
+			"[Package Import] cannot import the asset  \"/data/sub/b.txt\" , because its path leads outside the project's "
+			"data folder."},
+		{"a plain file folder", {}, {{"docs/a.txt", "a"}, {"docs/b.txt", "b"}}, "docs", Swap::FolderForLinkOutside, 1,
+			"[Package Import] cannot import the file  \"docs/b.txt\" , because its name leads outside the project folder."},
+		{"the add-on meta folder", {}, {{"docs/a.txt", "a"}, {"docs/b.txt", "b"}}, "docs", Swap::MetaFolderLinkToFolder, 1,
+			"[Package Import] cannot import the file  \"docs/b.txt\" , because only the package's own add-on meta file "
+			"may be written into the add-on meta folder."},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		ImportFixture f;
+		QTemporaryDir canary;
+		ASSERT_TRUE(canary.isValid());
+		auto package = f.package(c.assets, c.files);
+		const QString folder = f.project_dir() + c.folder;
+		bool swapped = false;
+		ActingListener listener(c.at, [&] {
+			if (c.swap == Swap::FolderForLinkOutside)
+				swapped = QDir().rename(folder, folder + "_moved") && QFile::link(canary.path(), folder);
+			else
+				swapped = QFile::link(folder, f.project_dir() + ".opackages_meta");
+		});
+		pkg::PackageImporter importer = f.importer();
+		pkg::ImportResult result;
+		WarningLog log;
+
+		ASSERT_TRUE(pkg::import_into_project(importer, *package, all(int(c.assets.size())), all(int(c.files.size())),
+			&listener, result));
+
+		ASSERT_TRUE(swapped);
+		EXPECT_EQ(QDir(canary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+		EXPECT_TRUE(log.starting("[Package Import]").contains(c.refusal)) << log.lines.join('\n').toStdString();
+		EXPECT_FALSE(QFileInfo::exists(folder + "/b.txt"));
+		EXPECT_FALSE(QFileInfo::exists(folder + "_moved/b.txt"));
+		if (c.swap == Swap::MetaFolderLinkToFolder)
+			EXPECT_EQ(log.starting("[Package Import]"), QStringList{c.refusal});
+	}
 }
 
 TEST(PackageImportPathSafety, AnAssetOnAReadOnlyMountIsRefusedAsReadOnly)
