@@ -48,13 +48,16 @@ bool RuntimeModel::init(AssetManager *assetManager)
 		connect(assetManager, &AssetManager::dirMoved, this, &RuntimeModel::markDirty),
 		connect(assetManager, &AssetManager::end, this,
 			[this] {
-				if (dirty_)
+				// Rows nobody has read yet are listed at the first read instead.
+				if (dirty_ && listed_)
 					rebuild();
 			}),
 		// Whatever the manager does while it shuts down, the model must not read it afterwards.
 		connect(assetManager, &QObject::destroyed, this, &RuntimeModel::shutdown),
 	};
-	rebuild();
+	// A large project's runtimes sorted by name are not free, and nothing may read them: they are
+	// listed when first read.
+	dirty_ = true;
 	return true;
 }
 
@@ -65,6 +68,7 @@ void RuntimeModel::shutdown()
 	connections_.clear();
 	assetManager_ = nullptr;
 	dirty_ = false;
+	listed_ = false;
 	if (rows_.isEmpty())
 		return;
 	beginResetModel();
@@ -73,16 +77,24 @@ void RuntimeModel::shutdown()
 	endResetModel();
 }
 
+const QVector<Runtime> &RuntimeModel::rows() const
+{
+	// The first read lists the rows without a reset: nobody has seen the model's rows before it.
+	if (!listed_ && assetManager_)
+		const_cast<RuntimeModel *>(this)->list(false);
+	return rows_;
+}
+
 int RuntimeModel::rowCount(const QModelIndex &parent) const
 {
-	return parent.isValid() ? 0 : rows_.size();
+	return parent.isValid() ? 0 : rows().size();
 }
 
 QVariant RuntimeModel::data(const QModelIndex &index, int role) const
 {
-	if (!index.isValid() || index.row() < 0 || index.row() >= rows_.size())
+	if (!index.isValid() || index.row() < 0 || index.row() >= rows().size())
 		return {};
-	const Runtime &runtime = rows_.at(index.row());
+	const Runtime &runtime = rows().at(index.row());
 	switch (role)
 	{
 	case Qt::DisplayRole: return runtime.name();
@@ -107,11 +119,12 @@ QHash<int, QByteArray> RuntimeModel::roleNames() const
 
 Runtime RuntimeModel::runtimeAt(int row) const
 {
-	return row >= 0 && row < rows_.size() ? rows_.at(row) : Runtime::null;
+	return row >= 0 && row < rows().size() ? rows().at(row) : Runtime::null;
 }
 
 int RuntimeModel::rowOf(const Orvanta::OGUID &runtime) const
 {
+	rows();
 	return rowByGuid_.value(runtime, -1);
 }
 
@@ -121,6 +134,11 @@ void RuntimeModel::markDirty()
 }
 
 void RuntimeModel::rebuild()
+{
+	list(true);
+}
+
+void RuntimeModel::list(bool reset)
 {
 	QVector<Runtime> rows;
 	if (assetManager_)
@@ -137,11 +155,14 @@ void RuntimeModel::rebuild()
 	rowByGuid.reserve(rows.size());
 	for (int row = 0; row < rows.size(); ++row)
 		rowByGuid.insert(rows.at(row).guid(), row);
-	beginResetModel();
+	if (reset)
+		beginResetModel();
 	rows_ = std::move(rows);
 	rowByGuid_ = std::move(rowByGuid);
 	dirty_ = false;
-	endResetModel();
+	listed_ = true;
+	if (reset)
+		endResetModel();
 }
 
 } // namespace as

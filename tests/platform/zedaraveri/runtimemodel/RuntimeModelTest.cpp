@@ -93,6 +93,37 @@ TEST(RuntimeModel, FollowsTheAssetManagerBatchByBatch)
 	EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(RuntimeModel, ListsItsRowsWhenFirstReadAndFollowsFromThen)
+{
+	TestProject project;
+	project.write("materials/a.mat", "{\"format\": 1, \"textures\": {}}");
+	const auto assets = project.open();
+	ASSERT_TRUE(assets);
+	as::RuntimeModel model;
+	ASSERT_TRUE(model.init(assets.get()));
+	QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+	// A batch before anyone reads the rows lists nothing.
+	project.write("materials/b.mat", "{\"format\": 1, \"textures\": {}}");
+	QSignalSpy end(assets.get(), &as::AssetManager::end);
+	assets->rescan();
+	ASSERT_TRUE(end.wait(20000));
+	EXPECT_EQ(reset.count(), 0);
+
+	// The first read lists what the project holds now, without a reset.
+	const Orvanta::OGUID b = assets->asset(project.path("materials/b.mat")).guid();
+	EXPECT_NE(model.rowOf(b), -1);
+	EXPECT_EQ(model.rowCount(), 2);
+	EXPECT_EQ(reset.count(), 0);
+
+	// From then on each batch's end lists the rows again.
+	project.write("materials/c.mat", "{\"format\": 1, \"textures\": {}}");
+	assets->rescan();
+	ASSERT_TRUE(end.wait(20000));
+	EXPECT_EQ(model.rowCount(), 3);
+	EXPECT_EQ(reset.count(), 1);
+}
+
 TEST(RuntimeModel, InitWithoutAnAssetManagerFails)
 {
 	depr::g.assetManager = nullptr;

@@ -15,7 +15,8 @@ class AssetManager;
 
 // Every runtime of the project (what the engine loads: asset files and generated files), one row
 // each, for views that pick a runtime (material textures, node references). Sorted by name, then
-// GUID. Follows the asset manager: a batch of asset changes is applied when the batch ends.
+// GUID. Listed when first read; from then on it follows the asset manager, applying a batch of
+// asset changes when the batch ends.
 class RuntimeModel : public QAbstractListModel
 {
 	Q_OBJECT
@@ -50,12 +51,17 @@ public:
 private:
 	void markDirty();
 	void rebuild();
+	// Lists the rows afresh, inside a model reset when reset is set.
+	void list(bool reset);
+	// The rows, listed first when nobody has read them yet.
+	const QVector<Runtime> &rows() const;
 
 	AssetManager *assetManager_ = nullptr;
 	QVector<QMetaObject::Connection> connections_;
 	QVector<Runtime> rows_;
 	QHash<Orvanta::OGUID, int> rowByGuid_;
 	bool dirty_ = false;
+	bool listed_ = false;
 };
 
 } // namespace as
