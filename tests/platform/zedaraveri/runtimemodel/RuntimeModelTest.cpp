@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -62,25 +64,46 @@ TEST(RuntimeModel, ListsEveryRuntimeOfTheProjectSortedByName)
 	EXPECT_EQ(model.rowOf(Orvanta::OGUID::generate()), -1);
 }
 
-TEST(RuntimeModel, FollowsTheAssetManagerBatchByBatch)
+const QByteArray MATERIAL = "{\"format\": 1, \"textures\": {}}";
+
+// A project of one material, opened, and a model over its asset manager.
+class RuntimeModelFollowing : public ::testing::Test
 {
+protected:
+	void SetUp() override
+	{
+		project.write("materials/a.mat", MATERIAL);
+		assets = project.open();
+		ASSERT_TRUE(assets);
+		ASSERT_TRUE(model.init(assets.get()));
+	}
+
+	// Writes a material and waits for the rescan's batch to end.
+	void addMaterial(const QString &relative)
+	{
+		project.write(relative, MATERIAL);
+		QSignalSpy end(assets.get(), &as::AssetManager::end);
+		assets->rescan();
+		ASSERT_TRUE(end.wait(20000));
+	}
+
+	Orvanta::OGUID guid(const QString &relative) const { return assets->asset(project.path(relative)).guid(); }
+
 	TestProject project;
-	project.write("materials/a.mat", "{\"format\": 1, \"textures\": {}}");
-	const auto assets = project.open();
-	ASSERT_TRUE(assets);
+	std::unique_ptr<as::AssetManager> assets;
 	as::RuntimeModel model;
-	ASSERT_TRUE(model.init(assets.get()));
+};
+
+TEST_F(RuntimeModelFollowing, FollowsTheAssetManagerBatchByBatch)
+{
 	ASSERT_EQ(model.rowCount(), 1);
 	QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
-	project.write("materials/b.mat", "{\"format\": 1, \"textures\": {}}");
-	QSignalSpy end(assets.get(), &as::AssetManager::end);
-	assets->rescan();
-	ASSERT_TRUE(end.wait(20000));
+	ASSERT_NO_FATAL_FAILURE(addMaterial("materials/b.mat"));
 	EXPECT_EQ(model.rowCount(), 2);
 	EXPECT_EQ(reset.count(), 1);
 
-	const Orvanta::OGUID a = assets->asset(project.path("materials/a.mat")).guid();
+	const Orvanta::OGUID a = guid("materials/a.mat");
 	ASSERT_TRUE(assets->removeSync(a));
 	EXPECT_EQ(model.rowCount(), 1);
 	EXPECT_EQ(model.rowOf(a), -1);
@@ -88,38 +111,25 @@ TEST(RuntimeModel, FollowsTheAssetManagerBatchByBatch)
 	model.shutdown();
 	EXPECT_EQ(model.rowCount(), 0);
 	// No longer following.
-	const Orvanta::OGUID b = assets->asset(project.path("materials/b.mat")).guid();
-	ASSERT_TRUE(assets->removeSync(b));
+	ASSERT_TRUE(assets->removeSync(guid("materials/b.mat")));
 	EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(RuntimeModel, ListsItsRowsWhenFirstReadAndFollowsFromThen)
+TEST_F(RuntimeModelFollowing, ListsItsRowsWhenFirstReadAndFollowsFromThen)
 {
-	TestProject project;
-	project.write("materials/a.mat", "{\"format\": 1, \"textures\": {}}");
-	const auto assets = project.open();
-	ASSERT_TRUE(assets);
-	as::RuntimeModel model;
-	ASSERT_TRUE(model.init(assets.get()));
 	QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
 	// A batch before anyone reads the rows lists nothing.
-	project.write("materials/b.mat", "{\"format\": 1, \"textures\": {}}");
-	QSignalSpy end(assets.get(), &as::AssetManager::end);
-	assets->rescan();
-	ASSERT_TRUE(end.wait(20000));
+	ASSERT_NO_FATAL_FAILURE(addMaterial("materials/b.mat"));
 	EXPECT_EQ(reset.count(), 0);
 
 	// The first read lists what the project holds now, without a reset.
-	const Orvanta::OGUID b = assets->asset(project.path("materials/b.mat")).guid();
-	EXPECT_NE(model.rowOf(b), -1);
+	EXPECT_NE(model.rowOf(guid("materials/b.mat")), -1);
 	EXPECT_EQ(model.rowCount(), 2);
 	EXPECT_EQ(reset.count(), 0);
 
 	// From then on each batch's end lists the rows again.
-	project.write("materials/c.mat", "{\"format\": 1, \"textures\": {}}");
-	assets->rescan();
-	ASSERT_TRUE(end.wait(20000));
+	ASSERT_NO_FATAL_FAILURE(addMaterial("materials/c.mat"));
 	EXPECT_EQ(model.rowCount(), 3);
 	EXPECT_EQ(reset.count(), 1);
 }
