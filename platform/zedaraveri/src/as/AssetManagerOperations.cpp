@@ -416,7 +416,7 @@ bool AssetManager::import(const QString &path, const Collection &params, ImportD
 	const Asset known = d_->database.assetByPath(target);
 	if (!known.isNull())
 		return startReimport(known.guid(), params, std::move(done));
-	if (d_->scan || d_->ready)
+	if (isScanning())
 	{
 		// A scan under way may take the new file in on its own: the import follows it, as
 		// importSync() does, but without holding this thread until the scan has ended.

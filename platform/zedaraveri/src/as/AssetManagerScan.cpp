@@ -219,7 +219,7 @@ void AssetManager::startScan(bool first)
 	// A scan compares the disk with a copy of the database taken now: a first import still on the
 	// worker queue has written its file and sidecar but is not registered yet, so the scan would
 	// import that file a second time and announce it twice. It starts once they are registered.
-	if (d_->scan || d_->ready || (!first && !d_->imports.isEmpty()))
+	if (isScanning() || (!first && !d_->imports.isEmpty()))
 	{
 		d_->rescanPending = true;
 		return;

@@ -84,11 +84,7 @@ bool GrabberTool::start()
 void GrabberTool::cancel()
 {
 	cancelled_ = true;
-	if (waiting_for_scan_)
-	{
-		disconnect(waiting_for_scan_);
-		waiting_for_scan_ = {};
-	}
+	stop_waiting_for_scan();
 	if (master_thread_)
 		master_thread_->abort();
 	disclaim_background_update();
@@ -154,6 +150,14 @@ void GrabberTool::on_grab_finished()
 	finish_after_scan();
 }
 
+void GrabberTool::stop_waiting_for_scan()
+{
+	if (!waiting_for_scan_)
+		return;
+	disconnect(waiting_for_scan_);
+	waiting_for_scan_ = {};
+}
+
 void GrabberTool::finish_after_scan()
 {
 	// The atlases just written start a scan (the file watcher); the material's copy would hold
@@ -167,11 +171,7 @@ void GrabberTool::finish_after_scan()
 				&GrabberTool::finish_after_scan, Qt::QueuedConnection);
 		return;
 	}
-	if (waiting_for_scan_)
-	{
-		disconnect(waiting_for_scan_);
-		waiting_for_scan_ = {};
-	}
+	stop_waiting_for_scan();
 	if (state_ != STATE_GRABBING || cancelled_)
 		return;
 	create_impostor_node();

@@ -70,6 +70,7 @@ private:
 	void on_grab_progress(float value);
 	void on_grab_finished();
 	void finish_after_scan();
+	void stop_waiting_for_scan();
 	void create_impostor_node();
 	Orvanta::Ptr<Orvanta::Material> create_impostor_material(const char *base_name, const QString &material_name);
 	// Logs the reason and keeps it for get_error(); the first one wins.
