@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "AppearanceHelpers.h"
-#include "PictureReader.h"
+#include "StartupPictures.h"
 #include "presenter/Presenter.h"
 
 #include <BuildInfo.h>
@@ -69,10 +69,11 @@ void Application::setup_appearance()
 	setOrganizationDomain(QStringLiteral("orvanta.example"));
 	setApplicationName(QStringLiteral("Editor"));
 	setApplicationVersion(QString::fromLatin1(build_info::app_version));
-	setWindowIcon(QIcon(QPixmap::fromImage(read_picture(QStringLiteral(":/images/editor_icon.png"), "png"))));
 	setAttribute(Qt::AA_DontUseNativeMenuBar);
 
 	apply_editor_style(*this);
+	// After the style and fonts: the icon is decoded meanwhile on a helper thread.
+	setWindowIcon(QIcon(QPixmap::fromImage(editor_icon().take())));
 
 	qInstallMessageHandler(&Application::message_handler);
 

@@ -2,10 +2,10 @@
 
 #include "AppearanceHelpers.h"
 #include "Application.h"
+#include "StartupPictures.h"
 #include "crash/CrashDumper.h"
 #include "crash/CrashReport.h"
 #include "crash/EditorOptions.h"
-#include "splash/SplashPicture.h"
 
 #include <Orvanta/Log.h>
 #include <os/HugePageHeap.h>
@@ -44,8 +44,9 @@ int run_editor(int argc, char **argv)
 
 	QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 	auto app = std::make_unique<Application>(argc, argv, crash_report_mode);
+	editor_icon().start();
 	if (!crash_report_mode)
-		start_reading_splash_picture();
+		splash_picture().start();
 
 	setlocale(LC_NUMERIC, "C");
 	QLocale::setDefault(QLocale(QLocale::C));

@@ -52,7 +52,7 @@ void show_splash(const QString &title, const QString &details)
 	{
 		splash->setTitle(title);
 		splash->setDetails(details);
-		splash->repaint();
+		splash->paint_texts();
 	}
 }
 

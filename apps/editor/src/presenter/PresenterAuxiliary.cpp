@@ -73,7 +73,7 @@ void Presenter::init_auxiliary_systems(Orvanta::Vector<Orvanta::OGUID> &failed_v
 	{
 		splash->setTitle(tr("Initializing auxiliary systems..."));
 		splash->setDetails(QString());
-		splash->repaint();
+		splash->paint_texts();
 	}
 
 	tbb::Queue *queue = tbb::Queue::instance();

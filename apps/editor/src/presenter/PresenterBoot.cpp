@@ -138,7 +138,7 @@ bool Presenter::init_engine(int argc, char **argv)
 	{
 		splash_screen->setTitle(tr("Initializing engine..."));
 		splash_screen->setDetails(QString());
-		splash_screen->repaint();
+		splash_screen->paint_texts();
 	}
 
 	delete system_proxy_;

@@ -247,7 +247,7 @@ void Presenter::on_loading_screen_render()
 	{
 		splash->setDetails(text.details);
 		splash->setTitle(text.title);
-		splash->repaint();
+		splash->paint_texts();
 	}
 }
 

@@ -1,6 +1,6 @@
 #include "SplashWidget.h"
 
-#include "SplashPicture.h"
+#include "application/StartupPictures.h"
 #include "SplashWidgetLayout.h"
 
 #include <zedaraveri/ElidedLabel.h>
@@ -44,7 +44,7 @@ QFont label_font(const QString &family, int point_size)
 
 SplashWidget::SplashWidget(QWidget *parent, Qt::WindowFlags flags)
 	: QWidget(parent, flags | Qt::Window | Qt::FramelessWindowHint)
-	, background_(QPixmap::fromImage(OrvantaEditor::take_splash_picture()))
+	, background_(QPixmap::fromImage(OrvantaEditor::splash_picture().take()))
 {
 	// The application's icon when it has one: a QIcon made from the file decodes it again.
 	const QIcon application_icon = QGuiApplication::windowIcon();
@@ -121,6 +121,17 @@ void SplashWidget::setNotice(const QString &text)
 {
 	notice_label_->setText(text);
 	relayout();
+}
+
+void SplashWidget::paint_texts()
+{
+	// A label that moved or changed its text has marked its old place already; the repaint paints
+	// every marked place along with this region.
+	const QWidget *const labels[] = {version_label_, title_label_, details_label_, notice_label_};
+	QRegion texts;
+	for (const QWidget *label : labels)
+		texts += label->geometry();
+	repaint(texts);
 }
 
 void SplashWidget::relayout()

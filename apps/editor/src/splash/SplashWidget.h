@@ -21,6 +21,11 @@ public:
 	void setVersion(const QString &text);
 	void setNotice(const QString &text);
 
+	// Paints the texts now, where they were and where they are: start-up phases change them without
+	// running the event loop. Repainting the whole window instead redrew and sent the whole picture at
+	// every phase.
+	void paint_texts();
+
 	// Shows the splash and waits until it has been painted once, or until timeout_ms passed;
 	// returns whether it was painted.
 	bool show_and_wait_for_paint(int timeout_ms = 1000);

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -56,6 +57,7 @@ public:
 	{
 	}
 	int paints = 0;
+	QRegion painted;
 
 protected:
 	bool eventFilter(QObject *, QEvent *e) override
@@ -63,6 +65,7 @@ protected:
 		if (e->type() != QEvent::Paint)
 			return false;
 		++paints;
+		painted += static_cast<QPaintEvent *>(e)->region();
 		return swallow_;
 	}
 
@@ -202,6 +205,33 @@ TEST_F(SplashWidgetTest, TellsExposedOnceAcrossRepaints)
 	splash->update();
 	ASSERT_TRUE(wait_until([&counter] { return counter.paints >= 5; }));
 	EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(SplashWidgetTest, PaintsNewTextsAtOnceWhereTheyWereAndAreOnly)
+{
+	PaintFilter counter(false);
+	splash->installEventFilter(&counter);
+	splash->setTitle(QStringLiteral("Loading a rather long phase title for the first place"));
+	splash->setDetails(QStringLiteral("data/worlds/sample.world"));
+	ASSERT_TRUE(splash->show_and_wait_for_paint(5000));
+	QCoreApplication::processEvents();
+	const QRect old_title = splash->titleLabel()->geometry();
+	const QRect old_details = splash->detailsLabel()->geometry();
+	counter.paints = 0;
+	counter.painted = QRegion();
+
+	// A phase sets its texts and paints them before its own work, with no event processed in between.
+	splash->setTitle(QStringLiteral("Initializing engine..."));
+	splash->setDetails(QString());
+	splash->paint_texts();
+
+	EXPECT_GE(counter.paints, 1);
+	for (const QRect &area : {old_title, old_details, splash->titleLabel()->geometry(), splash->detailsLabel()->geometry()})
+		EXPECT_TRUE(counter.painted.contains(area)) << ::testing::PrintToString(area);
+	// The picture around the texts is left as it is on screen.
+	EXPECT_FALSE(counter.painted.contains(QPoint(0, 0)));
+	EXPECT_FALSE(counter.painted.contains(QPoint(splash->width() / 2, 100)));
+	EXPECT_LT(counter.painted.boundingRect().height(), splash->height() / 2);
 }
 
 TEST_F(SplashWidgetTest, ShowAndWaitReturnsOnceThePaintCame)
