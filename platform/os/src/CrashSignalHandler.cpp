@@ -1,10 +1,12 @@
 #include "os/CrashSignalHandler.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -262,9 +264,21 @@ bool fail(QString *error, const QString &message)
 	return false;
 }
 
+// Empties the plan the handler reads: its texts, its steps and the relaunch command. The plan is a few
+// hundred KB of room for the longest paths; clearing all of it would fault in every page of it at
+// each start, while the handler reads only up to these ends.
+void clearPrepared()
+{
+	prepared.dump_path[0] = '\0';
+	prepared.temp_dump_path[0] = '\0';
+	prepared.step_count = 0;
+	std::fill(std::begin(prepared.argv), std::end(prepared.argv), nullptr);
+	prepared.header[0] = '\0';
+}
+
 bool prepare(const CrashSignalHandler::Plan &plan, QString *error)
 {
-	std::memset(&prepared, 0, sizeof(prepared));
+	clearPrepared();
 	if (plan.dump_path.empty() || plan.temp_dump_path.empty() || plan.dump_path == plan.temp_dump_path)
 		return fail(error, QStringLiteral("The crash dump needs a path and a different temporary path."));
 	if (!copyText(prepared.dump_path, sizeof(prepared.dump_path), plan.dump_path)
@@ -308,7 +322,7 @@ bool CrashSignalHandler::install(const Plan &plan, QString *error)
 		return fail(error, QStringLiteral("A crash handler is installed already."));
 	if (!prepare(plan, error))
 	{
-		std::memset(&prepared, 0, sizeof(prepared));
+		clearPrepared();
 		return false;
 	}
 
