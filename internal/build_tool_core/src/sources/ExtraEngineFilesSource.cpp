@@ -61,6 +61,14 @@ bool ExtraEngineFilesSource::collect(core::ProgressListener *listener, PostOpera
 	for (const QString &name : runtimes)
 		if (!add_runtime(name, out))
 			return false;
+	if (system_ == System::Linux)
+	{
+		// The engine loads its TIFF and OpenEXR codecs from its own folder on the first such picture;
+		// an SDK without them gives a game that says so at that picture.
+		const QString codecs = QStringLiteral("libOrvantaImageCodecs_double_x64.so");
+		if (QFile::exists(bin_path_ + codecs))
+			out.append({bin_path_ + codecs, bin_dir_ + codecs});
+	}
 	if (system_ == System::Windows && vr_modes_.contains(VRMode::Varjo))
 	{
 		const QString varjo = bin_path_ + QStringLiteral("VarjoLib.dll");

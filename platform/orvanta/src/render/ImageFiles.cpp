@@ -1,11 +1,10 @@
 #include "ImageFiles.h"
 
+#include "ImageCodecs.h"
 #include "ImageDds.h"
-#include "ImageExr.h"
 #include "ImagePng.h"
 #include "ImagePsd.h"
 #include "ImageTga.h"
-#include "ImageTiff.h"
 #include "TextureJpeg.h"
 
 #include "../FileWriter.h"
@@ -134,8 +133,13 @@ bool readInfo(Kind kind, const uint8_t *data, size_t size, Info &info, String &r
 	case Kind::TGA: return ImageTga::readInfo(data, size, info, reason);
 	case Kind::PSD: return ImagePsd::readInfo(data, size, info, reason);
 	case Kind::DDS: return ImageDds::readInfo(data, size, info, reason);
-	case Kind::TIFF: return ImageTiff::readInfo(data, size, info, reason);
-	case Kind::EXR: return ImageExr::readInfo(data, size, info, reason);
+	case Kind::TIFF:
+	case Kind::EXR:
+	{
+		const ImageCodecs::Table *codecs = ImageCodecs::table(reason);
+		return codecs
+			&& (kind == Kind::TIFF ? codecs->tiffReadInfo : codecs->exrReadInfo)(data, size, info, reason);
+	}
 	case Kind::UNKNOWN: break;
 	}
 	reason = "not a texture file, PNG or JPEG image, nor a TIFF, PSD, DDS, OpenEXR or (by its name) TGA image";
@@ -161,8 +165,13 @@ bool decode(Kind kind, const uint8_t *data, size_t size, Image &image, bool &gre
 	case Kind::TGA: return ImageTga::decode(data, size, image, grey, reason);
 	case Kind::PSD: return ImagePsd::decode(data, size, image, grey, reason);
 	case Kind::DDS: return ImageDds::decode(data, size, image, grey, reason);
-	case Kind::TIFF: return ImageTiff::decode(data, size, image, grey, reason);
-	case Kind::EXR: return ImageExr::decode(data, size, image, grey, reason);
+	case Kind::TIFF:
+	case Kind::EXR:
+	{
+		const ImageCodecs::Table *codecs = ImageCodecs::table(reason);
+		return codecs
+			&& (kind == Kind::TIFF ? codecs->tiffDecode : codecs->exrDecode)(data, size, image, grey, reason);
+	}
 	case Kind::UNKNOWN: break;
 	}
 	reason = "not a picture file";
@@ -184,8 +193,12 @@ bool encode(Kind kind, const Image &image, std::string &bytes, String &reason)
 	case Kind::TGA: return ImageTga::encode(image, bytes, reason);
 	case Kind::PSD: return ImagePsd::encode(image, bytes, reason);
 	case Kind::DDS: return ImageDds::encode(image, bytes, reason);
-	case Kind::TIFF: return ImageTiff::encode(image, bytes, reason);
-	case Kind::EXR: return ImageExr::encode(image, bytes, reason);
+	case Kind::TIFF:
+	case Kind::EXR:
+	{
+		const ImageCodecs::Table *codecs = ImageCodecs::table(reason);
+		return codecs && (kind == Kind::TIFF ? codecs->tiffEncode : codecs->exrEncode)(image, bytes, reason);
+	}
 	case Kind::UNKNOWN: break;
 	}
 	reason = "unknown file kind";
@@ -377,11 +390,15 @@ bool Image::saveFile(const char *path, String *error, bool replace) const
 	std::string system_reason;
 	if (kind == ImageFiles::Kind::TIFF)
 	{
+		// Before the file is made: without the codecs no file is touched.
+		const ImageCodecs::Table *codecs = ImageCodecs::table(reason);
+		if (!codecs)
+			return fail(reason);
 		// Atlases are tens of megabytes: written to the disk as they are encoded.
 		const FileFiller fill = [&](int fd, std::string &why) {
 			try
 			{
-				if (ImageTiff::encodeToFile(*this, fd, reason))
+				if (codecs->tiffEncodeToFile(*this, fd, reason))
 					return true;
 			}
 			catch (const std::bad_alloc &)

@@ -167,6 +167,33 @@ TEST(ExtraEngineFilesSource, CoreDataAndTheEngineCacheGoToTheDataFolder)
 			{"data/core/sub/b.mesh", "data/core/sub/b.mesh"}, {"data/core/sub/notes.meta", "data/core/sub/notes.meta"}}));
 }
 
+// The engine's picture codecs go beside it on Linux when the SDK has them, without a word when it
+// has not.
+TEST(ExtraEngineFilesSource, TheEnginesPictureCodecsGoBesideItWhenTheSdkHasThem)
+{
+	struct Row
+	{
+		const char *name;
+		bool present;
+	};
+	for (const Row &r : {Row{"present", true}, Row{"absent", false}})
+	{
+		SCOPED_TRACE(r.name);
+		Engine engine;
+		touch(engine.folder, QStringList{"bin/libdxcompiler.so"}
+				+ (r.present ? QStringList{"bin/libOrvantaImageCodecs_double_x64.so"} : QStringList()));
+		QtMessages messages;
+		FileList found;
+		ASSERT_TRUE(engine.collect(engine.source(System::Linux, VideoAPI::Auto), found));
+		const Pairs expected = r.present ? Pairs{{"bin/libOrvantaImageCodecs_double_x64.so",
+													   "bin/libOrvantaImageCodecs_double_x64.so"},
+											   {"bin/libdxcompiler.so", "bin/libdxcompiler.so"}}
+										 : Pairs{{"bin/libdxcompiler.so", "bin/libdxcompiler.so"}};
+		EXPECT_EQ(relative(found, engine.folder.path()), expected);
+		EXPECT_EQ(messages.of(QtInfoMsg), QStringList{"[Build Tool] File doesn't exist (" + engine.folder.file("cache/engine.cache") + ")."});
+	}
+}
+
 // The engine's core data goes whole or the build stops: a file of it left out would be missed at
 // run time, not at build time.
 TEST(ExtraEngineFilesSource, CoreDataThatCannotBeReadFailsNamingIt)

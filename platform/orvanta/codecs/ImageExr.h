@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageFiles.h"
+#include "render/ImageFiles.h"
 
 namespace Orvanta
 {

@@ -1,6 +1,6 @@
 #include "ImageTiff.h"
 
-#include "ImageCoding.h"
+#include "render/ImageCoding.h"
 
 #include <Orvanta/ReadLimits.h>
 

@@ -1,6 +1,6 @@
 #include "ImageExr.h"
 
-#include "ImageCoding.h"
+#include "render/ImageCoding.h"
 
 #include <cstring>
 #include <exception>
