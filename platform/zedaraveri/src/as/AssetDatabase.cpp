@@ -50,6 +50,7 @@ void AssetDatabase::insertAsset(const std::shared_ptr<const AssetData> &data)
 	if (folderIt == byFolder_.end())
 		folderIt = byFolder_.insert(QString(folder.constData(), folder.size()), QVector<Orvanta::OGUID>());
 	folderIt->append(data->guid);
+	byType_[data->type].insert(data->guid);
 }
 
 Asset AssetDatabase::removeAsset(const Orvanta::OGUID &guid)
@@ -76,7 +77,21 @@ Asset AssetDatabase::removeAsset(const Orvanta::OGUID &guid)
 		if (folderIt->isEmpty())
 			byFolder_.erase(folderIt);
 	}
+	const auto typeIt = byType_.find(old.type());
+	if (typeIt != byType_.end())
+	{
+		typeIt->remove(guid);
+		if (typeIt->isEmpty())
+			byType_.erase(typeIt);
+	}
 	return old;
+}
+
+const QSet<Orvanta::OGUID> &AssetDatabase::assetsOfType(int type) const
+{
+	static const QSet<Orvanta::OGUID> none;
+	const auto it = byType_.constFind(type);
+	return it == byType_.constEnd() ? none : it.value();
 }
 
 Asset AssetDatabase::assetByPath(const QString &absolutePath) const

@@ -336,44 +336,44 @@ bool AssetManager::isWritable(const Orvanta::OGUID &guid) const
 namespace
 {
 
-// Copies the assets that pass the filter, in the database's own order.
-template<typename Database, typename Filter>
-Orvanta::Vector<Asset> keptAssets(const Database &database, Filter keep)
+// Copies every asset, in the database's own order.
+Orvanta::Vector<Asset> everyAsset(const AssetDatabase &database)
 {
 	Orvanta::Vector<Asset> result;
 	result.reserve(database.assets().size());
 	for (const Asset &a : database.assets())
-		if (keep(a))
-			result.append(a);
+		result.append(a);
 	return result;
 }
 
-// Copies the assets that pass the filter and sorts them by path.
-template<typename Database, typename Filter>
-Orvanta::Vector<Asset> sortedAssets(const Database &database, Filter keep)
+void sortByPath(Orvanta::Vector<Asset> &assets)
 {
-	Orvanta::Vector<Asset> result = keptAssets(database, keep);
-	std::sort(result.begin(), result.end(), [](const Asset &a, const Asset &b) { return a.path() < b.path(); });
-	return result;
+	std::sort(assets.begin(), assets.end(), [](const Asset &a, const Asset &b) { return a.path() < b.path(); });
 }
-
-const auto everyAsset = [](const Asset &) { return true; };
 
 } // namespace
 
 Orvanta::Vector<Asset> AssetManager::assets() const
 {
-	return sortedAssets(d_->database, everyAsset);
+	Orvanta::Vector<Asset> result = everyAsset(d_->database);
+	sortByPath(result);
+	return result;
 }
 
 Orvanta::Vector<Asset> AssetManager::unorderedAssets() const
 {
-	return keptAssets(d_->database, everyAsset);
+	return everyAsset(d_->database);
 }
 
 Orvanta::Vector<Asset> AssetManager::assets(int type) const
 {
-	return sortedAssets(d_->database, [type](const Asset &a) { return a.type() == type; });
+	const QSet<Orvanta::OGUID> &ofType = d_->database.assetsOfType(type);
+	Orvanta::Vector<Asset> result;
+	result.reserve(ofType.size());
+	for (const Orvanta::OGUID &guid : ofType)
+		result.append(d_->database.asset(guid));
+	sortByPath(result);
+	return result;
 }
 
 Orvanta::Vector<FileInfo> AssetManager::dirs() const

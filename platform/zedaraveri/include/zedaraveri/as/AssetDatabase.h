@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -39,6 +40,8 @@ public:
 	const QHash<Orvanta::OGUID, Asset> &assets() const { return assets_; }
 	// GUIDs of the assets whose files lie directly in the folder (absolute, no trailing '/').
 	QVector<Orvanta::OGUID> assetsInFolder(const QString &folder) const { return byFolder_.value(folder); }
+	// The assets of one type, in no order: a listing by type walks them only, not every asset.
+	const QSet<Orvanta::OGUID> &assetsOfType(int type) const;
 
 	void insertPlainFile(const FileInfo &info) { plainFiles_.insert(info.path, info); }
 	bool removePlainFile(const QString &path) { return plainFiles_.remove(path) > 0; }
@@ -68,6 +71,7 @@ private:
 	// themselves), which assets_ answers: one entry less per asset.
 	QHash<Orvanta::OGUID, Orvanta::OGUID> byRuntime_;
 	QHash<QString, QVector<Orvanta::OGUID>> byFolder_;
+	QHash<int, QSet<Orvanta::OGUID>> byType_;
 	QHash<QString, FileInfo> plainFiles_;
 	QMap<QString, FileInfo> folders_;
 };
