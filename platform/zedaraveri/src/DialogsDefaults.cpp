@@ -8,6 +8,7 @@
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/nodes/AssetChooser.h>
 
 #include <Orvanta/Log.h>
@@ -44,7 +45,7 @@ QVector<QPushButton *> fillMessageBox(QMessageBox &box, const Message &message)
 	if (!message.detailedText.isEmpty())
 		box.setDetailedText(message.detailedText);
 	if (!message.windowIcon.isEmpty())
-		box.setWindowIcon(QIcon(message.windowIcon));
+		box.setWindowIcon(icons::pngIcon(message.windowIcon));
 	QVector<QPushButton *> buttons;
 	if (message.selectable)
 		box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,30 +1,34 @@
 #include <zedaraveri/EditorProxyStyle.h>
 
+#include <zedaraveri/icons/PngIconEngine.h>
+
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace
 {
 
 // Fusion builds these icons from Qt's own pictures with QIcon::addFile, which has every image
 // plug-in try to recognise each file: the first such icon loads all of them, and the SVG library
-// with them. Read as what they are, they cost a decode each.
+// with them. Read as PNG, they cost a header read each, and a decode only for a size drawn.
+// The menu bar and every tool bar ask for the extension buttons' icons at start-up.
 struct IconPictures
 {
 	QStyle::StandardPixmap icon;
-	const char *themeName; // a desktop icon theme's own icon comes first, as in Fusion
-	const char *closed;    // the picture's name before its size, for QIcon::Off
-	const char *open;      // the same for QIcon::On, or nullptr
+	const char *themeName;   // a desktop icon theme's own icon comes first, as in Fusion; or nullptr
+	const char *closed;      // the picture's name before its size, for QIcon::Off
+	const char *open;        // the same for QIcon::On, or nullptr
+	const char *rightToLeft; // the picture for a right-to-left layout instead of closed, or nullptr
+	int sizes[3];
 };
 
 constexpr IconPictures iconPictures[] = {
-	{QStyle::SP_DirIcon, "folder", "dirclosed", "diropen"},
-	{QStyle::SP_FileIcon, "text-x-generic", "file", nullptr},
+	{QStyle::SP_DirIcon, "folder", "dirclosed", "diropen", nullptr, {16, 32, 128}},
+	{QStyle::SP_FileIcon, "text-x-generic", "file", nullptr, nullptr, {16, 32, 128}},
+	{QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, "toolbar-ext-h", nullptr, "toolbar-ext-h-rtl", {8, 16, 32}},
+	{QStyle::SP_ToolBarVerticalExtensionButton, nullptr, "toolbar-ext-v", nullptr, nullptr, {5, 10, 20}},
 };
-
-constexpr int pictureSizes[] = {16, 32, 128};
 
 const IconPictures *picturesOf(QStyle::StandardPixmap icon)
 {
@@ -36,18 +40,20 @@ const IconPictures *picturesOf(QStyle::StandardPixmap icon)
 	return nullptr;
 }
 
-void addPictures(QIcon &icon, const char *name, QIcon::State state)
+void addPictures(icons::PngIconEngine &engine, const IconPictures &pictures, const char *name, QIcon::State state)
 {
-	for (const int size : pictureSizes)
+	for (const int size : pictures.sizes)
 	{
-		QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+		engine.addFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
 			.arg(QLatin1String(name))
-			.arg(size), "png");
-		reader.setAutoDetectImageFormat(false);
-		const QImage picture = reader.read();
-		if (!picture.isNull())
-			icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal, state);
+			.arg(size), QSize(), QIcon::Normal, state);
 	}
+}
+
+// As Fusion decides it: the option's direction, else the application's.
+bool isRightToLeft(const QStyleOption *option)
+{
+	return option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
 }
 
 } // namespace
@@ -78,22 +84,25 @@ QIcon EditorProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOp
 	const IconPictures *pictures = picturesOf(standardIcon);
 	if (!pictures)
 		return QProxyStyle::standardIcon(standardIcon, option, widget);
-	if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty())
+	if (pictures->themeName && QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty())
 	{
 		const QIcon themed = QIcon::fromTheme(QLatin1String(pictures->themeName));
 		if (!themed.isNull())
 			return themed;
 	}
-	auto cached = pictureIcons_.constFind(standardIcon);
+	const bool mirrored = pictures->rightToLeft && isRightToLeft(option);
+	const int key = 2 * int(standardIcon) + (mirrored ? 1 : 0);
+	auto cached = pictureIcons_.constFind(key);
 	if (cached != pictureIcons_.constEnd())
 		return *cached;
-	QIcon icon;
-	addPictures(icon, pictures->closed, QIcon::Off);
+	auto *engine = new icons::PngIconEngine;
+	addPictures(*engine, *pictures, mirrored ? pictures->rightToLeft : pictures->closed, QIcon::Off);
 	if (pictures->open)
-		addPictures(icon, pictures->open, QIcon::On);
+		addPictures(*engine, *pictures, pictures->open, QIcon::On);
+	const QIcon icon(engine);
 	// Qt's pictures missing (a stripped build): the base style's own answer.
-	if (icon.isNull())
+	if (icon.availableSizes(QIcon::Normal, QIcon::Off).isEmpty())
 		return QProxyStyle::standardIcon(standardIcon, option, widget);
-	pictureIcons_.insert(standardIcon, icon);
+	pictureIcons_.insert(key, icon);
 	return icon;
 }

@@ -1,10 +1,12 @@
 #include <zedaraveri/EditorProxyStyle.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QStyleOptionFocusRect>
 #include <QTemporaryDir>
 
@@ -106,3 +108,37 @@ TEST(EditorProxyStyle, ADesktopIconThemesFolderComesFirst)
 }
 
 } // namespace
+
+// The menu bar and tool bars ask for these at start-up; a right-to-left layout has its own
+// horizontal picture, chosen by the option's direction, else the application's.
+TEST(EditorProxyStyle, ToolBarExtensionIconsLookAsFusionsOwnInEitherDirection)
+{
+	EditorProxyStyle style;
+	QStyleOption leftToRight;
+	leftToRight.direction = Qt::LeftToRight;
+	QStyleOption rightToLeft;
+	rightToLeft.direction = Qt::RightToLeft;
+	const QStyleOption *const options[] = {nullptr, &leftToRight, &rightToLeft};
+	const Qt::LayoutDirection application = QGuiApplication::layoutDirection();
+	for (const QStyle::StandardPixmap icon :
+		{QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+	{
+		for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+		{
+			QGuiApplication::setLayoutDirection(direction);
+			const std::string what = "icon " + std::to_string(icon) + ", application direction "
+				+ std::to_string(direction);
+			for (const QStyleOption *option : options)
+			{
+				const std::string with = what + (option ? ", option direction " + std::to_string(option->direction)
+														: ", no option");
+				expectSamePictures(style.standardIcon(icon, option), style.baseStyle()->standardIcon(icon, option),
+					with.c_str());
+			}
+		}
+	}
+	QGuiApplication::setLayoutDirection(application);
+	// The two directions' horizontal pictures differ, so the comparisons above tell them apart.
+	EXPECT_NE(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &leftToRight).pixmap(32, 20).toImage(),
+		style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft).pixmap(32, 20).toImage());
+}

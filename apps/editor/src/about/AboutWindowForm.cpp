@@ -2,6 +2,8 @@
 
 #include "about/MakerNotice.h"
 
+#include <zedaraveri/icons/PngIcon.h>
+
 #include <Orvanta/Log.h>
 
 #include <QCoreApplication>
@@ -45,7 +47,7 @@ void AboutWindowForm::setupUi(QMainWindow *window)
 	// A build without the picture still opens the window; the gap says what is missing.
 	if (!QFile::exists(QLatin1String(logoResource)))
 		Orvanta::Log::warning("About window: missing picture \"%s\"\n", logoResource);
-	label->setPixmap(QPixmap(QLatin1String(logoResource)));
+	label->setPixmap(icons::pngPixmap(QLatin1String(logoResource)));
 	label->setAlignment(Qt::AlignCenter);
 	verticalLayout_2->addWidget(label);
 

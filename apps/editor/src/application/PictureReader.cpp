@@ -1,6 +1,7 @@
 #include "PictureReader.h"
 
-#include <QImageReader>
+#include <zedaraveri/icons/PngIcon.h>
+
 #include <QString>
 
 namespace OrvantaEditor
@@ -8,9 +9,7 @@ namespace OrvantaEditor
 
 QImage read_picture(const QString &path, const char *format)
 {
-	QImageReader reader(path, format);
-	reader.setAutoDetectImageFormat(false);
-	return reader.read();
+	return icons::readPicture(path, format);
 }
 
 } // namespace OrvantaEditor

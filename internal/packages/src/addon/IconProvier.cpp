@@ -2,6 +2,7 @@
 
 #include <zedaraveri/as/AssetMetaTypes.h>
 #include <zedaraveri/core/Paths.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QAbstractItemModel>
 
@@ -26,8 +27,8 @@ Orvanta::OGUID guid_of(const QVariant &value)
 } // namespace
 
 IconProvier::IconProvier()
-	: folder_coral_(QStringLiteral(":/images/assets/folder_coral.png"))
-	, folder_(QStringLiteral(":/images/assets/folder.png"))
+	: folder_coral_(icons::pngIcon(QStringLiteral(":/images/assets/folder_coral.png")))
+	, folder_(icons::pngIcon(QStringLiteral(":/images/assets/folder.png")))
 {
 	connect(&thumbnails_, &ThumbnailProvider::updateThumbnail, this, &IconProvier::on_thumbnail_updated);
 }

@@ -6,6 +6,7 @@
 #include <zedaraveri/EventFilterHelper.h>
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/core/TreeModel.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/widgets/Factory.h>
 
 #include <QHBoxLayout>
@@ -109,7 +110,7 @@ QHBoxLayout *Window::build_file_hierarchy_bar()
 {
 	const auto tree_button = [this](const char *icon) {
 		auto *button = new QToolButton(this);
-		button->setIcon(QIcon(QString::fromLatin1(icon)));
+		button->setIcon(icons::pngIcon(QString::fromLatin1(icon)));
 		button->setFixedSize(16, 16);
 		button->setEnabled(false);
 		return button;

@@ -16,6 +16,7 @@
 #include <zedaraveri/core/PathDialogs.h>
 #include <zedaraveri/core/TreeModel.h>
 #include <zedaraveri/depr/EditorGlobals.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/mat/ThumbnailProvider.h>
 #include <zedaraveri/selection/SelectionAction.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
@@ -54,7 +55,7 @@ void fit_text(QPushButton *button)
 
 QIcon folder_fallback_icon()
 {
-	static const QIcon icon(QStringLiteral(":/images/assets/folder_coral.png"));
+	static const QIcon icon = icons::pngIcon(QStringLiteral(":/images/assets/folder_coral.png"));
 	return icon;
 }
 
@@ -106,7 +107,7 @@ void ExportPackageWindow::build_controls()
 {
 	setWindowFlags((windowFlags() | Qt::Dialog) & ~Qt::WindowContextHelpButtonHint);
 	setWindowTitle(tr("Export Package"));
-	setWindowIcon(QIcon(QStringLiteral(":/images/assets/package.png")));
+	setWindowIcon(icons::pngIcon(QStringLiteral(":/images/assets/package.png")));
 	setObjectName(QStringLiteral("ExportPackage"));
 	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	resize(600, 400);
@@ -114,11 +115,11 @@ void ExportPackageWindow::build_controls()
 	auto *layout = new QVBoxLayout(this);
 
 	auto *tool_row = new QHBoxLayout;
-	auto *add_assets = new QPushButton(QIcon(QStringLiteral(":/images/assets/folder.png")),
+	auto *add_assets = new QPushButton(icons::pngIcon(QStringLiteral(":/images/assets/folder.png")),
 		tr("Add Files From Asset Browser"), this);
 	fit_text(add_assets);
 	connect(add_assets, &QPushButton::pressed, this, &ExportPackageWindow::onSelectAssets);
-	auto *add_files = new QPushButton(QIcon(QStringLiteral(":/images/assets/folder_coral.png")),
+	auto *add_files = new QPushButton(icons::pngIcon(QStringLiteral(":/images/assets/folder_coral.png")),
 		tr("Add External Files"), this);
 	fit_text(add_files);
 	connect(add_files, &QPushButton::pressed, this, &ExportPackageWindow::onSelectPaths);
@@ -144,11 +145,11 @@ void ExportPackageWindow::build_controls()
 	});
 	auto *collapse = new QToolButton(this);
 	collapse->setToolTip(tr("<p>Collapse folders.</p>"));
-	collapse->setIcon(QIcon(QStringLiteral(":/images/icon_hierarhy_close.png")));
+	collapse->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_hierarhy_close.png")));
 	collapse->setFixedSize(16, 16);
 	auto *expand = new QToolButton(this);
 	expand->setToolTip(tr("<p>Expand folders.</p>"));
-	expand->setIcon(QIcon(QStringLiteral(":/images/icon_hierarhy_open.png")));
+	expand->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_hierarhy_open.png")));
 	expand->setFixedSize(16, 16);
 	load_preset_button_ = new QPushButton(tr("Load Preset"), this);
 	fit_text(load_preset_button_);

@@ -13,6 +13,7 @@
 #include <zedaraveri/core/TextWidth.h>
 #include <zedaraveri/core/TreeModel.h>
 #include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/selection/SelectionAction.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 
@@ -51,12 +52,12 @@ ImportPackageWindow::ImportPackageWindow(as::AssetManager *asset_manager, Thumbn
 	, asset_manager_(asset_manager)
 	, thumbnails_(thumbnails)
 	, package_(package)
-	, folder_icon_(QStringLiteral(":/images/assets/folder.png"))
-	, file_folder_icon_(QStringLiteral(":/images/assets/folder_coral.png"))
+	, folder_icon_(icons::pngIcon(QStringLiteral(":/images/assets/folder.png")))
+	, file_folder_icon_(icons::pngIcon(QStringLiteral(":/images/assets/folder_coral.png")))
 {
 	setWindowFlags((windowFlags() | Qt::Dialog) & ~Qt::WindowContextHelpButtonHint);
 	setWindowTitle(tr("Import Package (%1)").arg(base_name));
-	setWindowIcon(QIcon(QStringLiteral(":/images/assets/package.png")));
+	setWindowIcon(icons::pngIcon(QStringLiteral(":/images/assets/package.png")));
 	setObjectName(QStringLiteral("ImportPackage"));
 	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 

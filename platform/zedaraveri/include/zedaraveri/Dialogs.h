@@ -51,7 +51,7 @@ struct Message
 	int defaultIndex = 0;
 	int escapeIndex = -1;
 	Qt::TextFormat textFormat = Qt::AutoText;
-	// A resource path; empty keeps the application's icon.
+	// A PNG resource path; empty keeps the application's icon.
 	QString windowIcon;
 	// A box that is not modal is shown and left to the user: the call returns at once with the
 	// escape answer (NoButton, or escapeIndex), and the box deletes itself when closed.

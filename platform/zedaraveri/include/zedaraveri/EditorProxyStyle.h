@@ -5,8 +5,8 @@
 #include <QProxyStyle>
 
 // The editor's look over Fusion: no focus rectangles (the dark style sheet marks focus itself),
-// tool tips that wait a little longer before they appear, and the folder and file icons read
-// straight from Qt's pictures.
+// tool tips that wait a little longer before they appear, and the folder, file and tool bar
+// extension icons read from Qt's pictures as PNG, each size when it is first drawn.
 class EditorProxyStyle : public QProxyStyle
 {
 	Q_OBJECT
@@ -24,5 +24,6 @@ public:
 	static constexpr int toolTipWakeUpDelayMs = 700;
 
 private:
+	// By standard icon and layout direction.
 	mutable QHash<int, QIcon> pictureIcons_;
 };

@@ -1,6 +1,7 @@
 #include "build_tool/ui/PathDelegate.h"
 
 #include <zedaraveri/core/PathDialogs.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -17,11 +18,7 @@ namespace
 
 const QIcon &folder_icon()
 {
-	static const QIcon icon = [] {
-		QIcon loaded;
-		loaded.addFile(QStringLiteral(":/images/icon_folder.png"), QSize(), QIcon::Normal, QIcon::Off);
-		return loaded;
-	}();
+	static const QIcon icon = icons::pngIcon(QStringLiteral(":/images/icon_folder.png"));
 	return icon;
 }
 

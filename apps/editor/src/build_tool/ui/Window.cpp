@@ -26,6 +26,7 @@
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/core/PathDialogs.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <QCheckBox>
@@ -58,7 +59,7 @@ QToolButton *make_folder_button(const QString &toolTip, const QString &objectNam
 	button->setObjectName(objectName);
 	button->setFixedSize(16, 16);
 	button->setToolTip(toolTip);
-	button->setIcon(QIcon(QStringLiteral(":/images/icon_folder.png")));
+	button->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_folder.png")));
 	button->setCheckable(false);
 	return button;
 }

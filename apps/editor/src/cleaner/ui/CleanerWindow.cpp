@@ -21,6 +21,7 @@
 #include <zedaraveri/deps/DependenciesWalkerWorker.h>
 #include <zedaraveri/deps/FileDependencies.h>
 #include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/tbb/ProgressiveJob.h>
 #include <zedaraveri/widgets/BuildOnShow.h>
 #include <zedaraveri/widgets/Factory.h>
@@ -181,7 +182,7 @@ QLayout *CleanerWindow::create_directory_row(Tab tab)
 	field->setReadOnly(true);
 	directory_fields_[tab] = field;
 	auto *browse = new QToolButton;
-	browse->setIcon(QIcon(QStringLiteral(":/images/icon_folder.png")));
+	browse->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_folder.png")));
 	browse->setToolTip(tr("Select a target directory to be checked"));
 	connect(browse, &QToolButton::clicked, this, [this, tab] { browse_directory(tab); });
 	auto *reset = new QToolButton;

@@ -10,6 +10,7 @@
 #include <zedaraveri/core/Paths.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/fs/Paths.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/selection/SelectorGUIDs.h>
 #include <zedaraveri/settings/UserSettingsGroup.h>
@@ -131,7 +132,7 @@ void SimilarTab::create_widgets()
 QLayout *SimilarTab::create_form()
 {
 	auto *browse = new QToolButton;
-	browse->setIcon(QIcon(QStringLiteral(":/images/icon_folder.png")));
+	browse->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_folder.png")));
 	browse->setToolTip(tr("Select a target directory to be checked"));
 	connect(browse, &QToolButton::clicked, this, &SimilarTab::select_directory);
 	auto *reset = new QToolButton;

@@ -11,6 +11,7 @@
 #include <zedaraveri/TreeItemView.h>
 #include <zedaraveri/core/TextWidth.h>
 #include <zedaraveri/core/TreeModel.h>
+#include <zedaraveri/icons/PngIcon.h>
 #include <zedaraveri/selection/Selection.h>
 #include <zedaraveri/widgets/Factory.h>
 
@@ -160,7 +161,7 @@ QToolButton *SurfaceProfiler::build_filter_button()
 {
 	filter_button_ = new QToolButton;
 	filter_button_->setFixedSize(FILTER_BUTTON_SIZE, FILTER_BUTTON_SIZE);
-	filter_button_->setIcon(QIcon(QStringLiteral(":/images/icon_filter.png")));
+	filter_button_->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_filter.png")));
 	filter_button_->setToolTip(tr("Columns and mask filters"));
 	filter_button_->setPopupMode(QToolButton::InstantPopup);
 	return filter_button_;

@@ -1,6 +1,7 @@
 #include "tools/randomizer/ui/RandomizerForm.h"
 
 #include <zedaraveri/DoubleSpinBox.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -127,7 +128,7 @@ void RandomizerForm::setupUi(QWidget *window)
 	auto *buttons = new QHBoxLayout();
 	button_add = new QToolButton(group_nodes);
 	button_add->setObjectName(QStringLiteral("button_add"));
-	button_add->setIcon(QIcon(QStringLiteral(":/images/icon_add.png")));
+	button_add->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_add.png")));
 	button_add->setText(QStringLiteral("+"));
 	button_add->setToolTip(
 		tr("<p>Add a new <b>*.node</b> or <b>*. mesh</b> file to be used to replace selected nodes.</p>"));

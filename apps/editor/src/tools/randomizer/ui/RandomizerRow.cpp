@@ -4,6 +4,7 @@
 #include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/Filter.h>
 #include <zedaraveri/as_ui/AssetReplacerDelegate.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,7 +25,7 @@ RandomizerRow::RandomizerRow(QWidget *owner)
 	const auto filter = as::AssetFilter::create(Orvanta::Vector<int>{as::ASSET_TYPE_NODE, as::ASSET_TYPE_MESH});
 	asset_->setFilter(filter);
 	asset_->setReplacerDelegate(AssetReplacerDelegateFactory::create(filter));
-	delete_->setIcon(QIcon(QStringLiteral(":/images/icon_delete_cross.png")));
+	delete_->setIcon(icons::pngIcon(QStringLiteral(":/images/icon_delete_cross.png")));
 	delete_->setFixedSize(16, 16);
 	weight_->setValue(1);
 	layout->addWidget(asset_);
