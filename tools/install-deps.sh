@@ -9,7 +9,7 @@ packages=(
 	libzstd-dev
 	libjpeg62-turbo-dev
 	libpng-dev
-	libtiff-dev libopenexr-dev
+	libtiff-dev libopenexr-dev libfontconfig-dev
 	fonts-roboto-unhinted
 	qttranslations5-l10n fonts-noto-cjk
 )

@@ -8,6 +8,8 @@
 
 #include <Orvanta/Log.h>
 
+#include <os/FontConfiguration.h>
+
 #include <zedaraveri/EditorSection.h>
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/PluginManager.h>
@@ -71,6 +73,7 @@ void Application::setup_appearance()
 	setApplicationVersion(QString::fromLatin1(build_info::app_version));
 	setAttribute(Qt::AA_DontUseNativeMenuBar);
 
+	os::waitForFontConfiguration();
 	apply_editor_style(*this);
 	// After the style and fonts: the icon is decoded meanwhile on a helper thread.
 	setWindowIcon(QIcon(QPixmap::fromImage(editor_icon().take())));

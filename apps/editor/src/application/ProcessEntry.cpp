@@ -8,6 +8,7 @@
 #include "crash/EditorOptions.h"
 
 #include <Orvanta/Log.h>
+#include <os/FontConfiguration.h>
 #include <os/HugePageHeap.h>
 
 #include <QLocale>
@@ -24,6 +25,8 @@ int run_editor(int argc, char **argv)
 {
 	// Before the start-up's pictures, backing stores and widget trees are allocated.
 	os::backHeapWithHugePages();
+	// Loads while the application is made; the style waits for it before the first text.
+	os::startLoadingFontConfiguration();
 
 	// Qt's "-platform" is not forced here: Linux has no "windows" platform plug-in, and the user's
 	// own "-platform" still reaches Qt.
