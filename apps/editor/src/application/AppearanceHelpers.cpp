@@ -32,19 +32,8 @@ void apply_editor_style(QApplication &app)
 	}
 	app.setStyle(new EditorProxyStyle());
 
-	const QFontDatabase fonts;
-	for (const QString &font : bundled_fonts_to_add([&fonts](const QString &family) { return fonts.hasFamily(family); }))
-		QFontDatabase::addApplicationFont(font);
-}
-
-QStringList bundled_fonts_to_add(const std::function<bool(const QString &family)> &system_has)
-{
-	QStringList fonts;
-	if (!system_has(QStringLiteral("Roboto")))
-		fonts.append(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-	if (!system_has(QStringLiteral("Roboto Light")))
-		fonts.append(QStringLiteral(":/fonts/Roboto-Light.ttf"));
-	return fonts;
+	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Light.ttf"));
 }
 
 bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set)

@@ -21,10 +21,6 @@ QSize main_window_size(const QSize &available);
 // measure text use it too.
 void apply_editor_style(QApplication &app);
 
-// The bundled fonts to register: those whose family the system lacks. Registering a font makes Qt
-// list every installed font again, so a family the system has already is not added twice.
-QStringList bundled_fonts_to_add(const std::function<bool(const QString &family)> &system_has);
-
 // Qt's automatic high-DPI scaling is switched on unless the user set one of Qt's own scaling
 // variables.
 bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set);

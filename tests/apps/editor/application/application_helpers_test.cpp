@@ -35,29 +35,6 @@ TEST(MainWindowSize, ThreeQuartersTruncated)
 
 // Chinese text falls back to a CJK family where the editor's fonts have no glyphs; the other
 // languages leave the families alone.
-TEST(BundledFonts, OnlyTheFamiliesTheSystemLacksAreAdded)
-{
-	struct Row
-	{
-		const char *name;
-		QStringList installed;
-		QStringList added;
-	};
-	const QString regular = QStringLiteral(":/fonts/Roboto-Regular.ttf");
-	const QString light = QStringLiteral(":/fonts/Roboto-Light.ttf");
-	const Row rows[] = {
-		{"neither installed", {}, {regular, light}},
-		{"regular only", {QStringLiteral("Roboto")}, {light}},
-		{"light only", {QStringLiteral("Roboto Light")}, {regular}},
-		{"both installed", {QStringLiteral("Roboto"), QStringLiteral("Roboto Light")}, {}},
-	};
-	for (const Row &r : rows)
-	{
-		SCOPED_TRACE(r.name);
-		EXPECT_EQ(bundled_fonts_to_add([&r](const QString &family) { return r.installed.contains(family); }), r.added);
-	}
-}
-
 TEST(LanguageFonts, OnlyChineseFallsBackToACjkFamily)
 {
 	struct Row
