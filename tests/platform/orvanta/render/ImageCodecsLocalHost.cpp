@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <dlfcn.h>
 
+namespace Orvanta::ImageCodecs
+{
+struct Table;
+}
+
 int main(int argc, char **argv)
 {
 	if (argc != 2)
@@ -16,9 +21,9 @@ int main(int argc, char **argv)
 		std::printf("%s\n", dlerror());
 		return 1;
 	}
-	// Orvanta::ImageCodecs::table(Orvanta::String &)
-	using Table = const void *(*)(Orvanta::String &);
-	const auto table = reinterpret_cast<Table>(dlsym(engine, "_ZN7Orvanta11ImageCodecs5tableERNS_6StringE"));
+	// Called through a pointer of its exact type: a call through another function type is undefined.
+	using TableFunction = const Orvanta::ImageCodecs::Table *(*)(Orvanta::String &);
+	const auto table = reinterpret_cast<TableFunction>(dlsym(engine, "_ZN7Orvanta11ImageCodecs5tableERNS_6StringE"));
 	if (!table)
 	{
 		std::printf("%s\n", dlerror());
