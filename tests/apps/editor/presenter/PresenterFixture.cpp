@@ -22,7 +22,10 @@ void PresenterFixture::SetUp()
 	log_path = folder.file(QStringLiteral("editor_log.txt"));
 	write_project();
 	qInstallMessageHandler(&OrvantaEditor::Application::message_handler);
-	listener_ = Orvanta::Log::addListener([this](Orvanta::Log::Level, const char *text) { lines.push_back(text); });
+	listener_ = Orvanta::Log::addListener([this](Orvanta::Log::Level, const char *text) {
+		const std::lock_guard<std::mutex> lock(lines_mutex_);
+		lines.push_back(text);
+	});
 	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("config/Editor.ini")));
 	window = std::make_unique<View>(nullptr);
 	window->setWindowTitle(QStringLiteral("OrvantaEditor"));
@@ -94,6 +97,7 @@ void PresenterFixture::stop()
 
 int PresenterFixture::line_index(const std::string &text, int from) const
 {
+	const std::lock_guard<std::mutex> lock(lines_mutex_);
 	for (int i = from; i < static_cast<int>(lines.size()); ++i)
 	{
 		if (lines[i].find(text) != std::string::npos)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ protected:
 	QString log_path;
 
 private:
+	// The engine logs from worker threads too (light baking, the temporaries' walk) and calls its
+	// listeners outside its own lock: two lines pushed at once would corrupt the vector.
+	mutable std::mutex lines_mutex_;
 	int listener_ = 0;
 	std::vector<std::string> argument_storage_;
 };
