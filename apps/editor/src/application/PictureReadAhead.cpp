@@ -1,6 +1,6 @@
 #include "PictureReadAhead.h"
 
-#include "PictureReader.h"
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <system_error>
 #include <utility>
@@ -37,7 +37,7 @@ QImage PictureReadAhead::take()
 
 QImage PictureReadAhead::read() const
 {
-	return read_picture(path_, format_);
+	return icons::readPicture(path_, format_);
 }
 
 } // namespace OrvantaEditor

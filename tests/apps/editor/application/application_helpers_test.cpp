@@ -1,6 +1,5 @@
 #include "application/AppearanceHelpers.h"
 #include "application/Application.h"
-#include "application/PictureReader.h"
 
 #include "CraftedPng.h"
 #include "TempFolder.h"
@@ -8,6 +7,7 @@
 #include <Orvanta/Log.h>
 
 #include <zedaraveri/core/ImageReadContext.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +216,7 @@ TEST(PictureReader, DecodesOnlyTheNamedFormat)
 	};
 	for (const Row &r : rows)
 	{
-		const QImage image = read_picture(r.path, "png");
+		const QImage image = icons::readPicture(r.path, "png");
 		EXPECT_EQ(!image.isNull(), r.decodes) << r.name;
 		if (r.decodes)
 			EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), picture) << r.name;

@@ -1,10 +1,10 @@
 #include "splash/SplashWidget.h"
 
-#include "application/PictureReader.h"
 
 #include "QtPrinters.h"
 
 #include <zedaraveri/ElidedLabel.h>
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,7 +99,7 @@ TEST_F(SplashWidgetTest, IsAFramelessBlackWindowCentredOnThePrimaryScreen)
 TEST_F(SplashWidgetTest, PaintsItsPictureOverTheWholeWindow)
 {
 	const QImage picture =
-		OrvantaEditor::read_picture(QStringLiteral(":/images/splashscreen_editor.png"), "png")
+		icons::readPicture(QStringLiteral(":/images/splashscreen_editor.png"), "png")
 			.convertToFormat(QImage::Format_RGB32);
 	ASSERT_EQ(picture.size(), QSize(960, 540));
 	EXPECT_TRUE(splash->testAttribute(Qt::WA_OpaquePaintEvent));

@@ -1,5 +1,6 @@
-#include "application/PictureReader.h"
 #include "application/StartupPictures.h"
+
+#include <zedaraveri/icons/PngIcon.h>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(StartupPictures, EachReadAheadIsItsPictureAndIsTakenOnce)
 	for (const Row &r : rows)
 	{
 		SCOPED_TRACE(r.path);
-		const QImage picture = OrvantaEditor::read_picture(QString::fromLatin1(r.path), "png");
+		const QImage picture = icons::readPicture(QString::fromLatin1(r.path), "png");
 		ASSERT_FALSE(picture.isNull());
 
 		// Started twice before it is taken: one read, the picture.
