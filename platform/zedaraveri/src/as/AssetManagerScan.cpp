@@ -160,16 +160,18 @@ public:
 	void finish(std::shared_ptr<tbb::JobInterface> self) override
 	{
 		{
+			// Posted before the job counts as finished: shutdown() may destroy the manager as soon
+			// as it does. The lock keeps the answer from being taken before the flag is set.
 			std::lock_guard<std::mutex> lock(mailbox_->mutex);
+			std::shared_ptr<ScanMailbox> mailbox = mailbox_;
+			AssetManager *manager = manager_;
+			QMetaObject::invokeMethod(manager_, [manager, mailbox] {
+				if (manager->d_->scan == mailbox)
+					manager->takeScanResult();
+			}, Qt::QueuedConnection);
 			mailbox_->finished = true;
 		}
 		mailbox_->finishedChanged.notify_all();
-		std::shared_ptr<ScanMailbox> mailbox = mailbox_;
-		AssetManager *manager = manager_;
-		QMetaObject::invokeMethod(manager_, [manager, mailbox] {
-			if (manager->d_->scan == mailbox)
-				manager->takeScanResult();
-		}, Qt::QueuedConnection);
 		tbb::Job::finish(std::move(self));
 	}
 

@@ -24,15 +24,16 @@ bool WorkerJob::work()
 
 void WorkerJob::finish(std::shared_ptr<tbb::JobInterface> self)
 {
-	bool ran;
 	{
+		// Posted before the job counts as finished: its owner may destroy the context as soon as
+		// it does, and Qt drops the events of a destroyed receiver.
 		std::lock_guard<std::mutex> lock(mutex_);
+		std::function<void(bool)> done = done_;
+		const bool ran = ran_;
+		QMetaObject::invokeMethod(context_, [done, ran] { done(ran); }, Qt::QueuedConnection);
 		finished_ = true;
-		ran = ran_;
 	}
 	finishedChanged_.notify_all();
-	std::function<void(bool)> done = done_;
-	QMetaObject::invokeMethod(context_, [done, ran] { done(ran); }, Qt::QueuedConnection);
 	tbb::Job::finish(std::move(self));
 }
 

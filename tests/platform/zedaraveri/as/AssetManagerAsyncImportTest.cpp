@@ -297,6 +297,27 @@ TEST(AssetManagerAsyncImport, AnImportWaitingForAScanIsDroppedAtShutdown)
 	EXPECT_FALSE(called) << "nothing is imported or answered after the manager has shut down";
 }
 
+TEST(AssetManagerAsyncImport, AManagerGoneRightAfterItsWorkLeavesNothingToDeliver)
+{
+	// shutdown() waits for the worker's jobs to finish; a job that still posted its answer to the
+	// manager after that would hand the event loop a destroyed receiver. The window is narrow, so
+	// the test goes through it many times.
+	TestProject project;
+	project.write("graphs/a.mgraph", "{\"material\": {}}");
+	for (int round = 0; round < 60; ++round)
+	{
+		{
+			as::ImportSystem imports{nullptr, nullptr, nullptr, {}};
+			as::AssetManager manager;
+			ASSERT_TRUE(manager.init(project.root(), &imports, nullptr, nullptr, nullptr));
+			if (round % 2)
+				manager.import("graphs/a.mgraph", {}, {});
+			manager.shutdown();
+		}
+		QCoreApplication::processEvents();
+	}
+}
+
 TEST(AssetManagerAsyncImport, IsScanningUntilTheScanIsApplied)
 {
 	GatedProject gated;
