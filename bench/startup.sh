@@ -70,12 +70,14 @@ phases() {
 # came first. The command is ended either way. The file is followed as it is written (tail -F
 # waits on inotify): polling it with a grep every few milliseconds took a share of the CPUs from
 # the program being timed, which on 2 CPUs weighed on a program with threads more than on one
-# without.
+# without. The file is made empty before the launch: tail follows a file that does not exist yet
+# by looking for it every -s seconds, and would then read the line up to 50 ms late. Both programs
+# append to it (the editor's log) or truncate it in place (the shell's redirection).
 launch_until() {
 	local file=$1 pattern=$2 start
 	shift 2
 	wall=
-	rm -f "$file"
+	: >"$file"
 	start=$(date +%s%N)
 	"$@" &
 	pid=$!
