@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace as
 {
 
@@ -53,7 +55,6 @@ AssetListWindow::AssetListWindow(AssetManager *assets, int assetType, const QStr
 		connect(assets_, &AssetManager::end, this, &AssetListWindow::refresh);
 		connect(assets_, &AssetManager::initialized, this, &AssetListWindow::refresh);
 	}
-	refresh();
 }
 
 AssetListWindow::~AssetListWindow()
@@ -69,11 +70,42 @@ bool AssetListWindow::registerWindow()
 	return OrvantaEditor::WindowManager::add(this, OrvantaEditor::WindowManager::ToolArea);
 }
 
+QListWidget *AssetListWindow::list() const
+{
+	ensureFilled();
+	return list_;
+}
+
 void AssetListWindow::refresh()
 {
 	if (!assets_)
 		return;
-	const auto selected = selectedGUIDs();
+	if (!stale_)
+	{
+		pendingSelection_ = selectedGUIDs();
+		stale_ = true;
+	}
+	if (isVisible())
+		fill();
+}
+
+void AssetListWindow::showEvent(QShowEvent *event)
+{
+	ensureFilled();
+	QWidget::showEvent(event);
+}
+
+void AssetListWindow::ensureFilled() const
+{
+	// Filling changes what the list shows, not what the window answers.
+	if (stale_ && assets_)
+		const_cast<AssetListWindow *>(this)->fill();
+}
+
+void AssetListWindow::fill()
+{
+	stale_ = false;
+	const Orvanta::Vector<Orvanta::OGUID> selected = std::exchange(pendingSelection_, {});
 	updating_ = true;
 	list_->clear();
 	const QString root = assets_->rootPath();
@@ -94,6 +126,7 @@ void AssetListWindow::refresh()
 
 QStringList AssetListWindow::shownPaths() const
 {
+	ensureFilled();
 	QStringList paths;
 	for (int row = 0; row < list_->count(); ++row)
 		paths.append(list_->item(row)->toolTip());
@@ -102,6 +135,7 @@ QStringList AssetListWindow::shownPaths() const
 
 Orvanta::Vector<Orvanta::OGUID> AssetListWindow::selectedGUIDs() const
 {
+	ensureFilled();
 	Orvanta::Vector<Orvanta::OGUID> guids;
 	for (int row = 0; row < list_->count(); ++row)
 	{
@@ -113,6 +147,11 @@ Orvanta::Vector<Orvanta::OGUID> AssetListWindow::selectedGUIDs() const
 
 void AssetListWindow::selectGUIDs(const Orvanta::Vector<Orvanta::OGUID> &guids)
 {
+	if (stale_)
+	{
+		pendingSelection_ = guids;
+		return;
+	}
 	QSet<Orvanta::OGUID> wanted;
 	wanted.reserve(guids.size());
 	for (const Orvanta::OGUID &guid : guids)

@@ -11,6 +11,7 @@
 #include <zedaraveri/selection/SelectorNodes.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,45 @@ TEST_F(AssetListPresenterTest, AListWindowKeepsItsSelectionThroughARefreshAndSel
 	window.selectGUIDs({});
 	EXPECT_TRUE(window.selectedGUIDs().empty());
 	EXPECT_EQ(reported, 0);
+}
+
+TEST_F(AssetListPresenterTest, AHiddenListWindowListsOnlyWhenShownWithWhatItWasGivenMeanwhile)
+{
+	as::AssetListWindow window(assets.get(), as::ASSET_TYPE_MATERIAL, QStringLiteral("materials_test"),
+		QStringLiteral("Materials"));
+	// The list itself, read without asking the window (which would list first).
+	const auto *rows = window.findChild<QListWidget *>();
+	ASSERT_NE(rows, nullptr);
+	const auto shownTexts = [rows] {
+		QStringList texts;
+		for (int row = 0; row < rows->count(); ++row)
+			texts.append(rows->item(row)->text());
+		return texts;
+	};
+	int reported = 0;
+	QObject::connect(&window, &as::AssetListWindow::selectionChanged, [&reported] { ++reported; });
+
+	window.selectGUIDs(probe->guids({"materials/tile.mat"}));
+	project.write("materials/clay.mat", MATERIAL);
+	ASSERT_FALSE(assets->importSync(project.path("materials/clay.mat"), {}).isEmpty());
+	window.refresh();
+	EXPECT_TRUE(shownTexts().isEmpty()) << "nothing is listed for a hidden window";
+
+	window.show();
+	EXPECT_EQ(shownTexts(), QStringList({"brick", "clay", "stone", "tile"}));
+	EXPECT_EQ(probe->names(window.selectedGUIDs()), QStringList{"materials/tile.mat"});
+
+	// Shown, it follows at once; hidden again, a change waits, and a question still gets today's answer.
+	ASSERT_TRUE(assets->removeSync(probe->guid("materials/brick.mat")));
+	window.refresh();
+	EXPECT_EQ(shownTexts(), QStringList({"clay", "stone", "tile"}));
+	window.hide();
+	ASSERT_TRUE(assets->removeSync(probe->guid("materials/tile.mat")));
+	window.refresh();
+	EXPECT_EQ(shownTexts(), QStringList({"clay", "stone", "tile"}));
+	EXPECT_EQ(window.shownPaths(), QStringList({"materials/clay.mat", "materials/stone.mat"}));
+	EXPECT_TRUE(window.selectedGUIDs().empty());
+	EXPECT_EQ(reported, 0) << "listing is not a selection of the user's";
 }
 
 TEST_F(AssetListPresenterTest, WindowContextMenuSendsEachRequestForTheSelectedRows)

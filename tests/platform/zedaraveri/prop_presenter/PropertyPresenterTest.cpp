@@ -133,6 +133,8 @@ TEST_F(PropertyPresenterTest, WindowFollowsTheAssetManager)
 TEST_F(PropertyPresenterTest, NotifierSlotsBringTheListInLineKeepingItsSelection)
 {
 	presenter->init(nullptr);
+	// A hidden window lists again when next looked at: this one stays in view.
+	presenter->showWindow();
 	QListWidget *list = window()->list();
 	const Orvanta::OGUID wind = probe->guid("props/wind.prop");
 	const Orvanta::OGUID snow = probe->guid("weather/snow.prop");

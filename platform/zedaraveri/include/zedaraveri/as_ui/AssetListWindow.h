@@ -16,6 +16,8 @@ class AssetManager;
 
 // A tool window listing every asset of one type in the project (sorted by path), following the
 // asset manager at each end() of a batch. Its selection is reported and taken by GUID.
+// While hidden it keeps no list: a project's thousands of materials are listed, and laid out, when
+// the window is shown or the list is asked for, with the selection it was given meanwhile.
 class AssetListWindow : public QWidget
 {
 	Q_OBJECT
@@ -29,7 +31,8 @@ public:
 	// Docks the window as a tool window (hidden until asked for); false without a window manager.
 	bool registerWindow();
 
-	QListWidget *list() const { return list_; }
+	// The list as the manager has it now.
+	QListWidget *list() const;
 	// Paths relative to the data folder, in the order shown.
 	QStringList shownPaths() const;
 	Orvanta::Vector<Orvanta::OGUID> selectedGUIDs() const;
@@ -46,6 +49,9 @@ public:
 	void showWindow();
 	void hideWindow();
 
+protected:
+	void showEvent(QShowEvent *event) override;
+
 Q_SIGNALS:
 	void selectionChanged(const Orvanta::Vector<Orvanta::OGUID> &guids);
 	void activated(const Orvanta::OGUID &guid);
@@ -53,11 +59,17 @@ Q_SIGNALS:
 
 private:
 	void showContextMenu(const QPoint &pos);
+	// The list from the manager, selecting what was asked for while it was out of date.
+	void fill();
+	void ensureFilled() const;
 
 	AssetManager *assets_;
 	int type_;
 	QListWidget *list_;
 	bool updating_ = false;
+	// The list is out of date; selectGUIDs() keeps its answer in pendingSelection_ until fill().
+	bool stale_ = true;
+	Orvanta::Vector<Orvanta::OGUID> pendingSelection_;
 };
 
 } // namespace as
