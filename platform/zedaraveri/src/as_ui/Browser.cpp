@@ -111,7 +111,6 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 	auto *layout = new QHBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
 	layout->addWidget(splitter_);
-	restoreStateToDefault();
 
 	connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
 		if (!updating_ && index.isValid())
@@ -146,6 +145,8 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 		});
 		currentFolder_ = withoutSlash(assets_->rootPath());
 	}
+	// With the data folder already current, the default state builds nothing: rebuild() does, once.
+	restoreStateToDefault();
 	if (thumbnails_)
 		connect(thumbnails_, &Thumbnails::thumbnailReady, this, &Browser::onThumbnailReady);
 	rebuild();
