@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QStringList>
 #include <QTranslator>
 
@@ -19,6 +20,17 @@ namespace OrvantaEditor
 QSize main_window_size(const QSize &available)
 {
 	return QSize(int(0.75 * available.width()), int(0.75 * available.height()));
+}
+
+int add_resource_font(const QString &path)
+{
+	// Read as a file, the font was copied out whole here and once more when its first text was
+	// drawn, where the font database reads only a few of its tables.
+	const QResource resource(path);
+	if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+		return QFontDatabase::addApplicationFontFromData(
+			QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
+	return QFontDatabase::addApplicationFont(path);
 }
 
 void apply_editor_style(QApplication &app)
@@ -32,8 +44,8 @@ void apply_editor_style(QApplication &app)
 	}
 	app.setStyle(new EditorProxyStyle());
 
-	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-	QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Light.ttf"));
+	add_resource_font(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+	add_resource_font(QStringLiteral(":/fonts/Roboto-Light.ttf"));
 }
 
 bool high_dpi_scaling_wanted(const std::function<bool(const char *name)> &is_set)

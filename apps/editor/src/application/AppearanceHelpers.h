@@ -17,6 +17,10 @@ namespace OrvantaEditor
 // The main window opens at three quarters of the available desktop, each side truncated.
 QSize main_window_size(const QSize &available);
 
+// Registers a font of the resources for the application, from the binary's own memory when the
+// resource is stored uncompressed; the font's id, or -1 when it is not a font Qt can load.
+int add_resource_font(const QString &path);
+
 // The editor's look: the dark style sheet, the proxy style and the bundled fonts. Widget tests that
 // measure text use it too.
 void apply_editor_style(QApplication &app);

@@ -1,8 +1,11 @@
+#include "application/AppearanceHelpers.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSpinBox>
@@ -161,11 +164,30 @@ TEST(EditorResources, FontsLoadWhenTheMachineHasThem)
 			continue;
 		}
 		ASSERT_TRUE(QFileInfo::exists(bundled));
-		const int id = QFontDatabase::addApplicationFont(bundled);
-		ASSERT_GE(id, 0);
-		EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Roboto")));
-		QFontDatabase::removeApplicationFont(id);
+		// As a file, and as the editor registers it: from the resource's memory.
+		for (const int id : {QFontDatabase::addApplicationFont(bundled), OrvantaEditor::add_resource_font(bundled)})
+		{
+			ASSERT_GE(id, 0);
+			EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Roboto")));
+			QImage image(64, 24, QImage::Format_ARGB32_Premultiplied);
+			image.fill(Qt::white);
+			{
+				QPainter painter(&image);
+				painter.setFont(QFont(QStringLiteral("Roboto"), 14));
+				painter.setPen(Qt::black);
+				painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Ag"));
+			}
+			int dark = 0;
+			for (int y = 0; y < image.height(); ++y)
+				for (int x = 0; x < image.width(); ++x)
+					dark += qGray(image.pixel(x, y)) < 128;
+			EXPECT_GT(dark, 10) << "text in the family draws";
+			EXPECT_TRUE(QFontDatabase::removeApplicationFont(id));
+		}
 	}
+	// What is not a font, or not there, is refused.
+	for (const char *path : {":/qdarkstyle/style.qss", ":/fonts/missing.ttf"})
+		EXPECT_EQ(OrvantaEditor::add_resource_font(QString::fromLatin1(path)), -1) << path;
 }
 
 TEST(EditorResources, EachLanguageTranslatesIntoItsOwnText)
