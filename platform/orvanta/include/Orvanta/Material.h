@@ -59,6 +59,8 @@ public:
 	static constexpr uint32_t DEFAULT_COLOR = 0x9a9a9aff;
 
 	explicit Material(const String &path);
+	// One whose GUID is already known (guidOfPath(path)), as a walk over the file system's GUIDs has it.
+	Material(const String &path, const OGUID &guid);
 
 	// A pass material: made in code, found by its name (Materials::findManualMaterial), drawn by a
 	// function of the engine's over textures instead of over meshes. Its path is its name.

@@ -221,6 +221,12 @@ Material::Material(const String &path)
 {
 }
 
+Material::Material(const String &path, const OGUID &guid)
+	: path_(path)
+	, guid_(guid)
+{
+}
+
 bool Material::isNodeTypeSupported(int node_type)
 {
 	return node_type == Node::DECAL_MESH || node_type == Node::OBJECT_GRASS || node_type == Node::OBJECT_BILLBOARDS

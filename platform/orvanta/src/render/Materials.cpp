@@ -41,10 +41,14 @@ struct Entry
 };
 
 // One entry per material file however it is named (virtual path, GUID path in either case).
+String keyOf(const OGUID &guid, const String &path)
+{
+	return guid.isEmpty() ? path : String("guid://") + guid.makeString();
+}
+
 String keyOf(const String &path)
 {
-	const OGUID guid = Material::guidOfPath(path);
-	return guid.isEmpty() ? path : String("guid://") + guid.makeString();
+	return keyOf(Material::guidOfPath(path), path);
 }
 
 // What a material prepared only for the forced run keeps: the mip chain is what weighs.
@@ -172,12 +176,21 @@ struct State
 	{
 		if (!path || !*path)
 			return nullptr;
-		const String key = keyOf(String(path));
+		const String text(path);
+		return make(text, Material::guidOfPath(text));
+	}
+
+	// guid is guidOfPath(path), known to the caller.
+	Entry *make(const String &path, const OGUID &guid)
+	{
+		if (path.empty())
+			return nullptr;
+		const String key = keyOf(guid, path);
 		auto found = entries.find(key);
 		if (found != entries.end())
 			return &found->second;
 		Entry entry;
-		entry.material = std::make_shared<Material>(String(path));
+		entry.material = std::make_shared<Material>(path, guid);
 		order.push_back(entry.material);
 		return &entries.emplace(key, entry).first->second;
 	}
@@ -190,7 +203,7 @@ struct State
 		FileSystem::getGUIDsByExtension("mat", guids);
 		for (const OGUID &guid : guids)
 		{
-			Entry *entry = make(FileSystem::guidToPath(guid).get());
+			Entry *entry = make(FileSystem::guidToPath(guid), guid);
 			if (!entry)
 				continue;
 			if (entry->material->isPrepared() || forced.count(entry->material.get()))
