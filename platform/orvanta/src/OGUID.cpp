@@ -1,7 +1,6 @@
 #include <Orvanta/OGUID.h>
 #include <Orvanta/Sha1.h>
 
-#include <cstdio>
 #include <mutex>
 #include <random>
 
@@ -92,9 +91,14 @@ bool OGUID::setString(const char *text)
 
 String OGUID::makeString() const
 {
+	// By hand: a project's start makes tens of thousands of these, and snprintf parses its format
+	// every time.
+	static const char digits[] = "0123456789abcdef";
 	char text[41];
-	std::snprintf(text, sizeof(text), "%08x%08x%08x%08x%08x", words_[0], words_[1], words_[2], words_[3],
-		words_[4]);
+	for (int w = 0; w < 5; ++w)
+		for (int d = 0; d < 8; ++d)
+			text[w * 8 + d] = digits[(words_[w] >> (28 - 4 * d)) & 0xfu];
+	text[40] = '\0';
 	return String(text);
 }
 
