@@ -83,6 +83,11 @@ bool WindowManagerPrivate::eventFilter(QObject *watched, QEvent *event)
 		if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child()))
 			fitTabBar(bar);
 	}
+	else if (event->type() == QEvent::Show)
+	{
+		if (Entry *entry = entryOfDock(watched); entry && !entry->placed)
+			placeContents(*entry);
+	}
 	else if (event->type() == QEvent::Resize && !restoring_)
 	{
 		Entry *entry = entryOfDock(watched);
@@ -164,17 +169,19 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 	{
 		auto *dock = new QDockWidget(widget->windowTitle(), main_window_);
 		dock->setObjectName(QStringLiteral("dock_") + name);
-		if (areaType == WindowManager::ToolArea || areaType == WindowManager::FloatingArea)
+		if (areaType == WindowManager::ToolArea)
 		{
-			// A tool's form can be taller or wider than the room beside the viewport: the dock scrolls
-			// it instead of asking the main window for more than the screen has.
-			auto *scroll = new QScrollArea(dock);
-			scroll->setObjectName(QStringLiteral("wm_scroll_") + name);
-			scroll->setFrameShape(QFrame::NoFrame);
-			scroll->setWidgetResizable(true);
-			scroll->setWidget(widget);
-			entry.scroll = scroll;
-			dock->setWidget(scroll);
+			// Most tools stay closed: the scroll area around one, and docking its form, wait for the
+			// dock's first show. Until then the form is a hidden child of the dock.
+			entry.placed = false;
+			widget->setParent(dock);
+			widget->hide();
+		}
+		else if (areaType == WindowManager::FloatingArea)
+		{
+			entry.dock = dock;
+			entry.placed = false;
+			placeContents(entry);
 		}
 		else
 		{
@@ -187,8 +194,8 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 				entry.minimumWidthSet = true;
 			}
 			dock->setWidget(widget);
+			widget->show(); // the dock decides visibility from now on
 		}
-		widget->show(); // the dock decides visibility from now on
 		connect(widget, &QWidget::windowTitleChanged, dock, [this, widget, dock] { dock->setWindowTitle(dockTitle(widget)); });
 		connect(dock, &QDockWidget::visibilityChanged, this, [this, widget](bool) {
 			emit windowVisibilityChanged(widget, isVisible(widget));
@@ -235,6 +242,27 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 			setCentralTabOpen(widget, open);
 	}
 	return true;
+}
+
+void WindowManagerPrivate::placeContents(Entry &entry)
+{
+	if (entry.placed || !entry.dock || !entry.widget)
+		return;
+	entry.placed = true;
+	// A tool's form can be taller or wider than the room beside the viewport: the dock scrolls it
+	// instead of asking the main window for more than the screen has.
+	QDockWidget *dock = entry.dock;
+	auto *scroll = new QScrollArea(dock);
+	scroll->setObjectName(QStringLiteral("wm_scroll_") + entry.widget->objectName());
+	scroll->setFrameShape(QFrame::NoFrame);
+	scroll->setWidgetResizable(true);
+	scroll->setWidget(entry.widget);
+	entry.scroll = scroll;
+	dock->setWidget(scroll);
+	entry.widget->show(); // the dock decides visibility from now on
+	// Placed while the dock shows: its children have been shown already.
+	if (dock->isVisible())
+		scroll->show();
 }
 
 void WindowManagerPrivate::placeInArea(Entry &entry)
@@ -330,6 +358,8 @@ QSize WindowManagerPrivate::neededSize(const Entry &entry) const
 
 void WindowManagerPrivate::fitFloating(const Entry &entry, bool centre)
 {
+	if (!entry.placed)
+		placeContents(entries_[entry.widget]);
 	QDockWidget *dock = entry.dock;
 	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
 	const QSize needed = neededSize(entry);
@@ -496,6 +526,8 @@ void WindowManagerPrivate::show(QWidget *widget)
 	{
 		Entry &entry = entries_[widget];
 		QDockWidget *dock = entry.dock;
+		// Also when the main window is not on screen yet, where the dock gets no show event now.
+		placeContents(entry);
 		// Qt sizes a dock that appears by its size hint, and a tab group's hint holds every tab's
 		// title: the area would widen with each window opened. The area keeps its width instead.
 		const bool opening = dock->isHidden();

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -323,6 +324,46 @@ TEST_F(WindowManagerTest, AToolTooWideForTheRoomBesideTheViewportOpensFloatingOn
 	EXPECT_TRUE(screen.contains(dock->geometry())) << "on the screen";
 	EXPECT_GE(tool->width(), screen.width() * 2 / 3);
 	EXPECT_GE(d->width(), mainWindow->width() - wm::WindowManagerPrivate::defaultSideWidth - 20);
+}
+
+TEST_F(WindowManagerTest, AClosedToolWaitsOutOfSightUntilItsDockFirstShowsHoweverItIsOpened)
+{
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	const std::function<void(QWidget *)> opens[] = {
+		[](QWidget *tool) { WindowManager::show(tool); },
+		// As a restored layout or the dock's own menu entry does, past the window manager.
+		[this](QWidget *tool) { d->dockOf(tool)->toggleViewAction()->trigger(); },
+	};
+	QList<QWidget *> tools;
+	for (int i = 0; i < 2; ++i)
+		tools << add(QStringLiteral("tool_%1").arg(i), WindowManager::ToolArea);
+	ASSERT_NO_FATAL_FAILURE(showStarted(1000, 700));
+	for (int i = 0; i < 2; ++i)
+	{
+		SCOPED_TRACE(i);
+		QWidget *tool = tools[i];
+		QDockWidget *dock = d->dockOf(tool);
+		ASSERT_NE(dock, nullptr);
+		EXPECT_EQ(dock->widget(), nullptr);
+		EXPECT_EQ(dock->findChild<QScrollArea *>(), nullptr);
+		EXPECT_FALSE(tool->isVisible());
+		EXPECT_TRUE(dock->isAncestorOf(tool)) << "the dock owns it meanwhile";
+
+		opens[i](tool);
+		settle();
+		ASSERT_TRUE(dock->isVisible());
+		auto *scroll = qobject_cast<QScrollArea *>(dock->widget());
+		ASSERT_NE(scroll, nullptr);
+		EXPECT_EQ(scroll->widget(), tool);
+		EXPECT_TRUE(scroll->isVisible());
+		EXPECT_TRUE(tool->isVisible());
+	}
+
+	// Taken back before it ever showed, it goes back to its maker.
+	QWidget *unopened = add(QStringLiteral("tool_never"), WindowManager::ToolArea);
+	WindowManager::remove(unopened);
+	EXPECT_EQ(unopened->parentWidget(), mainWindow.get());
+	EXPECT_FALSE(unopened->isVisible());
 }
 
 TEST_F(WindowManagerTest, ATallToolScrollsInsteadOfGrowingTheMainWindow)

@@ -109,6 +109,7 @@ private:
 		QPointer<QWidget> originalParent;
 		QPointer<QDockWidget> dock; // null for central-area windows
 		QPointer<QScrollArea> scroll; // between a tool window and its dock, so its height never grows the main window
+		bool placed = true; // false: a tool window waiting in its hidden dock for the dock's first show
 		int area = 0;
 		bool minimumWidthSet = false; // the dock's minimum width, given back on remove()
 		bool opened = false; // shown through show() at least once
@@ -116,6 +117,8 @@ private:
 	};
 
 	void placeInArea(Entry &entry);
+	// Puts a waiting tool window into its dock, in a scroll area.
+	void placeContents(Entry &entry);
 	void fitTabBars();
 	// Across the dock's area: Horizontal (its width) for the left and right areas.
 	Qt::Orientation acrossArea(QDockWidget *dock) const;
