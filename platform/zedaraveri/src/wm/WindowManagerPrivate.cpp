@@ -169,19 +169,20 @@ bool WindowManagerPrivate::add(QWidget *widget, int areaType)
 	{
 		auto *dock = new QDockWidget(widget->windowTitle(), main_window_);
 		dock->setObjectName(QStringLiteral("dock_") + name);
-		if (areaType == WindowManager::ToolArea)
-		{
-			// Most tools stay closed: the scroll area around one, and docking its form, wait for the
-			// dock's first show. Until then the form is a hidden child of the dock.
-			entry.placed = false;
-			widget->setParent(dock);
-			widget->hide();
-		}
-		else if (areaType == WindowManager::FloatingArea)
+		if (areaType == WindowManager::ToolArea || areaType == WindowManager::FloatingArea)
 		{
 			entry.dock = dock;
 			entry.placed = false;
-			placeContents(entry);
+			// Most tools stay closed: the scroll area around one, and docking its form, wait for the
+			// dock's first show. Until then the form is a hidden child of the dock. A floating window
+			// is fitted as it floats, now.
+			if (areaType == WindowManager::FloatingArea)
+				placeContents(entry);
+			else
+			{
+				widget->setParent(dock);
+				widget->hide();
+			}
 		}
 		else
 		{
@@ -356,10 +357,9 @@ QSize WindowManagerPrivate::neededSize(const Entry &entry) const
 	return QSize(hint.width() + frame + bar, hint.height() + title + frame);
 }
 
-void WindowManagerPrivate::fitFloating(const Entry &entry, bool centre)
+void WindowManagerPrivate::fitFloating(Entry &entry, bool centre)
 {
-	if (!entry.placed)
-		placeContents(entries_[entry.widget]);
+	placeContents(entry);
 	QDockWidget *dock = entry.dock;
 	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
 	const QSize needed = neededSize(entry);

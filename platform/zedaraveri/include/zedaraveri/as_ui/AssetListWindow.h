@@ -16,8 +16,9 @@ class AssetManager;
 
 // A tool window listing every asset of one type in the project (sorted by path), following the
 // asset manager at each end() of a batch. Its selection is reported and taken by GUID.
-// While hidden it keeps no list: a project's thousands of materials are listed, and laid out, when
-// the window is shown or the list is asked for, with the selection it was given meanwhile.
+// While hidden it does not follow the manager: a project's thousands of materials are listed, and
+// laid out, when the window is shown or its rows or selection are asked for, with the selection it
+// was given meanwhile.
 class AssetListWindow : public QWidget
 {
 	Q_OBJECT

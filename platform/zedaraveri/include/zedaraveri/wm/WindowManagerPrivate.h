@@ -133,7 +133,7 @@ private:
 	// The dock's size that shows the window's controls whole: the window's size hint with the dock's
 	// frame and room for a vertical scroll bar.
 	QSize neededSize(const Entry &entry) const;
-	void fitFloating(const Entry &entry, bool centre);
+	void fitFloating(Entry &entry, bool centre);
 	Entry *entryOfDock(QObject *dock);
 	void setCentralTabOpen(QWidget *widget, bool open);
 	void forget(QObject *widget);
