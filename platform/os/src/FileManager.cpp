@@ -1,9 +1,11 @@
 #include "os/FileManager.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include "os/ExecutablePath.h"
+#include "os/SessionBus.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QtGlobal>
 
 namespace os
 {
@@ -14,17 +16,23 @@ namespace
 // A file manager that hangs must not hold the caller for long.
 constexpr int showItemsTimeoutMs = 5000;
 
+// Loaded once: a missing module is reported once, and the folder is opened instead each time.
+ShowItemsFunction sessionBus()
+{
+	static const ShowItemsFunction call = [] {
+		QString reason;
+		const ShowItemsFunction loaded = loadSessionBus(executableFolder(), &reason);
+		if (!loaded)
+			qWarning("%s; files are shown by opening their folder", qUtf8Printable(reason));
+		return loaded;
+	}();
+	return call;
+}
+
 bool showItemsOnSessionBus(const QStringList &uris, const QString &startupId)
 {
-	QDBusConnection bus = QDBusConnection::sessionBus();
-	if (!bus.isConnected())
-		return false;
-	QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-		QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
-		QStringLiteral("ShowItems"));
-	call << uris << startupId;
-	const QDBusMessage reply = bus.call(call, QDBus::Block, showItemsTimeoutMs);
-	return reply.type() == QDBusMessage::ReplyMessage;
+	const ShowItemsFunction call = sessionBus();
+	return call && call(&uris, &startupId, showItemsTimeoutMs);
 }
 
 } // namespace
