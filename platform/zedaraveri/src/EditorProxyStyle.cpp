@@ -50,6 +50,14 @@ void addPictures(icons::PngIconEngine &engine, const IconPictures &pictures, con
 	}
 }
 
+// Fusion draws these from pictures compiled into Qt, whatever the option and widget: every dock's
+// title bar asks for them, and each answer parsed its picture again.
+bool isFixedTitleBarIcon(QStyle::StandardPixmap icon)
+{
+	return icon == QStyle::SP_TitleBarNormalButton || icon == QStyle::SP_TitleBarMinButton
+		|| icon == QStyle::SP_TitleBarCloseButton || icon == QStyle::SP_DockWidgetCloseButton;
+}
+
 // As Fusion decides it: the option's direction, else the application's.
 bool isRightToLeft(const QStyleOption *option)
 {
@@ -82,6 +90,15 @@ void EditorProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 QIcon EditorProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
 	const IconPictures *pictures = picturesOf(standardIcon);
+	if (!pictures && isFixedTitleBarIcon(standardIcon))
+	{
+		auto cached = titleBarIcons_.constFind(int(standardIcon));
+		if (cached != titleBarIcons_.constEnd())
+			return *cached;
+		const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+		titleBarIcons_.insert(int(standardIcon), icon);
+		return icon;
+	}
 	if (!pictures)
 		return QProxyStyle::standardIcon(standardIcon, option, widget);
 	if (pictures->themeName && QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty())

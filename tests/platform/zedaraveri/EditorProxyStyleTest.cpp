@@ -75,6 +75,23 @@ TEST(EditorProxyStyle, FolderAndFileIconsLookAsFusionsOwn)
 		style.baseStyle()->standardIcon(QStyle::SP_LineEditClearButton), "clear button");
 }
 
+TEST(EditorProxyStyle, TitleBarButtonsAreMadeOnceAndLookAsFusionsOwn)
+{
+	EditorProxyStyle style;
+	const std::pair<QStyle::StandardPixmap, const char *> buttons[] = {{QStyle::SP_TitleBarNormalButton, "float"},
+		{QStyle::SP_TitleBarMinButton, "minimise"}, {QStyle::SP_TitleBarCloseButton, "title bar close"},
+		{QStyle::SP_DockWidgetCloseButton, "dock close"}};
+	for (const auto &[icon, what] : buttons)
+	{
+		const QIcon first = style.standardIcon(icon);
+		expectSamePictures(first, style.baseStyle()->standardIcon(icon), what);
+		// Every dock shares the one icon, whatever option it asks with.
+		QStyleOption rightToLeft;
+		rightToLeft.direction = Qt::RightToLeft;
+		EXPECT_EQ(style.standardIcon(icon, &rightToLeft).cacheKey(), first.cacheKey()) << what;
+	}
+}
+
 TEST(EditorProxyStyle, ADesktopIconThemesFolderComesFirst)
 {
 	QTemporaryDir themes;

@@ -6,7 +6,8 @@
 
 // The editor's look over Fusion: no focus rectangles (the dark style sheet marks focus itself),
 // tool tips that wait a little longer before they appear, and the folder, file and tool bar
-// extension icons read from Qt's pictures as PNG, each size when it is first drawn.
+// extension icons read from Qt's pictures as PNG, each size when it is first drawn; the title bar
+// buttons' icons are made once.
 class EditorProxyStyle : public QProxyStyle
 {
 	Q_OBJECT
@@ -26,4 +27,6 @@ public:
 private:
 	// By standard icon and layout direction.
 	mutable QHash<int, QIcon> pictureIcons_;
+	// The base style's title bar and dock buttons, by standard icon: made once, shared by every dock.
+	mutable QHash<int, QIcon> titleBarIcons_;
 };
