@@ -51,6 +51,7 @@ void MountIndex::add(const String &virtual_path, const OGUID &guid)
 	auto entry = guid_by_path_.find(virtual_path);
 	if (entry != guid_by_path_.end())
 	{
+		removeFromExtension(entry->first, entry->second);
 		path_by_guid_.remove(entry->second);
 		entry->second = guid;
 	}
@@ -62,6 +63,7 @@ void MountIndex::add(const String &virtual_path, const OGUID &guid)
 		entry = guid_by_path_.find(virtual_path);
 	}
 	path_by_guid_[guid] = &entry->first;
+	addToExtension(entry->first, guid);
 }
 
 bool MountIndex::remove(const OGUID &guid)
@@ -80,6 +82,7 @@ bool MountIndex::removePath(const String &path)
 	auto it = guid_by_path_.find(virtual_path);
 	if (it == guid_by_path_.end())
 		return false;
+	removeFromExtension(virtual_path, it->second);
 	path_by_guid_.remove(it->second);
 	guid_by_path_.remove(virtual_path);
 	// A package entry stays a file of the package without its GUID.
@@ -117,24 +120,48 @@ OGUID MountIndex::getGUID(const String &virtual_path) const
 namespace
 {
 
-// String::extension(path) == extension, without a string made per path: a project's every file
-// is asked.
-bool hasExtension(const std::string &path, const std::string &extension)
+// The extensions the index holds: every path's String::extension but the empty one, which has no
+// dot or separator. For such an extension a path has it exactly when it ends with '.' and the
+// extension. Other queries walk: only the empty one can find anything.
+bool isIndexed(const String &extension)
 {
-	if (extension.empty() || extension.find_first_of("./\\") != std::string::npos)
-		return String::extension(String(path)) == String(extension);
-	if (path.size() <= extension.size() || path[path.size() - extension.size() - 1] != '.')
-		return false;
-	return path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+	return !extension.empty() && extension.str().find_first_of("./\\") == std::string::npos;
 }
 
 } // namespace
 
+void MountIndex::addToExtension(const String &virtual_path, const OGUID &guid)
+{
+	const String extension = String::extension(virtual_path);
+	if (isIndexed(extension))
+		guids_by_extension_[extension].append(guid);
+}
+
+void MountIndex::removeFromExtension(const String &virtual_path, const OGUID &guid)
+{
+	const String extension = String::extension(virtual_path);
+	auto guids = guids_by_extension_.find(extension);
+	if (guids == guids_by_extension_.end())
+		return;
+	guids->second.remove(guid);
+	if (guids->second.empty())
+		guids_by_extension_.remove(extension);
+}
+
 void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) const
 {
-	for (const auto &entry : path_by_guid_)
-		if (hasExtension(entry.second->str(), extension.str()))
-			guids.append(entry.first);
+	if (!isIndexed(extension))
+	{
+		for (const auto &entry : path_by_guid_)
+			if (String::extension(*entry.second) == extension)
+				guids.append(entry.first);
+		return;
+	}
+	auto found = guids_by_extension_.find(extension);
+	if (found == guids_by_extension_.end())
+		return;
+	for (const OGUID &guid : found->second)
+		guids.append(guid);
 }
 
 const String *MountIndex::getPath(const OGUID &guid) const

@@ -13,11 +13,13 @@
 namespace Orvanta
 {
 
-// What the file system knows of one mount: its registered GUIDs both ways, the files by name (for
-// partial paths) and, for a package, every entry with its size. Paths are full virtual paths.
-// Every operation is O(1) amortised except renamePath over a folder, which visits every GUID of the
-// mount, and the first findByTail, which lists the files by name. Not locked: the file system guards
-// it (findByTail may run in several readers at once: it guards the names it builds itself).
+// What the file system knows of one mount: its registered GUIDs both ways and by extension, the files
+// by name (for partial paths) and, for a package, every entry with its size. Paths are full virtual
+// paths. Every operation is O(1) amortised except renamePath over a folder, which visits every GUID of
+// the mount, the first findByTail, which lists the files by name, and findByExtension, which costs
+// the GUIDs it finds (every GUID of the mount for the empty extension or one no path can have). Not
+// locked: the file system guards it (findByTail may run in several readers at once: it guards the
+// names it builds itself).
 class MountIndex
 {
 public:
@@ -48,6 +50,7 @@ public:
 	// Null when the GUID is not registered here.
 	const String *getPath(const OGUID &guid) const;
 	int getNumGUIDs() const { return path_by_guid_.size(); }
+	// Appends the GUIDs whose path has String::extension `extension`, in no particular order.
 	void findByExtension(const String &extension, Vector<OGUID> &guids) const;
 
 	// Package entries: every file, GUID or not, with its size; the folders that hold them.
@@ -66,6 +69,8 @@ public:
 private:
 	void addName(const String &virtual_path) const;
 	void removeName(const String &virtual_path) const;
+	void addToExtension(const String &virtual_path, const OGUID &guid);
+	void removeFromExtension(const String &virtual_path, const OGUID &guid);
 
 	Ptr<FileSystemMount> mount_;
 	bool archive_;
@@ -74,6 +79,10 @@ private:
 	// The path is the key of its entry in guid_by_path_ (a node-based map keeps it in place): one copy
 	// of each path, the two maps changed together.
 	HashMap<OGUID, const String *> path_by_guid_;
+	// Exactly the GUIDs of path_by_guid_, each under its path's extension (a path without one is in
+	// none), and no extension without a GUID: the editor's start asks for every material of the
+	// project, a few hundred of ten thousand files. GUIDs, not paths: one small node per file.
+	HashMap<String, HashSet<OGUID>> guids_by_extension_;
 	// Files by name: most names are unique in a mount and keep their one path here; a name that
 	// several paths share moves to a set of its own, so every operation stays O(1). Listed when a
 	// partial path is first completed, not while a project's start registers every file: most

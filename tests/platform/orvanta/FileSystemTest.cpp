@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sys/stat.h>
 #include <string>
@@ -168,6 +169,95 @@ TEST_F(FileSystemQueries, FindsGUIDsByTheWholeExtensionOfTheirName)
 		for (const Orvanta::OGUID &g : found)
 			texts.push_back(guidText(g));
 		EXPECT_EQ(texts, c.guids);
+	}
+}
+
+namespace
+{
+
+// Which paths have an extension, as it was defined when every query walked every path.
+bool hadExtension(const std::string &path, const std::string &extension)
+{
+	if (extension.empty() || extension.find_first_of("./\\") != std::string::npos)
+		return Orvanta::String::extension(Orvanta::String(path)).str() == extension;
+	const std::string ending = "." + extension;
+	return path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+} // namespace
+
+TEST_F(FileSystemQueries, FindsByExtensionWhatEveryRegisteredPathSaysThroughEveryChange)
+{
+	enum Change
+	{
+		Add,
+		Remove,
+		Rename,
+	};
+	const uint32_t last_guid = 9;
+	const struct
+	{
+		const char *what;
+		Change change;
+		std::string path;
+		uint32_t n;
+		std::string to;
+		std::vector<uint32_t> materials; // the GUIDs "mat" then finds
+	} steps[] = {
+		{"a material", Add, "materials/stone.mat", 1, "", {1}},
+		{"another", Add, "materials/grass.mat", 2, "", {1, 2}},
+		{"a mesh", Add, "meshes/box.mesh", 3, "", {1, 2}},
+		{"a dot in a folder, none in the name", Add, "a/b.c/d", 4, "", {1, 2}},
+		{"a hidden name", Add, "a/.hidden", 5, "", {1, 2}},
+		{"a name ending with its dot", Add, "a/name.", 6, "", {1, 2}},
+		{"a name that is only an extension", Add, "a/.mat", 7, "", {1, 2, 7}},
+		{"two dots", Add, "a/archive.tar.gz", 8, "", {1, 2, 7}},
+		{"a GUID moves to another extension", Add, "meshes/stone.mesh", 1, "", {2, 7}},
+		{"a GUID moves to the same extension", Add, "a/b.c/stone.mat", 1, "", {1, 2, 7}},
+		{"a path registered again with a new GUID", Add, "materials/grass.mat", 9, "", {1, 7, 9}},
+		{"a path registered again under the same GUID", Add, "materials/grass.mat", 9, "", {1, 7, 9}},
+		{"a path of another extension takes a material's GUID", Add, "meshes/box.mesh", 7, "", {1, 9}},
+		{"removal", Remove, "materials/grass.mat", 0, "", {1}},
+		{"removal of the last mesh", Remove, "meshes/box.mesh", 0, "", {1}},
+		{"a file renamed to another extension", Rename, "a/archive.tar.gz", 0, "a/archive.mat", {1, 8}},
+		{"a folder with a dot renamed", Rename, "a/b.c", 0, "models", {1, 8}},
+		{"a folder renamed to a name with a dot", Rename, "a", 0, "x.mat", {1, 8}},
+	};
+	const char *extensions[] = {"mat", "mesh", "gz", "tar.gz", "c", "d", "c/d", "b.c/d", "hidden", ""};
+	for (const auto &step : steps)
+	{
+		SCOPED_TRACE(step.what);
+		if (step.change == Add)
+			ASSERT_TRUE(FileSystem::addGUID(step.path.c_str(), guid(step.n)));
+		else if (step.change == Remove)
+			ASSERT_TRUE(FileSystem::removeGUID(step.path.c_str()));
+		else
+			ASSERT_GT(FileSystem::renamePath(step.path.c_str(), step.to.c_str()), 0);
+
+		const auto found = [](const char *extension) {
+			Orvanta::Vector<Orvanta::OGUID> guids;
+			FileSystem::getGUIDsByExtension(extension, guids);
+			std::vector<std::string> texts;
+			for (const Orvanta::OGUID &g : guids)
+				texts.push_back(guidText(g));
+			std::sort(texts.begin(), texts.end());
+			return texts;
+		};
+		std::vector<std::string> materials;
+		for (uint32_t n : step.materials)
+			materials.push_back(guidText(guid(n)));
+		EXPECT_EQ(found("mat"), materials);
+		for (const char *extension : extensions)
+		{
+			std::vector<std::string> expected;
+			for (uint32_t n = 1; n <= last_guid; ++n)
+			{
+				const std::string path = text(FileSystem::getVirtualPath(guid(n)));
+				if (!path.empty() && hadExtension(path, extension))
+					expected.push_back(guidText(guid(n)));
+			}
+			EXPECT_EQ(found(extension), expected) << "extension \"" << extension << "\"";
+		}
 	}
 }
 
