@@ -4,6 +4,7 @@
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/as_deps/IDependenciesPresenterSettings.h>
 #include <zedaraveri/translations/Translations.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/Log.h>
 
@@ -28,12 +29,16 @@ SettingsWindow::SettingsWindow(as::AssetManager *assetManager, as::Presenter *as
 {
 	setObjectName(QStringLiteral("SettingsWindow"));
 	setWindowTitle(tr("Settings"));
+	setEnabled(false); // until init() gives the page its settings
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+}
 
+void SettingsWindow::build()
+{
 	language_ = new QComboBox(this);
 	language_->setObjectName(QStringLiteral("language"));
 	// Sized by a length rather than by its items: measuring each language's own name loads a font
-	// for every script among them (a CJK one costs tens of milliseconds), and the page is sized at
-	// start-up although it is seldom shown.
+	// for every script among them (a CJK one costs tens of milliseconds) only to size a short list.
 	language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 	language_->setMinimumContentsLength(12);
 	language_->addItem(QStringLiteral("English"), QString());
@@ -63,7 +68,6 @@ SettingsWindow::SettingsWindow(as::AssetManager *assetManager, as::Presenter *as
 	layout->addLayout(form);
 	layout->addWidget(message_);
 	layout->addStretch(1);
-	setEnabled(false); // until init() gives the page its settings
 
 	connect(language_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
 		if (loading_ || !editor_settings_ || index < 0)
@@ -89,40 +93,79 @@ void SettingsWindow::init(sh::ShortcutManager *, EditorSettings *editorSettings,
 {
 	editor_settings_ = editorSettings;
 	dependencies_settings_ = dependenciesPresenterSettings;
-	loading_ = true;
+	bool toolTips = false;
 	if (editor_settings_)
 	{
 		start_language_ = editor_settings_->editor()->getLanguageName();
-		const int index = language_->findData(start_language_);
-		language_->setCurrentIndex(index < 0 ? 0 : index);
-		tool_tips_->setChecked(editor_settings_->editor()->getShowTooltips());
+		toolTips = editor_settings_->editor()->getShowTooltips();
+		// The dock fits itself to the page's size before the page is first shown.
 		const QVariantMap saved = editor_settings_->loadForm(QString::fromLatin1(formKey)).toMap();
 		const QSize size = saved.value(QStringLiteral("size")).toSize();
 		if (size.isValid() && size.width() < 10000 && size.height() < 10000)
 			resize(size);
 	}
-	extensions_->setEnabled(dependencies_settings_ != nullptr);
+	const bool hasExtensions = dependencies_settings_ != nullptr;
+	QString extensions;
 	if (dependencies_settings_)
 	{
 		QStringList names;
 		const Orvanta::Vector<Orvanta::String> current = dependencies_settings_->getUserTextFileExtensions();
 		for (int i = 0; i < current.size(); ++i)
 			names.append(QString::fromUtf8(current[i].get()));
-		extensions_->setText(names.join(QStringLiteral(", ")));
+		extensions = names.join(QStringLiteral(", "));
 	}
-	loading_ = false;
+	// The values as they are now, the page showing them whenever it is first opened.
+	const bool hasEditorSettings = editor_settings_ != nullptr;
+	lazy_->whenBuilt([this, hasEditorSettings, toolTips, hasExtensions, extensions] {
+		loading_ = true;
+		if (hasEditorSettings)
+		{
+			const int index = language_->findData(start_language_);
+			language_->setCurrentIndex(index < 0 ? 0 : index);
+			tool_tips_->setChecked(toolTips);
+		}
+		extensions_->setEnabled(hasExtensions);
+		if (hasExtensions)
+			extensions_->setText(extensions);
+		loading_ = false;
+	});
 	setEnabled(editor_settings_ != nullptr);
 }
 
 void SettingsWindow::shutdown(EditorSettings *editorSettings)
 {
-	if (dependencies_settings_)
+	if (dependencies_settings_ && lazy_->isBuilt())
 		applyExtensions();
 	if (!editorSettings)
 		return;
 	QVariantMap form;
 	form.insert(QStringLiteral("size"), size());
 	editorSettings->saveForm(QString::fromLatin1(formKey), form);
+}
+
+// Building the controls changes nothing a caller can observe but their existence, hence const.
+QComboBox *SettingsWindow::languageBox() const
+{
+	lazy_->ensureBuilt();
+	return language_;
+}
+
+QCheckBox *SettingsWindow::toolTipsBox() const
+{
+	lazy_->ensureBuilt();
+	return tool_tips_;
+}
+
+QLineEdit *SettingsWindow::extensionsEdit() const
+{
+	lazy_->ensureBuilt();
+	return extensions_;
+}
+
+QLabel *SettingsWindow::messageLabel() const
+{
+	lazy_->ensureBuilt();
+	return message_;
 }
 
 bool SettingsWindow::parseExtensions(const QString &text, QStringList *extensions, QString *error)
@@ -153,6 +196,8 @@ bool SettingsWindow::applyExtensions()
 {
 	if (!dependencies_settings_)
 		return false;
+	if (!lazy_->isBuilt())
+		return true;
 	QStringList names;
 	QString error;
 	if (!parseExtensions(extensions_->text(), &names, &error))

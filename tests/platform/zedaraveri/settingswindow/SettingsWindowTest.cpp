@@ -6,10 +6,12 @@
 #include <zedaraveri/EditorSettings.h>
 #include <zedaraveri/as_deps/IDependenciesPresenterSettings.h>
 #include <zedaraveri/settingswindow/SettingsWindow.h>
+#include <zedaraveri/translations/Translations.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -92,6 +94,15 @@ protected:
 		window = std::make_unique<SettingsWindow>(nullptr, nullptr, nullptr);
 	}
 	void init() { window->init(nullptr, settings.get(), &deps, nullptr, nullptr, nullptr, nullptr); }
+	// The size a page made at the next start takes from what was stored.
+	QSize sizeAtTheNextStart()
+	{
+		EXPECT_TRUE(settings->sync());
+		EditorSettings reread(folder.file(QStringLiteral("Editor.ini")));
+		SettingsWindow again(nullptr, nullptr, nullptr);
+		again.init(nullptr, &reread, &deps, nullptr, nullptr, nullptr, nullptr);
+		return again.size();
+	}
 
 	TempFolder folder;
 	std::unique_ptr<EditorSettings> settings;
@@ -176,12 +187,50 @@ TEST_F(SettingsWindowTest, ShutdownAppliesPendingTextAndKeepsTheFormSize)
 	window->extensionsEdit()->setText(QStringLiteral("ini"));
 	window->shutdown(settings.get());
 	EXPECT_EQ(deps.list(), QStringList{QStringLiteral("ini")});
-	ASSERT_TRUE(settings->sync());
+	EXPECT_EQ(sizeAtTheNextStart(), QSize(420, 310));
+}
 
-	EditorSettings reread(folder.file(QStringLiteral("Editor.ini")));
-	SettingsWindow again(nullptr, nullptr, nullptr);
-	again.init(nullptr, &reread, &deps, nullptr, nullptr, nullptr, nullptr);
-	EXPECT_EQ(again.size(), QSize(420, 310));
+TEST_F(SettingsWindowTest, ControlsAreBuiltOnTheFirstShowWithTheValuesOfInit)
+{
+	EXPECT_TRUE(window->findChildren<QWidget *>().isEmpty());
+	init();
+	EXPECT_TRUE(window->isEnabled());
+	EXPECT_TRUE(window->findChildren<QWidget *>().isEmpty());
+	EXPECT_TRUE(window->findChildren<QLayout *>().isEmpty());
+
+	window->show();
+	const QList<QComboBox *> combos = window->findChildren<QComboBox *>();
+	ASSERT_EQ(combos.size(), 1);
+	EXPECT_EQ(combos[0], window->languageBox());
+	EXPECT_EQ(combos[0]->count(), 1 + translations::supportedLanguages().size());
+	EXPECT_EQ(combos[0]->currentData().toString(), QStringLiteral("de"));
+	const QList<QCheckBox *> checks = window->findChildren<QCheckBox *>();
+	ASSERT_EQ(checks.size(), 1);
+	EXPECT_EQ(checks[0]->text(), QStringLiteral("Show tool-tips"));
+	EXPECT_FALSE(checks[0]->isChecked());
+	const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>(QStringLiteral("userTextFileExtensions"));
+	ASSERT_EQ(edits.size(), 1);
+	EXPECT_TRUE(edits[0]->isEnabled());
+	EXPECT_EQ(edits[0]->text(), QStringLiteral("txt, csv"));
+	EXPECT_TRUE(edits[0]->isVisible());
+	EXPECT_TRUE(window->messageLabel()->isHidden());
+	// Filling the controls stored nothing.
+	EXPECT_EQ(deps.writes, 0);
+	EXPECT_EQ(settings->editor()->getLanguageName(), QStringLiteral("de"));
+	EXPECT_FALSE(settings->editor()->getShowTooltips());
+}
+
+TEST_F(SettingsWindowTest, ShutdownOfAPageNeverOpenedKeepsItUnbuiltAndStoresItsSize)
+{
+	init();
+	window->resize(430, 290);
+	deps.values = {Orvanta::String("log")}; // changed elsewhere since init: not to be overwritten
+	EXPECT_TRUE(window->applyExtensions());
+	window->shutdown(settings.get());
+	EXPECT_TRUE(window->findChildren<QWidget *>().isEmpty());
+	EXPECT_EQ(deps.writes, 0);
+	EXPECT_EQ(deps.list(), QStringList{QStringLiteral("log")});
+	EXPECT_EQ(sizeAtTheNextStart(), QSize(430, 290));
 }
 
 TEST_F(SettingsWindowTest, WithoutDependencySettingsTheExtensionFieldIsOff)

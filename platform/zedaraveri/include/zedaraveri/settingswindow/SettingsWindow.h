@@ -21,10 +21,11 @@ class Presenter;
 } // namespace as
 namespace as_deps { class IDependenciesPresenterSettings; }
 namespace sh { class ShortcutManager; }
+namespace widgets { class BuildOnShow; }
 
 // The editor's settings page (a tool window): interface language, tool-tips and the file
 // extensions the user declares to be plain text. Every change is stored at once; a bad extension
-// list is refused with a message and changes nothing.
+// list is refused with a message and changes nothing. Its controls are built when it first shows.
 class SettingsWindow : public QWidget
 {
 	Q_OBJECT
@@ -36,11 +37,13 @@ public:
 	SettingsWindow(as::AssetManager *assetManager, as::Presenter *assetPresenter,
 		UserProjectSettings *userProjectSettings, QWidget *parent = nullptr);
 
-	// Reads the current values into the page. Services not used by the page may be null.
+	// Reads the current values into the page (into its controls when they are built; the size at
+	// once). Services not used by the page may be null.
 	void init(sh::ShortcutManager *shortcutManager, EditorSettings *editorSettings,
 		as_deps::IDependenciesPresenterSettings *dependenciesPresenterSettings, WorldControls *worldControls,
 		EditorLogic *editorLogic, AsyncEngineFileLoader *fileLoader, PreviewManager *previewManager);
-	// Stores the page's own state (the extension text being edited is applied first).
+	// Stores the page's own state (the extension text being edited is applied first; a page never
+	// built has none and stays unbuilt).
 	void shutdown(EditorSettings *editorSettings);
 
 	// Parses "txt, .CSV;log" into {"txt", "csv", "log"}: separators are commas, semicolons and
@@ -49,13 +52,15 @@ public:
 	// digits, '_' or '-'.
 	static bool parseExtensions(const QString &text, QStringList *extensions, QString *error);
 
-	// The page's controls, for tests and the settings dialog's own layout.
-	QComboBox *languageBox() const { return language_; }
-	QCheckBox *toolTipsBox() const { return tool_tips_; }
-	QLineEdit *extensionsEdit() const { return extensions_; }
-	QLabel *messageLabel() const { return message_; }
+	// The page's controls, for tests and the settings dialog's own layout; they are built first.
+	QComboBox *languageBox() const;
+	QCheckBox *toolTipsBox() const;
+	QLineEdit *extensionsEdit() const;
+	QLabel *messageLabel() const;
 
-	// Applies the extension field's text; false (message shown, nothing stored) when it is bad.
+	// Applies the extension field's text; false (message shown, nothing stored) when it is bad or
+	// there are no settings to store it in. True and nothing stored while the page is unbuilt: nobody
+	// has edited the text yet.
 	bool applyExtensions();
 
 signals:
@@ -63,6 +68,7 @@ signals:
 	void languageChanged(const QString &language);
 
 private:
+	void build();
 	void showMessage(const QString &text, bool error);
 
 	as::AssetManager *asset_manager_ = nullptr;
@@ -74,6 +80,7 @@ private:
 	QCheckBox *tool_tips_ = nullptr;
 	QLineEdit *extensions_ = nullptr;
 	QLabel *message_ = nullptr;
+	widgets::BuildOnShow *lazy_ = nullptr;
 	QString start_language_;
 	bool loading_ = false;
 };
