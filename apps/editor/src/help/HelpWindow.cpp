@@ -8,6 +8,7 @@
 #include <zedaraveri/core/Timer.h>
 #include <zedaraveri/depr/EditorGlobals.h>
 #include <zedaraveri/translations/Translations.h>
+#include <zedaraveri/widgets/BuildOnShow.h>
 
 #include <Orvanta/Log.h>
 
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -67,7 +71,13 @@ HelpWindow::HelpWindow(EditorSettings *settings, QWidget *parent)
 	setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
 	setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 	setObjectName(QStringLiteral("HelpWindow"));
+	// Most sessions never open it: its ten pictures are decoded, when their buttons' style sheets are
+	// polished, only for those that do.
+	lazy_ = new widgets::BuildOnShow(this, [this] { build(); });
+}
 
+void HelpWindow::build()
+{
 	auto *grid = new QGridLayout(this);
 	grid->setContentsMargins(80, 80, 80, 60);
 	grid->setSpacing(12);
@@ -148,10 +158,7 @@ QPushButton *HelpWindow::makeLinkButton(const LinkButtonDescription &description
 			Orvanta::Log::warning("Help window: missing picture \"%s\"\n", qUtf8Printable(image));
 
 	auto *button = new QPushButton(this);
-	// Polishing a style sheet decodes its pictures, and every widget is polished soon after it is made,
-	// shown or not: the sheets wait for the first showing, so a start that never opens this window
-	// decodes none of its ten pictures.
-	pending_style_sheets_.emplace_back(button,
+	button->setStyleSheet(
 		QStringLiteral("QPushButton {background-image: url(%1);min-width: %2px;min-height: %3px;}"
 					   "QPushButton:hover {background-image: url(%4);}")
 			.arg(description.normalImage)
@@ -183,8 +190,10 @@ QPushButton *HelpWindow::makeLinkButton(const LinkButtonDescription &description
 
 void HelpWindow::setVisible(bool visible)
 {
+	// Built before the show rather than during it: the window takes its size from the form as it
+	// shows, and is centred at that size.
 	if (visible)
-		applyDeferredStyleSheets();
+		lazy_->ensureBuilt();
 	QWidget::setVisible(visible);
 	if (visible && !centred_)
 	{
@@ -200,11 +209,17 @@ void HelpWindow::setVisible(bool visible)
 	refresh_timer_->callEach(50, Qt::CoarseTimer);
 }
 
-void HelpWindow::applyDeferredStyleSheets()
+// Building the controls changes nothing a caller can observe but their existence, hence const.
+QComboBox *HelpWindow::languageCombo() const
 {
-	for (const auto &[button, sheet] : pending_style_sheets_)
-		button->setStyleSheet(sheet);
-	pending_style_sheets_.clear();
+	lazy_->ensureBuilt();
+	return language_combo_;
+}
+
+QLabel *HelpWindow::restartNotice() const
+{
+	lazy_->ensureBuilt();
+	return restart_notice_;
 }
 
 void HelpWindow::showAtStartup()

@@ -6,8 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class EditorSettings;
 class QComboBox;
@@ -15,10 +13,11 @@ class QLabel;
 class QPushButton;
 
 namespace core { class Timer; }
+namespace widgets { class BuildOnShow; }
 
 // The start-up help window: picture buttons to the chat channel, the documentation, the videos and
 // the forum, the "show at startup" choice, and the interface language with a notice that it needs a
-// restart.
+// restart. Its widgets are built when it first shows.
 class HelpWindow : public QWidget
 {
 	Q_OBJECT
@@ -42,8 +41,9 @@ public:
 
 	// Whether the language refresh runs; only while the window is visible.
 	bool isRefreshing() const { return refresh_timer_ != nullptr; }
-	QComboBox *languageCombo() const { return language_combo_; }
-	QLabel *restartNotice() const { return restart_notice_; }
+	// The controls, built first.
+	QComboBox *languageCombo() const;
+	QLabel *restartNotice() const;
 
 private:
 	struct LinkButtonDescription
@@ -57,8 +57,8 @@ private:
 		std::function<void()> action;
 	};
 
+	void build();
 	QPushButton *makeLinkButton(const LinkButtonDescription &description);
-	void applyDeferredStyleSheets();
 	void refreshLanguage();
 	void chooseLanguage(int index);
 	void moveToScreenCenter();
@@ -71,6 +71,5 @@ private:
 	bool shown_at_startup_ = false;
 	QString startup_language_;
 	std::function<void()> open_request_;
-	// The link buttons' style sheets, set on the first showing.
-	std::vector<std::pair<QPushButton *, QString>> pending_style_sheets_;
+	widgets::BuildOnShow *lazy_ = nullptr;
 };

@@ -93,6 +93,7 @@ TEST_F(HelpWindowTest, CheckBoxStoresTheOptionThatSurvivesARestart)
 {
 	{
 		HelpWindow window(settings.get(), &mainWindow);
+		window.show();
 		auto *check = window.findChild<QCheckBox *>(QStringLiteral("showAtStartupCheck"));
 		ASSERT_NE(check, nullptr);
 		EXPECT_EQ(check->text(), QStringLiteral("Show this at startup"));
@@ -104,6 +105,7 @@ TEST_F(HelpWindowTest, CheckBoxStoresTheOptionThatSurvivesARestart)
 	settings = std::make_unique<EditorSettings>(folder.file(QStringLiteral("Editor.ini")));
 	EXPECT_FALSE(HelpWindow::isShownAtStartup(settings.get()));
 	HelpWindow window(settings.get(), &mainWindow);
+	window.show();
 	EXPECT_FALSE(window.findChild<QCheckBox *>(QStringLiteral("showAtStartupCheck"))->isChecked());
 }
 
@@ -157,13 +159,11 @@ TEST_F(HelpWindowTest, EveryButtonPictureIsBundledAtTheButtonSizeWithADarkTextAr
 			warnings.push_back(text);
 	});
 	HelpWindow window(settings.get(), &mainWindow);
+	// A window that is never shown decodes none of its pictures: it has no buttons to carry them.
+	EXPECT_TRUE(window.findChildren<QPushButton *>().isEmpty());
+	window.show();
 	Orvanta::Log::removeListener(listener);
 	EXPECT_TRUE(warnings.empty()) << warnings.front();
-
-	// A window that is never shown decodes none of its pictures.
-	for (QPushButton *button : window.findChildren<QPushButton *>())
-		EXPECT_TRUE(button->styleSheet().isEmpty()) << qPrintable(button->objectName());
-	window.show();
 
 	for (int i = 0; i < 5; ++i)
 	{
@@ -266,6 +266,59 @@ TEST_F(HelpWindowTest, CentredOnlyOnTheFirstShowing)
 	window.hide();
 	window.show();
 	EXPECT_EQ(window.pos(), screen.topLeft() + QPoint(5, 7));
+}
+
+TEST_F(HelpWindowTest, FormIsBuiltOnlyWhenTheWindowFirstShows)
+{
+	settings->editor()->setLanguageName(QStringLiteral("ru"));
+	HelpWindow window(settings.get(), &mainWindow);
+	HelpWindow builtBefore(settings.get(), &mainWindow);
+	builtBefore.languageCombo();
+	QCoreApplication::processEvents();
+	// What the editor does with a window it never opens builds nothing.
+	window.setShowAtStartup(false);
+	window.showAtStartup();
+	window.hide();
+	EXPECT_FALSE(window.isRefreshing());
+	EXPECT_FALSE(HelpWindow::isShownAtStartup(settings.get()));
+	EXPECT_TRUE(window.findChildren<QWidget *>().isEmpty());
+	EXPECT_EQ(window.layout(), nullptr);
+
+	// The language changed while the window was hidden: the notice shows at once.
+	settings->editor()->setLanguageName(QStringLiteral("zh"));
+	window.show();
+	QStringList buttons;
+	for (QPushButton *button : window.findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+		buttons << button->objectName();
+	EXPECT_EQ(buttons, (QStringList{"linkButton0", "linkButton1", "linkButton2", "linkButton3", "linkButton4"}));
+	const QList<QCheckBox *> checks = window.findChildren<QCheckBox *>();
+	ASSERT_EQ(checks.size(), 1);
+	EXPECT_FALSE(checks[0]->isChecked());
+	EXPECT_TRUE(checks[0]->isVisible());
+	const QList<QComboBox *> combos = window.findChildren<QComboBox *>();
+	ASSERT_EQ(combos.size(), 1);
+	EXPECT_EQ(combos[0], window.languageCombo());
+	QStringList entries;
+	for (int i = 0; i < combos[0]->count(); ++i)
+		entries << combos[0]->itemText(i) + QLatin1Char('=') + combos[0]->itemData(i).toString();
+	EXPECT_EQ(entries, (QStringList{QStringLiteral("English=en"), QStringLiteral("Deutsch=de"),
+						   QString::fromUtf8("Русский=ru"), QString::fromUtf8("中文=zh")}));
+	EXPECT_EQ(combos[0]->currentData().toString(), QStringLiteral("zh"));
+	EXPECT_TRUE(window.restartNotice()->isVisible());
+	// The form sized the window as it showed, as one built long before it.
+	EXPECT_GE(window.width(), 5 * 220);
+	builtBefore.show();
+	EXPECT_EQ(window.size(), builtBefore.size());
+}
+
+TEST_F(HelpWindowTest, AccessorsBuildTheFormOfAHiddenWindow)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	ASSERT_NE(window.restartNotice(), nullptr);
+	EXPECT_TRUE(window.restartNotice()->isHidden());
+	EXPECT_EQ(window.findChildren<QComboBox *>(), QList<QComboBox *>{window.languageCombo()});
+	EXPECT_FALSE(window.isVisible());
+	EXPECT_FALSE(window.isRefreshing());
 }
 
 TEST_F(HelpWindowTest, WindowShape)
