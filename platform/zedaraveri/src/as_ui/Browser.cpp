@@ -88,8 +88,11 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 	folders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 	// Folder names show whole: a narrow indent keeps a project's usual depth inside a side dock, and
 	// the column grows to its longest name, so a deeper tree scrolls sideways instead of cutting names.
+	// It is sized from the first show (showEvent): measuring every folder's name while the browser is
+	// built would also polish the tree early, and the window manager then polishes it again when it
+	// docks it, all before the window is on screen.
 	folders_->setIndentation(12);
-	folders_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+	folders_->header()->setSectionResizeMode(QHeaderView::Interactive);
 	folders_->header()->setStretchLastSection(false);
 	folderModel_ = new QStandardItemModel(this);
 	folders_->setModel(folderModel_);
@@ -224,6 +227,16 @@ void Browser::rebuild()
 		currentFolder_ = withoutSlash(assets_->rootPath());
 	rebuildFolders();
 	rebuildAssets();
+}
+
+void Browser::showEvent(QShowEvent *event)
+{
+	if (!folderColumnFitted_)
+	{
+		folderColumnFitted_ = true;
+		folders_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+	}
+	QWidget::showEvent(event);
 }
 
 void Browser::rebuildFolders()

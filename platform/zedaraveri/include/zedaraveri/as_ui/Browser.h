@@ -105,6 +105,9 @@ Q_SIGNALS:
 	// A rename was refused or failed; the item keeps its old name.
 	void renameFailed(const Orvanta::OGUID &guid, const QString &reason);
 
+protected:
+	void showEvent(QShowEvent *event) override;
+
 private:
 	void rebuild();
 	void rebuildFolders();
@@ -134,6 +137,8 @@ private:
 	NameValidator validator_;
 	bool dirty_ = false;
 	bool rebuildQueued_ = false;
+	// The folder column follows its longest name from the first show on.
+	bool folderColumnFitted_ = false;
 	// The browser's selection by GUID: kept across rebuilds, so an asset selected before it is listed
 	// (a new file) is selected once it shows up.
 	Orvanta::Vector<Orvanta::OGUID> selected_;
