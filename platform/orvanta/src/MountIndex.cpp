@@ -160,6 +160,7 @@ void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) 
 	auto found = guids_by_extension_.find(extension);
 	if (found == guids_by_extension_.end())
 		return;
+	guids.reserve(guids.size() + found->second.size());
 	for (const OGUID &guid : found->second)
 		guids.append(guid);
 }

@@ -201,6 +201,9 @@ struct State
 		scanned_guids = FileSystem::getNumGUIDs();
 		Vector<OGUID> guids;
 		FileSystem::getGUIDsByExtension("mat", guids);
+		// A project's first scan takes every material at once: room for them all up front.
+		entries.reserve(entries.size() + guids.size());
+		forced.reserve(forced.size() + guids.size());
 		for (const OGUID &guid : guids)
 		{
 			Entry *entry = make(FileSystem::guidToPath(guid), guid);
