@@ -367,12 +367,18 @@ Orvanta::Vector<Asset> AssetManager::unorderedAssets() const
 
 Orvanta::Vector<Asset> AssetManager::assets(int type) const
 {
+	Orvanta::Vector<Asset> result = unorderedAssets(type);
+	sortByPath(result);
+	return result;
+}
+
+Orvanta::Vector<Asset> AssetManager::unorderedAssets(int type) const
+{
 	const QSet<Orvanta::OGUID> &ofType = d_->database.assetsOfType(type);
 	Orvanta::Vector<Asset> result;
 	result.reserve(ofType.size());
 	for (const Orvanta::OGUID &guid : ofType)
 		result.append(d_->database.asset(guid));
-	sortByPath(result);
 	return result;
 }
 

@@ -61,9 +61,10 @@ void MatGraphManager::postInit()
 	const as::AssetManager *assets = depr::g.assetManager;
 	if (!initialized_ || !assets)
 		return;
-	for (const as::Asset &asset : assets->assets(as::ASSET_TYPE_MATERIAL_GRAPH))
+	// Each graph only joins a table: the project's order does not matter here.
+	for (const as::Asset &asset : assets->unorderedAssets(as::ASSET_TYPE_MATERIAL_GRAPH))
 		move(graphs_, asset.findSRuntime().guid());
-	for (const as::Asset &asset : assets->assets(as::ASSET_TYPE_MATERIAL_SUBGRAPH))
+	for (const as::Asset &asset : assets->unorderedAssets(as::ASSET_TYPE_MATERIAL_SUBGRAPH))
 		move(subgraphs_, asset.findSRuntime().guid());
 }
 

@@ -5,6 +5,7 @@
 #include <zedaraveri/as/AssetIndex.h>
 #include <zedaraveri/as/AssetManager.h>
 #include <zedaraveri/as/AssetPaths.h>
+#include <zedaraveri/as/AssetType.h>
 #include <zedaraveri/as/ImportSystem.h>
 #include <zedaraveri/as/MetaFile.h>
 #include <zedaraveri/as/PipelineAction.h>
@@ -435,6 +436,21 @@ TEST(AssetManagerScan, TheUnorderedAssetsAreTheSortedOnesInAnyOrder)
 		unordered.insert(asset.path(), asset.guid());
 	EXPECT_EQ(unordered, guidsByPath(*manager));
 	EXPECT_EQ(manager->unorderedAssets().size(), manager->getNumAssets());
+
+	// By type: the same assets as the sorted list of that type, each once.
+	for (const int type : {int(as::ASSET_TYPE_TEXTURE), int(as::ASSET_TYPE_MATERIAL), int(as::ASSET_TYPE_UNKNOWN)})
+	{
+		SCOPED_TRACE(type);
+		QMap<QString, Orvanta::OGUID> sorted;
+		for (const as::Asset &asset : manager->assets(type))
+			sorted.insert(asset.path(), asset.guid());
+		QMap<QString, Orvanta::OGUID> ofType;
+		for (const as::Asset &asset : manager->unorderedAssets(type))
+			ofType.insert(asset.path(), asset.guid());
+		EXPECT_EQ(ofType, sorted);
+		EXPECT_EQ(manager->unorderedAssets(type).size(), sorted.size());
+	}
+	EXPECT_EQ(manager->unorderedAssets(as::ASSET_TYPE_TEXTURE).size(), 1);
 }
 
 } // namespace

@@ -125,6 +125,8 @@ public:
 	// The assets of one type, sorted by path: what most callers want, without copying and sorting
 	// the whole project.
 	Orvanta::Vector<Asset> assets(int type) const;
+	// The same in no set order, for callers that only register each one.
+	Orvanta::Vector<Asset> unorderedAssets(int type) const;
 	Orvanta::Vector<FileInfo> dirs() const;
 	// The assets directly in a folder, sorted by path.
 	Orvanta::Vector<Orvanta::OGUID> assetGUIDsForDirectory(const QString &path) const;
