@@ -128,6 +128,18 @@ bool isIndexed(const String &extension)
 	return !extension.empty() && extension.str().find_first_of("./\\") == std::string::npos;
 }
 
+// Takes value out of the set kept under key, and drops a set left empty.
+template <typename Key, typename Value>
+void removeFromSet(HashMap<Key, HashSet<Value>> &sets, const Key &key, const Value &value)
+{
+	auto set = sets.find(key);
+	if (set == sets.end())
+		return;
+	set->second.remove(value);
+	if (set->second.empty())
+		sets.remove(key);
+}
+
 } // namespace
 
 void MountIndex::addToExtension(const String &virtual_path, const OGUID &guid)
@@ -140,12 +152,7 @@ void MountIndex::addToExtension(const String &virtual_path, const OGUID &guid)
 void MountIndex::removeFromExtension(const String &virtual_path, const OGUID &guid)
 {
 	const String extension = String::extension(virtual_path);
-	auto guids = guids_by_extension_.find(extension);
-	if (guids == guids_by_extension_.end())
-		return;
-	guids->second.remove(guid);
-	if (guids->second.empty())
-		guids_by_extension_.remove(extension);
+	removeFromSet(guids_by_extension_, extension, guid);
 }
 
 void MountIndex::findByExtension(const String &extension, Vector<OGUID> &guids) const
@@ -254,12 +261,7 @@ void MountIndex::removeName(const String &virtual_path) const
 			path_by_unique_name_.remove(name);
 		return;
 	}
-	auto shared = paths_by_shared_name_.find(name);
-	if (shared == paths_by_shared_name_.end())
-		return;
-	shared->second.remove(virtual_path);
-	if (shared->second.empty())
-		paths_by_shared_name_.remove(name);
+	removeFromSet(paths_by_shared_name_, name, virtual_path);
 }
 
 } // namespace Orvanta

@@ -92,11 +92,12 @@ QIcon EditorProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOp
 	const IconPictures *pictures = picturesOf(standardIcon);
 	if (!pictures && isFixedTitleBarIcon(standardIcon))
 	{
-		auto cached = titleBarIcons_.constFind(int(standardIcon));
-		if (cached != titleBarIcons_.constEnd())
+		const int key = 2 * int(standardIcon);
+		auto cached = pictureIcons_.constFind(key);
+		if (cached != pictureIcons_.constEnd())
 			return *cached;
 		const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
-		titleBarIcons_.insert(int(standardIcon), icon);
+		pictureIcons_.insert(key, icon);
 		return icon;
 	}
 	if (!pictures)

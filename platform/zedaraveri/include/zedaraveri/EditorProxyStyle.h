@@ -25,8 +25,7 @@ public:
 	static constexpr int toolTipWakeUpDelayMs = 700;
 
 private:
-	// By standard icon and layout direction.
+	// By standard icon and layout direction: the icons read as PNG, and the base style's title bar
+	// and dock buttons (made once, shared by every dock).
 	mutable QHash<int, QIcon> pictureIcons_;
-	// The base style's title bar and dock buttons, by standard icon: made once, shared by every dock.
-	mutable QHash<int, QIcon> titleBarIcons_;
 };
