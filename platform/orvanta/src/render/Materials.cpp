@@ -72,6 +72,9 @@ struct State
 	std::vector<Ptr<Material>> order;
 	bool precompile_all = false;
 	int scanned_guids = -1;
+	// The project's material files the run has still to look at, a slice a frame.
+	Vector<OGUID> scan;
+	int scan_next = 0;
 	// The forced run: materials of it not yet handed over.
 	std::unordered_set<Material *> forced;
 	bool run_begun = false;
@@ -148,19 +151,36 @@ struct State
 
 	void enqueue(Entry &entry)
 	{
-		if (entry.pending)
+		Entry *one = &entry;
+		enqueue(&one, 1);
+	}
+
+	// One lock and one wake for the lot: a project's run queues thousands at once, and waking the
+	// worker for each had it fight the GUI thread for the lock.
+	void enqueue(Entry *const *batch, size_t count)
+	{
+		size_t queued = 0;
+		std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
+		for (size_t i = 0; i < count; ++i)
 		{
-			entry.reload = true;
-			return;
-		}
-		entry.pending = true;
-		++pending;
-		{
-			std::lock_guard<std::mutex> lock(mutex);
+			Entry &entry = *batch[i];
+			if (entry.pending)
+			{
+				entry.reload = true;
+				continue;
+			}
+			entry.pending = true;
+			++pending;
+			if (!lock.owns_lock())
+				lock.lock();
 			queue.push_back(entry.material);
-			if (!worker.joinable())
-				worker = std::thread([this] { work(); });
+			++queued;
 		}
+		if (!queued)
+			return;
+		if (!worker.joinable())
+			worker = std::thread([this] { work(); });
+		lock.unlock();
 		wake.notify_one();
 	}
 
@@ -195,26 +215,52 @@ struct State
 		return &entries.emplace(key, entry).first->second;
 	}
 
-	// Every material file of the project that is neither prepared nor on its way joins the run.
-	void scanProject()
+	// Every material file of the project that is neither prepared nor on its way joins the run. A
+	// large project's thousands are taken a slice a frame, so that no frame (the start-up's first
+	// least of all) waits for all of them.
+	static constexpr int scan_slice = 256;
+
+	void listProject()
 	{
 		scanned_guids = FileSystem::getNumGUIDs();
-		Vector<OGUID> guids;
-		FileSystem::getGUIDsByExtension("mat", guids);
-		// A project's first scan takes every material at once: room for them all up front.
-		entries.reserve(entries.size() + guids.size());
-		forced.reserve(forced.size() + guids.size());
-		for (const OGUID &guid : guids)
+		scan.clear();
+		scan_next = 0;
+		FileSystem::getGUIDsByExtension("mat", scan);
+		// A project's first run takes every material: room for them all up front.
+		entries.reserve(entries.size() + scan.size());
+		forced.reserve(forced.size() + scan.size());
+	}
+
+	bool scanning() const { return scan_next < scan.size(); }
+
+	// What the run has left: the forced materials not handed over, and those not looked at yet.
+	int remaining() const { return static_cast<int>(forced.size()) + scan.size() - scan_next; }
+
+	void scanSlice()
+	{
+		const int end = std::min(scan.size(), scan_next + scan_slice);
+		std::vector<Entry *> joining;
+		joining.reserve(static_cast<size_t>(end - scan_next));
+		for (; scan_next < end; ++scan_next)
 		{
+			const OGUID &guid = scan[scan_next];
 			Entry *entry = make(FileSystem::guidToPath(guid), guid);
 			if (!entry)
 				continue;
-			if (entry->material->isPrepared() || forced.count(entry->material.get()))
+			if (entry->material->isPrepared() || !forced.insert(entry->material.get()).second)
 				continue;
-			forced.insert(entry->material.get());
 			if (!entry->pending)
-				enqueue(*entry);
+				joining.push_back(entry);
 		}
+		enqueue(joining.data(), joining.size());
+		if (!scanning())
+			dropScan();
+	}
+
+	void dropScan()
+	{
+		scan.clear();
+		scan_next = 0;
 	}
 
 	void dropForcedRun()
@@ -233,6 +279,7 @@ struct State
 				++it;
 		}
 		forced.clear();
+		dropScan();
 	}
 };
 
@@ -359,7 +406,9 @@ void Materials::update()
 		return;
 	s.updating = true;
 	if (s.precompile_all && FileSystem::getNumGUIDs() != s.scanned_guids)
-		s.scanProject();
+		s.listProject();
+	if (s.scanning())
+		s.scanSlice();
 	if (!s.forced.empty() && !s.run_begun)
 	{
 		s.run_begun = true;
@@ -392,9 +441,9 @@ void Materials::update()
 			s.enqueue(*entry);
 		}
 		if (s.forced.erase(done.material.get()))
-			s.compiled.run(done.material, static_cast<int>(s.forced.size()));
+			s.compiled.run(done.material, s.remaining());
 	}
-	if (s.run_begun && s.forced.empty())
+	if (s.run_begun && s.forced.empty() && !s.scanning())
 	{
 		s.run_begun = false;
 		s.end.run();
@@ -409,6 +458,7 @@ void Materials::shutdown()
 	s.entries.clear();
 	s.order.clear();
 	s.forced.clear();
+	s.dropScan();
 	s.run_begun = false;
 	s.precompile_all = false;
 	s.scanned_guids = -1;

@@ -234,6 +234,60 @@ TEST_F(MaterialsTest, ForcedPrecompilationPreparesEveryProjectMaterialWithBeginO
 	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
+TEST_F(MaterialsTest, ALargeProjectJoinsTheRunOverSeveralFramesWithACountThatOnlyGoesDown)
+{
+	const int extra = 600;
+	for (int i = 0; i < extra; ++i)
+		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Many"})");
+	const int total = extra + 3;
+	int begins = 0, ends = 0;
+	std::vector<int> remaining;
+	const int begin = Materials::getEventCompileShadersBegin().connect([&] { ++begins; });
+	const int each = Materials::getEventCompileShaders().connect(
+		[&](const Orvanta::Ptr<Material> &, int left) { remaining.push_back(left); });
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+
+	Materials::holdWorker(true);
+	Materials::setPrecompileAllShaders(true);
+	Materials::update();
+	EXPECT_GT(Materials::getNumPreparing(), 0);
+	EXPECT_LT(Materials::getNumPreparing(), total) << "the first frame does not take the whole project";
+	Materials::holdWorker(false);
+	ASSERT_TRUE(runFramesUntil([&] { return ends > 0; }));
+
+	EXPECT_EQ(begins, 1);
+	EXPECT_EQ(ends, 1) << "the run ends once, after the last slice, however fast the worker is";
+	ASSERT_EQ(static_cast<int>(remaining.size()), total);
+	EXPECT_EQ(remaining.front(), total - 1) << "the count includes what is not looked at yet";
+	EXPECT_TRUE(std::is_sorted(remaining.rbegin(), remaining.rend()));
+	EXPECT_EQ(remaining.back(), 0);
+	EXPECT_EQ(Materials::getNumMaterials(), total);
+
+	Materials::getEventCompileShadersBegin().disconnect(begin);
+	Materials::getEventCompileShaders().disconnect(each);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
+TEST_F(MaterialsTest, TurningPrecompilationOffMidwayStopsLookingAtTheRest)
+{
+	for (int i = 0; i < 600; ++i)
+		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Many"})");
+	int ends = 0;
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+	Materials::holdWorker(true);
+	Materials::setPrecompileAllShaders(true);
+	Materials::update();
+	const int listed = Materials::getNumMaterials();
+	Materials::setPrecompileAllShaders(false);
+	Materials::holdWorker(false);
+	ASSERT_TRUE(runFramesUntil([] { return !Materials::isShadersCompiling(); }));
+	Materials::update();
+	EXPECT_EQ(Materials::getNumMaterials(), listed) << "no later frame goes on with the project's list";
+	EXPECT_EQ(Materials::getNumPreparing(), 0);
+	EXPECT_EQ(ends, 1);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
 TEST_F(MaterialsTest, APrecompiledMaterialNothingAskedForKeepsItsColourButNotItsMips)
 {
 	addMaterial("orange2.mat", R"({"textures": {"albedo": "textures/orange.texture"}})");
