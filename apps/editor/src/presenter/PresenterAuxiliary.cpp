@@ -180,6 +180,8 @@ void Presenter::init_shortcuts()
 	app_->installEventFilter(shortcuts);
 	shortcuts->setDefaultPresetPath(QStringLiteral("://presets/orvanta2.preset"));
 	shortcuts->setPresetsDirPath(QStringLiteral("://presets/"));
+	// Parsed beside the rest of the start; post-initialisation takes them.
+	shortcuts->preloadPresets();
 	Orvanta::Console::addCommand("editor_hotkey_list", "", [](int argc, const char **argv) {
 		if (depr::g.shortcutManager)
 			depr::g.shortcutManager->printShortcutList(argc, const_cast<char **>(argv));

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <system_error>
 
 namespace sh
 {
@@ -80,27 +81,62 @@ void ShortcutManager::setPresetsDirPath(const QString &path)
 	presetsDirPath_ = path;
 }
 
-bool ShortcutManager::addPreset(const QString &path)
+QVector<ShortcutManager::ReadPreset> ShortcutManager::readPresets(const QString &defaultPath, const QString &folderPath)
 {
-	const QString cleaned = QDir::cleanPath(path);
-	for (const Preset &preset : presets_)
-		if (QDir::cleanPath(preset.path()) == cleaned)
-			return false;
-	Preset preset;
-	QString error;
-	if (!Preset::load(path, &preset, &error))
+	QStringList paths;
+	if (!defaultPath.isEmpty())
+		paths.append(defaultPath);
+	if (!folderPath.isEmpty())
 	{
-		Orvanta::Log::error("%s Skipped.\n", utf8(error).constData());
+		const QDir folder(folderPath);
+		for (const QString &name : folder.entryList({QStringLiteral("*.preset")}, QDir::Files, QDir::Name))
+			paths.append(folder.filePath(name));
+	}
+	QVector<ReadPreset> result;
+	QStringList cleaned;
+	for (const QString &path : paths)
+	{
+		// The default preset is usually in the folder too: read once.
+		const QString clean = QDir::cleanPath(path);
+		if (cleaned.contains(clean))
+			continue;
+		cleaned.append(clean);
+		ReadPreset read;
+		read.path = path;
+		Preset::load(path, &read.preset, &read.error);
+		result.append(read);
+	}
+	return result;
+}
+
+void ShortcutManager::preloadPresets()
+{
+	preloadedPaths_ = qMakePair(defaultPresetPath_, presetsDirPath_);
+	try
+	{
+		preloaded_ = std::async(std::launch::async, &ShortcutManager::readPresets, defaultPresetPath_, presetsDirPath_);
+	}
+	catch (const std::system_error &)
+	{
+		// No thread to spare: loadPresets() reads them itself.
+	}
+}
+
+bool ShortcutManager::addPreset(const ReadPreset &read)
+{
+	if (!read.error.isEmpty())
+	{
+		Orvanta::Log::error("%s Skipped.\n", utf8(read.error).constData());
 		return false;
 	}
 	for (const Preset &other : presets_)
-		if (other.name() == preset.name())
+		if (other.name() == read.preset.name())
 		{
 			Orvanta::Log::warning("Shortcut preset %s: the name \"%s\" is taken by %s. Skipped.\n",
-				utf8(path).constData(), utf8(preset.name()).constData(), utf8(other.path()).constData());
+				utf8(read.path).constData(), utf8(read.preset.name()).constData(), utf8(other.path()).constData());
 			return false;
 		}
-	presets_.append(preset);
+	presets_.append(read.preset);
 	return true;
 }
 
@@ -108,14 +144,17 @@ int ShortcutManager::loadPresets()
 {
 	presets_.clear();
 	current_ = -1;
-	if (!defaultPresetPath_.isEmpty())
-		addPreset(defaultPresetPath_);
-	if (!presetsDirPath_.isEmpty())
+	QVector<ReadPreset> read;
+	if (preloaded_.valid())
 	{
-		const QDir folder(presetsDirPath_);
-		for (const QString &name : folder.entryList({QStringLiteral("*.preset")}, QDir::Files, QDir::Name))
-			addPreset(folder.filePath(name));
+		read = preloaded_.get();
+		if (preloadedPaths_ != qMakePair(defaultPresetPath_, presetsDirPath_))
+			read.clear();
 	}
+	if (read.isEmpty())
+		read = readPresets(defaultPresetPath_, presetsDirPath_);
+	for (const ReadPreset &preset : read)
+		addPreset(preset);
 
 	const QString chosen = settings_ ? settings_->getPreset(QString()) : QString();
 	for (int i = 0; i < presets_.size() && current_ < 0; ++i)

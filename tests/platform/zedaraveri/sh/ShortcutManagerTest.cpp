@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -182,6 +183,33 @@ TEST_F(ShortcutManagerTest, DamagedPresetsAreLoggedAndSkipped)
 		QString("Shortcut preset %1unnamed.preset: no \"name\". Skipped.\n").arg(p)}));
 	EXPECT_EQ(warnings.lines(), QStringList({QString("Shortcut preset %1same name.preset: the name \"Good\" is taken by "
 		"%1good.preset. Skipped.\n").arg(p)}));
+}
+
+TEST_F(ShortcutManagerTest, PresetsReadAheadLoadAsIfReadAtTheLoadAndFollowALaterPathChange)
+{
+	TempFolder folder;
+	const QByteArray preset = R"({"name": "Mine", "controls": [{"name": "undo", "key": 90, "modifier": 0,
+		"button": 0, "wheel": 0}]})";
+	folder.write("presets/mine.preset", preset);
+	folder.write("presets/cut.preset", preset.left(20));
+	folder.write("other/theirs.preset", QByteArray(preset).replace("Mine", "Theirs"));
+
+	const auto loaded = [&](bool readAhead, const QString &laterFolder) {
+		LogLines errors(Orvanta::Log::LEVEL_ERROR);
+		auto manager = makeManager(folder.file("presets/mine.preset"), folder.file("presets"));
+		if (readAhead)
+			manager->preloadPresets();
+		EXPECT_TRUE(errors.lines().isEmpty()) << "nothing is logged before the load";
+		if (!laterFolder.isEmpty())
+			manager->setPresetsDirPath(laterFolder);
+		const int count = manager->loadPresets();
+		return std::make_tuple(count, manager->getPresetNames(), errors.lines());
+	};
+	const auto direct = loaded(false, QString());
+	EXPECT_EQ(std::get<0>(direct), 1) << "the default preset in its own folder is read once";
+	EXPECT_EQ(std::get<2>(direct).size(), 1);
+	EXPECT_EQ(loaded(true, QString()), direct);
+	EXPECT_EQ(std::get<1>(loaded(true, folder.file("other"))), QStringList({"Mine", "Theirs"}));
 }
 
 TEST_F(ShortcutManagerTest, WithoutAnyPresetNothingIsBound)

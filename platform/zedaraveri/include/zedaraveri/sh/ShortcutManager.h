@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <future>
 #include <memory>
 
 namespace sh
@@ -38,6 +39,9 @@ public:
 	// preset named in the settings, else (auto preset on) the one made for the keyboard layout, else
 	// the default. A damaged preset is logged and skipped. Returns the number of presets read.
 	int loadPresets();
+	// Starts reading and parsing the presets of the two paths on a helper thread; the next
+	// loadPresets() takes what it read, if the paths have not changed meanwhile.
+	void preloadPresets();
 
 	// Display names, sorted.
 	QStringList getPresetNames() const;
@@ -90,12 +94,22 @@ private:
 	int currentModifiers() const;
 	void readCustomBindings();
 	void storeCustomBindings();
-	bool addPreset(const QString &path);
+	// A preset file as read: the preset, or why it could not be.
+	struct ReadPreset
+	{
+		QString path;
+		Preset preset;
+		QString error;
+	};
+	static QVector<ReadPreset> readPresets(const QString &defaultPath, const QString &folderPath);
+	bool addPreset(const ReadPreset &read);
 
 	std::unique_ptr<IShorcutManagerKeyboard> keyboard_;
 	std::unique_ptr<IShortcutManagerSettings> settings_;
 	QString defaultPresetPath_;
 	QString presetsDirPath_;
+	std::future<QVector<ReadPreset>> preloaded_;
+	QPair<QString, QString> preloadedPaths_;
 	QVector<Preset> presets_;
 	int current_ = -1;
 	QVector<QPair<QString, Binding>> custom_;
