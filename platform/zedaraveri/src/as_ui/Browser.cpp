@@ -92,6 +92,9 @@ Browser::Browser(AssetManager *assets, Thumbnails *thumbnails, DirIconStorage *i
 	// built would also polish the tree early, and the window manager then polishes it again when it
 	// docks it, all before the window is on screen.
 	folders_->setIndentation(12);
+	// Every folder is one line with an icon of one size: the tree then measures one row for all
+	// instead of each of a large project's hundreds whenever it lays itself out.
+	folders_->setUniformRowHeights(true);
 	folders_->header()->setSectionResizeMode(QHeaderView::Interactive);
 	folders_->header()->setStretchLastSection(false);
 	folderModel_ = new QStandardItemModel(this);
