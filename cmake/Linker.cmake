@@ -13,3 +13,11 @@ endif()
 if(ORVANTA_USE_LLD AND ORVANTA_LLD_WORKS)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# The engine and editor libraries call their own functions directly rather than through the dynamic
+# linker: nothing interposes on them, and at start-up the loader otherwise looked up each first call of
+# one of the libraries' own functions (about 3,700 in a start of the editor) across every loaded
+# library. Objects (type information, statics) still resolve as one across libraries.
+function(orvanta_bind_functions_locally target)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
