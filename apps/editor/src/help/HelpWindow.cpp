@@ -190,10 +190,13 @@ QPushButton *HelpWindow::makeLinkButton(const LinkButtonDescription &description
 
 void HelpWindow::setVisible(bool visible)
 {
-	// Built before the show rather than during it: the window takes its size from the form as it
-	// shows, and is centred at that size.
+	// Built, and the restart notice shown or hidden, before the show rather than during it: the
+	// window takes its size from the form as it shows, and is centred at that size.
 	if (visible)
+	{
 		lazy_->ensureBuilt();
+		refreshLanguage();
+	}
 	QWidget::setVisible(visible);
 	if (visible && !centred_)
 	{
@@ -203,7 +206,6 @@ void HelpWindow::setVisible(bool visible)
 	refresh_timer_.reset();
 	if (!visible)
 		return;
-	refreshLanguage();
 	// The language may change elsewhere (the settings window) while this one is open.
 	refresh_timer_ = std::make_unique<core::Timer>([this]() { refreshLanguage(); });
 	refresh_timer_->callEach(50, Qt::CoarseTimer);

@@ -268,6 +268,18 @@ TEST_F(HelpWindowTest, CentredOnlyOnTheFirstShowing)
 	EXPECT_EQ(window.pos(), screen.topLeft() + QPoint(5, 7));
 }
 
+TEST_F(HelpWindowTest, ALanguageChangedBeforeTheFirstShowingIsCentredWithItsRestartNotice)
+{
+	HelpWindow window(settings.get(), &mainWindow);
+	settings->editor()->setLanguageName(QStringLiteral("de"));
+	window.show();
+	QCoreApplication::processEvents();
+	ASSERT_TRUE(window.restartNotice()->isVisible());
+	const QRect screen = mainWindow.screen()->availableGeometry();
+	EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 4);
+	EXPECT_TRUE(window.rect().contains(window.restartNotice()->geometry())) << "the notice is inside the window";
+}
+
 TEST_F(HelpWindowTest, FormIsBuiltOnlyWhenTheWindowFirstShows)
 {
 	settings->editor()->setLanguageName(QStringLiteral("ru"));
