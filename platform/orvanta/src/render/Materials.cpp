@@ -72,9 +72,11 @@ struct State
 	std::vector<Ptr<Material>> order;
 	bool precompile_all = false;
 	int scanned_guids = -1;
-	// The project's material files the run has still to look at, a slice a frame.
+	// The project's material files the run has still to look at, a slice a frame, and those it has
+	// looked at: a project that gains files meanwhile lists only the new ones.
 	Vector<OGUID> scan;
 	int scan_next = 0;
+	std::unordered_set<OGUID> looked_at;
 	// The forced run: materials of it not yet handed over.
 	std::unordered_set<Material *> forced;
 	bool run_begun = false;
@@ -160,28 +162,26 @@ struct State
 	void enqueue(Entry *const *batch, size_t count)
 	{
 		size_t queued = 0;
-		std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
-		for (size_t i = 0; i < count; ++i)
 		{
-			Entry &entry = *batch[i];
-			if (entry.pending)
+			std::lock_guard<std::mutex> lock(mutex);
+			for (size_t i = 0; i < count; ++i)
 			{
-				entry.reload = true;
-				continue;
+				Entry &entry = *batch[i];
+				if (entry.pending)
+				{
+					entry.reload = true;
+					continue;
+				}
+				entry.pending = true;
+				++pending;
+				queue.push_back(entry.material);
+				++queued;
 			}
-			entry.pending = true;
-			++pending;
-			if (!lock.owns_lock())
-				lock.lock();
-			queue.push_back(entry.material);
-			++queued;
+			if (queued && !worker.joinable())
+				worker = std::thread([this] { work(); });
 		}
-		if (!queued)
-			return;
-		if (!worker.joinable())
-			worker = std::thread([this] { work(); });
-		lock.unlock();
-		wake.notify_one();
+		if (queued)
+			wake.notify_one();
 	}
 
 	Entry *find(const char *path)
@@ -223,12 +223,18 @@ struct State
 	void listProject()
 	{
 		scanned_guids = FileSystem::getNumGUIDs();
+		Vector<OGUID> guids;
+		FileSystem::getGUIDsByExtension("mat", guids);
 		scan.clear();
 		scan_next = 0;
-		FileSystem::getGUIDsByExtension("mat", scan);
+		scan.reserve(guids.size());
+		for (const OGUID &guid : guids)
+			if (!looked_at.count(guid))
+				scan.append(guid);
 		// A project's first run takes every material: room for them all up front.
 		entries.reserve(entries.size() + scan.size());
 		forced.reserve(forced.size() + scan.size());
+		looked_at.reserve(looked_at.size() + scan.size());
 	}
 
 	bool scanning() const { return scan_next < scan.size(); }
@@ -247,6 +253,7 @@ struct State
 			Entry *entry = make(FileSystem::guidToPath(guid), guid);
 			if (!entry)
 				continue;
+			looked_at.insert(guid);
 			if (entry->material->isPrepared() || !forced.insert(entry->material.get()).second)
 				continue;
 			if (!entry->pending)
@@ -280,6 +287,7 @@ struct State
 		}
 		forced.clear();
 		dropScan();
+		looked_at.clear();
 	}
 };
 
@@ -459,6 +467,7 @@ void Materials::shutdown()
 	s.order.clear();
 	s.forced.clear();
 	s.dropScan();
+	s.looked_at.clear();
 	s.run_begun = false;
 	s.precompile_all = false;
 	s.scanned_guids = -1;

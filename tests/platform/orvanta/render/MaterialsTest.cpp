@@ -268,6 +268,39 @@ TEST_F(MaterialsTest, ALargeProjectJoinsTheRunOverSeveralFramesWithACountThatOnl
 	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
+TEST_F(MaterialsTest, FilesAddedDuringALargeRunDoNotSendItBackToItsStart)
+{
+	const int extra = 600;
+	for (int i = 0; i < extra; ++i)
+		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Many"})");
+	std::vector<int> remaining;
+	int ends = 0;
+	const int each = Materials::getEventCompileShaders().connect(
+		[&](const Orvanta::Ptr<Material> &, int left) { remaining.push_back(left); });
+	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+
+	// A first start imports files while the run goes on: the project gains one every frame.
+	Materials::holdWorker(true);
+	Materials::setPrecompileAllShaders(true);
+	const int added = 6;
+	for (int i = 0; i < added; ++i)
+	{
+		Materials::update();
+		addMaterial(QStringLiteral("late/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Late"})");
+	}
+	Materials::update();
+	const int total = extra + 3 + added;
+	EXPECT_EQ(Materials::getNumMaterials(), total) << "each frame went on where the last one stopped";
+	Materials::holdWorker(false);
+	ASSERT_TRUE(runFramesUntil([&] { return ends > 0; }));
+	EXPECT_EQ(static_cast<int>(remaining.size()), total);
+	EXPECT_TRUE(std::is_sorted(remaining.rbegin(), remaining.rend())) << "nothing is counted twice";
+	EXPECT_EQ(remaining.back(), 0);
+
+	Materials::getEventCompileShaders().disconnect(each);
+	Materials::getEventCompileShadersEnd().disconnect(end);
+}
+
 TEST_F(MaterialsTest, TurningPrecompilationOffMidwayStopsLookingAtTheRest)
 {
 	for (int i = 0; i < 600; ++i)
