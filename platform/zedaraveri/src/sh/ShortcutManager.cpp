@@ -93,14 +93,14 @@ QVector<ShortcutManager::ReadPreset> ShortcutManager::readPresets(const QString 
 			paths.append(folder.filePath(name));
 	}
 	QVector<ReadPreset> result;
-	QStringList cleaned;
+	QSet<QString> cleaned;
 	for (const QString &path : paths)
 	{
 		// The default preset is usually in the folder too: read once.
 		const QString clean = QDir::cleanPath(path);
 		if (cleaned.contains(clean))
 			continue;
-		cleaned.append(clean);
+		cleaned.insert(clean);
 		ReadPreset read;
 		read.path = path;
 		Preset::load(path, &read.preset, &read.error);
@@ -145,13 +145,13 @@ int ShortcutManager::loadPresets()
 	presets_.clear();
 	current_ = -1;
 	QVector<ReadPreset> read;
+	bool readAhead = false;
 	if (preloaded_.valid())
 	{
 		read = preloaded_.get();
-		if (preloadedPaths_ != qMakePair(defaultPresetPath_, presetsDirPath_))
-			read.clear();
+		readAhead = preloadedPaths_ == qMakePair(defaultPresetPath_, presetsDirPath_);
 	}
-	if (read.isEmpty())
+	if (!readAhead)
 		read = readPresets(defaultPresetPath_, presetsDirPath_);
 	for (const ReadPreset &preset : read)
 		addPreset(preset);
