@@ -8,6 +8,7 @@
 #include "crash/EditorOptions.h"
 
 #include <Orvanta/Log.h>
+#include <os/CodePages.h>
 #include <os/FontConfiguration.h>
 #include <os/HugePageHeap.h>
 
@@ -25,6 +26,7 @@ int run_editor(int argc, char **argv)
 {
 	// Before the start-up's pictures, backing stores and widget trees are allocated.
 	os::backHeapWithHugePages();
+	os::startMappingCodePages();
 	// Loads while the application is made; the style waits for it before the first text.
 	os::startLoadingFontConfiguration();
 
