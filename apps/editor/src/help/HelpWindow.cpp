@@ -131,6 +131,11 @@ void HelpWindow::build()
 	language_combo_ = new QComboBox(this);
 	language_combo_->setObjectName(QStringLiteral("languageCombo"));
 	language_combo_->setToolTip(QString());
+	// Sized by a length rather than by its items, as the settings page's list: measuring each
+	// language's own name loads a font for every script among them (a CJK collection alone costs
+	// tens of milliseconds), and this window opens with the editor's first start.
+	language_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	language_combo_->setMinimumContentsLength(12);
 	QStringList codes{englishCode};
 	codes += translations::supportedLanguages();
 	for (const QString &code : codes)
