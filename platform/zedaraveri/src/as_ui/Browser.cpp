@@ -257,6 +257,9 @@ void Browser::rebuildFolders()
 	if (icons_)
 		rootItem->setIcon(icons_->icon(DirIconStorage::KIND_ROOT));
 	folderModel_->appendRow(rootItem);
+	// The header is hidden: its section asks for no room. Otherwise fitting the column to the names
+	// also measured the header's label, in a bold font loaded only for that, at every fit.
+	folderModel_->setHeaderData(0, Qt::Horizontal, QSize(0, 0), Qt::SizeHintRole);
 
 	QStringList paths;
 	const auto dirs = assets_->dirs();
