@@ -66,7 +66,7 @@ void MainMenu::init()
 	redo->setShortcutContext(Qt::ApplicationShortcut);
 	// Kept up to date with the history, not only when the menu opens: a disabled entry's shortcut
 	// does nothing, and an enabled one must not offer what is not there.
-	auto updateUndo = [this, undo, redo] {
+	auto updateUndo = [undo, redo] {
 		undo->setEnabled(OrvantaEditor::Undo::canUndo());
 		redo->setEnabled(OrvantaEditor::Undo::canRedo());
 		const QString undoName = OrvantaEditor::Undo::getUndoName();

@@ -88,6 +88,11 @@ bool WindowManagerPrivate::eventFilter(QObject *watched, QEvent *event)
 		if (Entry *entry = entryOfDock(watched); entry && !entry->placed)
 			placeContents(*entry);
 	}
+	else if (event->type() == QEvent::LayoutRequest)
+	{
+		if (Entry *entry = entryOfContent(watched))
+			followContent(*entry);
+	}
 	else if (event->type() == QEvent::Resize && !restoring_)
 	{
 		Entry *entry = entryOfDock(watched);
@@ -105,6 +110,12 @@ WindowManagerPrivate::Entry *WindowManagerPrivate::entryOfDock(QObject *dock)
 			return &entry;
 	}
 	return nullptr;
+}
+
+WindowManagerPrivate::Entry *WindowManagerPrivate::entryOfContent(QObject *widget)
+{
+	const auto found = entries_.find(qobject_cast<QWidget *>(widget));
+	return found != entries_.end() && found->scroll ? &*found : nullptr;
 }
 
 void WindowManagerPrivate::fitTabBars()
@@ -261,6 +272,8 @@ void WindowManagerPrivate::placeContents(Entry &entry)
 	entry.scroll = scroll;
 	dock->setWidget(scroll);
 	entry.widget->show(); // the dock decides visibility from now on
+	// Its layout's changes, for a floating dock to follow.
+	entry.widget->installEventFilter(this);
 	// Placed while the dock shows: its children have been shown already.
 	if (dock->isVisible())
 		scroll->show();
@@ -370,6 +383,25 @@ void WindowManagerPrivate::fitFloating(Entry &entry, bool centre)
 	if (centre)
 		rect.moveCenter(main_window_ ? main_window_->geometry().center() : screen.center());
 	rect = workspace::fitInside(rect, screen);
+	dock->resize(rect.size());
+	dock->move(rect.topLeft());
+	entry.contentNeed = needed;
+}
+
+void WindowManagerPrivate::followContent(Entry &entry)
+{
+	QDockWidget *dock = entry.dock;
+	if (!dock || !dock->isFloating() || !dock->isVisible() || restoring_)
+		return;
+	const QSize needed = neededSize(entry);
+	const QSize before = entry.contentNeed;
+	entry.contentNeed = needed;
+	// Only a form that grew moves the window: one the user made smaller than its form, or one a
+	// layout restored, keeps its size until its form asks for more.
+	if (!before.isValid() || (needed.width() <= before.width() && needed.height() <= before.height()))
+		return;
+	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
+	const QRect rect = workspace::fitInside(QRect(dock->pos(), dock->size().expandedTo(needed)), screen);
 	dock->resize(rect.size());
 	dock->move(rect.topLeft());
 }

@@ -326,6 +326,54 @@ TEST_F(WindowManagerTest, AToolTooWideForTheRoomBesideTheViewportOpensFloatingOn
 	EXPECT_GE(d->width(), mainWindow->width() - wm::WindowManagerPrivate::defaultSideWidth - 20);
 }
 
+// A row that appears in a floating tool (a notice under a setting) is shown whole: the window grows
+// instead of leaving the row under its bottom edge behind a scroll bar. A window the user made
+// smaller than its form keeps its size while the form asks for nothing more.
+TEST_F(WindowManagerTest, AFloatingToolGrowsWhenItsFormGainsARow)
+{
+	add(QStringLiteral("viewport"), WindowManager::CentralArea);
+	QWidget *tool = makeWindow(mainWindow.get(), QStringLiteral("settings"));
+	auto *layout = new QVBoxLayout(tool);
+	auto *form = new QWidget(tool);
+	form->setMinimumSize(300, 150);
+	layout->addWidget(form);
+	auto *notice = new QLabel(QStringLiteral("Restart to use the new language."), tool);
+	notice->setMinimumHeight(120);
+	notice->hide();
+	layout->addWidget(notice);
+	ASSERT_TRUE(WindowManager::add(tool, WindowManager::ToolArea));
+	ASSERT_NO_FATAL_FAILURE(showStarted(1200, 800));
+	WindowManager::show(tool);
+	settle();
+	QDockWidget *dock = d->dockOf(tool);
+	dock->setFloating(true);
+	settle();
+	// Its form whole, with little to spare, as a window fitted to it when it floated.
+	dock->resize(400, 220);
+	dock->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 40));
+	settle();
+	const QPoint place = dock->pos();
+	const int before = dock->height();
+	auto *scroll = qobject_cast<QScrollArea *>(dock->widget());
+	ASSERT_NE(scroll, nullptr);
+
+	notice->show();
+	settle();
+	ASSERT_EQ(before, 220);
+	EXPECT_GE(dock->height(), 150 + 120);
+	EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the notice is in sight without scrolling";
+	EXPECT_EQ(dock->pos(), place);
+
+	// Made smaller by the user: a change that needs no more room leaves it so.
+	notice->hide();
+	settle();
+	dock->resize(dock->width(), 160);
+	settle();
+	notice->setText(QStringLiteral("Restart."));
+	settle();
+	EXPECT_EQ(dock->height(), 160);
+}
+
 TEST_F(WindowManagerTest, AClosedToolWaitsOutOfSightUntilItsDockFirstShowsHoweverItIsOpened)
 {
 	add(QStringLiteral("viewport"), WindowManager::CentralArea);

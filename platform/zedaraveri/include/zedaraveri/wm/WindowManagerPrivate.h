@@ -114,6 +114,7 @@ private:
 		bool minimumWidthSet = false; // the dock's minimum width, given back on remove()
 		bool opened = false; // shown through show() at least once
 		QSize lastSize; // the dock's size while it was last open
+		QSize contentNeed; // what the form needed when its floating dock was last fitted or grown
 	};
 
 	void placeInArea(Entry &entry);
@@ -135,6 +136,9 @@ private:
 	QSize neededSize(const Entry &entry) const;
 	void fitFloating(Entry &entry, bool centre);
 	Entry *entryOfDock(QObject *dock);
+	Entry *entryOfContent(QObject *widget);
+	// A floating dock whose form came to need more room (a row shown) grows to show it whole.
+	void followContent(Entry &entry);
 	void setCentralTabOpen(QWidget *widget, bool open);
 	void forget(QObject *widget);
 	bool applyState(const QVariantMap &map);
