@@ -525,6 +525,7 @@ void WindowManagerPrivate::remove(QWidget *widget)
 	entries_.erase(it);
 	order_.removeAll(widget);
 	disconnect(widget, nullptr, this, nullptr);
+	widget->removeEventFilter(this);
 	if (entry.dock)
 	{
 		disconnect(widget, nullptr, entry.dock, nullptr);
