@@ -374,18 +374,27 @@ void WindowManagerPrivate::fitFloating(Entry &entry, bool centre)
 {
 	placeContents(entry);
 	QDockWidget *dock = entry.dock;
-	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
 	const QSize needed = neededSize(entry);
 	QSize size(qMax(needed.width(), entry.widget->sizeHint().width()), needed.height());
 	if (!centre)
 		size = size.expandedTo(dock->size());
 	QRect rect(centre ? QPoint() : dock->pos(), size);
 	if (centre)
-		rect.moveCenter(main_window_ ? main_window_->geometry().center() : screen.center());
-	rect = workspace::fitInside(rect, screen);
-	dock->resize(rect.size());
-	dock->move(rect.topLeft());
+		rect.moveCenter(main_window_ ? main_window_->geometry().center() : screenOf(dock).center());
+	placeOnScreen(dock, rect);
 	entry.contentNeed = needed;
+}
+
+QRect WindowManagerPrivate::screenOf(QDockWidget *dock) const
+{
+	return workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
+}
+
+void WindowManagerPrivate::placeOnScreen(QDockWidget *dock, const QRect &rect) const
+{
+	const QRect fitted = workspace::fitInside(rect, screenOf(dock));
+	dock->resize(fitted.size());
+	dock->move(fitted.topLeft());
 }
 
 void WindowManagerPrivate::followContent(Entry &entry)
@@ -400,10 +409,7 @@ void WindowManagerPrivate::followContent(Entry &entry)
 	// layout restored, keeps its size until its form asks for more.
 	if (!before.isValid() || (needed.width() <= before.width() && needed.height() <= before.height()))
 		return;
-	const QRect screen = workspace::availableArea(main_window_ ? static_cast<QWidget *>(main_window_) : dock);
-	const QRect rect = workspace::fitInside(QRect(dock->pos(), dock->size().expandedTo(needed)), screen);
-	dock->resize(rect.size());
-	dock->move(rect.topLeft());
+	placeOnScreen(dock, QRect(dock->pos(), dock->size().expandedTo(needed)));
 }
 
 void WindowManagerPrivate::restoreLastSize(const Entry &entry)

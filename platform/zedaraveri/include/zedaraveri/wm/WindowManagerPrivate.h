@@ -135,6 +135,10 @@ private:
 	// frame and room for a vertical scroll bar.
 	QSize neededSize(const Entry &entry) const;
 	void fitFloating(Entry &entry, bool centre);
+	// The screen area a floating dock is kept in: the main window's, else the dock's own.
+	QRect screenOf(QDockWidget *dock) const;
+	// Gives a floating dock this geometry, moved and, where it must, shrunk to lie within its screen area.
+	void placeOnScreen(QDockWidget *dock, const QRect &rect) const;
 	Entry *entryOfDock(QObject *dock);
 	Entry *entryOfContent(QObject *widget);
 	// A floating dock whose form came to need more room (a row shown) grows to show it whole.
