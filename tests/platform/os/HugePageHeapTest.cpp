@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,25 @@ TEST(HugePageHeap, TheHeapsNextBlocksLieInHugePages)
 		ASSERT_NE(block, nullptr);
 		EXPECT_TRUE(hasHugePageAdvice(mappingFlags(block.get() + size - 1))) << size << " bytes";
 	}
+}
+
+// In a fresh process, as in the editor: the blocks that follow the call fill whole huge pages. Small
+// pages in their span (the heap's start below the first huge page's edge, or one the allocator
+// touched before the advice) would leave the kernel filling that span one small page at a time.
+TEST(HugePageHeap, AFreshProcesssNextBlocksFillWholeHugePages)
+{
+	QProcess helper;
+	helper.start(QStringLiteral(OS_HEAP_HELPER_PATH), QStringList());
+	ASSERT_TRUE(helper.waitForFinished(30000));
+	ASSERT_EQ(helper.exitCode(), 0);
+	const QList<QByteArray> fields = helper.readAllStandardOutput().trimmed().split(' ');
+	ASSERT_EQ(fields.size(), 4);
+	if (fields[0] == "unavailable")
+		GTEST_SKIP() << "no huge pages to ask for here";
+	ASSERT_EQ(fields[0], QByteArray("huge"));
+	if (fields[3] != "0")
+		GTEST_SKIP() << "the kernel had no huge page free meanwhile";
+	const int regions = fields[1].toInt();
+	EXPECT_GE(regions, 3);
+	EXPECT_EQ(fields[2].toInt(), regions) << "huge pages wholly mapped, of those the blocks cover";
 }
