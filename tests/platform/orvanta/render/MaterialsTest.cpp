@@ -1,3 +1,4 @@
+#include "EventSubscription.h"
 #include "TempFolder.h"
 
 #include <Orvanta/FileSystem.h>
@@ -197,12 +198,13 @@ TEST_F(MaterialsTest, ForcedPrecompilationPreparesEveryProjectMaterialWithBeginO
 {
 	std::vector<std::string> events;
 	std::vector<Material *> compiled;
-	const int begin = Materials::getEventCompileShadersBegin().connect([&] { events.push_back("begin"); });
-	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &m, int remaining) {
-		events.push_back(std::to_string(remaining));
-		compiled.push_back(m.get());
-	});
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { events.push_back("end"); });
+	const EventSubscription begin(Materials::getEventCompileShadersBegin(), [&] { events.push_back("begin"); });
+	const EventSubscription each(
+		Materials::getEventCompileShaders(), [&](const Orvanta::Ptr<Material> &m, int remaining) {
+			events.push_back(std::to_string(remaining));
+			compiled.push_back(m.get());
+		});
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { events.push_back("end"); });
 
 	// The world's material is prepared already: the run has only the other two.
 	Materials::loadMaterial(pathOf("plain.mat"));
@@ -228,10 +230,6 @@ TEST_F(MaterialsTest, ForcedPrecompilationPreparesEveryProjectMaterialWithBeginO
 	ASSERT_TRUE(runFramesUntil([&] { return !events.empty() && events.back() == "end"; }));
 	EXPECT_EQ(events, (std::vector<std::string>{"begin", "0", "end"}));
 	EXPECT_EQ(std::string(compiled.back()->getName().get()), "Late");
-
-	Materials::getEventCompileShadersBegin().disconnect(begin);
-	Materials::getEventCompileShaders().disconnect(each);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, ALargeProjectJoinsTheRunOverSeveralFramesWithACountThatOnlyGoesDown)
@@ -242,10 +240,10 @@ TEST_F(MaterialsTest, ALargeProjectJoinsTheRunOverSeveralFramesWithACountThatOnl
 	const int total = extra + 3;
 	int begins = 0, ends = 0;
 	std::vector<int> remaining;
-	const int begin = Materials::getEventCompileShadersBegin().connect([&] { ++begins; });
-	const int each = Materials::getEventCompileShaders().connect(
+	const EventSubscription begin(Materials::getEventCompileShadersBegin(), [&] { ++begins; });
+	const EventSubscription each(Materials::getEventCompileShaders(),
 		[&](const Orvanta::Ptr<Material> &, int left) { remaining.push_back(left); });
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { ++ends; });
 
 	Materials::holdWorker(true);
 	Materials::setPrecompileAllShaders(true);
@@ -262,10 +260,6 @@ TEST_F(MaterialsTest, ALargeProjectJoinsTheRunOverSeveralFramesWithACountThatOnl
 	EXPECT_TRUE(std::is_sorted(remaining.rbegin(), remaining.rend()));
 	EXPECT_EQ(remaining.back(), 0);
 	EXPECT_EQ(Materials::getNumMaterials(), total);
-
-	Materials::getEventCompileShadersBegin().disconnect(begin);
-	Materials::getEventCompileShaders().disconnect(each);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, FilesAddedDuringALargeRunDoNotSendItBackToItsStart)
@@ -275,9 +269,9 @@ TEST_F(MaterialsTest, FilesAddedDuringALargeRunDoNotSendItBackToItsStart)
 		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Many"})");
 	std::vector<int> remaining;
 	int ends = 0;
-	const int each = Materials::getEventCompileShaders().connect(
+	const EventSubscription each(Materials::getEventCompileShaders(),
 		[&](const Orvanta::Ptr<Material> &, int left) { remaining.push_back(left); });
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { ++ends; });
 
 	// A first start imports files while the run goes on: the project gains one every frame.
 	Materials::holdWorker(true);
@@ -296,9 +290,6 @@ TEST_F(MaterialsTest, FilesAddedDuringALargeRunDoNotSendItBackToItsStart)
 	EXPECT_EQ(static_cast<int>(remaining.size()), total);
 	EXPECT_TRUE(std::is_sorted(remaining.rbegin(), remaining.rend())) << "nothing is counted twice";
 	EXPECT_EQ(remaining.back(), 0);
-
-	Materials::getEventCompileShaders().disconnect(each);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, TurningPrecompilationOffMidwayStopsLookingAtTheRest)
@@ -306,7 +297,7 @@ TEST_F(MaterialsTest, TurningPrecompilationOffMidwayStopsLookingAtTheRest)
 	for (int i = 0; i < 600; ++i)
 		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(), R"({"name": "Many"})");
 	int ends = 0;
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { ++ends; });
 	Materials::holdWorker(true);
 	Materials::setPrecompileAllShaders(true);
 	Materials::update();
@@ -318,7 +309,6 @@ TEST_F(MaterialsTest, TurningPrecompilationOffMidwayStopsLookingAtTheRest)
 	EXPECT_EQ(Materials::getNumMaterials(), listed) << "no later frame goes on with the project's list";
 	EXPECT_EQ(Materials::getNumPreparing(), 0);
 	EXPECT_EQ(ends, 1);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, APrecompiledMaterialNothingAskedForKeepsItsColourButNotItsMips)
@@ -370,21 +360,20 @@ TEST_F(MaterialsTest, AMaterialNamedSeveralWaysIsPreparedOnce)
 	Materials::flushShadersCompiling();
 	int compiled = 0;
 	bool ended = false;
-	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++compiled; });
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { ended = true; });
+	const EventSubscription each(
+		Materials::getEventCompileShaders(), [&](const Orvanta::Ptr<Material> &, int) { ++compiled; });
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { ended = true; });
 	Materials::setPrecompileAllShaders(true);
 	ASSERT_TRUE(runFramesUntil([&] { return ended; }));
 	EXPECT_EQ(compiled, 2) << "plain and badtex only";
 	EXPECT_EQ(Materials::getNumMaterials(), 3);
-	Materials::getEventCompileShaders().disconnect(each);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, TurningPrecompilationOffEndsTheRunAndKeepsWhatTheWorldAskedFor)
 {
 	int begins = 0, ends = 0;
-	const int begin = Materials::getEventCompileShadersBegin().connect([&] { ++begins; });
-	const int end = Materials::getEventCompileShadersEnd().connect([&] { ++ends; });
+	const EventSubscription begin(Materials::getEventCompileShadersBegin(), [&] { ++begins; });
+	const EventSubscription end(Materials::getEventCompileShadersEnd(), [&] { ++ends; });
 
 	Materials::setPrecompileAllShaders(true);
 	Materials::update();
@@ -397,9 +386,6 @@ TEST_F(MaterialsTest, TurningPrecompilationOffEndsTheRunAndKeepsWhatTheWorldAske
 	Materials::update();
 	EXPECT_EQ(begins, 1);
 	EXPECT_EQ(ends, 1);
-
-	Materials::getEventCompileShadersBegin().disconnect(begin);
-	Materials::getEventCompileShadersEnd().disconnect(end);
 }
 
 TEST_F(MaterialsTest, ShutdownStopsTheWorkerAndForgetsEverything)
@@ -407,19 +393,21 @@ TEST_F(MaterialsTest, ShutdownStopsTheWorkerAndForgetsEverything)
 	for (int i = 0; i < 50; ++i)
 		addMaterial(QStringLiteral("many/%1.mat").arg(i).toLatin1().constData(),
 			R"({"textures": {"albedo": "textures/orange.texture"}})");
-	int events = 0;
-	const int each = Materials::getEventCompileShaders().connect([&](const Orvanta::Ptr<Material> &, int) { ++events; });
-	Materials::setPrecompileAllShaders(true);
-	Materials::update();
-	// A fast worker may have handed a few over already; what counts is what comes after.
-	events = 0;
-	Materials::shutdown();
-	EXPECT_EQ(Materials::getNumMaterials(), 0);
-	EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 0);
-	EXPECT_FALSE(Materials::isShadersCompiling());
-	Materials::update();
-	EXPECT_EQ(events, 0) << "nothing is handed over after shutdown";
-	Materials::getEventCompileShaders().disconnect(each);
+	{
+		int events = 0;
+		const EventSubscription each(
+			Materials::getEventCompileShaders(), [&](const Orvanta::Ptr<Material> &, int) { ++events; });
+		Materials::setPrecompileAllShaders(true);
+		Materials::update();
+		// A fast worker may have handed a few over already; what counts is what comes after.
+		events = 0;
+		Materials::shutdown();
+		EXPECT_EQ(Materials::getNumMaterials(), 0);
+		EXPECT_EQ(Orvanta::Render::getNumCompiledShaders(), 0);
+		EXPECT_FALSE(Materials::isShadersCompiling());
+		Materials::update();
+		EXPECT_EQ(events, 0) << "nothing is handed over after shutdown";
+	}
 
 	// The engine starts again afterwards with a worker of its own.
 	const Orvanta::Ptr<Material> material = Materials::loadMaterial(pathOf("plain.mat"));
