@@ -4,11 +4,13 @@ namespace
 {
 
 const qint64 STALL_NS = 100 * 1000 * 1000;
+const double STALL_MS = STALL_NS / 1e6;
 
 } // namespace
 
 StallWatchdog::StallWatchdog(QObject *parent)
 	: QObject(parent)
+	, stacks_(STALL_MS)
 {
 	timer_.setTimerType(Qt::PreciseTimer);
 	timer_.setInterval(1);
@@ -31,6 +33,7 @@ void StallWatchdog::tick()
 	const qint64 gap = now - last_ns_;
 	last_ns_ = now;
 	++ticks_;
+	stacks_.tick();
 	if (gap > longest_ns_)
 		longest_ns_ = gap;
 	if (gap > STALL_NS)

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "StallStacks.h"
+
 // The longest time the GUI thread went without turning its event loop, seen by a 1 ms timer: any
 // gap between two of its ticks beyond the millisecond is time the GUI thread spent elsewhere, with
 // no input handled and nothing painted meanwhile.
@@ -21,6 +23,8 @@ public:
 	int stalls() const { return stalls_; }
 	int ticks() const { return ticks_; }
 	double elapsedMs() const { return watch_.nsecsElapsed() / 1e6; }
+	// While on, a gap over 100 ms prints the GUI thread's stack to stderr (StallStacks).
+	void printStallStacks(bool on) { stacks_.arm(on); }
 
 private:
 	void tick();
@@ -31,4 +35,5 @@ private:
 	qint64 longest_ns_ = 0;
 	int stalls_ = 0;
 	int ticks_ = 0;
+	StallStacks stacks_;
 };

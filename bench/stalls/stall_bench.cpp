@@ -8,7 +8,8 @@
 // cleaner   "Refresh" of the cleaner's three analysis tabs, each to its end
 // build     "Create Build" into a temporary folder, to its end
 // Prints, per action, the longest gap between two ticks, the ticks later than 100 ms and the whole
-// time. Message boxes are answered (printed) instead of waiting for a click.
+// time. Message boxes are answered (printed) instead of waiting for a click. A gap over 100 ms during
+// an action also prints the GUI thread's stack to stderr, taken while it lasts.
 #include "BenchEditor.h"
 #include "StallWatchdog.h"
 
@@ -252,10 +253,13 @@ int main(int argc, char **argv)
 			return 2;
 		}
 		watchdog.restart();
+		watchdog.printStallStacks(true);
 		const std::function<bool()> done = action->start();
 		// An action that ended within its call is seen by the tick after it.
 		const int ticks = watchdog.ticks();
-		if (!done || !waitUntil(done) || !waitUntil([&] { return watchdog.ticks() > ticks; }))
+		const bool ended = done && waitUntil(done) && waitUntil([&] { return watchdog.ticks() > ticks; });
+		watchdog.printStallStacks(false);
+		if (!ended)
 		{
 			std::printf("%-10s did not %s\n", action->name, done ? "end" : "start");
 			result = 1;
