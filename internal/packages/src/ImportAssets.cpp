@@ -253,6 +253,9 @@ bool import_assets(PackageImporter &importer, const Orvanta::Vector<int> &assets
 		working_dir = QString::fromUtf8(migration->getWorkingDir().get());
 	}
 	const int total = (migration ? 2 : 1) * n;
+	// Whichever pass reads them from the package first (the migration's, else the import's) finds
+	// them inflated ahead of it.
+	package.read_assets_ahead(assets);
 
 	if (migration && n >= 1)
 	{

@@ -85,6 +85,7 @@ bool import_files(PackageImporter &importer, const Orvanta::Vector<int> &files, 
 	const QString plugin_suffix = core::getPluginEditorSuffix();
 	const int own_meta = own_addon_meta_file(package, importer.project_path());
 	const int m = files.size();
+	package.read_plain_files_ahead(files);
 	// Pending files of a cancelled run never take their names.
 	ImportWriter writer(importer.chunk_files, importer.chunk_bytes);
 	for (int k = 0; k < m; k++)

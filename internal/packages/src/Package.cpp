@@ -3,6 +3,9 @@
 #include <packages/OrderedJson.h>
 #include <packages/PackageImpl.h>
 
+#include "EntryReadAhead.h"
+
+#include <Orvanta/File.h>
 #include <Orvanta/Log.h>
 #include <Orvanta/String.h>
 
@@ -36,6 +39,7 @@ Package::~Package()
 void Package::reset()
 {
 	state_ = STATE_CLOSED;
+	ahead_.reset();
 	archive_.reset();
 	assets_.clear();
 	files_ = 0;
@@ -62,6 +66,7 @@ bool Package::close()
 {
 	if (state_ == STATE_CLOSED)
 		return false;
+	ahead_.reset();
 	bool ok = true;
 	if (state_ == STATE_WRITING)
 	{
@@ -81,6 +86,7 @@ bool Package::close()
 
 void Package::discard()
 {
+	ahead_.reset();
 	if (archive_)
 		archive_->discard();
 	reset();
@@ -127,6 +133,7 @@ bool Package::write_file(const QString &path, const Bytes &bytes)
 {
 	if (!archive_ || state_ == STATE_CLOSED)
 		return false;
+	ahead_.reset();
 	if (!archive_->writeFile(entry_name(path).constData(), bytes.get(), static_cast<uint64_t>(bytes.size())))
 		return false;
 	if (state_ == STATE_LOADED)
@@ -143,6 +150,56 @@ bool Package::write_file(const QString &path, const Bytes &bytes)
 	return true;
 }
 
+void Package::read_assets_ahead(const Orvanta::Vector<int> &assets)
+{
+	std::vector<int> positions;
+	positions.reserve(2 * static_cast<size_t>(assets.size()));
+	for (const int asset : assets)
+	{
+		positions.push_back(2 * asset);
+		positions.push_back(2 * asset + 1);
+	}
+	read_ahead(std::move(positions));
+}
+
+void Package::read_plain_files_ahead(const Orvanta::Vector<int> &files)
+{
+	std::vector<int> positions;
+	positions.reserve(static_cast<size_t>(files.size()));
+	for (const int file : files)
+		positions.push_back(2 * assets_.size() + file);
+	read_ahead(std::move(positions));
+}
+
+void Package::stop_reading_ahead()
+{
+	ahead_.reset();
+}
+
+void Package::read_ahead(std::vector<int> positions)
+{
+	ahead_.reset();
+	if (positions.empty() || state_ != STATE_LOADED || !archive_)
+		return;
+	// The helper's own file and coding stream: the archive's own reads go on beside it.
+	auto file = std::make_shared<Orvanta::File>();
+	if (!archive_->openFile(*file))
+		return;
+	auto stream = std::make_shared<ScramblingStream>(archive_->codingStream());
+	PackageImpl *archive = archive_.get();
+	// What waits is bounded by the window; an entry larger than it is left to read_file().
+	constexpr std::size_t window = 16 * 1024 * 1024;
+	ahead_ = std::make_unique<EntryReadAhead>(std::move(positions),
+		[archive, file, stream](int position, Bytes &bytes) {
+			const uint64_t size = archive->getFileSize(position);
+			if (position < 0 || position >= archive->getNumFiles() || size > window)
+				return false;
+			bytes.resize(static_cast<int>(size));
+			return archive->readFileWith(*file, *stream, position, bytes.get(), size);
+		},
+		window);
+}
+
 bool Package::read_file(int position, Bytes &bytes)
 {
 	if (!archive_ || position < 0 || position >= archive_->getNumFiles())
@@ -150,6 +207,8 @@ bool Package::read_file(int position, Bytes &bytes)
 		Orvanta::Log::error("Package::read_file(): invalid file num\n");
 		return false;
 	}
+	if (ahead_ && ahead_->take(position, bytes))
+		return true;
 	const uint64_t size = archive_->getFileSize(position);
 	if (size > static_cast<uint64_t>(INT_MAX))
 	{

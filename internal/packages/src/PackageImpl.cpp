@@ -169,18 +169,28 @@ void PackageImpl::append_entry(const FileEntry &entry)
 
 uint32_t PackageImpl::read_int(ArchiveReader &reader)
 {
-	unsigned char bytes[4];
-	if (!reader.read(bytes, sizeof(bytes)))
-		throw PackageError("PackageImpl::read_int(): end of file\n");
-	return stream_.decodeInt(bytes);
+	return read_int(reader, stream_);
 }
 
 uint64_t PackageImpl::read_ullong(ArchiveReader &reader)
 {
+	return read_ullong(reader, stream_);
+}
+
+uint32_t PackageImpl::read_int(ArchiveReader &reader, ScramblingStream &stream)
+{
+	unsigned char bytes[4];
+	if (!reader.read(bytes, sizeof(bytes)))
+		throw PackageError("PackageImpl::read_int(): end of file\n");
+	return stream.decodeInt(bytes);
+}
+
+uint64_t PackageImpl::read_ullong(ArchiveReader &reader, ScramblingStream &stream)
+{
 	unsigned char bytes[8];
 	if (!reader.read(bytes, sizeof(bytes)))
 		throw PackageError("PackageImpl::read_ullong(): end of file\n");
-	return stream_.decodeULong(bytes);
+	return stream.decodeULong(bytes);
 }
 
 bool PackageImpl::read_string(ArchiveReader &reader, Orvanta::String &text)

@@ -70,6 +70,8 @@ bool import_into_project(PackageImporter &importer, Package &package, const Orva
 	// A cancelled or failed asset pass is rolled back whole: writing the plain files too would be
 	// work only to undo it.
 	const bool ok = import_assets(importer, assets, listener) && import_files(importer, files, listener);
+	// Nothing is read ahead once the run has ended, however it ended.
+	package.stop_reading_ahead();
 	if (ok)
 	{
 		for (const QString &file : importer.created_files)

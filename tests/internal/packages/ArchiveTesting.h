@@ -2,6 +2,8 @@
 
 #include <packages/PackageImpl.h>
 
+#include <Orvanta/Vector.h>
+
 #include "TempFolder.h"
 
 #include <QByteArray>
@@ -12,6 +14,20 @@
 #include <string>
 
 // Small helpers shared by the archive tests.
+
+// An entry's bytes as the package's reads give them, and back.
+inline Orvanta::Vector<unsigned char> bytesOf(const std::string &text)
+{
+	Orvanta::Vector<unsigned char> bytes;
+	for (char c : text)
+		bytes.append(static_cast<unsigned char>(c));
+	return bytes;
+}
+
+inline std::string textOf(const Orvanta::Vector<unsigned char> &bytes)
+{
+	return std::string(reinterpret_cast<const char *>(bytes.get()), static_cast<size_t>(bytes.size()));
+}
 
 inline std::string pathIn(const TempFolder &folder, const char *name)
 {

@@ -7,6 +7,7 @@
 
 #include <Orvanta/OGUID.h>
 
+#include <QFile>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -20,19 +21,6 @@ namespace
 
 using Orvanta::OGUID;
 using pkg::Package;
-
-Package::Bytes bytesOf(const std::string &text)
-{
-	Package::Bytes bytes;
-	for (char c : text)
-		bytes.append(static_cast<unsigned char>(c));
-	return bytes;
-}
-
-std::string textOf(const Package::Bytes &bytes)
-{
-	return std::string(reinterpret_cast<const char *>(bytes.get()), static_cast<size_t>(bytes.size()));
-}
 
 std::string readEntry(Package &package, int position)
 {
@@ -473,3 +461,106 @@ TEST(Package, UnsafePathsAreToldApart)
 }
 
 } // namespace
+
+// The helper thread that inflates entries ahead has a file and a coding stream of its own: reads the
+// package makes meanwhile, in or out of the list's order, get the same bytes as without it.
+TEST(Package, EntriesReadAheadMatchTheArchiveWhileOtherReadsGoOn)
+{
+	TempFolder folder;
+	const std::string path = pathIn(folder, "ahead.opackage");
+	constexpr int assets = 24;
+	constexpr int files = 6;
+	const auto data_of = [](int asset) { return mixedBytes(3000 + 997 * asset, 11 + asset); };
+	const auto meta_of = [](int asset) { return "{\"asset\": " + std::to_string(asset) + "}"; };
+	const auto file_of = [](int file) { return mixedBytes(5000 + 131 * file, 101 + file); };
+	{
+		Package package;
+		ASSERT_TRUE(package.create(QString::fromStdString(path)));
+		for (int asset = 0; asset < assets; asset++)
+			ASSERT_TRUE(package.add_asset(QStringLiteral("/data/a%1.bin").arg(asset), OGUID::generate(), OGUID(),
+				OGUID(), {}, {}, bytesOf(data_of(asset)), bytesOf(meta_of(asset))));
+		for (int file = 0; file < files; file++)
+			ASSERT_TRUE(package.add_file(QStringLiteral("f%1.bin").arg(file), bytesOf(file_of(file))));
+		ASSERT_TRUE(package.close());
+	}
+
+	Package package;
+	ASSERT_TRUE(package.load(QString::fromStdString(path)));
+	Orvanta::Vector<int> listed;
+	for (int asset = assets - 1; asset >= 0; asset--)
+		if (asset != 5)
+			listed.append(asset);
+	package.read_assets_ahead(listed);
+	Package::Bytes bytes;
+	for (int k = 0; k < listed.size(); k++)
+	{
+		const int asset = listed[k];
+		// Every third one only its meta file: its data is then dropped from the read-ahead.
+		if (k % 3 != 0)
+		{
+			ASSERT_TRUE(package.read_asset_data(asset, bytes)) << asset;
+			EXPECT_TRUE(textOf(bytes) == data_of(asset)) << asset;
+		}
+		ASSERT_TRUE(package.read_asset_meta(asset, bytes)) << asset;
+		EXPECT_EQ(textOf(bytes), meta_of(asset)) << asset;
+		// Reads outside the list go to the archive meanwhile.
+		ASSERT_TRUE(package.read_plain_file(k % files, bytes));
+		EXPECT_TRUE(textOf(bytes) == file_of(k % files)) << k;
+	}
+	// Those skipped, and one never listed, are read from the archive.
+	for (const int asset : {listed[0], 5})
+	{
+		ASSERT_TRUE(package.read_asset_data(asset, bytes)) << asset;
+		EXPECT_TRUE(textOf(bytes) == data_of(asset)) << asset;
+	}
+
+	package.read_plain_files_ahead({4, 2});
+	ASSERT_TRUE(package.read_plain_file(4, bytes));
+	EXPECT_TRUE(textOf(bytes) == file_of(4));
+	// Writing to the package stops the helper first.
+	ASSERT_TRUE(package.add_file(QStringLiteral("late.txt"), bytesOf("late")));
+	ASSERT_TRUE(package.read_plain_file(2, bytes));
+	EXPECT_TRUE(textOf(bytes) == file_of(2));
+}
+
+// A damaged entry is left to the reader that asks for it: it fails there, reported once.
+TEST(Package, ADamagedEntryReadAheadFailsOnceInTheLog)
+{
+	TempFolder folder;
+	const std::string path = pathIn(folder, "damaged.opackage");
+	{
+		Package package;
+		ASSERT_TRUE(package.create(QString::fromStdString(path)));
+		for (int asset = 0; asset < 3; asset++)
+			ASSERT_TRUE(package.add_asset(QStringLiteral("/data/a%1.bin").arg(asset), OGUID::generate(), OGUID(),
+				OGUID(), {}, {}, bytesOf(mixedBytes(20000, 3 + asset)), bytesOf("{}")));
+		ASSERT_TRUE(package.close());
+	}
+	// One byte of the second asset's stored data turned over.
+	{
+		PackageImpl archive(nullptr, PackageImpl::COMPRESSION_ZLIB);
+		ASSERT_TRUE(archive.load(path.c_str()));
+		const uint64_t offset = archive.getFiles()[2].offset + 64;
+		archive.close();
+		QFile file(QString::fromStdString(path));
+		ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(file.seek(static_cast<qint64>(offset)));
+		char byte = 0;
+		ASSERT_TRUE(file.getChar(&byte));
+		ASSERT_TRUE(file.seek(static_cast<qint64>(offset)));
+		ASSERT_TRUE(file.putChar(static_cast<char>(~byte)));
+	}
+
+	Package package;
+	ASSERT_TRUE(package.load(QString::fromStdString(path)));
+	LogCapture log;
+	package.read_assets_ahead({0, 1, 2});
+	Package::Bytes bytes;
+	EXPECT_TRUE(package.read_asset_data(0, bytes));
+	EXPECT_FALSE(package.read_asset_data(1, bytes));
+	EXPECT_TRUE(package.read_asset_data(2, bytes));
+	int errors = 0;
+	for (const LogCapture::Line &line : log.lines())
+		errors += line.first == Orvanta::Log::LEVEL_ERROR && line.second.find("a1.bin") != std::string::npos;
+	EXPECT_EQ(errors, 1);
+}

@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class PackageImpl;
 class QJsonObject;
 
 namespace pkg
 {
+
+class EntryReadAhead;
 
 // An asset package as the editor sees it: assets (asset file, meta file, identifiers, dependency
 // lists) and plain project files in one archive, described by a "meta" JSON entry written last.
@@ -67,6 +70,13 @@ public:
 	static QString asset_path(const QString &path);
 
 	bool read_file(int position, Bytes &bytes);
+	// A loaded package reads these assets' files and meta files (or these plain files), in this
+	// order, on a thread of its own, a few megabytes ahead of the reads that then ask for them in that
+	// order. Replaces an earlier list. Any other read goes to the archive as before. Writing to the
+	// package, closing it or stop_reading_ahead() stops it.
+	void read_assets_ahead(const Orvanta::Vector<int> &assets);
+	void read_plain_files_ahead(const Orvanta::Vector<int> &files);
+	void stop_reading_ahead();
 	bool read_asset_data(int asset, Bytes &bytes);
 	bool read_asset_meta(int asset, Bytes &bytes);
 	bool read_plain_file(int file, Bytes &bytes);
@@ -100,6 +110,7 @@ public:
 
 private:
 	void reset();
+	void read_ahead(std::vector<int> positions);
 	void parse_meta(const QJsonObject &meta);
 	bool read_guid_array(const QJsonObject &object, const char *key, Orvanta::Vector<Orvanta::OGUID> &list);
 	QByteArray make_meta() const;
@@ -107,6 +118,8 @@ private:
 
 	int state_ = STATE_CLOSED;
 	std::unique_ptr<PackageImpl> archive_;
+	// After archive_: it reads from it, so it goes first.
+	std::unique_ptr<EntryReadAhead> ahead_;
 	Orvanta::Vector<AssetRecord> assets_;
 	int files_ = 0;
 	QString version_;

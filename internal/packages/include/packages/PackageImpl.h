@@ -83,6 +83,13 @@ public:
 
 	// size must be the entry's plain size.
 	bool readFile(int num, void *data, uint64_t size);
+	// As readFile, through a file and a coding stream of the caller's own (copies of the archive's,
+	// from openFile() and codingStream()): another thread may read entries so while the archive's
+	// own reads go on. Only on a loaded archive that nothing changes meanwhile. Logs nothing: a
+	// failed entry is read again by readFile, which reports it.
+	bool readFileWith(Orvanta::File &file, ScramblingStream &stream, int num, void *data, uint64_t size);
+	bool openFile(Orvanta::File &file) const;
+	ScramblingStream codingStream() const { return stream_; }
 	bool writeFile(const char *name, const void *data, uint64_t size);
 	bool removeFile(int num);
 
@@ -111,8 +118,14 @@ private:
 
 	// Entry num from open, or from the file under current_path() when open is null.
 	bool read_entry(int num, void *data, uint64_t size, Orvanta::File *open);
-	bool read_file_03(Orvanta::File &file, int num, void *data, uint64_t size);
-	bool read_file_block(Orvanta::File &file, int num, void *data, uint64_t size, int version);
+	// The stream is the archive's own or a reader's copy; a block's read leaves its state as it was.
+	// report: a failure goes to the log.
+	bool read_entry_from(
+		Orvanta::File &file, ScramblingStream &stream, int num, void *data, uint64_t size, bool report);
+	bool read_file_03(
+		Orvanta::File &file, ScramblingStream &stream, int num, void *data, uint64_t size, bool report);
+	bool read_file_block(Orvanta::File &file, ScramblingStream &stream, int num, void *data, uint64_t size,
+		int version, bool report);
 
 	// A new hidden file beside the archive, opened for writing; throws when none can be made.
 	Orvanta::String create_working_file(Orvanta::File &file) const;
@@ -125,6 +138,8 @@ private:
 
 	uint32_t read_int(ArchiveReader &reader);
 	uint64_t read_ullong(ArchiveReader &reader);
+	static uint32_t read_int(ArchiveReader &reader, ScramblingStream &stream);
+	static uint64_t read_ullong(ArchiveReader &reader, ScramblingStream &stream);
 	bool read_string(ArchiveReader &reader, Orvanta::String &text);
 	void write_int(std::string &out, uint32_t value);
 	void write_ullong(std::string &out, uint64_t value);
