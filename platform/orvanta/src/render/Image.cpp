@@ -3,6 +3,7 @@
 #include "Half.h"
 #include "ImageFiles.h"
 #include "ImageRows.h"
+#include "Texels.h"
 
 #include <algorithm>
 #include <climits>
@@ -642,10 +643,8 @@ void Image::fill(uint32_t rgba)
 	const size_t size = static_cast<size_t>(getPixelSize(format_));
 	if (pixels_.empty() || size == 0)
 		return;
-	uint8_t pixel[8];
-	encodePacked(rgba, pixel);
-	for (size_t i = 0; i + size <= pixels_.size(); i += size)
-		std::memcpy(pixels_.data() + i, pixel, size);
+	encodePacked(rgba, pixels_.data());
+	Texels::repeatFirstTexel(pixels_.data(), size, pixels_.size() / size * size);
 }
 
 uint32_t Image::getPixel(int x, int y) const

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Orvanta
 {
@@ -76,6 +77,20 @@ inline void write(Image &image, int x, int y, const Math::vec4 &v)
 	uint8_t *p = image.getPixels() + (static_cast<size_t>(y) * static_cast<size_t>(image.getWidth()) + static_cast<size_t>(x)) * static_cast<size_t>(channels);
 	for (int c = 0; c < channels; ++c)
 		p[c] = toByte(v[c]);
+}
+
+// Fills bytes with copies of the first texel_size bytes (one encoded texel), at the speed of a
+// memory copy: each copy doubles the part already filled. A whole render target is filled per frame.
+inline void repeatFirstTexel(uint8_t *pixels, size_t texel_size, size_t bytes)
+{
+	if (texel_size == 0)
+		return;
+	for (size_t filled = std::min(texel_size, bytes); filled < bytes;)
+	{
+		const size_t count = std::min(filled, bytes - filled);
+		std::memcpy(pixels + filled, pixels, count);
+		filled += count;
+	}
 }
 
 // The source texel nearest the centre of texel i of target_size texels, for a side of source_size.

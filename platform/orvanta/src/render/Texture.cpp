@@ -254,8 +254,7 @@ bool Texture::fill(const Math::vec4 &color)
 	const size_t size = static_cast<size_t>(Image::getPixelSize(image_.getFormat()));
 	uint8_t *pixels = image_.getPixels();
 	const size_t count = static_cast<size_t>(image_.getWidth()) * static_cast<size_t>(image_.getHeight());
-	for (size_t i = 1; i < count; ++i)
-		std::memcpy(pixels + i * size, pixels, size);
+	Texels::repeatFirstTexel(pixels, size, count * size);
 	return true;
 }
 

@@ -177,6 +177,39 @@ TEST(TextureTarget, FloatMipLevelsAverageAsFloats)
 	EXPECT_EQ(texture->getMipmap(1).getFormat(), Image::FORMAT_R32F);
 }
 
+TEST(TextureTarget, FillWritesEveryTexelInEveryFormat)
+{
+	struct Case
+	{
+		int format;
+		Orvanta::Math::vec4 color;
+	};
+	// Texel sizes of 1, 4, 8 and 4 bytes; odd sides, so the last copy is a part of what is filled.
+	const Case cases[] = {
+		{Texture::FORMAT_R8, Orvanta::Math::vec4(0.2f, 0.0f, 0.0f, 1.0f)},
+		{Texture::FORMAT_RGBA8, Orvanta::Math::vec4(0.2f, 0.4f, 0.6f, 0.8f)},
+		{Texture::FORMAT_RGBA16F, Orvanta::Math::vec4(0.5f, -2.0f, 4.0f, 0.25f)},
+		{Texture::FORMAT_R32F, Orvanta::Math::vec4(1000.5f, 0.0f, 0.0f, 1.0f)},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.format);
+		Ptr<Texture> texture = made(37, 5, c.format);
+		texture->getImage().set2DF(36, 4, Image::PixelF{9.0f, 9.0f, 9.0f, 9.0f});
+		ASSERT_TRUE(texture->fill(c.color));
+		const Image &image = texture->getImage();
+		const Image::PixelF first = image.get2DF(0, 0);
+		EXPECT_FLOAT_EQ(first.r, c.color.x);
+		for (int y = 0; y < 5; ++y)
+			for (int x = 0; x < 37; ++x)
+			{
+				const Image::PixelF p = image.get2DF(x, y);
+				ASSERT_TRUE(p.r == first.r && p.g == first.g && p.b == first.b && p.a == first.a)
+					<< "texel " << x << ", " << y;
+			}
+	}
+}
+
 TEST(TextureTarget, MissingLevelsAndEmptyTexturesFailSafely)
 {
 	Ptr<Texture> texture = Texture::create();

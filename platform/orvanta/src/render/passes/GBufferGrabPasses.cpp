@@ -1,5 +1,6 @@
 #include "BuiltinPasses.h"
 #include "PassSupport.h"
+#include "../RowPool.h"
 
 #include <Orvanta/Log.h>
 
@@ -59,12 +60,16 @@ void grabInto(const Material &material, const PassIO &io, int mode, float plane_
 	Image &out = io.outputs[0]->getImage();
 	const int width = out.getWidth();
 	const int height = out.getHeight();
-	for (int y = 0; y < height; ++y)
-		for (int x = 0; x < width; ++x)
-		{
-			const size_t i = PassSupport::gbufferIndex(gbuffer, x, y, width, height);
-			Texels::write(out, x, y, gbuffer.coverage[i] ? grabbed(gbuffer, i, mode, plane_distance) : Math::vec4());
-		}
+	// A grab covers a whole supersampled view (millions of texels) within one frame of the editor:
+	// the rows go in bands over the renderer's threads, each texel written by its own band only.
+	RowPool::instance().parallelFor(height, 0, [&](int begin, int end) {
+		for (int y = begin; y < end; ++y)
+			for (int x = 0; x < width; ++x)
+			{
+				const size_t i = PassSupport::gbufferIndex(gbuffer, x, y, width, height);
+				Texels::write(out, x, y, gbuffer.coverage[i] ? grabbed(gbuffer, i, mode, plane_distance) : Math::vec4());
+			}
+	});
 }
 
 void grabGBuffer(const Material &material, const PassIO &io)
