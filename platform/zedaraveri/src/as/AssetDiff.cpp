@@ -31,7 +31,10 @@ QVector<AssetEvent> AssetDiff::compute(const AssetDatabase &before, const AssetD
 {
 	QVector<AssetEvent> added, moved, changed, removed;
 	QVector<QPair<QString, QString>> movedPaths;
-	for (auto it = after.assets().constBegin(); it != after.assets().constEnd(); ++it)
+	// A scan that changed no asset hands back the very table it started from: nothing to compare,
+	// where a walk over a large project's records would miss the caches at each one.
+	const bool sameAssets = before.assets().isSharedWith(after.assets());
+	for (auto it = after.assets().constBegin(); !sameAssets && it != after.assets().constEnd(); ++it)
 	{
 		const Asset old = before.asset(it.key());
 		// The very record of before: the scan kept it, so nothing of it changed.
@@ -50,7 +53,7 @@ QVector<AssetEvent> AssetDiff::compute(const AssetDatabase &before, const AssetD
 		if (isChanged(*old.data(), *it.value().data()))
 			changed.append({AssetEvent::CHANGED, it.value(), QString(), QString(), FileInfo()});
 	}
-	for (auto it = before.assets().constBegin(); it != before.assets().constEnd(); ++it)
+	for (auto it = before.assets().constBegin(); !sameAssets && it != before.assets().constEnd(); ++it)
 		if (!after.hasAsset(it.key()))
 			removed.append({AssetEvent::REMOVED, it.value(), it.value().path(), QString(), FileInfo()});
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace as
@@ -126,6 +127,52 @@ bool isChecked(AssetType type)
 	}
 }
 
+// What the previous state knows of one file found by the walk.
+struct KnownFile
+{
+	// Null when the previous state has no asset at the path.
+	std::shared_ptr<const AssetData> data;
+	int flags = 0;
+	// The file, its sidecar and its type are as the record has them: it stands as it is, nothing to
+	// read or rebuild.
+	bool unchanged = false;
+};
+
+// The previous records of the files by path, compared with what the walk found, on a few threads at
+// once. On a large project each look-up misses the caches (the path's hash node, then the record),
+// and one after another they were a large share of a second scan's time after the walk. The previous
+// state is only read.
+QVector<KnownFile> knownFiles(const QVector<FolderWalk::File> &files, const QString &root, const AssetDatabase &previous)
+{
+	const int MIN_FILES_PER_THREAD = 1024;
+	const int MAX_THREADS = 4;
+	QVector<KnownFile> known(files.size());
+	const auto lookUp = [&](int begin, int end) {
+		for (int i = begin; i < end; ++i)
+		{
+			const FolderWalk::File &file = files[i];
+			KnownFile &k = known[i];
+			const Asset asset = previous.assetByPath(root + file.relativePath);
+			if (asset.isNull())
+				continue;
+			k.data = asset.data();
+			const AssetData &data = *k.data;
+			k.flags = data.flags;
+			k.unchanged = file.hasSidecar && data.meta == file.sidecar && data.file == file.stamp && data.type == file.type;
+		}
+	};
+	const int threads = std::max(1, std::min({int(std::thread::hardware_concurrency()), MAX_THREADS,
+		int(files.size()) / MIN_FILES_PER_THREAD}));
+	const int step = (int(files.size()) + threads - 1) / threads;
+	std::vector<std::future<void>> helpers;
+	for (int first = step; first < files.size(); first += step)
+		helpers.push_back(std::async(std::launch::async, lookUp, first, std::min(int(files.size()), first + step)));
+	lookUp(0, std::min(int(files.size()), step));
+	for (std::future<void> &helper : helpers)
+		helper.get();
+	return known;
+}
+
 } // namespace
 
 AssetScanner::AssetScanner(Options options)
@@ -168,14 +215,23 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 	reportProgress(10);
 
 	const AssetDatabase previous = previousAfterWalk();
+	QVector<KnownFile> known = knownFiles(walk.assetFiles, root, previous);
 	QVector<Candidate> candidates;
 	candidates.reserve(walk.assetFiles.size());
-	for (FolderWalk::File &file : walk.assetFiles)
+	for (int i = 0; i < walk.assetFiles.size(); ++i)
 	{
 		Candidate c;
-		c.file = std::move(file);
+		c.file = std::move(walk.assetFiles[i]);
 		c.type = c.file.type;
-		if (readSidecar(c, previous, result))
+		KnownFile &k = known[i];
+		if (k.unchanged)
+		{
+			// The index has it: nothing to read. Moved, not copied: a copy would touch the record again.
+			c.flags = k.flags;
+			c.reuse = std::move(k.data);
+			candidates.append(std::move(c));
+		}
+		else if (readSidecar(c, Asset(std::move(k.data)), result))
 			candidates.append(std::move(c));
 		if (options_.cancelled && options_.cancelled())
 		{
@@ -197,8 +253,13 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 
 	// The new state starts as the previous one and takes only the differences: what did not change
 	// stays shared with it, so an unchanged project costs no copy of its records or tables.
-	if (previous.root() == root)
+	const bool fromPrevious = previous.root() == root;
+	if (fromPrevious)
 		result.database = previous;
+	// A kept record is the previous state's own record under its GUID, so it is in the new state
+	// unless an insert below replaced that GUID: only then is it looked up (on a large project each
+	// look-up misses the caches). Only GUIDs the previous state has can be replaced.
+	QSet<Orvanta::OGUID> replaced;
 	int assetsKept = 0;
 	for (const Candidate &c : candidates)
 	{
@@ -209,12 +270,15 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 			| AssetRecords::pathFlags(c.file.relativePath, c.file.writable && !c.derivedGuids);
 		if (c.reuse && c.reuse->flags == flags)
 		{
-			if (result.database.asset(c.reuse->guid).data() != c.reuse)
+			if ((!fromPrevious || replaced.contains(c.reuse->guid))
+				&& result.database.asset(c.reuse->guid).data() != c.reuse)
 				result.database.insertAsset(c.reuse);
 			continue;
 		}
 		Candidate changed = c;
 		changed.materialize();
+		if (fromPrevious && previous.hasAsset(changed.meta.guid))
+			replaced.insert(changed.meta.guid);
 		result.database.insertAsset(
 			AssetRecords::make(root, changed.file.relativePath, changed.meta, changed.file.stamp, changed.file.sidecar, flags));
 	}
@@ -277,22 +341,16 @@ ScanResult AssetScanner::run(const std::function<AssetDatabase()> &previousAfter
 	return result;
 }
 
-bool AssetScanner::readSidecar(Candidate &c, const AssetDatabase &previous, ScanResult &result) const
+bool AssetScanner::readSidecar(Candidate &c, const Asset &known, ScanResult &result) const
 {
 	const QString &root = options_.root;
 	const QString path = root + c.file.relativePath;
-	const Asset known = previous.assetByPath(path);
 	if (c.file.hasSidecar)
 	{
 		if (!known.isNull() && known.data()->meta == c.file.sidecar)
 		{
-			// The index has it: nothing to read.
+			// The index has the sidecar as it is (the asset file itself changed): nothing to read.
 			c.flags = known.data()->flags;
-			if (known.data()->file == c.file.stamp && known.type() == c.type)
-			{
-				c.reuse = known.data();
-				return true;
-			}
 			c.meta = AssetRecords::meta(*known.data());
 		}
 		else

@@ -61,7 +61,9 @@ public:
 private:
 	struct Candidate;
 
-	bool readSidecar(Candidate &c, const AssetDatabase &previous, ScanResult &result) const;
+	// For a file whose record (known: the previous state's at its path, or null) does not stand as it
+	// is: its sidecar's data, read only when the record does not have it. False when it cannot be had.
+	bool readSidecar(Candidate &c, const Asset &known, ScanResult &result) const;
 	void resolveDuplicates(QVector<Candidate> &candidates, const AssetDatabase &previous, ScanResult &result) const;
 	// present: the runtimes folder's files, GUID -> file name.
 	void checkRuntimes(QVector<Candidate> &candidates, const QHash<Orvanta::OGUID, QString> &present,

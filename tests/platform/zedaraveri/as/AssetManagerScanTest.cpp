@@ -132,8 +132,9 @@ TEST(AssetManagerScan, FirstScanImportsPlainFilesAndTheNextFindsTheSameGuidsWith
 TEST(AssetManagerScan, OneChangedFileAmongManyIsTheOnlyOneRead)
 {
 	TestProject project;
-	// Several folders of materials, properties and plain files, one image in ten.
-	for (int i = 0; i < 240; ++i)
+	// Folders of materials, properties and plain files, one image in ten: enough assets for the scan
+	// to compare them with the index on more than one thread.
+	for (int i = 0; i < 2400; ++i)
 	{
 		const QString folder = QStringLiteral("f%1/").arg(i / 60);
 		if (i % 10 == 9)
@@ -150,7 +151,7 @@ TEST(AssetManagerScan, OneChangedFileAmongManyIsTheOnlyOneRead)
 		ASSERT_TRUE(manager);
 		guids = guidsByPath(*manager);
 	}
-	ASSERT_EQ(guids.size(), 216);
+	ASSERT_EQ(guids.size(), 2160);
 
 	as::MetaData edited;
 	ASSERT_TRUE(as::MetaFile::read(project.read("f3/a190.prop.meta"), &edited, nullptr));
