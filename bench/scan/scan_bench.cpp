@@ -1,6 +1,7 @@
 // Times the asset manager's first scan (everything imported) and second scan (everything known)
 // of generated projects, beside `find <data> -type f -printf '%s\n'` over the same tree in the
-// same run, warm cache. Usage: scan_bench <work folder> [file count...] (default 10000 100000).
+// same run, warm cache, once the first scan's writes are on disk.
+// Usage: scan_bench <work folder> [file count...] (default 10000 100000).
 // Each second scan runs in a process of its own (scan_bench --second <data folder>), so that its
 // peak memory is its own: the peak resident size less the size at the process's start, and per
 // asset beyond the same process's peak on an empty data folder.
@@ -25,6 +26,8 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -163,6 +166,10 @@ int main(int argc, char **argv)
 		int assets = 0;
 		const double first = scanOnce(data, &assets);
 		Orvanta::FileSystem::setDataPath("");
+		// The first scan wrote a sidecar per asset and the index: written back while the second scans
+		// ran, they slowed the larger project's more (100,000 files against 10,000). A second scan is
+		// timed on a settled disk, as the next session's start finds it.
+		::sync();
 		std::vector<double> seconds, finds, peaks;
 		for (int run = 0; run < runs; ++run)
 		{
